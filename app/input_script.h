@@ -1,0 +1,82 @@
+#pragma once
+// The input script: touches, mouse, keys and clicks that `petcare run --script` plays on
+// simulated time (see script_player.h for the timing). One command a line:
+//   wait SECONDS               SECONDS finite and >= 0
+//   tap X Y                    screen pixels, origin bottom-left
+//   drag X1 Y1 X2 Y2 SECONDS   SECONDS finite and >= 0
+//   touch ID PHASE X Y         ID 0..9; PHASE began, moved, stationary, ended or canceled
+//   mouse X Y down|up|move     button 0 (left)
+//   key NAME down|up           NAME: every word between `key` and the last word, joined by one
+//                              space, from the key-name table ("key left alt down", "key f1 up")
+//   click OBJECT_NAME          the rest of the line, trimmed, is the object's name
+// A line whose first non-blank character is '#' is a comment; blank lines are ignored. Words are
+// separated by spaces or tabs; command words and phases are lower case.
+//
+// The whole script is checked before anything runs: parsing returns either every command or every
+// error, each as "FILE:LINE: what is wrong".
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/input/input.h"
+#include "platform/input/key_code.h"
+#include "platform/math/vector.h"
+
+namespace app {
+
+inline constexpr int kMaxScriptFingerId = 9;
+
+struct WaitCommand {
+  float seconds = 0.0f;
+};
+struct TapCommand {
+  engine::Vector2 position{};
+};
+struct DragCommand {
+  engine::Vector2 from{};
+  engine::Vector2 to{};
+  float seconds = 0.0f;
+};
+struct TouchCommand {
+  int fingerId = 0;
+  engine::TouchPhase phase = engine::TouchPhase::Began;
+  engine::Vector2 position{};
+};
+enum class MouseAction { Down, Up, Move };
+struct MouseCommand {
+  engine::Vector2 position{};
+  MouseAction action = MouseAction::Move;
+};
+struct KeyCommand {
+  engine::KeyCode key = engine::KeyCode::None;
+  bool down = false;
+};
+struct ClickCommand {
+  std::string objectName;
+};
+
+using ScriptAction =
+    std::variant<WaitCommand, TapCommand, DragCommand, TouchCommand, MouseCommand, KeyCommand, ClickCommand>;
+
+struct ScriptCommand {
+  int line = 0;  // 1-based line in the script
+  ScriptAction action;
+};
+
+struct InputScript {
+  std::vector<ScriptCommand> commands;  // empty when there are errors
+  std::vector<std::string> errors;      // "FILE:LINE: what is wrong", in line order
+
+  [[nodiscard]] bool ok() const { return errors.empty(); }
+};
+
+// `fileName` is only used in the error texts.
+[[nodiscard]] InputScript ParseInputScript(std::string_view text, std::string_view fileName);
+
+// Reads and parses the file; a file that cannot be read gives one error naming the path.
+[[nodiscard]] InputScript LoadInputScript(const std::filesystem::path& path);
+
+}  // namespace app

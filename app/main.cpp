@@ -1,0 +1,31 @@
+// petcare: the game's headless front end.
+#include <cstdio>
+#include <exception>
+#include <variant>
+
+#include "app/cli.h"
+#include "app/commands.h"
+
+int main(int argc, char** argv) {
+  try {
+    auto parsed = app::ParseCommandLine(argc, argv);
+    if (auto* error = std::get_if<app::UsageError>(&parsed)) {
+      std::fprintf(stderr, "petcare: %s\n", error->message.c_str());
+      return app::kExitUsage;
+    }
+    auto& command = std::get<app::CommandLine>(parsed);
+    if (std::holds_alternative<app::ShowHelp>(command)) {
+      std::fputs(app::HelpText().c_str(), stdout);
+      return app::kExitSuccess;
+    }
+    if (std::holds_alternative<app::ShowVersion>(command)) {
+      std::printf("%s\n", app::VersionText().c_str());
+      return app::kExitSuccess;
+    }
+    if (auto* prefs = std::get_if<app::PrefsOptions>(&command)) return app::PrintPrefs(*prefs);
+    return app::RunGame(std::get<app::RunOptions>(command));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "petcare: %s\n", e.what());
+    return app::kExitFailure;
+  }
+}

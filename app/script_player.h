@@ -1,0 +1,71 @@
+#pragma once
+// Plays input-script commands on simulated time through InputFeed. The program calls Advance
+// once per frame, before the engine steps (and so before the frame's input snapshot), with the
+// frame's simulated time in seconds.
+//
+// Timing. The script clock starts at 0; `wait S` moves it on by S. A command acts in the first
+// frame whose time has reached the clock (within kTimeSlack); commands reached at the same time act
+// in the same frame, in script order.
+//   tap    finger 0 goes down in the frame it is reached and lifts in the next frame; the commands
+//          after it act no earlier than the lift frame, after the lift. It takes no script time.
+//   drag   finger 0 goes down at the start point in the frame it is reached (script time T); in each
+//          later frame it moves along the straight line to the point for that frame's time
+//          (now - T) / SECONDS, clamped to the end point; in the frame after the one that reached
+//          the end point it lifts there. It takes SECONDS of script time; the commands after it act
+//          no earlier than the lift frame, after the lift.
+//   touch, mouse, key, click act in the frame they are reached; click calls the click handler.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/input_script.h"
+#include "platform/math/vector.h"
+
+namespace app {
+
+class ScriptPlayer {
+ public:
+  using ClickHandler = std::function<void(const std::string& objectName)>;
+
+  // The finger tap and drag use.
+  static constexpr int kGestureFinger = 0;
+  // A command due this many seconds after a frame's time still acts in that frame, so that waits
+  // summed from frame times do not slip a frame through rounding.
+  static constexpr double kTimeSlack = 1e-4;
+
+  // Without a click handler, a click logs a warning.
+  ScriptPlayer(std::vector<ScriptCommand> commands, ClickHandler onClick);
+
+  // Applies everything due at `now` (simulated seconds, not decreasing from call to call).
+  void Advance(float now);
+
+  // True once every command has acted and the last tap or drag has lifted.
+  [[nodiscard]] bool Finished() const;
+
+ private:
+  struct Gesture {
+    bool isDrag = false;
+    engine::Vector2 from{};
+    engine::Vector2 to{};
+    double start = 0.0;    // script time the finger went down
+    double seconds = 0.0;  // drag duration
+    bool atEnd = false;    // a drag has reached its end point
+  };
+
+  // Moves the gesture on by one frame; true once the finger has lifted.
+  bool StepGesture(double now);
+  // Acts one command; false when it starts a gesture, which ends the frame's commands.
+  bool Act(const ScriptCommand& command);
+
+  std::vector<ScriptCommand> commands_;
+  ClickHandler onClick_;
+  std::size_t next_ = 0;
+  double clock_ = 0.0;
+  std::optional<Gesture> gesture_;
+  double lastNow_ = 0.0;
+};
+
+}  // namespace app

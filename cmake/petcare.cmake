@@ -1,0 +1,45 @@
+# Shared build settings: warnings, sanitizers and the helpers every folder uses.
+
+add_library(petcare_options INTERFACE)
+target_compile_options(petcare_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wimplicit-fallthrough)
+if(PETCARE_WERROR)
+  target_compile_options(petcare_options INTERFACE -Werror)
+endif()
+if(PETCARE_SANITIZE)
+  target_compile_options(petcare_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(petcare_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(petcare_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+# petcare_library(NAME SOURCES ... DEPS ...): one static library for one folder.
+function(petcare_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC petcare_options ${ARG_DEPS})
+endfunction()
+
+# petcare_test(NAME SOURCES ... DEPS ...): one GoogleTest executable, registered with CTest.
+function(petcare_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE petcare_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# petcare_subdirectories(a b ...): adds each listed folder that has a CMakeLists.txt.
+macro(petcare_subdirectories)
+  foreach(sub ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/CMakeLists.txt)
+      add_subdirectory(${sub})
+    endif()
+  endforeach()
+endmacro()
+
+# petcare_bench(NAME SOURCES ... DEPS ...): one Google Benchmark executable (not a test).
+function(petcare_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE petcare_options ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()

@@ -1,0 +1,448 @@
+#include "platform/loop/engine.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/loop/guard.h"
+#include "platform/runtime/log.h"
+
+namespace engine {
+namespace {
+
+Engine* current = nullptr;
+
+bool IsEnabled(const Component& c) {
+  auto* b = dynamic_cast<const Behaviour*>(&c);
+  return !b || b->enabled();
+}
+
+// Every object of the subtree, parents before children.
+void CollectSubtree(GameObject& root, std::vector<Ref<GameObject>>& out) {
+  out.emplace_back(root);
+  Transform& t = root.transform();
+  for (int i = 0; i < t.childCount(); ++i) CollectSubtree(t.GetChild(i).gameObject(), out);
+}
+
+}  // namespace
+
+Engine::Engine() {
+  previousWorld_ = detail::TryCurrentWorld();
+  detail::SetCurrentWorld(this);
+  current = this;
+}
+
+Engine::~Engine() {
+  DestroyEverything();
+  detail::SetCurrentWorld(previousWorld_);
+  current = dynamic_cast<Engine*>(previousWorld_);
+}
+
+Engine& Engine::Current() {
+  if (!current) throw InvalidOperationError("no engine is running");
+  return *current;
+}
+
+Engine* Engine::TryCurrent() noexcept { return current; }
+
+void Engine::AddService(ServicePhase phase, std::string name, std::function<void()> service) {
+  if (HasService(name)) return;
+  services_[static_cast<int>(phase)].push_back(Service{std::move(name), std::move(service)});
+}
+
+bool Engine::HasService(std::string_view name) const noexcept {
+  for (const auto& phase : services_)
+    for (const auto& s : phase)
+      if (s.name == name) return true;
+  return false;
+}
+
+void Engine::RunServices(ServicePhase phase) {
+  auto& list = services_[static_cast<int>(phase)];
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    auto run = list[i].run;  // a service may add services while it runs
+    Guarded(run);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+void Engine::Step(float unscaledDeltaTime) {
+  AdvanceTime(std::max(0.0f, unscaledDeltaTime));
+
+  RunServices(ServicePhase::FrameStart);
+  RunStarts();
+
+  RunFixedSteps();
+
+  ForEachRunning([](MonoBehaviour& b) { b.Update(); });
+  invokes_.RunDue(time_.time);
+  coroutines_.ResumeFrame();
+
+  RunServices(ServicePhase::AfterUpdate);
+  ForEachRunning([](MonoBehaviour& b) { b.LateUpdate(); });
+  RunServices(ServicePhase::Render);
+  RunGui();
+
+  coroutines_.ResumeEndOfFrame();
+  RunServices(ServicePhase::EndOfFrame);
+  ProcessDestroys();
+  ProcessSceneLoad();
+  CompactLists();
+}
+
+void Engine::AdvanceTime(float dt) {
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = dt;
+  time_.deltaTime = dt * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += dt;
+  time_.timeSinceLevelLoad += time_.deltaTime;
+  time_.realtimeSinceStartup = realtimeClock_ ? realtimeClock_() : time_.realtimeSinceStartup + dt;
+}
+
+void Engine::RunStarts() {
+  // Starts may enable more components; those start in this pass too.
+  for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+    Component* c = startQueue_[i].Get();
+    if (!c) continue;
+    c->life_.startQueued = false;
+    auto* b = dynamic_cast<MonoBehaviour*>(c);
+    if (!b || c->life_.started || !c->life_.enableDelivered) continue;
+    if (c->life_.destroyPending || c->gameObject().destroyPending) continue;
+    c->life_.started = true;
+    Guarded([b] { b->Start(); });
+  }
+  startQueue_.clear();
+}
+
+void Engine::RunFixedSteps() {
+  const float step = time_.fixedDeltaTime;
+  if (!(step > 0)) return;
+  fixedAccumulator_ += time_.deltaTime;
+  const float frameDelta = time_.deltaTime;
+  while (fixedAccumulator_ >= step) {
+    fixedAccumulator_ -= step;
+    time_.fixedTime += step;
+    time_.inFixedStep = true;
+    time_.deltaTime = step;
+    ForEachRunning([](MonoBehaviour& b) { b.FixedUpdate(); });
+    RunServices(ServicePhase::FixedStep);
+    coroutines_.ResumeFixedStep();
+    time_.inFixedStep = false;
+    time_.deltaTime = frameDelta;
+  }
+}
+
+// Calls a per-frame message on every started script that is enabled on an active object.
+// Scripts created during the pass wait for their Start.
+template <class F>
+void Engine::ForEachRunning(F&& message) {
+  const std::size_t count = behaviours_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    MonoBehaviour* b = behaviours_[i];
+    if (!b || !b->life_.started || !b->life_.enableDelivered) continue;
+    Guarded([&] { message(*b); });
+  }
+}
+
+void Engine::RunGui() {
+  auto pass = [this] { ForEachRunning([](MonoBehaviour& b) { b.OnGUI(); }); };
+  if (guiDriver_)
+    Guarded([&] { guiDriver_(pass); });
+  else
+    pass();
+}
+
+void Engine::NotifyQuit() {
+  ForEachRunning([](MonoBehaviour& b) { b.OnApplicationQuit(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Creation and the lifecycle
+
+GameObject& Engine::Adopt(std::unique_ptr<GameObject> object) {
+  GameObject& ref = *object;
+  ref.sceneId = activeScene_.id;
+  objects_.push_back(&ref);
+  owned_.emplace(&ref, std::move(object));
+  return ref;
+}
+
+void Engine::ComponentAdded(Component& component) {
+  if (auto* b = dynamic_cast<MonoBehaviour*>(&component)) behaviours_.push_back(b);
+  if (!builds_.empty()) {
+    component.life_.awaitingBuild = true;
+    builds_.back().emplace_back(component);
+    return;
+  }
+  ReconcileComponent(component);
+}
+
+void Engine::BeginBuild() { builds_.emplace_back(); }
+
+void Engine::EndBuild() {
+  if (builds_.empty()) return;
+  std::vector<Ref<Component>> built = std::move(builds_.back());
+  builds_.pop_back();
+  for (auto& ref : built) {
+    Component* c = ref.Get();
+    if (!c) continue;
+    c->life_.awaitingBuild = false;
+    ReconcileComponent(*c);
+  }
+}
+
+void Engine::ActiveChanged(GameObject& object) { Reconcile(object); }
+
+void Engine::EnabledChanged(Behaviour& behaviour) { ReconcileComponent(behaviour); }
+
+void Engine::Reconcile(GameObject& root) {
+  std::vector<Ref<GameObject>> subtree;
+  CollectSubtree(root, subtree);
+  std::vector<Ref<Component>> parts;
+  for (auto& o : subtree)
+    for (auto& c : o->components()) parts.emplace_back(c.get());
+  for (auto& ref : parts)
+    if (Component* c = ref.Get()) ReconcileComponent(*c);
+}
+
+// Brings one component's messages in line with its object's activity and its enabled flag:
+// Awake the first time the object is active, then OnEnable / OnDisable as the state changes.
+void Engine::ReconcileComponent(Component& c) {
+  auto& life = c.life_;
+  if (life.awaitingBuild) return;
+  Ref<Component> self(c);
+  if (!c.gameObject().activeInHierarchy()) {
+    if (life.enableDelivered) {
+      life.enableDelivered = false;
+      Guarded([&] { c.OnDisable(); });
+    }
+    if (auto* b = self.As<MonoBehaviour>().Get()) coroutines_.StopAll(*b);
+    return;
+  }
+  if (!life.awoken) {
+    if (life.destroyPending) return;
+    life.awoken = true;
+    Guarded([&] { c.Awake(); });
+    if (!self) return;
+  }
+  const bool want = c.gameObject().activeInHierarchy() && IsEnabled(c);
+  if (want && !life.enableDelivered) {
+    life.enableDelivered = true;
+    Guarded([&] { c.OnEnable(); });
+    if (self && !life.started && !life.startQueued && dynamic_cast<MonoBehaviour*>(&c)) {
+      life.startQueued = true;
+      startQueue_.push_back(self);
+    }
+  } else if (!want && life.enableDelivered) {
+    life.enableDelivered = false;
+    Guarded([&] { c.OnDisable(); });
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Destruction
+
+void Engine::Destroy(Object& object, float delaySeconds) {
+  if (dynamic_cast<Transform*>(&object)) {
+    Debug::LogError("Destroying the Transform of an object is not permitted; destroy the object instead");
+    return;
+  }
+  if (delaySeconds <= 0) {
+    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+      std::vector<Ref<GameObject>> subtree;
+      CollectSubtree(*go, subtree);
+      for (auto& o : subtree) o->destroyPending = true;
+    } else if (auto* c = dynamic_cast<Component*>(&object)) {
+      c->life_.destroyPending = true;
+    }
+  }
+  destroys_.push_back(PendingDestroy{time_.time + std::max(0.0f, delaySeconds), Ref<Object>(object)});
+}
+
+void Engine::DestroyImmediate(Object& object) {
+  if (auto* go = dynamic_cast<GameObject*>(&object)) {
+    FinalizeObject(*go);
+  } else if (auto* c = dynamic_cast<Component*>(&object)) {
+    if (dynamic_cast<Transform*>(c)) {
+      Debug::LogError("Destroying the Transform of an object is not permitted; destroy the object instead");
+      return;
+    }
+    FinalizeComponent(*c);
+  } else {
+    detail::InvalidateObject(object);
+  }
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) { object.sceneId = kSurvivorScene; }
+
+void Engine::ProcessDestroys() {
+  // OnDestroy handlers may destroy more: those entries are handled in this pass too.
+  std::vector<PendingDestroy> later;
+  for (std::size_t i = 0; i < destroys_.size(); ++i) {
+    if (destroys_[i].due > time_.time) {
+      later.push_back(destroys_[i]);
+      continue;
+    }
+    Object* o = destroys_[i].object.Get();
+    if (!o) continue;
+    if (auto* go = dynamic_cast<GameObject*>(o))
+      FinalizeObject(*go);
+    else if (auto* c = dynamic_cast<Component*>(o))
+      FinalizeComponent(*c);
+  }
+  destroys_ = std::move(later);
+}
+
+// OnDisable for the whole subtree, then OnDestroy, then every Ref to it becomes none. The
+// memory is freed at the end of the frame, so a script running on it can return safely.
+void Engine::FinalizeObject(GameObject& object) {
+  std::vector<Ref<GameObject>> subtree;
+  CollectSubtree(object, subtree);
+  std::vector<Ref<Component>> parts;
+  for (auto& o : subtree) {
+    o->destroyPending = true;
+    for (auto& c : o->components()) parts.emplace_back(c.get());
+  }
+  for (auto& ref : parts) {
+    Component* c = ref.Get();
+    if (c && c->life_.enableDelivered) {
+      c->life_.enableDelivered = false;
+      Guarded([c] { c->OnDisable(); });
+    }
+  }
+  for (auto& ref : parts) {
+    Component* c = ref.Get();
+    if (c && c->life_.awoken) {
+      c->life_.awoken = false;
+      Guarded([c] { c->OnDestroy(); });
+    }
+  }
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
+    if (GameObject* o = it->Get()) Release(*o);
+}
+
+void Engine::Release(GameObject& object) {
+  Transform& t = object.transform();
+  if (Transform* parent = t.parentPtr()) parent->RemoveChild(t);
+  t.parent_ = nullptr;
+  for (Transform* child : t.children_) child->parent_ = nullptr;  // released before their parent
+  t.children_.clear();
+  for (auto& c : object.components()) {
+    if (auto* b = dynamic_cast<MonoBehaviour*>(c.get())) {
+      coroutines_.StopAll(*b);
+      std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<MonoBehaviour*>(nullptr));
+    }
+    detail::InvalidateObject(*c);
+  }
+  detail::InvalidateObject(object);
+  std::replace(objects_.begin(), objects_.end(), &object, static_cast<GameObject*>(nullptr));
+  auto owned = owned_.find(&object);
+  if (owned != owned_.end()) {
+    graveyard_.push_back(std::move(owned->second));
+    owned_.erase(owned);
+  }
+  listsDirty_ = true;
+}
+
+void Engine::FinalizeComponent(Component& c) {
+  Ref<Component> self(c);
+  if (c.life_.enableDelivered) {
+    c.life_.enableDelivered = false;
+    Guarded([&] { c.OnDisable(); });
+  }
+  if (!self) return;
+  if (c.life_.awoken) {
+    c.life_.awoken = false;
+    Guarded([&] { c.OnDestroy(); });
+  }
+  if (!self) return;
+  if (auto* b = dynamic_cast<MonoBehaviour*>(&c)) {
+    coroutines_.StopAll(*b);
+    std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<MonoBehaviour*>(nullptr));
+  }
+  detail::InvalidateObject(c);
+  GameObject& owner = c.gameObject();
+  owner.DetachComponent(c);
+  componentGraveyard_.emplace_back(&c);
+  listsDirty_ = true;
+}
+
+void Engine::CompactLists() {
+  coroutines_.Compact();
+  if (listsDirty_) {
+    std::erase(objects_, nullptr);
+    std::erase(behaviours_, nullptr);
+    listsDirty_ = false;
+  }
+  graveyard_.clear();
+  componentGraveyard_.clear();
+}
+
+void Engine::DestroyEverything() {
+  pendingLoad_.reset();
+  for (GameObject* o : std::vector<GameObject*>(objects_))
+    if (Ref<GameObject> r(o); r && !o->transform().parentPtr()) FinalizeObject(*o);
+  for (GameObject* o : std::vector<GameObject*>(objects_))  // children left by a broken hierarchy
+    if (Ref<GameObject> r(o); r) FinalizeObject(*o);
+  invokes_.Clear();
+  CompactLists();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenes
+
+void Engine::RequestSceneLoad(LoadedScene scene, std::function<void()> build) {
+  pendingLoad_ = std::make_unique<PendingLoad>(PendingLoad{std::move(scene), std::move(build)});
+}
+
+void Engine::ProcessSceneLoad() {
+  if (!pendingLoad_) return;
+  std::unique_ptr<PendingLoad> load = std::move(pendingLoad_);
+  LoadSceneNow(std::move(load->scene), load->build);
+}
+
+void Engine::LoadSceneNow(LoadedScene scene, const std::function<void()>& build) {
+  for (GameObject* o : std::vector<GameObject*>(objects_)) {
+    Ref<GameObject> r(o);
+    if (r && !o->transform().parentPtr() && o->sceneId != kSurvivorScene) FinalizeObject(*o);
+  }
+  scene.id = nextSceneId_++;
+  activeScene_ = std::move(scene);
+  time_.timeSinceLevelLoad = 0;
+  BeginBuild();
+  Guarded(build);
+  EndBuild();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Script services
+
+void Engine::Invoke(MonoBehaviour& target, const MethodEntry& method, float delay, float period) {
+  invokes_.Schedule(target, method, time_.time + std::max(0.0f, delay), period);
+}
+
+void Engine::CancelInvoke(MonoBehaviour& target, std::optional<std::string_view> method) {
+  invokes_.Cancel(target, method);
+}
+
+bool Engine::IsInvoking(const MonoBehaviour& target, std::optional<std::string_view> method) const {
+  return invokes_.IsPending(target, method);
+}
+
+CoroutineId Engine::StartCoroutine(MonoBehaviour& owner, Coroutine routine) {
+  if (!owner.gameObject().activeInHierarchy()) {
+    Debug::LogError(fmt::format("Coroutine couldn't be started because the game object '{}' is inactive!",
+                                owner.name()));
+    return 0;
+  }
+  return coroutines_.Start(owner, std::move(routine));
+}
+
+void Engine::StopCoroutine(MonoBehaviour& owner, CoroutineId id) { coroutines_.Stop(owner, id); }
+
+void Engine::StopAllCoroutines(MonoBehaviour& owner) { coroutines_.StopAll(owner); }
+
+}  // namespace engine

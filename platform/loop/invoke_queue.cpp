@@ -1,0 +1,79 @@
+#include "platform/loop/invoke_queue.h"
+
+#include <algorithm>
+
+#include "platform/loop/guard.h"
+#include "platform/object/game_object.h"
+
+namespace engine {
+
+void InvokeQueue::Push(Entry entry) {
+  heap_.push_back(std::move(entry));
+  std::push_heap(heap_.begin(), heap_.end(), Later{});
+}
+
+void InvokeQueue::Schedule(MonoBehaviour& target, const MethodEntry& method, double due, float period) {
+  Push(Entry{due, nextSeq_++, Ref<MonoBehaviour>(target), &method, period});
+}
+
+bool InvokeQueue::Matches(const Entry& e, const MonoBehaviour& target, std::optional<std::string_view> method) {
+  return !e.canceled && e.target.handle() == target.handle() && (!method || e.method->name == *method);
+}
+
+void InvokeQueue::Cancel(const MonoBehaviour& target, std::optional<std::string_view> method) {
+  for (auto& e : heap_)
+    if (Matches(e, target, method)) e.canceled = true;
+  for (auto& e : held_)
+    if (Matches(e, target, method)) e.canceled = true;
+}
+
+bool InvokeQueue::IsPending(const MonoBehaviour& target, std::optional<std::string_view> method) const {
+  auto match = [&](const Entry& e) { return Matches(e, target, method); };
+  return std::any_of(heap_.begin(), heap_.end(), match) || std::any_of(held_.begin(), held_.end(), match);
+}
+
+void InvokeQueue::Fire(Entry entry, double now) {
+  MonoBehaviour* target = entry.target.Get();
+  if (entry.period > 0) Push(Entry{std::max(entry.due + entry.period, now), nextSeq_++, entry.target, entry.method,
+                                    entry.period});
+  Guarded([&] { entry.method->call(*target, MessageArg{}); });
+}
+
+void InvokeQueue::RunDue(double now) {
+  const std::uint64_t limit = nextSeq_;
+  // Held calls first: they were due before anything in the heap.
+  std::vector<Entry> held = std::move(held_);
+  held_.clear();
+  for (auto& e : held) {
+    if (e.canceled || !e.target) continue;
+    if (!e.target->gameObject().activeInHierarchy()) {
+      held_.push_back(std::move(e));
+      continue;
+    }
+    Fire(std::move(e), now);
+  }
+  std::vector<Entry> later;
+  while (!heap_.empty() && heap_.front().due <= now) {
+    std::pop_heap(heap_.begin(), heap_.end(), Later{});
+    Entry e = std::move(heap_.back());
+    heap_.pop_back();
+    if (e.canceled || !e.target) continue;
+    if (e.seq >= limit) {
+      later.push_back(std::move(e));
+      continue;
+    }
+    if (!e.target->gameObject().activeInHierarchy()) {
+      held_.push_back(std::move(e));
+      continue;
+    }
+    Fire(std::move(e), now);
+  }
+  for (auto& e : later) Push(std::move(e));
+}
+
+void InvokeQueue::Clear() noexcept {
+  heap_.clear();
+  held_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Pending timed invocations, ordered by due time (first in, first out on ties). Scheduling and
+// firing are O(log n). Calls are never merged; a call whose target is gone is dropped; a call due
+// while its target's object is inactive is held until the object is active again. Each run fires
+// only calls that were pending when it began, so a call scheduling itself at delay 0 runs next frame.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/object/component.h"
+
+namespace engine {
+
+class InvokeQueue {
+ public:
+  void Schedule(MonoBehaviour& target, const MethodEntry& method, double due, float period);
+  void Cancel(const MonoBehaviour& target, std::optional<std::string_view> method);
+  [[nodiscard]] bool IsPending(const MonoBehaviour& target, std::optional<std::string_view> method) const;
+  // Fires every call due at `now` (scaled seconds), each guarded.
+  void RunDue(double now);
+  void Clear() noexcept;
+  [[nodiscard]] std::size_t size() const noexcept { return heap_.size() + held_.size(); }
+
+ private:
+  struct Entry {
+    double due;
+    std::uint64_t seq;
+    Ref<MonoBehaviour> target;
+    const MethodEntry* method;
+    float period;  // < 0: once
+    bool canceled = false;
+  };
+  struct Later {
+    bool operator()(const Entry& a, const Entry& b) const noexcept {
+      return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+    }
+  };
+  void Push(Entry entry);
+  void Fire(Entry entry, double now);
+  static bool Matches(const Entry& e, const MonoBehaviour& target, std::optional<std::string_view> method);
+
+  std::vector<Entry> heap_;
+  std::vector<Entry> held_;
+  std::uint64_t nextSeq_ = 0;
+};
+
+}  // namespace engine

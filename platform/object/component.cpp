@@ -1,0 +1,70 @@
+#include "platform/object/component.h"
+
+#include <fmt/format.h>
+
+#include "platform/object/game_object.h"
+#include "platform/runtime/log.h"
+
+namespace engine {
+
+Transform& Component::transform() const noexcept { return gameObject_->transform(); }
+
+const std::string& Component::name() const noexcept { return gameObject_->name; }
+
+bool Component::CompareTag(std::string_view tag) const noexcept { return gameObject_->CompareTag(tag); }
+
+void Component::SendMessage(std::string_view method, const MessageArg& arg, SendMessageOptions options) const {
+  gameObject_->SendMessage(method, arg, options);
+}
+
+std::string Component::ToString() const { return fmt::format("{} ({})", name(), TypeName()); }
+
+void Behaviour::set_enabled(bool value) {
+  if (enabled_ == value) return;
+  enabled_ = value;
+  if (auto* world = detail::TryCurrentWorld()) world->EnabledChanged(*this);
+}
+
+bool Behaviour::isActiveAndEnabled() const noexcept { return enabled_ && gameObject().activeInHierarchy(); }
+
+namespace {
+
+const MethodEntry* ResolveInvoke(const MonoBehaviour& self, std::string_view method) {
+  const MethodEntry* entry = self.Methods().Find(method);
+  if (!entry || entry->argType != typeid(void)) {
+    Debug::LogError(fmt::format("Trying to Invoke method: {}.{} couldn't be called.", self.TypeName(), method));
+    return nullptr;
+  }
+  return entry;
+}
+
+}  // namespace
+
+void MonoBehaviour::Invoke(std::string_view method, float delay) {
+  if (const MethodEntry* entry = ResolveInvoke(*this, method)) detail::CurrentWorld().Invoke(*this, *entry, delay, -1);
+}
+
+void MonoBehaviour::InvokeRepeating(std::string_view method, float delay, float period) {
+  if (!(period > 0)) {
+    Debug::LogError(fmt::format("InvokeRepeating {}.{}: the repeat period must be greater than zero", TypeName(),
+                                method));
+    return;
+  }
+  if (const MethodEntry* entry = ResolveInvoke(*this, method))
+    detail::CurrentWorld().Invoke(*this, *entry, delay, period);
+}
+
+void MonoBehaviour::CancelInvoke() { detail::CurrentWorld().CancelInvoke(*this, std::nullopt); }
+void MonoBehaviour::CancelInvoke(std::string_view method) { detail::CurrentWorld().CancelInvoke(*this, method); }
+bool MonoBehaviour::IsInvoking() const { return detail::CurrentWorld().IsInvoking(*this, std::nullopt); }
+bool MonoBehaviour::IsInvoking(std::string_view method) const {
+  return detail::CurrentWorld().IsInvoking(*this, method);
+}
+
+CoroutineId MonoBehaviour::StartCoroutine(Coroutine routine) {
+  return detail::CurrentWorld().StartCoroutine(*this, std::move(routine));
+}
+void MonoBehaviour::StopCoroutine(CoroutineId id) { detail::CurrentWorld().StopCoroutine(*this, id); }
+void MonoBehaviour::StopAllCoroutines() { detail::CurrentWorld().StopAllCoroutines(*this); }
+
+}  // namespace engine

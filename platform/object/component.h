@@ -1,0 +1,142 @@
+#pragma once
+// Components: the parts of a game object. `Component` is any part, `Behaviour` one that can be
+// enabled and disabled, `MonoBehaviour` a script, which gets the per-frame messages.
+//
+// Lifecycle (the engine calls these; every call is guarded, so a script error ends only that call):
+//   Awake        once, when the object is first active (for a loaded scene: before any Start)
+//   OnEnable     right after Awake when enabled, and on every re-enable or re-activation
+//   Start        once, before the component's first Update (scripts only)
+//   FixedUpdate, Update, LateUpdate, OnGUI   per frame while enabled and active (scripts only)
+//   OnDisable    on disable, deactivation, and before OnDestroy
+//   OnDestroy    when the object or component is destroyed (only if it was awoken)
+//
+// A script class that is called by name overrides `Methods()` (see method_table.h) and names its
+// type with ENGINE_COMPONENT(Type), which `GetComponent(typeName)` and the log use.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/object/coroutine.h"
+#include "platform/object/message_arg.h"
+#include "platform/object/method_table.h"
+#include "platform/object/object.h"
+
+#define ENGINE_COMPONENT(Type) \
+  [[nodiscard]] std::string_view TypeName() const noexcept override { return #Type; }
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class Collision;
+class Collider2D;
+class Collision2D;
+class ControllerColliderHit;
+class Engine;
+
+enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
+
+class Component : public Object {
+ public:
+  ENGINE_COMPONENT(Component)
+
+  [[nodiscard]] GameObject& gameObject() const noexcept { return *gameObject_; }
+  [[nodiscard]] Transform& transform() const noexcept;
+  // The object's name and tag.
+  [[nodiscard]] const std::string& name() const noexcept;
+  [[nodiscard]] bool CompareTag(std::string_view tag) const noexcept;
+
+  template <class T>
+  [[nodiscard]] Ref<T> GetComponent() const;
+
+  void SendMessage(std::string_view method, const MessageArg& arg = {},
+                   SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
+
+  // The methods this class can be called by, by name.
+  [[nodiscard]] virtual const MethodTable& Methods() const { return MethodTable::Empty(); }
+
+  [[nodiscard]] std::string ToString() const override;
+
+  // Engine messages; default: nothing.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Lifecycle state, kept by the engine.
+  struct LifeState {
+    bool awoken = false;
+    bool enableDelivered = false;  // OnEnable sent without a matching OnDisable
+    bool started = false;
+    bool startQueued = false;
+    bool awaitingBuild = false;  // created inside a build, woken when it ends
+    bool destroyPending = false;
+  };
+  [[nodiscard]] const LifeState& life() const noexcept { return life_; }
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* gameObject_ = nullptr;
+  LifeState life_;
+};
+
+class Behaviour : public Component {
+ public:
+  ENGINE_COMPONENT(Behaviour)
+
+  [[nodiscard]] bool enabled() const noexcept { return enabled_; }
+  void set_enabled(bool value);
+  // Enabled, and its object active in the hierarchy.
+  [[nodiscard]] bool isActiveAndEnabled() const noexcept;
+
+ private:
+  bool enabled_ = true;
+};
+
+class MonoBehaviour : public Behaviour {
+ public:
+  ENGINE_COMPONENT(MonoBehaviour)
+
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnGUI() {}
+
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(Collision& /*collision*/) {}
+  virtual void OnCollisionStay(Collision& /*collision*/) {}
+  virtual void OnCollisionExit(Collision& /*collision*/) {}
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  virtual void OnCollisionEnter2D(Collision2D& /*collision*/) {}
+  virtual void OnControllerColliderHit(ControllerColliderHit& /*hit*/) {}
+  virtual void OnMouseDown() {}
+  virtual void OnMouseUp() {}
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
+  virtual void OnWillRenderObject() {}
+  virtual void OnAnimatorMove() {}
+  virtual void OnApplicationQuit() {}
+
+  // Calls the named method of this component after `delay` scaled seconds. An unknown name is
+  // an error line and nothing is scheduled. Pending calls are never merged.
+  void Invoke(std::string_view method, float delay);
+  // Same, then again every `period` seconds (period must be > 0).
+  void InvokeRepeating(std::string_view method, float delay, float period);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view method);
+  [[nodiscard]] bool IsInvoking() const;
+  [[nodiscard]] bool IsInvoking(std::string_view method) const;
+
+  CoroutineId StartCoroutine(Coroutine routine);
+  void StopCoroutine(CoroutineId id);
+  void StopAllCoroutines();
+};
+
+}  // namespace engine

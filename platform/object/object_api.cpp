@@ -1,0 +1,82 @@
+// The static object operations: destroy, survive scene loads, instantiate.
+#include <fmt/format.h>
+
+#include "platform/object/game_object.h"
+#include "platform/object/prefab.h"
+#include "platform/runtime/log.h"
+
+namespace engine {
+
+void Object::Destroy(const Ref<Object>& object, float delaySeconds) {
+  if (Object* o = object.Get()) detail::CurrentWorld().Destroy(*o, delaySeconds);
+}
+
+void Object::DestroyImmediate(const Ref<Object>& object) {
+  if (Object* o = object.Get()) detail::CurrentWorld().DestroyImmediate(*o);
+}
+
+void Object::DontDestroyOnLoad(const Ref<Object>& object) {
+  Object* o = object.Get();
+  if (!o) return;
+  GameObject* go = dynamic_cast<GameObject*>(o);
+  if (!go)
+    if (auto* c = dynamic_cast<Component*>(o)) go = &c->gameObject();
+  if (!go) return;
+  if (go->transform().parentPtr()) {
+    Debug::LogWarning("DontDestroyOnLoad only works for root objects: keeping the whole tree of " + go->name);
+    go = &go->transform().root().gameObject();
+  }
+  detail::CurrentWorld().DontDestroyOnLoad(*go);
+}
+
+namespace {
+
+// Ends the build even when the prefab's builder throws, so nothing stays half-woken.
+class BuildScope {
+ public:
+  explicit BuildScope(detail::World& world) : world_(world) { world_.BeginBuild(); }
+  ~BuildScope() { world_.EndBuild(); }
+  BuildScope(const BuildScope&) = delete;
+  BuildScope& operator=(const BuildScope&) = delete;
+
+ private:
+  detail::World& world_;
+};
+
+template <class Place>
+Ref<GameObject> Build(const Prefab& prefab, Place&& place) {
+  if (!prefab) throw ArgumentNullError("the prefab to instantiate is missing");
+  detail::World& world = detail::CurrentWorld();
+  Ref<GameObject> root;
+  {
+    BuildScope scope(world);
+    GameObject& built = prefab.build();
+    built.name = fmt::format("{}{}", prefab.name, kCloneSuffix);
+    place(built);
+    root = Ref<GameObject>(built);
+  }
+  return root;
+}
+
+}  // namespace
+
+Ref<GameObject> Object::Instantiate(const Prefab& prefab) {
+  return Build(prefab, [](GameObject&) {});
+}
+
+Ref<GameObject> Object::Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                                    Transform* parent) {
+  return Build(prefab, [&](GameObject& o) {
+    o.transform().set_position(position);
+    o.transform().set_rotation(rotation);
+    if (parent) o.transform().SetParent(parent, true);
+  });
+}
+
+Ref<GameObject> Object::Instantiate(const Prefab& prefab, Transform* parent, bool worldPositionStays) {
+  return Build(prefab, [&](GameObject& o) {
+    if (parent) o.transform().SetParent(parent, worldPositionStays);
+  });
+}
+
+}  // namespace engine

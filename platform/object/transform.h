@@ -1,0 +1,95 @@
+#pragma once
+// Position, rotation and scale of a game object, and its place in the hierarchy. Children keep the
+// order they were added in (scene content addresses them by index). World values are computed from
+// the parent chain on every read; +z is forward, +y up, +x right.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/math/matrix4x4.h"
+#include "platform/math/quaternion.h"
+#include "platform/math/vector.h"
+#include "platform/object/component.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform final : public Component {
+ public:
+  ENGINE_COMPONENT(Transform)
+
+  [[nodiscard]] Vector3 localPosition() const noexcept { return localPosition_; }
+  void set_localPosition(const Vector3& v) noexcept { localPosition_ = v; }
+  [[nodiscard]] Quaternion localRotation() const noexcept { return localRotation_; }
+  void set_localRotation(const Quaternion& q) noexcept { localRotation_ = q; }
+  [[nodiscard]] Vector3 localScale() const noexcept { return localScale_; }
+  void set_localScale(const Vector3& v) noexcept { localScale_ = v; }
+  [[nodiscard]] Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  void set_localEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
+
+  [[nodiscard]] Vector3 position() const;
+  void set_position(const Vector3& world);
+  [[nodiscard]] Quaternion rotation() const;
+  void set_rotation(const Quaternion& world);
+  [[nodiscard]] Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void set_eulerAngles(const Vector3& degrees) { set_rotation(Quaternion::Euler(degrees)); }
+  // Product of the local scales up the chain (ignores rotation between levels).
+  [[nodiscard]] Vector3 lossyScale() const;
+
+  [[nodiscard]] Vector3 forward() const { return rotation() * Vector3::forward; }
+  [[nodiscard]] Vector3 up() const { return rotation() * Vector3::up; }
+  [[nodiscard]] Vector3 right() const { return rotation() * Vector3::right; }
+
+  [[nodiscard]] Matrix4x4 localToWorldMatrix() const;
+  [[nodiscard]] Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+  [[nodiscard]] Vector3 TransformPoint(const Vector3& local) const;
+  [[nodiscard]] Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+  [[nodiscard]] Vector3 TransformVector(const Vector3& local) const;
+  [[nodiscard]] Vector3 InverseTransformPoint(const Vector3& world) const;
+  [[nodiscard]] Vector3 InverseTransformDirection(const Vector3& world) const;
+  [[nodiscard]] Vector3 InverseTransformVector(const Vector3& world) const;
+
+  void Translate(const Vector3& delta, Space relativeTo = Space::Self);
+  void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
+  void Rotate(const Vector3& axis, float degrees, Space relativeTo = Space::Self);
+  void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+  void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3::up);
+  void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up) { LookAt(target.position(), worldUp); }
+
+  // Hierarchy.
+  [[nodiscard]] Ref<Transform> parent() const noexcept { return Ref<Transform>(parent_); }
+  [[nodiscard]] Transform* parentPtr() const noexcept { return parent_; }
+  // Moves under `newParent` (none: to the root), keeping the world placement unless told not to.
+  void SetParent(Transform* newParent, bool worldPositionStays = true);
+  void SetParent(const Ref<Transform>& newParent, bool worldPositionStays = true) {
+    SetParent(newParent.Get(), worldPositionStays);
+  }
+  [[nodiscard]] Transform& root() noexcept;
+  [[nodiscard]] int childCount() const noexcept { return static_cast<int>(children_.size()); }
+  // Throws IndexOutOfRangeError outside [0, childCount).
+  [[nodiscard]] Transform& GetChild(int index) const;
+  // Direct child of that name (or a '/' path of names), first match; none when missing.
+  [[nodiscard]] Ref<Transform> Find(std::string_view name) const;
+  [[nodiscard]] bool IsChildOf(const Transform& other) const noexcept;
+  [[nodiscard]] int GetSiblingIndex() const noexcept;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  // Moves every child to the root, keeping world placement.
+  void DetachChildren();
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  void RemoveChild(Transform& child) noexcept;
+
+  Vector3 localPosition_ = Vector3::zero;
+  Quaternion localRotation_ = Quaternion::identity;
+  Vector3 localScale_ = Vector3::one;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// Scenes: builder functions registered by name, in build order (the first registered has build
+// index 0). Loading replaces every object but the survivors at the end of the current frame;
+// statics keep their values. A name or index the build does not hold is an error line and nothing
+// is loaded.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct Scene {
+  std::string name;
+  int buildIndex = -1;
+  [[nodiscard]] bool IsValid() const noexcept { return buildIndex >= 0; }
+};
+
+class SceneRegistry {
+ public:
+  using Builder = std::function<void()>;
+  // Adds a scene at the end of the build list; a second registration of a name replaces the
+  // builder and keeps the index. Returns the build index.
+  static int Register(std::string name, Builder build);
+  [[nodiscard]] static int IndexOf(std::string_view name) noexcept;
+  [[nodiscard]] static std::string NameAt(int buildIndex);
+  [[nodiscard]] static int Count() noexcept;
+  static void Clear();
+};
+
+struct SceneManager {
+  static void LoadScene(std::string_view name);
+  static void LoadScene(int buildIndex);
+  // Loads at once, outside a frame (the program's first scene, tests).
+  static bool LoadSceneNow(std::string_view name);
+  [[nodiscard]] static Scene GetActiveScene();
+  [[nodiscard]] static int sceneCountInBuildSettings() noexcept { return SceneRegistry::Count(); }
+};
+
+}  // namespace engine

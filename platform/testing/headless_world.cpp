@@ -1,0 +1,42 @@
+#include "platform/testing/headless_world.h"
+
+#include "platform/input/reset.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/runtime/random.h"
+#include "platform/scene/scene_manager.h"
+
+namespace engine::testing {
+HeadlessWorld::ProcessReset::ProcessReset(unsigned seed) {
+  PlayerPrefs::ResetForTests();
+  ResetInputForTests();
+  Random::InitState(static_cast<int>(seed));
+}
+
+HeadlessWorld::HeadlessWorld(unsigned seed) : reset_(seed) {}
+
+HeadlessWorld::~HeadlessWorld() = default;
+
+PrefsStore& HeadlessWorld::prefs() { return PlayerPrefs::Store(); }
+
+GameObject& HeadlessWorld::Create(std::string name, GameObject* parent) {
+  GameObject& o = GameObject::Create(std::move(name));
+  if (parent) o.transform().SetParent(&parent->transform(), false);
+  return o;
+}
+
+bool HeadlessWorld::LoadScene(const std::string& name) { return SceneManager::LoadSceneNow(name); }
+
+void HeadlessWorld::StepFrames(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) Step(dt);
+}
+
+void HeadlessWorld::RunUntil(double seconds, float dt) {
+  while (engine().time().time < seconds - 1e-9) Step(dt);
+}
+
+void HeadlessWorld::RunFor(double seconds, float dt) {
+  const double end = engine().time().unscaledTime + seconds;
+  while (engine().time().unscaledTime < end - 1e-9) Step(dt);
+}
+
+}  // namespace engine::testing

@@ -1,0 +1,121 @@
+// The order of lifecycle messages, frame by frame.
+#include <gtest/gtest.h>
+
+#include "platform/object/prefab.h"
+#include "platform/testing/headless_world.h"
+#include "tests/support/recorder.h"
+
+namespace engine {
+namespace {
+
+using testing::AddRecorder;
+using testing::HeadlessWorld;
+using testing::Journal;
+using testing::Recorder;
+
+TEST(Lifecycle, AwakeAndOnEnableAtOnceStartBeforeTheFirstUpdate) {
+  HeadlessWorld world;
+  Journal j;
+  GameObject& o = world.Create("A");
+  AddRecorder(o, j);
+  EXPECT_EQ(j, (Journal{"A.Awake", "A.OnEnable"}));
+  world.Step(0.01f);  // shorter than a fixed step: no FixedUpdate
+  world.Step(0.01f);
+  EXPECT_EQ(j, (Journal{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.FixedUpdate",
+                        "A.Update", "A.LateUpdate"}));
+}
+
+TEST(Lifecycle, ABuiltSceneWakesEveryObjectBeforeAnyStart) {
+  HeadlessWorld world;
+  Journal j;
+  world.Build([&] {
+    AddRecorder(world.Create("A"), j);
+    EXPECT_TRUE(j.empty()) << "nothing wakes while the scene is being built";
+    AddRecorder(world.Create("B"), j);
+  });
+  world.Step(0.001f);
+  EXPECT_EQ(j, (Journal{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start", "B.Start", "A.Update",
+                        "B.Update", "A.LateUpdate", "B.LateUpdate"}));
+}
+
+TEST(Lifecycle, InactiveObjectsGetNothingUntilActivatedDisabledOnesOnlyAwake) {
+  HeadlessWorld world;
+  Journal j;
+  GameObject* hidden = nullptr;
+  Recorder* off = nullptr;
+  world.Build([&] {
+    hidden = &world.Create("Hidden");
+    AddRecorder(*hidden, j);
+    hidden->SetActive(false);
+    off = &AddRecorder(world.Create("Off"), j);
+    off->set_enabled(false);
+  });
+  world.Step(0.001f);
+  EXPECT_EQ(j, (Journal{"Off.Awake"}));
+  j.clear();
+  hidden->SetActive(true);
+  off->set_enabled(true);
+  world.Step(0.001f);
+  EXPECT_EQ(j, (Journal{"Hidden.Awake", "Hidden.OnEnable", "Off.OnEnable", "Hidden.Start", "Off.Start",
+                        "Hidden.Update", "Off.Update", "Hidden.LateUpdate", "Off.LateUpdate"}));
+  j.clear();
+  hidden->SetActive(false);
+  hidden->SetActive(true);
+  EXPECT_EQ(j, (Journal{"Hidden.OnDisable", "Hidden.OnEnable"})) << "Awake and Start never run twice";
+}
+
+// Destroys its own object in Awake, as a second copy of a singleton does.
+class SelfDestroyer : public Recorder {
+ public:
+  using Recorder::Recorder;
+  void Awake() override {
+    Recorder::Awake();
+    Object::Destroy(gameObject());
+  }
+};
+
+TEST(Lifecycle, ACopyDestroyedInItsAwakeNeverStartsNorUpdates) {
+  HeadlessWorld world;
+  Journal j;
+  world.Build([&] {
+    world.Create("Copy").AddComponent<SelfDestroyer>(&j);
+  });
+  world.StepFrames(2);
+  EXPECT_EQ(j, (Journal{"Copy.Awake", "Copy.OnEnable", "Copy.OnDisable", "Copy.OnDestroy"}));
+  EXPECT_FALSE(GameObject::Find("Copy"));
+}
+
+TEST(Lifecycle, InstantiateWakesTheCopyInsideTheCall) {
+  HeadlessWorld world;
+  Journal j;
+  Prefab prefab{"Ball", [&]() -> GameObject& {
+                  GameObject& root = GameObject::Create("Ball");
+                  AddRecorder(root, j).label = "Root";
+                  AddRecorder(GameObject::Create("Shine"), j).transform().SetParent(&root.transform());
+                  return root;
+                }};
+  Ref<GameObject> copy = Object::Instantiate(prefab, Vector3{1, 2, 3}, Quaternion::identity);
+  EXPECT_EQ(j, (Journal{"Root.Awake", "Root.OnEnable", "Shine.Awake", "Shine.OnEnable"}));
+  EXPECT_EQ(copy->name, "Ball(Clone)");
+  EXPECT_EQ(copy->transform().position(), (Vector3{1, 2, 3}));
+  EXPECT_EQ(copy->transform().childCount(), 1);
+  EXPECT_THROW(Object::Instantiate(Prefab{}), ArgumentNullError);
+}
+
+TEST(Lifecycle, DisableBeforeDestroyForTheWholeTree) {
+  HeadlessWorld world;
+  Journal j;
+  GameObject& parent = world.Create("P");
+  AddRecorder(parent, j);
+  AddRecorder(world.Create("C", &parent), j);
+  world.Step(0.001f);
+  j.clear();
+  Object::Destroy(parent);
+  world.Step(0.001f);
+  EXPECT_EQ(j, (Journal{"P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate", "P.OnDisable", "C.OnDisable",
+                        "P.OnDestroy", "C.OnDestroy"}))
+      << "the frame goes on; the destroy happens at its end";
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "platform/object/game_object.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/testing/headless_world.h"
+#include "tests/support/recorder.h"
+
+namespace engine {
+namespace {
+
+using testing::AddRecorder;
+using testing::HeadlessWorld;
+using testing::Journal;
+using testing::Recorder;
+
+TEST(GameObject, GetComponentReturnsDisabledComponentsAndNoneWhenAbsent) {
+  HeadlessWorld world;
+  GameObject& o = world.Create("Pet");
+  auto& r = o.AddComponent<Recorder>();
+  r.set_enabled(false);
+  EXPECT_EQ(o.GetComponent<Recorder>().Get(), &r);
+  EXPECT_EQ(o.GetComponent("Recorder").Get(), &r);
+  EXPECT_FALSE(o.GetComponent<MonoBehaviour>().As<Transform>());
+  EXPECT_FALSE(world.Create("Other").GetComponent<Recorder>());
+}
+
+TEST(GameObject, FindsSeeActiveObjectsOnlyInCreationOrder) {
+  HeadlessWorld world;
+  GameObject& hidden = world.Create("Pet");
+  hidden.tag = "Player";
+  hidden.SetActive(false);
+  GameObject& parent = world.Create("Holder");
+  GameObject& child = world.Create("Pet", &parent);
+  child.tag = "Player";
+  GameObject& second = world.Create("Pet");
+  second.tag = "Player";
+
+  EXPECT_EQ(GameObject::Find("Pet").Get(), &child);
+  EXPECT_EQ(GameObject::Find("Holder/Pet").Get(), &child);
+  EXPECT_FALSE(GameObject::Find("Missing"));
+  EXPECT_EQ(GameObject::FindWithTag("Player").Get(), &child);
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player").size(), 2u);
+
+  parent.SetActive(false);
+  EXPECT_EQ(GameObject::Find("Pet").Get(), &second) << "a child of an inactive parent is not active";
+  EXPECT_EQ(Object::FindObjectOfType<Transform>().Get(), &second.transform());
+}
+
+TEST(GameObject, SendMessageFamilyReachesActiveReceiversAndIsSilentWithoutOne) {
+  HeadlessWorld world;
+  Journal journal;
+  GameObject& root = world.Create("Root");
+  GameObject& mid = world.Create("Mid", &root);
+  GameObject& leaf = world.Create("Leaf", &mid);
+  GameObject& off = world.Create("Off", &mid);
+  for (GameObject* o : {&root, &mid, &leaf, &off}) AddRecorder(*o, journal);
+  off.SetActive(false);
+  mid.GetComponent<Recorder>()->set_enabled(false);  // disabled components still receive
+  journal.clear();
+
+  leaf.SendMessageUpwards("Take", MessageArg(7));
+  root.BroadcastMessage("Say", MessageArg("hi"));
+  leaf.SendMessage("Take", MessageArg(1.5f));  // wrong type: passed over
+  leaf.SendMessage("Unknown");
+  EXPECT_EQ(journal, (Journal{"Leaf.Take 7", "Mid.Take 7", "Root.Take 7", "Root.Say hi", "Mid.Say hi", "Leaf.Say hi"}));
+  EXPECT_EQ(world.log().Count(LogLevel::Error), 0u);
+
+  leaf.SendMessage("Unknown", {}, SendMessageOptions::RequireReceiver);
+  EXPECT_TRUE(world.log().Contains(LogLevel::Error, "Unknown has no receiver"));
+}
+
+TEST(GameObject, ActiveInHierarchyFollowsEveryAncestor) {
+  HeadlessWorld world;
+  GameObject& a = world.Create("A");
+  GameObject& b = world.Create("B", &a);
+  a.SetActive(false);
+  EXPECT_TRUE(b.activeSelf());
+  EXPECT_FALSE(b.activeInHierarchy());
+  a.SetActive(true);
+  EXPECT_TRUE(b.activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,300 @@
+#include "platform/prefs/prefs_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "platform/prefs/prefs_store.h"
+#include "platform/runtime/log.h"
+#include "tests/platform/prefs/prefs_test_files.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_prefs::ReadFile;
+using testing_prefs::TempDir;
+using testing_prefs::WriteFile;
+
+class PrefsFileTest : public ::testing::Test {
+ protected:
+  // Saves `store` and loads it into a fresh store, as a restart would.
+  PrefsStore Reloaded(const PrefsStore& store) {
+    const PrefsSaveResult saved = store.Save(path_);
+    EXPECT_TRUE(saved.ok()) << saved.error;
+    PrefsStore loaded;
+    const PrefsLoadResult result = loaded.Load(path_);
+    EXPECT_EQ(result.status, PrefsLoadStatus::Loaded) << result.error;
+    return loaded;
+  }
+
+  TempDir dir_;
+  fs::path path_ = dir_ / "prefs.txt";
+};
+
+TEST_F(PrefsFileTest, FileHoldsTheHeaderThenOneEscapedLinePerKey) {
+  PrefsStore store;
+  store.SetString("Name\t0", "Bo\\b\n");
+  store.SetInt("Coins", 250);
+  store.SetFloat("Food0", 0.75f);
+  ASSERT_TRUE(store.Save(path_).ok());
+  EXPECT_EQ(ReadFile(path_),
+            "petcare-prefs 1\n"
+            "int\tCoins\t250\n"
+            "float\tFood0\t0.75\n"
+            "string\tName\\t0\tBo\\\\b\\n\n");
+}
+
+TEST_F(PrefsFileTest, FloatsSurviveARestartBitIdentical) {
+  const float values[] = {
+      0.9f + 0.25f,
+      -0.0f,
+      std::numeric_limits<float>::denorm_min(),
+      -std::numeric_limits<float>::denorm_min() * 3.0f,
+      std::numeric_limits<float>::min(),
+      std::numeric_limits<float>::max(),
+      std::numeric_limits<float>::lowest(),
+      16777217.0f,
+      3.14159265f,
+      1e-38f,
+      std::numeric_limits<float>::infinity(),
+      -std::numeric_limits<float>::infinity(),
+      std::numeric_limits<float>::quiet_NaN(),
+      std::bit_cast<float>(0xffc0'0000u),  // the NaN of 0/0 on common hardware
+      std::bit_cast<float>(0x7f80'1234u),
+  };
+  PrefsStore store;
+  for (std::size_t i = 0; i < std::size(values); ++i) store.SetFloat("f" + std::to_string(i), values[i]);
+  const PrefsStore loaded = Reloaded(store);
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(loaded.GetFloat("f" + std::to_string(i))),
+              std::bit_cast<std::uint32_t>(values[i]))
+        << "value #" << i;
+  }
+}
+
+TEST_F(PrefsFileTest, KeysAndTextsSurviveARestartExactly) {
+  const std::string texts[] = {
+      "",
+      "plain",
+      "tab\there",
+      "line\nbreak",
+      "cr\rlf\r\n",
+      "back\\slash",
+      "\\t is not a tab",
+      "ends with \\",
+      "\xC3\xA9t\xC3\xA9 \xF0\x9F\x90\xB6",
+      "  spaced  ",
+      std::string("nul\0byte", 8),
+      "int\t1\t2",
+  };
+  PrefsStore store;
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
+    store.SetString(texts[i], texts[(i + 1) % std::size(texts)]);
+  }
+  store.SetInt("min", std::numeric_limits<std::int32_t>::min());
+  store.SetInt("max", std::numeric_limits<std::int32_t>::max());
+  const PrefsStore loaded = Reloaded(store);
+  EXPECT_EQ(loaded.Snapshot(), store.Snapshot());
+}
+
+TEST_F(PrefsFileTest, LoadReplacesTheWholeContent) {
+  PrefsStore saved;
+  saved.SetInt("kept", 1);
+  ASSERT_TRUE(saved.Save(path_).ok());
+  PrefsStore store;
+  store.SetInt("dropped", 2);
+  EXPECT_EQ(store.Load(path_).status, PrefsLoadStatus::Loaded);
+  EXPECT_EQ(store.Snapshot(), saved.Snapshot());
+}
+
+TEST_F(PrefsFileTest, MissingFileIsAnEmptyStoreWithoutMessage) {
+  PrefsStore store;
+  store.SetInt("old", 1);
+  LogCapture log;
+  for (const fs::path& path : {path_, dir_ / "no" / "such" / "dir" / "prefs.txt"}) {
+    const PrefsLoadResult result = store.Load(path);
+    EXPECT_EQ(result.status, PrefsLoadStatus::Missing);
+    EXPECT_TRUE(result.ok());
+    EXPECT_EQ(store.Count(), 0u);
+  }
+  EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(PrefsFileTest, SaveCreatesTheDirectoryAndLeavesNoTemporaryFile) {
+  const fs::path path = dir_ / "a" / "b" / "prefs.txt";
+  PrefsStore store;
+  store.SetInt("Coins", 5);
+  ASSERT_TRUE(store.Save(path).ok());
+  store.SetInt("Coins", 6);
+  ASSERT_TRUE(store.Save(path).ok());
+  std::size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(path.parent_path())) {
+    EXPECT_EQ(entry.path().filename(), "prefs.txt");
+    ++files;
+  }
+  EXPECT_EQ(files, 1u);
+  PrefsStore loaded;
+  ASSERT_TRUE(loaded.Load(path).ok());
+  EXPECT_EQ(loaded.GetInt("Coins"), 6);
+}
+
+// A leftover temporary file from an interrupted save is replaced, and a link placed there is not
+// followed into its target.
+TEST_F(PrefsFileTest, SaveReplacesALeftoverTemporaryFile) {
+  const fs::path temporary = dir_ / "prefs.txt.tmp";
+  const fs::path target = dir_ / "other.txt";
+  WriteFile(target, "keep me");
+  fs::create_symlink(target, temporary);
+  PrefsStore store;
+  store.SetInt("Coins", 7);
+  ASSERT_TRUE(store.Save(path_).ok());
+  EXPECT_EQ(ReadFile(target), "keep me");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+  EXPECT_EQ(ReadFile(path_), "petcare-prefs 1\nint\tCoins\t7\n");
+}
+
+TEST_F(PrefsFileTest, FailedSaveReportsAndKeepsOldFileAndMemory) {
+  WriteFile(dir_ / "plain-file", "x");
+  fs::create_directories(dir_ / "a-directory" / "inside");
+  fs::create_directories(dir_ / "prefs.txt.tmp" / "inside");  // blocks the temporary file
+  WriteFile(path_, "petcare-prefs 1\nint\tCoins\t1\n");
+  struct Case {
+    fs::path path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {dir_ / "plain-file" / "prefs.txt", "Not a directory"},
+      {dir_ / "plain-file" / "sub" / "prefs.txt", "Not a directory"},
+      {dir_ / "a-directory", "Is a directory"},
+      {path_, "prefs.txt.tmp"},
+  };
+  PrefsStore store;
+  store.SetInt("Coins", 2);
+  for (const Case& c : cases) {
+    const PrefsSaveResult result = store.Save(c.path);
+    ASSERT_FALSE(result.ok()) << c.path;
+    EXPECT_TRUE(result.error.starts_with("cannot write the save file " + c.path.string() + ": "))
+        << result.error;
+    EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+    EXPECT_EQ(result.error.find('\n'), std::string::npos);
+  }
+  EXPECT_EQ(store.GetInt("Coins"), 2);
+  EXPECT_EQ(ReadFile(path_), "petcare-prefs 1\nint\tCoins\t1\n");
+  EXPECT_TRUE(fs::is_directory(dir_ / "a-directory" / "inside"));
+}
+
+struct CorruptCase {
+  const char* name;
+  std::string text;
+  int line;
+  const char* what;
+};
+
+const CorruptCase kCorruptCases[] = {
+    {"empty", "", 1, "the file is empty"},
+    {"no header", "int\tCoins\t1\n", 1, "not a preference file"},
+    {"other version", "petcare-prefs 2\n", 1, "unsupported format version '2'"},
+    {"unknown type", "petcare-prefs 1\nint\ta\t1\nbool\tb\t1\n", 3, "unknown type 'bool'"},
+    {"missing field", "petcare-prefs 1\nint\ta\n", 2, "expected TYPE<TAB>KEY<TAB>VALUE"},
+    {"empty line", "petcare-prefs 1\nint\ta\t1\n\n", 3, "expected TYPE<TAB>KEY<TAB>VALUE"},
+    {"bad int", "petcare-prefs 1\nint\ta\t12x\n", 2, "bad int value '12x'"},
+    {"empty int", "petcare-prefs 1\nint\ta\t\n", 2, "bad int value ''"},
+    {"int too large", "petcare-prefs 1\nint\ta\t2147483648\n", 2, "int value '2147483648' is out of range"},
+    {"bad float", "petcare-prefs 1\nfloat\ta\t1.5.2\n", 2, "bad float value '1.5.2'"},
+    {"float too large", "petcare-prefs 1\nfloat\ta\t1e39\n", 2, "bad float value '1e39'"},
+    {"bad key escape", "petcare-prefs 1\nint\ta\\qb\t1\n", 2, "bad escape in the key"},
+    {"bad value escape", "petcare-prefs 1\nstring\ta\tends\\\n", 2, "bad escape in the value"},
+    {"raw tab in text", "petcare-prefs 1\nstring\ta\tx\ty\n", 2, "unescaped tab in the value"},
+    {"crlf header", "petcare-prefs 1\r\n", 1, "unescaped carriage return"},
+    {"crlf entry", "petcare-prefs 1\nstring\ta\tx\r\n", 2, "unescaped carriage return"},
+    {"duplicate key", "petcare-prefs 1\nint\ta\t1\nint\tb\t2\nfloat\ta\t1\n", 4,
+     "duplicate key 'a' (first on line 2)"},
+    {"cut short", "petcare-prefs 1\nint\ta\t1\nstring\tname\tBo", 3, "the last line has no newline"},
+};
+
+class PrefsCorruptFileTest : public PrefsFileTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(PrefsCorruptFileTest, IsReportedWithItsLineAndMovedAside) {
+  const CorruptCase& c = GetParam();
+  WriteFile(path_, c.text);
+  PrefsStore store;
+  store.SetInt("old", 1);
+  const PrefsLoadResult result = store.Load(path_);
+
+  EXPECT_EQ(result.status, PrefsLoadStatus::Corrupt);
+  const std::string where = path_.string() + ":" + std::to_string(c.line) + ": ";
+  EXPECT_TRUE(result.error.starts_with(where)) << result.error;
+  EXPECT_NE(result.error.find(c.what), std::string::npos) << result.error;
+  EXPECT_EQ(result.error.find('\n'), std::string::npos) << result.error;
+  EXPECT_EQ(store.Count(), 0u);
+  EXPECT_EQ(result.asidePath, dir_ / "prefs.txt.corrupt");
+  EXPECT_FALSE(fs::exists(path_));
+  EXPECT_EQ(ReadFile(result.asidePath), c.text);
+  EXPECT_EQ(result.Report(), result.error + " (moved aside to " + result.asidePath.string() + ")");
+  EXPECT_FALSE(result.FileLeftInPlace());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PrefsCorruptFileTest, ::testing::ValuesIn(kCorruptCases),
+                         [](const ::testing::TestParamInfo<CorruptCase>& info) {
+                           std::string name = info.param.name;
+                           for (char& ch : name) {
+                             if (ch == ' ') ch = '_';
+                           }
+                           return name;
+                         });
+
+TEST_F(PrefsFileTest, LaterCorruptionsNeverOverwriteAnEarlierCopy) {
+  PrefsStore store;
+  for (int round = 0; round < 3; ++round) {
+    const std::string text = "petcare-prefs 1\nint\tround\t" + std::to_string(round) + "\nbroken line\n";
+    WriteFile(path_, text);
+    const PrefsLoadResult result = store.Load(path_);
+    EXPECT_EQ(result.error, path_.string() + ":3: expected TYPE<TAB>KEY<TAB>VALUE");
+    const fs::path expected =
+        dir_ / (round == 0 ? "prefs.txt.corrupt" : "prefs.txt.corrupt." + std::to_string(round));
+    EXPECT_EQ(result.asidePath, expected);
+    EXPECT_EQ(ReadFile(expected), text);
+  }
+  EXPECT_EQ(ReadFile(dir_ / "prefs.txt.corrupt"), "petcare-prefs 1\nint\tround\t0\nbroken line\n");
+  EXPECT_EQ(ReadFile(dir_ / "prefs.txt.corrupt.1"), "petcare-prefs 1\nint\tround\t1\nbroken line\n");
+}
+
+TEST_F(PrefsFileTest, AFileThatCannotBeReadIsReportedAndLeftInPlace) {
+  ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);  // opening it blocking would hang
+  const fs::path directory = dir_ / "is-a-directory";
+  fs::create_directory(directory);
+  for (const fs::path& path : {path_, directory}) {
+    PrefsStore store;
+    store.SetInt("old", 1);
+    const PrefsLoadResult result = store.Load(path);
+    EXPECT_EQ(result.status, PrefsLoadStatus::Unreadable);
+    EXPECT_EQ(result.error, "cannot read the save file " + path.string() + ": not a regular file");
+    EXPECT_TRUE(result.asidePath.empty());
+    EXPECT_TRUE(result.FileLeftInPlace());
+    EXPECT_EQ(store.Count(), 0u);
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_FALSE(fs::exists(path.string() + ".corrupt"));
+  }
+}
+
+TEST_F(PrefsFileTest, AFileWithoutReadPermissionIsReportedAndLeftInPlace) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+  WriteFile(path_, "petcare-prefs 1\nint\tCoins\t1\n");
+  fs::permissions(path_, fs::perms::none);
+  PrefsStore store;
+  const PrefsLoadResult result = store.Load(path_);
+  EXPECT_EQ(result.status, PrefsLoadStatus::Unreadable);
+  EXPECT_EQ(result.error, "cannot read the save file " + path_.string() + ": Permission denied");
+  EXPECT_TRUE(fs::exists(path_));
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.txt.corrupt"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,157 @@
+#include "platform/prefs/prefs_store.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "platform/runtime/exceptions.h"
+#include "platform/runtime/log.h"
+
+namespace engine {
+namespace {
+
+TEST(PrefsStoreTest, MissingKeysReadTheGetterDefault) {
+  const PrefsStore store;
+  EXPECT_FALSE(store.HasKey("CoinsKey"));
+  EXPECT_EQ(store.GetInt("CoinsKey"), 0);
+  EXPECT_EQ(store.GetFloat("CoinsKey"), 0.0f);
+  EXPECT_EQ(store.GetString("CoinsKey"), "");
+  EXPECT_EQ(store.GetInt("CoinsKey", 7), 7);
+  EXPECT_EQ(store.GetFloat("CoinsKey", 2.5f), 2.5f);
+  EXPECT_EQ(store.GetString("CoinsKey", "none"), "none");
+}
+
+TEST(PrefsStoreTest, ValuesReadBackWithTheirOwnGetter) {
+  PrefsStore store;
+  store.SetInt("min", std::numeric_limits<std::int32_t>::min());
+  store.SetInt("max", std::numeric_limits<std::int32_t>::max());
+  store.SetFloat("care", 0.9f + 0.25f);
+  store.SetString("name", "Bella");
+  EXPECT_EQ(store.GetInt("min", 5), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(store.GetInt("max"), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(store.GetFloat("care")), std::bit_cast<std::uint32_t>(1.15f));
+  EXPECT_EQ(store.GetString("name", "x"), "Bella");
+  EXPECT_EQ(store.Count(), 4u);
+}
+
+TEST(PrefsStoreTest, AnotherTypesGetterReturnsItsDefaultWithAWarning) {
+  PrefsStore store;
+  store.SetInt("i", 3);
+  store.SetFloat("f", 0.5f);
+  store.SetString("s", "text");
+  LogCapture log;
+
+  EXPECT_EQ(store.GetFloat("i"), 0.0f);
+  EXPECT_EQ(store.GetString("i", "d"), "d");
+  EXPECT_EQ(store.GetInt("f"), 0);
+  EXPECT_EQ(store.GetString("f"), "");
+  EXPECT_EQ(store.GetInt("s", 9), 9);
+  EXPECT_EQ(store.GetFloat("s", 1.5f), 1.5f);
+
+  EXPECT_EQ(log.Count(LogLevel::Warning), 6u);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "'i' is stored as int and read as float"));
+  // The stored values are untouched by the wrong reads.
+  EXPECT_EQ(store.GetInt("i"), 3);
+  EXPECT_EQ(store.GetFloat("f"), 0.5f);
+  EXPECT_EQ(store.GetString("s"), "text");
+}
+
+TEST(PrefsStoreTest, AWriteReplacesValueAndType) {
+  PrefsStore store;
+  store.SetInt("k", 1);
+  store.SetInt("k", 2);
+  EXPECT_EQ(store.GetInt("k"), 2);
+  store.SetString("k", "now a text");
+  EXPECT_EQ(store.GetString("k"), "now a text");
+  EXPECT_EQ(store.Count(), 1u);
+}
+
+TEST(PrefsStoreTest, DeletedKeysReadAsMissing) {
+  PrefsStore store;
+  store.SetInt("CareItemA3", 1);
+  store.SetFloat("Food3", 0.5f);
+  store.DeleteKey("CareItemA3");
+  store.DeleteKey("never-set");
+  EXPECT_FALSE(store.HasKey("CareItemA3"));
+  EXPECT_EQ(store.GetInt("CareItemA3", -1), -1);
+  EXPECT_TRUE(store.HasKey("Food3"));
+  store.DeleteAll();
+  EXPECT_EQ(store.Count(), 0u);
+  EXPECT_EQ(store.GetFloat("Food3"), 0.0f);
+}
+
+TEST(PrefsStoreTest, KeysAreNeverTransformed) {
+  PrefsStore store;
+  const std::string prefix = "StageUnlocked";
+  store.SetInt(prefix + std::to_string(2), 1);
+  EXPECT_EQ(store.GetInt("StageUnlocked2"), 1);
+
+  // Case, surrounding spaces, the empty key and UTF-8 all name distinct keys.
+  const std::string keys[] = {"a", "A", " a", "a ", "", "\xC3\xA9t\xC3\xA9", "a\tb", std::string("n\0l", 3)};
+  for (int i = 0; i < 8; ++i) store.SetInt(keys[i], i + 10);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(store.GetInt(keys[i]), i + 10) << "key #" << i;
+  EXPECT_EQ(store.Count(), 9u);
+}
+
+TEST(PrefsStoreTest, EntriesAreSortedInByteOrder) {
+  PrefsStore store;
+  store.SetInt("b", 1);
+  store.SetFloat("\xC3\xA9", 2.0f);  // bytes above ASCII sort after 'z'
+  store.SetString("B", "x");
+  store.SetInt("a", 3);
+  store.SetInt("z", 4);
+  const auto entries = store.Entries();
+  ASSERT_EQ(entries.size(), 5u);
+  const std::string order[] = {"B", "a", "b", "z", "\xC3\xA9"};
+  for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(entries[i].key, order[i]);
+  EXPECT_EQ(entries[0].type, PrefsType::String);
+  EXPECT_EQ(std::get<std::string>(entries[0].value), "x");
+  EXPECT_EQ(entries[4].type, PrefsType::Float);
+  EXPECT_EQ(std::get<float>(entries[4].value), 2.0f);
+}
+
+TEST(PrefsStoreTest, RefusedWritesThrowAndKeepEarlierValues) {
+  PrefsStore store;
+  store.SetInt("Coins", 100);
+  store.set_failWrites(true);
+  EXPECT_TRUE(store.failWrites());
+  EXPECT_THROW(store.SetInt("Coins", 350), PrefsError);
+  EXPECT_THROW(store.SetFloat("Food0", 0.5f), PrefsError);
+  EXPECT_THROW(store.SetString("Name0", "Bo"), PrefsError);
+  EXPECT_EQ(store.GetInt("Coins"), 100);
+  EXPECT_FALSE(store.HasKey("Food0"));
+  EXPECT_FALSE(store.HasKey("Name0"));
+  try {
+    store.SetInt("Coins", 1);
+  } catch (const PrefsError& error) {
+    EXPECT_STREQ(error.TypeName(), "PrefsError");
+    EXPECT_NE(std::string(error.what()).find("'Coins'"), std::string::npos) << error.what();
+  }
+  store.set_failWrites(false);
+  store.SetInt("Coins", 350);
+  EXPECT_EQ(store.GetInt("Coins"), 350);
+}
+
+TEST(PrefsStoreTest, RestoreBringsBackASnapshot) {
+  PrefsStore store;
+  store.SetInt("Day", 4);
+  store.SetString("Next", "123");
+  const PrefsImage image = store.Snapshot();
+
+  store.SetInt("Day", 5);
+  store.DeleteKey("Next");
+  store.SetFloat("New", 1.0f);
+  store.set_failWrites(true);
+  store.Restore(image);
+
+  EXPECT_EQ(store.Snapshot(), image);
+  EXPECT_EQ(store.GetInt("Day"), 4);
+  EXPECT_EQ(store.GetString("Next"), "123");
+  EXPECT_FALSE(store.HasKey("New"));
+}
+
+}  // namespace
+}  // namespace engine

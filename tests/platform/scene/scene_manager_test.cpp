@@ -1,0 +1,98 @@
+#include "platform/scene/scene_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/loop/time.h"
+#include "platform/testing/headless_world.h"
+#include "tests/support/recorder.h"
+
+namespace engine {
+namespace {
+
+using testing::AddRecorder;
+using testing::HeadlessWorld;
+using testing::Journal;
+using testing::Recorder;
+
+int loadsOfMenu = 0;  // a static: survives scene loads
+
+class ScenesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SceneRegistry::Clear();
+    loadsOfMenu = 0;
+    SceneRegistry::Register("Loading", [this] { AddRecorder(GameObject::Create("Splash"), journal); });
+    SceneRegistry::Register("Menu", [this] {
+      ++loadsOfMenu;
+      AddRecorder(GameObject::Create("MenuRoot"), journal);
+    });
+  }
+  void TearDown() override { SceneRegistry::Clear(); }
+  Journal journal;
+};
+
+TEST_F(ScenesTest, LoadingWaitsForTheEndOfTheFrameAndKeepsSurvivors) {
+  HeadlessWorld world;
+  ASSERT_TRUE(world.LoadScene("Loading"));
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Loading");
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0);
+  GameObject& ads = world.Create("AdManager");
+  Object::DontDestroyOnLoad(ads);
+  Ref<Recorder> keeper(AddRecorder(ads, journal));
+  world.Step(0.001f);
+  journal.clear();
+
+  SceneManager::LoadScene("Menu");
+  SceneManager::LoadScene("Menu");  // repeated in one frame: harmless
+  EXPECT_TRUE(GameObject::Find("Splash")) << "nothing changes before the end of the frame";
+  world.Step(0.001f);
+  EXPECT_EQ(journal, (Journal{"Splash.Update", "AdManager.Update", "Splash.LateUpdate", "AdManager.LateUpdate",
+                              "Splash.OnDisable", "Splash.OnDestroy", "MenuRoot.Awake", "MenuRoot.OnEnable"}));
+  EXPECT_FALSE(GameObject::Find("Splash"));
+  EXPECT_TRUE(keeper);
+  EXPECT_EQ(loadsOfMenu, 1);
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Menu");
+  EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad(), 0.0f);
+}
+
+class Reloader : public MonoBehaviour {
+ public:
+  ENGINE_COMPONENT(Reloader)
+  void Later() { ++calls; }
+  int calls = 0;
+  static const MethodTable& Table() {
+    static const MethodTable t = MethodTable::Of<Reloader>().Add("Later", &Reloader::Later);
+    return t;
+  }
+  const MethodTable& Methods() const override { return Table(); }
+};
+
+TEST_F(ScenesTest, UnloadingDropsTheSceneObjectsInvocationsButKeepsTheSurvivors) {
+  HeadlessWorld world;
+  world.LoadScene("Loading");
+  auto& dropped = world.Create("Dropped").AddComponent<Reloader>();
+  GameObject& kept = world.Create("Kept");
+  Object::DontDestroyOnLoad(kept);
+  auto& survivor = kept.AddComponent<Reloader>();
+  dropped.Invoke("Later", 0.5f);
+  survivor.Invoke("Later", 0.5f);
+  SceneManager::LoadScene(1);
+  world.RunUntil(1.0);
+  EXPECT_EQ(survivor.calls, 1);
+  EXPECT_EQ(world.engine().pendingInvocations(), 0u);
+}
+
+TEST_F(ScenesTest, UnknownScenesAreAnErrorAndLoadNothing) {
+  HeadlessWorld world;
+  world.LoadScene("Loading");
+  SceneManager::LoadScene("Nowhere");
+  SceneManager::LoadScene(7);
+  world.Step();
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Loading");
+  EXPECT_EQ(world.log().Count(LogLevel::Error), 2u);
+  EXPECT_TRUE(world.log().Contains(LogLevel::Error, "Scene 'Nowhere' couldn't be loaded"));
+  EXPECT_FALSE(world.LoadScene("Nowhere"));
+}
+
+}  // namespace
+}  // namespace engine
