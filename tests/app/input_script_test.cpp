@@ -1,0 +1,134 @@
+#include "app/input_script.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace app {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+TEST(InputScriptTest, ParsesEveryCommand) {
+  const InputScript script = ParseInputScript(
+      "# warm up\r\n"
+      "wait 0.5\n"
+      "\n"
+      "tap 100 200\n"
+      "drag 10 20 110 -20 0.25\n"
+      "touch 3 moved 5 6\n"
+      "mouse 1.5 -2 down\n"
+      "key left alt down\n"
+      "  key\tF1 up\n"
+      "click   Play Button  \n"
+      "\twait 0\n"
+      "   # indented comment",
+      "demo.txt");
+  ASSERT_TRUE(script.ok()) << script.errors.front();
+  ASSERT_EQ(script.commands.size(), 9u);
+  const auto& c = script.commands;
+  EXPECT_EQ(c[0].line, 2);
+  EXPECT_EQ(std::get<WaitCommand>(c[0].action).seconds, 0.5f);
+  EXPECT_EQ(std::get<TapCommand>(c[1].action).position.y, 200.0f);
+  const auto drag = std::get<DragCommand>(c[2].action);
+  EXPECT_EQ(drag.from.x, 10.0f);
+  EXPECT_EQ(drag.to.y, -20.0f);
+  EXPECT_EQ(drag.seconds, 0.25f);
+  const auto touch = std::get<TouchCommand>(c[3].action);
+  EXPECT_EQ(touch.fingerId, 3);
+  EXPECT_EQ(touch.phase, engine::TouchPhase::Moved);
+  EXPECT_EQ(touch.position.x, 5.0f);
+  const auto mouse = std::get<MouseCommand>(c[4].action);
+  EXPECT_EQ(mouse.action, MouseAction::Down);
+  EXPECT_EQ(mouse.position.x, 1.5f);
+  EXPECT_EQ(std::get<KeyCommand>(c[5].action).key, engine::KeyCode::LeftAlt);
+  EXPECT_TRUE(std::get<KeyCommand>(c[5].action).down);
+  EXPECT_EQ(std::get<KeyCommand>(c[6].action).key, engine::KeyCode::F1);
+  EXPECT_FALSE(std::get<KeyCommand>(c[6].action).down);
+  EXPECT_EQ(std::get<ClickCommand>(c[7].action).objectName, "Play Button");
+  EXPECT_EQ(c[7].line, 10);
+  EXPECT_EQ(std::get<WaitCommand>(c[8].action).seconds, 0.0f);
+}
+
+TEST(InputScriptTest, ReportsEveryBadLineBeforeAnythingRuns) {
+  const InputScript script = ParseInputScript(
+      "jump 1 2\n"
+      "tap 1\n"
+      "tap 1 2 3\n"
+      "wait -1\n"
+      "wait inf\n"
+      "wait soon\n"
+      "drag 0 0 1 1 nan\n"
+      "tap x 2\n"
+      "tap 1 1e40\n"
+      "key hyper down\n"
+      "key space press\n"
+      "key down\n"
+      "touch 10 began 0 0\n"
+      "touch -1 began 0 0\n"
+      "touch 1 start 0 0\n"
+      "mouse 1 2 click\n"
+      "click   \n"
+      "# fine\n"
+      "tap 1 2\n"
+      "Tap 1 2\n",
+      "demo.txt");
+  EXPECT_FALSE(script.ok());
+  EXPECT_THAT(script.commands, IsEmpty());
+  EXPECT_THAT(
+      script.errors,
+      ElementsAre("demo.txt:1: unknown command 'jump'",                                //
+                  "demo.txt:2: tap needs 2 arguments (X Y), got 1",                    //
+                  "demo.txt:3: tap needs 2 arguments (X Y), got 3",                    //
+                  "demo.txt:4: wait needs a finite number of seconds >= 0, got '-1'",  //
+                  "demo.txt:5: wait needs a finite number of seconds >= 0, got 'inf'",
+                  "demo.txt:6: bad number 'soon' for SECONDS",  //
+                  "demo.txt:7: drag needs a finite number of seconds >= 0, got 'nan'",
+                  "demo.txt:8: bad number 'x' for X",       //
+                  "demo.txt:9: bad number '1e40' for Y",    //
+                  "demo.txt:10: unknown key name 'hyper'",  //
+                  "demo.txt:11: key needs down or up last, got 'press'",
+                  "demo.txt:12: key needs a key name and down or up, got 1 argument",
+                  "demo.txt:13: touch id must be a whole number from 0 to 9, got '10'",
+                  "demo.txt:14: touch id must be a whole number from 0 to 9, got '-1'",
+                  "demo.txt:15: unknown touch phase 'start' (began, moved, stationary, ended or canceled)",
+                  "demo.txt:16: mouse needs down, up or move, got 'click'",
+                  "demo.txt:17: click needs an object name",  //
+                  "demo.txt:20: unknown command 'Tap'"));
+}
+
+TEST(InputScriptTest, EmptyScriptHasNoCommands) {
+  const InputScript script = ParseInputScript("\xEF\xBB\xBF# only a comment\n\n", "empty.txt");
+  EXPECT_TRUE(script.ok());
+  EXPECT_THAT(script.commands, IsEmpty());
+}
+
+TEST(InputScriptTest, LoadReadsTheFileAndNamesItInErrors) {
+  const auto dir = std::filesystem::path(::testing::TempDir()) / "petcare_input_script_test";
+  std::filesystem::create_directories(dir);
+  const auto path = dir / "script.txt";
+  std::ofstream(path) << "wait 1\nkey escape down\nfly\n";
+
+  const InputScript bad = LoadInputScript(path);
+  EXPECT_THAT(bad.errors, ElementsAre(path.string() + ":3: unknown command 'fly'"));
+
+  std::ofstream(path) << "wait 1\nkey escape down\n";
+  const InputScript good = LoadInputScript(path);
+  ASSERT_TRUE(good.ok());
+  EXPECT_EQ(good.commands.size(), 2u);
+
+  const auto missing = dir / "missing.txt";
+  EXPECT_THAT(LoadInputScript(missing).errors,
+              ElementsAre(missing.string() + ": cannot read the input script: No such file or directory"));
+  EXPECT_THAT(LoadInputScript(dir).errors,
+              ElementsAre(dir.string() + ": cannot read the input script: Is a directory"));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace app
