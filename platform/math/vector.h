@@ -289,11 +289,12 @@ inline constexpr Vector3 Vector3::left{-1.0f, 0.0f, 0.0f};
 inline constexpr Vector3 Vector3::right{1.0f, 0.0f, 0.0f};
 inline constexpr Vector3 Vector3::forward{0.0f, 0.0f, 1.0f};
 inline constexpr Vector3 Vector3::back{0.0f, 0.0f, -1.0f};
-namespace detail {
-inline constexpr float kInf = std::numeric_limits<float>::infinity();
-}
-inline constexpr Vector3 Vector3::positiveInfinity{detail::kInf, detail::kInf, detail::kInf};
-inline constexpr Vector3 Vector3::negativeInfinity{-detail::kInf, -detail::kInf, -detail::kInf};
+inline constexpr Vector3 Vector3::positiveInfinity{std::numeric_limits<float>::infinity(),
+                                                   std::numeric_limits<float>::infinity(),
+                                                   std::numeric_limits<float>::infinity()};
+inline constexpr Vector3 Vector3::negativeInfinity{-std::numeric_limits<float>::infinity(),
+                                                   -std::numeric_limits<float>::infinity(),
+                                                   -std::numeric_limits<float>::infinity()};
 
 inline constexpr Vector4 Vector4::zero{0.0f, 0.0f, 0.0f, 0.0f};
 inline constexpr Vector4 Vector4::one{1.0f, 1.0f, 1.0f, 1.0f};
