@@ -91,15 +91,15 @@ class Array {
   explicit Array(int length) : items_(CheckedLength(length)) {}
   Array(int length, const T& fill) : items_(CheckedLength(length), fill) {}
   Array(std::initializer_list<T> items) : items_(items) {}
-  explicit Array(std::vector<T> items)
-    requires(!std::is_same_v<T, bool>)
-      : items_(std::move(items)) {}
+  explicit Array(std::vector<T> items) requires(!std::is_same_v<T, bool>) : items_(std::move(items)) {}
 
   [[nodiscard]] int Length() const { return static_cast<int>(items_.size()); }
 
   // Checked access: an index outside [0, Length()) throws IndexOutOfRangeError.
   [[nodiscard]] T& operator[](int index) { return items_[detail::CheckIndex(index, items_.size())]; }
-  [[nodiscard]] const T& operator[](int index) const { return items_[detail::CheckIndex(index, items_.size())]; }
+  [[nodiscard]] const T& operator[](int index) const {
+    return items_[detail::CheckIndex(index, items_.size())];
+  }
   [[nodiscard]] T& At(int index) { return (*this)[index]; }
   [[nodiscard]] const T& At(int index) const { return (*this)[index]; }
 
@@ -138,9 +138,7 @@ class List {
 
   List() = default;
   List(std::initializer_list<T> items) : items_(items) {}
-  explicit List(std::vector<T> items)
-    requires(!std::is_same_v<T, bool>)
-      : items_(std::move(items)) {}
+  explicit List(std::vector<T> items) requires(!std::is_same_v<T, bool>) : items_(std::move(items)) {}
 
   List(const List& other) : items_(other.items_) {}
   List(List&& other) noexcept : items_(std::move(other.items_)) { ++other.version_; }
@@ -166,7 +164,9 @@ class List {
   // Checked access: an index outside [0, Count()) throws IndexOutOfRangeError. Setting an
   // element is not a change of the list's shape: a running loop goes on.
   [[nodiscard]] T& operator[](int index) { return items_[detail::CheckIndex(index, items_.size())]; }
-  [[nodiscard]] const T& operator[](int index) const { return items_[detail::CheckIndex(index, items_.size())]; }
+  [[nodiscard]] const T& operator[](int index) const {
+    return items_[detail::CheckIndex(index, items_.size())];
+  }
 
   void Add(const T& item) {
     items_.push_back(item);

@@ -125,7 +125,9 @@ TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
   return TimeSpan(RoundToTicks(milliseconds, TicksPerMillisecond, "TimeSpan"));
 }
 
-TimeSpan TimeSpan::Add(TimeSpan other) const { return TimeSpan(CheckedAdd(ticks_, other.ticks_, "TimeSpan")); }
+TimeSpan TimeSpan::Add(TimeSpan other) const {
+  return TimeSpan(CheckedAdd(ticks_, other.ticks_, "TimeSpan"));
+}
 
 TimeSpan TimeSpan::Subtract(TimeSpan other) const {
   std::int64_t difference = 0;
@@ -167,13 +169,15 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
                    DateTimeKind kind)
     : kind_(kind) {
   if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
-    throw ArgumentError(fmt::format("Year, Month, and Day parameters describe an un-representable DateTime: {}-{}-{}.",
-                                    year, month, day));
+    throw ArgumentError(
+        fmt::format("Year, Month, and Day parameters describe an un-representable DateTime: {}-{}-{}.", year,
+                    month, day));
   if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
       millisecond > 999)
-    throw ArgumentError(fmt::format("Hour, Minute, and Second parameters describe an un-representable DateTime: "
-                                    "{}:{}:{}.{}.",
-                                    hour, minute, second, millisecond));
+    throw ArgumentError(
+        fmt::format("Hour, Minute, and Second parameters describe an un-representable DateTime: "
+                    "{}:{}:{}.{}.",
+                    hour, minute, second, millisecond));
   const std::int64_t days = DaysFromCivil(year, month, day) + kDaysTo1970;
   ticks_ = days * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
            second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
@@ -183,7 +187,8 @@ bool DateTime::IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 |
 
 int DateTime::DaysInMonth(int year, int month) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12) throw ArgumentError("Month must be between 1 and 12, got " + std::to_string(month) + ".");
+  if (month < 1 || month > 12)
+    throw ArgumentError("Month must be between 1 and 12, got " + std::to_string(month) + ".");
   return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
@@ -266,7 +271,9 @@ DateTime DateTime::AddMinutes(double minutes) const {
 DateTime DateTime::AddHours(double hours) const {
   return AddTicks(RoundToTicks(hours, TimeSpan::TicksPerHour, "DateTime"));
 }
-DateTime DateTime::AddDays(double days) const { return AddTicks(RoundToTicks(days, TimeSpan::TicksPerDay, "DateTime")); }
+DateTime DateTime::AddDays(double days) const {
+  return AddTicks(RoundToTicks(days, TimeSpan::TicksPerDay, "DateTime"));
+}
 
 std::int64_t DateTime::ToBinary() const {
   switch (kind_) {
@@ -293,9 +300,10 @@ DateTime DateTime::FromBinary(std::int64_t data) {
     return DateTime(ClampTicks(ticks + localOffsetTicks.load()), DateTimeKind::Local, 0);
   }
   if (ticks > MaxTicks)
-    throw ArgumentError("The binary data must result in a DateTime with ticks between DateTime.MinValue.Ticks and "
-                        "DateTime.MaxValue.Ticks: " +
-                        std::to_string(data) + ".");
+    throw ArgumentError(
+        "The binary data must result in a DateTime with ticks between DateTime.MinValue.Ticks and "
+        "DateTime.MaxValue.Ticks: " +
+        std::to_string(data) + ".");
   return DateTime(ticks, (bits & kUtcMask) != 0 ? DateTimeKind::Utc : DateTimeKind::Unspecified, 0);
 }
 

@@ -54,7 +54,9 @@ class TimeSpan {
   [[nodiscard]] constexpr int Hours() const { return static_cast<int>(ticks_ / TicksPerHour % 24); }
   [[nodiscard]] constexpr int Minutes() const { return static_cast<int>(ticks_ / TicksPerMinute % 60); }
   [[nodiscard]] constexpr int Seconds() const { return static_cast<int>(ticks_ / TicksPerSecond % 60); }
-  [[nodiscard]] constexpr int Milliseconds() const { return static_cast<int>(ticks_ / TicksPerMillisecond % 1000); }
+  [[nodiscard]] constexpr int Milliseconds() const {
+    return static_cast<int>(ticks_ / TicksPerMillisecond % 1000);
+  }
 
   [[nodiscard]] constexpr double TotalDays() const { return static_cast<double>(ticks_) / TicksPerDay; }
   [[nodiscard]] constexpr double TotalHours() const { return static_cast<double>(ticks_) / TicksPerHour; }
@@ -102,7 +104,8 @@ class DateTime {
   // Throws ArgumentError for a date or time that does not exist (month 13, 30 February, hour 24).
   DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
            DateTimeKind kind = DateTimeKind::Unspecified);
-  DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind);
+  DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
+           DateTimeKind kind);
 
   static const DateTime MinValue;
   static const DateTime MaxValue;

@@ -88,7 +88,9 @@ constexpr std::string_view EnumName(const std::array<std::string_view, N>& names
 
 // An enum declared with ENGINE_ENUM.
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumNamesOf(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+  EnumNamesOf(e);
+};
 
 // Number of members of a named enum.
 template <NamedEnum E>
@@ -107,17 +109,17 @@ constexpr std::optional<E> EnumFromName(std::string_view name) {
 
 }  // namespace engine
 
-#define ENGINE_ENUM(Name, ...)                                                                           \
-  enum class Name { __VA_ARGS__ };                                                                       \
-  static_assert(::engine::detail::ValidEnumNameList(#__VA_ARGS__),                                       \
-                "ENGINE_ENUM members must be plain names without explicit values");                      \
-  inline constexpr std::size_t k##Name##Count = ::engine::detail::CountEnumNames(#__VA_ARGS__);          \
-  inline constexpr std::array<std::string_view, k##Name##Count> k##Name##Names =                        \
-      ::engine::detail::SplitEnumNames<k##Name##Count>(#__VA_ARGS__);                                    \
-  [[nodiscard]] constexpr std::string_view NameOf(Name value) {                                          \
-    return ::engine::detail::EnumName(k##Name##Names, static_cast<long long>(value), #Name);             \
-  }                                                                                                      \
+#define ENGINE_ENUM(Name, ...)                                                                    \
+  enum class Name { __VA_ARGS__ };                                                                \
+  static_assert(::engine::detail::ValidEnumNameList(#__VA_ARGS__),                                \
+                "ENGINE_ENUM members must be plain names without explicit values");               \
+  inline constexpr std::size_t k##Name##Count = ::engine::detail::CountEnumNames(#__VA_ARGS__);   \
+  inline constexpr std::array<std::string_view, k##Name##Count> k##Name##Names =                  \
+      ::engine::detail::SplitEnumNames<k##Name##Count>(#__VA_ARGS__);                             \
+  [[nodiscard]] constexpr std::string_view NameOf(Name value) {                                   \
+    return ::engine::detail::EnumName(k##Name##Names, static_cast<long long>(value), #Name);      \
+  }                                                                                               \
   [[nodiscard]] constexpr const std::array<std::string_view, k##Name##Count>& EnumNamesOf(Name) { \
-    return k##Name##Names;                                                                               \
-  }                                                                                                      \
+    return k##Name##Names;                                                                        \
+  }                                                                                               \
   static_assert(true, "")

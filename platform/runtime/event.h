@@ -100,12 +100,11 @@ class Event {
   Event& operator=(const Event&) = delete;
 
   template <typename T, typename C>
-    requires std::derived_from<T, C> && (!std::is_const_v<T>)
-  void Add(T* target, Method<C> method) {
+  requires std::derived_from<T, C> &&(!std::is_const_v<T>)void Add(T* target, Method<C> method) {
     if (target && method) Append(Member<C, Method<C>>(target, method));
   }
   template <typename T, typename C>
-    requires std::derived_from<T, C>
+  requires std::derived_from<T, C>
   void Add(T* target, ConstMethod<C> method) {
     if (target && method) Append(Member<C, ConstMethod<C>>(target, method));
   }
@@ -114,12 +113,11 @@ class Event {
   }
 
   template <typename T, typename C>
-    requires std::derived_from<T, C> && (!std::is_const_v<T>)
-  void Remove(T* target, Method<C> method) {
+  requires std::derived_from<T, C> &&(!std::is_const_v<T>)void Remove(T* target, Method<C> method) {
     if (target && method) RemoveLast(Member<C, Method<C>>(target, method));
   }
   template <typename T, typename C>
-    requires std::derived_from<T, C>
+  requires std::derived_from<T, C>
   void Remove(T* target, ConstMethod<C> method) {
     if (target && method) RemoveLast(Member<C, ConstMethod<C>>(target, method));
   }
@@ -182,7 +180,9 @@ class Event {
     const C* self = target;
     return Handler{&InvokeMember<C, M>, const_cast<C*>(self), detail::CallableBytes::Of(method)};
   }
-  static Handler Free(Function function) { return Handler{&InvokeFree, nullptr, detail::CallableBytes::Of(function)}; }
+  static Handler Free(Function function) {
+    return Handler{&InvokeFree, nullptr, detail::CallableBytes::Of(function)};
+  }
 
   std::shared_ptr<const HandlerList> Snapshot() const {
     std::lock_guard lock(mutex_);

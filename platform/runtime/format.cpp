@@ -272,8 +272,10 @@ Pattern Analyze(std::string_view section, std::string_view spec) {
       case '%': p.scale += 2; break;
       case 'E':
       case 'e': {
-        const std::size_t next = i + 1 < section.size() && (section[i + 1] == '+' || section[i + 1] == '-') ? i + 2 : i + 1;
-        if (next < section.size() && section[next] == '0') ThrowBadFormat("exponent patterns are not supported", spec);
+        const std::size_t next =
+            i + 1 < section.size() && (section[i + 1] == '+' || section[i + 1] == '-') ? i + 2 : i + 1;
+        if (next < section.size() && section[next] == '0')
+          ThrowBadFormat("exponent patterns are not supported", spec);
         break;
       }
       default: break;
@@ -351,7 +353,8 @@ std::string FormatCustom(const FormatArg& arg, std::string_view spec) {
   const std::vector<std::string_view> sections = SplitSections(spec);
   const Decimal value = ToDecimal(arg);
   const bool hasZeroSection = sections.size() >= 3 && !sections[2].empty();
-  const bool useNegativeSection = value.negative && !IsZero(value) && sections.size() >= 2 && !sections[1].empty();
+  const bool useNegativeSection =
+      value.negative && !IsZero(value) && sections.size() >= 2 && !sections[1].empty();
   if (IsZero(value) && hasZeroSection) {
     Decimal rounded;
     return FormatSection(Decimal{}, sections[2], spec, rounded);
@@ -391,7 +394,8 @@ void SkipSpaces(std::string_view format, std::size_t& at) {
 std::string FormatOne(const FormatArg& arg, std::string_view spec) {
   switch (arg.kind) {
     case FormatArg::Kind::Bool: return ToText(arg.boolValue);
-    case FormatArg::Kind::Text: return std::string(arg.text.empty() ? std::string_view(arg.ownedText) : arg.text);
+    case FormatArg::Kind::Text:
+      return std::string(arg.text.empty() ? std::string_view(arg.ownedText) : arg.text);
     case FormatArg::Kind::Object: return arg.formatObject(arg.object, spec);
     default: return FormatNumber(arg, spec);
   }
@@ -456,8 +460,10 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
     std::string text = FormatOne(args[index], spec);
     const auto width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
     if (text.size() < width) {
-      if (alignment > 0) text.insert(0, width - text.size(), ' ');
-      else text.append(width - text.size(), ' ');
+      if (alignment > 0)
+        text.insert(0, width - text.size(), ' ');
+      else
+        text.append(width - text.size(), ' ');
     }
     out += text;
     i = at + 1;

@@ -32,8 +32,10 @@ concept HashableKey = requires(const K& key) {
 
 template <typename K>
 std::string DescribeKey(const K& key) {
-  if constexpr (Formattable<K>) return " Key: " + FormatValue(key);
-  else return "";
+  if constexpr (Formattable<K>)
+    return " Key: " + FormatValue(key);
+  else
+    return "";
 }
 
 }  // namespace detail
@@ -188,8 +190,8 @@ class OrderedMap {
   const_iterator end() const { return const_iterator(this, entries_.end()); }
 
  private:
-  using Index = std::conditional_t<detail::HashableKey<K>,
-                                   std::unordered_map<K, typename Entries::iterator>, std::nullptr_t>;
+  using Index = std::conditional_t<detail::HashableKey<K>, std::unordered_map<K, typename Entries::iterator>,
+                                   std::nullptr_t>;
 
   void CheckVersion(std::uint64_t version) const {
     if (version != version_)
@@ -206,7 +208,9 @@ class OrderedMap {
       return entries_.end();
     }
   }
-  typename Entries::const_iterator Locate(const K& key) const { return const_cast<OrderedMap*>(this)->Locate(key); }
+  typename Entries::const_iterator Locate(const K& key) const {
+    return const_cast<OrderedMap*>(this)->Locate(key);
+  }
 
   V& Append(const K& key, V value) {
     entries_.emplace_back(key, std::move(value));

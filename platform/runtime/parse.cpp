@@ -36,13 +36,18 @@ Failure ParseInteger(std::string_view text, T& out) {
   for (; i < text.size(); ++i) {
     if (!IsDigit(text[i])) return Failure::BadText;
     const auto digit = static_cast<std::uint64_t>(text[i] - '0');
-    if (tooLarge || magnitude > (limit - digit) / 10) tooLarge = true;
-    else magnitude = magnitude * 10 + digit;
+    if (tooLarge || magnitude > (limit - digit) / 10)
+      tooLarge = true;
+    else
+      magnitude = magnitude * 10 + digit;
   }
   if (tooLarge) return Failure::TooLarge;
-  if (!negative) out = static_cast<T>(magnitude);
-  else if (magnitude == 0) out = 0;
-  else out = static_cast<T>(-static_cast<std::int64_t>(magnitude - 1) - 1);
+  if (!negative)
+    out = static_cast<T>(magnitude);
+  else if (magnitude == 0)
+    out = 0;
+  else
+    out = static_cast<T>(-static_cast<std::int64_t>(magnitude - 1) - 1);
   return Failure::None;
 }
 
@@ -136,7 +141,9 @@ std::int64_t ParseInt64(std::string_view text) {
   return ParseOrThrow<std::int64_t>(text, ParseInteger<std::int64_t>, "Int64");
 }
 float ParseFloat(std::string_view text) { return ParseOrThrow<float>(text, ParseFloating<float>, "Single"); }
-double ParseDouble(std::string_view text) { return ParseOrThrow<double>(text, ParseFloating<double>, "Double"); }
+double ParseDouble(std::string_view text) {
+  return ParseOrThrow<double>(text, ParseFloating<double>, "Double");
+}
 
 std::optional<std::int32_t> TryParseInt32(std::string_view text) noexcept {
   return ParseOrNothing<std::int32_t>(text, ParseInteger<std::int32_t>);

@@ -184,14 +184,15 @@ int SystemRandom::Next() { return static_cast<int>(generator_.NextBelow(21474836
 
 int SystemRandom::Next(int maxValue) {
   if (maxValue < 0)
-    throw ArgumentError("SystemRandom::Next: maxValue must not be negative, got " + std::to_string(maxValue) + ".");
+    throw ArgumentError("SystemRandom::Next: maxValue must not be negative, got " + std::to_string(maxValue) +
+                        ".");
   return Next(0, maxValue);
 }
 
 int SystemRandom::Next(int minValue, int maxValue) {
   if (minValue > maxValue)
-    throw ArgumentError("SystemRandom::Next: minValue " + std::to_string(minValue) + " is greater than maxValue " +
-                        std::to_string(maxValue) + ".");
+    throw ArgumentError("SystemRandom::Next: minValue " + std::to_string(minValue) +
+                        " is greater than maxValue " + std::to_string(maxValue) + ".");
   if (minValue == maxValue) return minValue;
   const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxValue) - minValue);
   return static_cast<int>(minValue + static_cast<std::int64_t>(generator_.NextBelow(span)));

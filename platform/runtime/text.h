@@ -39,8 +39,7 @@
 namespace engine {
 
 template <std::integral T>
-  requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-[[nodiscard]] std::string ToText(T value) {
+requires(!std::same_as<T, bool> && !std::same_as<T, char>) [[nodiscard]] std::string ToText(T value) {
   return std::to_string(value);
 }
 [[nodiscard]] std::string ToText(float value);
@@ -61,12 +60,10 @@ template <NamedEnum E>
 }
 
 template <typename T>
-  requires requires(const T& v) {
-    { v.ToString() } -> std::convertible_to<std::string>;
-  }
-[[nodiscard]] std::string ToText(const T& value) {
-  return value.ToString();
+requires requires(const T& v) {
+  { v.ToString() } -> std::convertible_to<std::string>;
 }
+[[nodiscard]] std::string ToText(const T& value) { return value.ToString(); }
 
 // Every occurrence of `from` replaced by `to`, scanning left to right without rescanning the
 // replacement. An empty `from` throws ArgumentError.
@@ -170,8 +167,8 @@ FormatArg MakeFormatArg(const T& value) {
 // A type Format accepts as an argument.
 template <typename T>
 concept Formattable = std::is_arithmetic_v<T> || std::is_convertible_v<const T&, std::string_view> ||
-                      (!std::is_pointer_v<T> && (NamedEnum<T> || detail::HasSpecToString<T> ||
-                                                 detail::HasPlainToString<T> || detail::HasAdlToText<T>));
+    (!std::is_pointer_v<T> &&
+     (NamedEnum<T> || detail::HasSpecToString<T> || detail::HasPlainToString<T> || detail::HasAdlToText<T>));
 
 // The runtime's composite formatting (see the top of this header).
 template <typename... Args>
