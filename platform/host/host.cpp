@@ -1,12 +1,35 @@
 #include "platform/host/host.h"
 
+#include "platform/animation/animation_service.h"
+#include "platform/audio/audio_service.h"
+#include "platform/gui/gui_driver.h"
 #include "platform/input/input_feed.h"
+#include "platform/kits/kits.h"
 #include "platform/loop/time.h"
+#include "platform/navigation/navigation_service.h"
+#include "platform/render/render_service.h"
 
 namespace engine {
 
+// The order of services within one phase matters: the input snapshot comes first, then what
+// reads it (the kits' touch fingers).
 Host::Host() {
   engine_.AddService(ServicePhase::FrameStart, "input", [] { InputFeed::BeginFrame(Time::unscaledDeltaTime()); });
+  InstallKits(engine_);
+  InstallAudio(engine_);
+  InstallAnimation(engine_);
+  InstallNavigation(engine_);
+  InstallRender(engine_);
+  InstallGui(engine_);
+}
+
+void ResetServicesForTests() {
+  ResetKitsForTests();
+  ResetAudioForTests();
+  ResetAnimationForTests();
+  ResetNavigationForTests();
+  ResetRenderForTests();
+  ResetGuiForTests();
 }
 
 }  // namespace engine

@@ -20,4 +20,7 @@ class Host {
   Engine engine_;
 };
 
+// Puts every service's process-wide state back to its start (test fixtures).
+void ResetServicesForTests();
+
 }  // namespace engine

@@ -148,7 +148,12 @@ void Engine::ForEachRunning(F&& message) {
 }
 
 void Engine::RunGui() {
-  auto pass = [this] { ForEachRunning([](MonoBehaviour& b) { b.OnGUI(); }); };
+  auto pass = [this] {
+    ForEachRunning([this](MonoBehaviour& b) {
+      if (guiScriptHook_) guiScriptHook_();
+      b.OnGUI();
+    });
+  };
   if (guiDriver_)
     Guarded([&] { guiDriver_(pass); });
   else
@@ -286,12 +291,7 @@ void Engine::ProcessDestroys() {
       later.push_back(destroys_[i]);
       continue;
     }
-    Object* o = destroys_[i].object.Get();
-    if (!o) continue;
-    if (auto* go = dynamic_cast<GameObject*>(o))
-      FinalizeObject(*go);
-    else if (auto* c = dynamic_cast<Component*>(o))
-      FinalizeComponent(*c);
+    if (Object* o = destroys_[i].object.Get()) DestroyImmediate(*o);
   }
   destroys_ = std::move(later);
 }

@@ -57,6 +57,8 @@ class Engine final : public detail::World {
   [[nodiscard]] bool HasService(std::string_view name) const noexcept;
   // Runs the frame's GUI passes: the driver calls `pass` once per pass (default: one pass).
   void SetGuiDriver(std::function<void(const std::function<void()>& pass)> driver) { guiDriver_ = std::move(driver); }
+  // Runs before each script's OnGUI within a pass (the GUI resets its per-script state there).
+  void SetGuiScriptHook(std::function<void()> hook) { guiScriptHook_ = std::move(hook); }
 
   // Replaces every scene object (all but the survivors) with what `build` creates, at the end of
   // the current frame. A later request in the same frame replaces an earlier one.
@@ -141,6 +143,7 @@ class Engine final : public detail::World {
   };
   std::vector<Service> services_[5];
   std::function<void(const std::function<void()>&)> guiDriver_;
+  std::function<void()> guiScriptHook_;
 
   LoadedScene activeScene_;
   int nextSceneId_ = 1;

@@ -100,6 +100,9 @@ class MonoBehaviour : public Behaviour {
  public:
   ENGINE_COMPONENT(MonoBehaviour)
 
+  // Whether the script's OnGUI uses automatic layout (kept for scripts that set it).
+  bool useGUILayout = true;
+
   virtual void Start() {}
   virtual void FixedUpdate() {}
   virtual void Update() {}

@@ -18,9 +18,10 @@ struct SlotTable {
   std::vector<std::uint32_t> free;
 };
 
+// Never destroyed: objects held by other statics may unregister during static destruction.
 SlotTable& Table() {
-  static SlotTable table;
-  return table;
+  static SlotTable* table = new SlotTable;
+  return *table;
 }
 
 int NextInstanceId() {

@@ -9,6 +9,7 @@ namespace engine::testing {
 HeadlessWorld::ProcessReset::ProcessReset(unsigned seed) {
   PlayerPrefs::ResetForTests();
   ResetInputForTests();
+  ResetServicesForTests();
   Random::InitState(static_cast<int>(seed));
 }
 

@@ -1,0 +1,356 @@
+#include "platform/animation/animator.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/animation/animation_service.h"
+#include "platform/loop/guard.h"
+#include "platform/loop/time.h"
+#include "platform/math/mathf.h"
+#include "platform/math/quaternion.h"
+#include "platform/object/game_object.h"
+#include "platform/runtime/log.h"
+
+namespace engine {
+namespace {
+
+std::string HashLabel(int id) { return fmt::format("#{}", id); }
+
+const AnimatorTransition& NoTransition() {
+  static const AnimatorTransition none{};
+  return none;
+}
+
+}  // namespace
+
+std::string_view AnimatorParameterTypeName(AnimatorParameterType type) noexcept {
+  switch (type) {
+    case AnimatorParameterType::Float: return "Float";
+    case AnimatorParameterType::Int: return "Int";
+    case AnimatorParameterType::Bool: return "Bool";
+    case AnimatorParameterType::Trigger: return "Trigger";
+  }
+  return "Unknown";
+}
+
+bool AnimatorStateInfo::IsName(std::string_view name) const noexcept {
+  return length > 0 && shortNameHash == Animator::StringToHash(name);
+}
+
+int Animator::StringToHash(std::string_view name) noexcept {
+  // CRC-32 (IEEE 802.3, reflected polynomial 0xEDB88320).
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char c : name) {
+    crc ^= c;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return static_cast<int>(~crc);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scene set-up
+
+void Animator::AddState(std::string name, float lengthSeconds, bool loop, int layer) {
+  if (layer < 0) {
+    Debug::LogWarning(fmt::format("Animator on '{}': state '{}' needs a layer index >= 0, not {}",
+                                  this->name(), name, layer));
+    return;
+  }
+  const int hash = StringToHash(name);
+  if (layer < layerCount() && FindState(hash, layer) >= 0) {
+    Debug::LogWarning(
+        fmt::format("Animator on '{}': state '{}' already exists on layer {}", this->name(), name, layer));
+    return;
+  }
+  if (!(lengthSeconds > 0) || !std::isfinite(lengthSeconds)) {
+    Debug::LogWarning(fmt::format("Animator on '{}': state '{}' has length {}; using 1 s", this->name(), name,
+                                  lengthSeconds));
+    lengthSeconds = 1;
+  }
+  if (layer >= layerCount()) layers_.resize(static_cast<std::size_t>(layer) + 1);
+  states_.push_back(State{std::move(name), hash, lengthSeconds, loop, layer, Vector3{}});
+  Layer& l = layers_[static_cast<std::size_t>(layer)];
+  if (l.current < 0) {
+    l.current = static_cast<int>(states_.size()) - 1;
+    l.time = 0;
+  }
+}
+
+void Animator::AddParameter(std::string name, AnimatorParameterType type, float defaultValue) {
+  if (HasParameter(name)) {
+    Debug::LogWarning(fmt::format("Animator on '{}': parameter '{}' already exists", this->name(), name));
+    return;
+  }
+  AnimatorParameter p;
+  p.nameHash = StringToHash(name);
+  p.name = std::move(name);
+  p.type = type;
+  switch (type) {
+    case AnimatorParameterType::Float: p.floatValue = defaultValue; break;
+    case AnimatorParameterType::Int: p.intValue = static_cast<int>(defaultValue); break;
+    case AnimatorParameterType::Bool:
+    case AnimatorParameterType::Trigger: p.boolValue = defaultValue != 0; break;
+  }
+  parameters_.push_back(std::move(p));
+}
+
+void Animator::SetDefaultState(std::string_view name, int layer) {
+  const int i = ResolveState(StringToHash(name), name, layer);
+  if (i < 0) return;
+  Layer& l = layers_[static_cast<std::size_t>(states_[static_cast<std::size_t>(i)].layer)];
+  l.current = i;
+  l.time = 0;
+}
+
+void Animator::SetRootVelocity(std::string_view stateName, const Vector3& localUnitsPerSecond, int layer) {
+  const int i = ResolveState(StringToHash(stateName), stateName, layer);
+  if (i >= 0) states_[static_cast<std::size_t>(i)].rootVelocity = localUnitsPerSecond;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parameters
+
+void Animator::WarnOnce(const std::string& key, std::string_view message) const {
+  if (warned_.insert(key).second) Debug::LogWarning(fmt::format("Animator on '{}': {}", name(), message));
+}
+
+int Animator::CheckedParameter(int index, std::string_view label, AnimatorParameterType type) const {
+  if (index < 0) {
+    WarnOnce(fmt::format("parameter:{}", label), fmt::format("parameter '{}' does not exist", label));
+    return -1;
+  }
+  const AnimatorParameter& p = parameters_[static_cast<std::size_t>(index)];
+  if (p.type != type) {
+    WarnOnce(fmt::format("type:{}", label),
+             fmt::format("parameter '{}' is a {}, not a {}", label, AnimatorParameterTypeName(p.type),
+                         AnimatorParameterTypeName(type)));
+    return -1;
+  }
+  return index;
+}
+
+int Animator::ParameterIndex(std::string_view name, AnimatorParameterType type) const {
+  for (std::size_t i = 0; i < parameters_.size(); ++i)
+    if (parameters_[i].name == name) return CheckedParameter(static_cast<int>(i), name, type);
+  return CheckedParameter(-1, name, type);
+}
+
+int Animator::ParameterIndex(int id, AnimatorParameterType type) const {
+  for (std::size_t i = 0; i < parameters_.size(); ++i)
+    if (parameters_[i].nameHash == id)
+      return CheckedParameter(static_cast<int>(i), parameters_[i].name, type);
+  return CheckedParameter(-1, HashLabel(id), type);
+}
+
+bool Animator::HasParameter(std::string_view name) const {
+  return std::any_of(parameters_.begin(), parameters_.end(), [&](const auto& p) { return p.name == name; });
+}
+
+void Animator::SetFloatAt(int index, float value) {
+  if (index < 0) return;
+  AnimatorParameter& p = parameters_[static_cast<std::size_t>(index)];
+  p.floatValue = value;
+  p.dampVelocity = 0;
+}
+
+void Animator::DampFloatAt(int index, float value, float dampTime, float deltaTime) {
+  if (index < 0) return;
+  if (!(dampTime > 0)) return SetFloatAt(index, value);
+  AnimatorParameter& p = parameters_[static_cast<std::size_t>(index)];
+  p.floatValue = Mathf::SmoothDamp(p.floatValue, value, p.dampVelocity, dampTime,
+                                   std::numeric_limits<float>::infinity(), deltaTime);
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+  SetFloatAt(ParameterIndex(name, AnimatorParameterType::Float), value);
+}
+void Animator::SetFloat(int id, float value) {
+  SetFloatAt(ParameterIndex(id, AnimatorParameterType::Float), value);
+}
+void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
+  DampFloatAt(ParameterIndex(name, AnimatorParameterType::Float), value, dampTime, deltaTime);
+}
+void Animator::SetFloat(int id, float value, float dampTime, float deltaTime) {
+  DampFloatAt(ParameterIndex(id, AnimatorParameterType::Float), value, dampTime, deltaTime);
+}
+float Animator::GetFloat(std::string_view name) const {
+  const int i = ParameterIndex(name, AnimatorParameterType::Float);
+  return i < 0 ? 0.0f : parameters_[static_cast<std::size_t>(i)].floatValue;
+}
+float Animator::GetFloat(int id) const {
+  const int i = ParameterIndex(id, AnimatorParameterType::Float);
+  return i < 0 ? 0.0f : parameters_[static_cast<std::size_t>(i)].floatValue;
+}
+
+void Animator::SetInt(std::string_view name, int value) {
+  if (int i = ParameterIndex(name, AnimatorParameterType::Int); i >= 0)
+    parameters_[static_cast<std::size_t>(i)].intValue = value;
+}
+void Animator::SetInt(int id, int value) {
+  if (int i = ParameterIndex(id, AnimatorParameterType::Int); i >= 0)
+    parameters_[static_cast<std::size_t>(i)].intValue = value;
+}
+int Animator::GetInt(std::string_view name) const {
+  const int i = ParameterIndex(name, AnimatorParameterType::Int);
+  return i < 0 ? 0 : parameters_[static_cast<std::size_t>(i)].intValue;
+}
+int Animator::GetInt(int id) const {
+  const int i = ParameterIndex(id, AnimatorParameterType::Int);
+  return i < 0 ? 0 : parameters_[static_cast<std::size_t>(i)].intValue;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+  if (int i = ParameterIndex(name, AnimatorParameterType::Bool); i >= 0)
+    parameters_[static_cast<std::size_t>(i)].boolValue = value;
+}
+void Animator::SetBool(int id, bool value) {
+  if (int i = ParameterIndex(id, AnimatorParameterType::Bool); i >= 0)
+    parameters_[static_cast<std::size_t>(i)].boolValue = value;
+}
+bool Animator::GetBool(std::string_view name) const {
+  const int i = ParameterIndex(name, AnimatorParameterType::Bool);
+  return i >= 0 && parameters_[static_cast<std::size_t>(i)].boolValue;
+}
+bool Animator::GetBool(int id) const {
+  const int i = ParameterIndex(id, AnimatorParameterType::Bool);
+  return i >= 0 && parameters_[static_cast<std::size_t>(i)].boolValue;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+  if (int i = ParameterIndex(name, AnimatorParameterType::Trigger); i >= 0)
+    parameters_[static_cast<std::size_t>(i)].boolValue = true;
+}
+void Animator::SetTrigger(int id) {
+  if (int i = ParameterIndex(id, AnimatorParameterType::Trigger); i >= 0)
+    parameters_[static_cast<std::size_t>(i)].boolValue = true;
+}
+void Animator::ResetTrigger(std::string_view name) {
+  if (int i = ParameterIndex(name, AnimatorParameterType::Trigger); i >= 0)
+    parameters_[static_cast<std::size_t>(i)].boolValue = false;
+}
+void Animator::ResetTrigger(int id) {
+  if (int i = ParameterIndex(id, AnimatorParameterType::Trigger); i >= 0)
+    parameters_[static_cast<std::size_t>(i)].boolValue = false;
+}
+bool Animator::IsTriggerSet(std::string_view name) const {
+  const int i = ParameterIndex(name, AnimatorParameterType::Trigger);
+  return i >= 0 && parameters_[static_cast<std::size_t>(i)].boolValue;
+}
+bool Animator::IsTriggerSet(int id) const {
+  const int i = ParameterIndex(id, AnimatorParameterType::Trigger);
+  return i >= 0 && parameters_[static_cast<std::size_t>(i)].boolValue;
+}
+
+// ---------------------------------------------------------------------------------------------
+// States
+
+int Animator::FindState(int nameHash, int layer) const {
+  for (std::size_t i = 0; i < states_.size(); ++i)
+    if (states_[i].nameHash == nameHash && (layer == kAnyLayer || states_[i].layer == layer))
+      return static_cast<int>(i);
+  return -1;
+}
+
+int Animator::ResolveState(int nameHash, std::string_view label, int layer) const {
+  if (layer != kAnyLayer && (layer < 0 || layer >= layerCount())) {
+    WarnOnce(fmt::format("layer:{}", layer), fmt::format("layer {} does not exist", layer));
+    return -1;
+  }
+  const int i = FindState(nameHash, layer);
+  if (i < 0) {
+    const std::string where = layer == kAnyLayer ? std::string() : fmt::format(" on layer {}", layer);
+    WarnOnce(fmt::format("state:{}", label), fmt::format("state '{}' does not exist{}", label, where));
+  }
+  return i;
+}
+
+bool Animator::HasState(std::string_view name, int layer) const {
+  return FindState(StringToHash(name), layer) >= 0;
+}
+
+void Animator::Enter(int stateIndex, float normalizedTime, float duration, bool crossFade) {
+  if (stateIndex < 0) return;
+  const State& s = states_[static_cast<std::size_t>(stateIndex)];
+  Layer& l = layers_[static_cast<std::size_t>(s.layer)];
+  const bool keepRunning = l.current == stateIndex && normalizedTime == kKeepTime;
+  if (!keepRunning) {
+    l.current = stateIndex;
+    const float start = std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) : 0.0f;
+    l.time = static_cast<double>(start) * s.length;
+  }
+  l.last = AnimatorTransition{s.name, duration, crossFade, Time::frameCount()};
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+  Enter(ResolveState(StringToHash(stateName), stateName, layer), normalizedTime, 0, false);
+}
+void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
+  Enter(ResolveState(stateNameHash, HashLabel(stateNameHash), layer), normalizedTime, 0, false);
+}
+void Animator::CrossFade(std::string_view stateName, float transitionDuration, int layer,
+                         float normalizedTimeOffset) {
+  Enter(ResolveState(StringToHash(stateName), stateName, layer), normalizedTimeOffset, transitionDuration,
+        true);
+}
+void Animator::CrossFade(int stateNameHash, float transitionDuration, int layer, float normalizedTimeOffset) {
+  Enter(ResolveState(stateNameHash, HashLabel(stateNameHash), layer), normalizedTimeOffset,
+        transitionDuration, true);
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+  if (layer < 0 || layer >= layerCount()) {
+    WarnOnce(fmt::format("layer:{}", layer), fmt::format("layer {} does not exist", layer));
+    return {};
+  }
+  const Layer& l = layers_[static_cast<std::size_t>(layer)];
+  if (l.current < 0) return {};
+  const State& s = states_[static_cast<std::size_t>(l.current)];
+  return AnimatorStateInfo{s.nameHash, static_cast<float>(l.time / s.length), s.length, s.loop};
+}
+
+std::string Animator::currentStateName(int layer) const {
+  if (layer < 0 || layer >= layerCount()) return {};
+  const int i = layers_[static_cast<std::size_t>(layer)].current;
+  return i < 0 ? std::string() : states_[static_cast<std::size_t>(i)].name;
+}
+
+float Animator::currentStateTime(int layer) const {
+  if (layer < 0 || layer >= layerCount()) return 0;
+  return static_cast<float>(layers_[static_cast<std::size_t>(layer)].time);
+}
+
+const AnimatorTransition& Animator::lastTransition(int layer) const {
+  if (layer < 0 || layer >= layerCount()) return NoTransition();
+  return layers_[static_cast<std::size_t>(layer)].last;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Engine side
+
+void Animator::Advance(float deltaTime) {
+  const double step = static_cast<double>(deltaTime) * speed;
+  for (Layer& l : layers_)
+    if (l.current >= 0) l.time = std::max(0.0, l.time + step);
+
+  deltaPosition_ = Vector3{};
+  if (!layers_.empty() && layers_[0].current >= 0) {
+    const Vector3& v = states_[static_cast<std::size_t>(layers_[0].current)].rootVelocity;
+    deltaPosition_ = transform().rotation() * (v * static_cast<float>(step));
+  }
+
+  // Scripts may add or remove components while they run: call through handles.
+  std::vector<Ref<MonoBehaviour>> scripts;
+  for (const auto& c : gameObject().components())
+    if (auto* m = dynamic_cast<MonoBehaviour*>(c.get())) scripts.emplace_back(m);
+  for (const auto& r : scripts) {
+    MonoBehaviour* m = r.Get();
+    if (m && m->life().started && m->isActiveAndEnabled()) Guarded([m] { m->OnAnimatorMove(); });
+  }
+}
+
+void Animator::OnEnable() { detail::RegisterAnimator(*this); }
+void Animator::OnDisable() { detail::UnregisterAnimator(*this); }
+
+}  // namespace engine

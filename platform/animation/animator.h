@@ -1,0 +1,188 @@
+#pragma once
+// The Animator: named states with clip lengths, per layer, and named parameters, headless.
+//
+// The scene defines the animator once: its states (name, clip length in seconds, looping or not,
+// layer index) and its parameters (name, type, default value). There are no transition graphs:
+// scripts change states with Play and CrossFade and read parameters back, and so do tests.
+//
+// Decisions (the frame-by-frame behaviour scripts rely on):
+// - The first state added on a layer is its default and is current from the start, at time 0;
+//   SetDefaultState makes another one current instead.
+// - Play and CrossFade make the target current at once. A different state starts at normalized
+//   time 0 (or at the offset given); the state that is already current keeps running unless an
+//   explicit normalized time is given, so a cross-fade repeated every frame does not hold the
+//   state at its first frame. The transition duration is only recorded (lastTransition).
+// - Time in state advances once per frame, after Update, by Time::deltaTime() * speed, while the
+//   animator is enabled on an active object; it never goes below 0. normalizedTime = time in state /
+//   clip length and keeps growing past 1 for every state (the integer part counts the plays), so
+//   "played twice" reads as >= 2.0; `loop` only reports how the clip was set up.
+// - A disabled or inactive animator keeps its states and parameter values.
+// - A parameter, state or layer the animator lacks, or a parameter of another type, gives one
+//   warning line per (animator, name) and no effect; getters then return 0 / false.
+// - Triggers stay set until ResetTrigger (nothing consumes them); IsTriggerSet reads them.
+// - Root motion: a state may carry a root velocity (units per second, the object's local space);
+//   after each advance deltaPosition() holds the frame's displacement in world space (velocity
+//   rotated by the object's rotation, times the advanced time), then every enabled script on the
+//   object gets OnAnimatorMove. The animator never moves the transform itself.
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/math/vector.h"
+#include "platform/object/component.h"
+
+namespace engine {
+
+enum class AnimatorParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
+
+[[nodiscard]] std::string_view AnimatorParameterTypeName(AnimatorParameterType type) noexcept;
+
+// One parameter and its current value (bool and trigger use boolValue).
+struct AnimatorParameter {
+  std::string name;
+  int nameHash = 0;
+  AnimatorParameterType type = AnimatorParameterType::Float;
+  float floatValue = 0;
+  int intValue = 0;
+  bool boolValue = false;
+  float dampVelocity = 0;  // of the damped SetFloat, units per second
+};
+
+// What GetCurrentAnimatorStateInfo reports for a layer. The zero value names no state.
+struct AnimatorStateInfo {
+  int shortNameHash = 0;     // Animator::StringToHash of the state name
+  float normalizedTime = 0;  // time in state / length; grows past 1
+  float length = 0;          // clip length in seconds (> 0 for every real state)
+  bool loop = false;
+
+  // True when the state is the one named `name`.
+  [[nodiscard]] bool IsName(std::string_view name) const noexcept;
+};
+
+// The last Play or CrossFade that took effect on a layer (for tests).
+struct AnimatorTransition {
+  std::string stateName;
+  float duration = 0;  // seconds; 0 for Play
+  bool crossFade = false;
+  int frame = 0;  // Time::frameCount() of the call
+};
+
+class Animator final : public Behaviour {
+ public:
+  ENGINE_COMPONENT(Animator)
+
+  // Play/CrossFade layer meaning "the layer that holds the state".
+  static constexpr int kAnyLayer = -1;
+  // Play/CrossFade time meaning "start a new state at 0, keep the current one running".
+  static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
+
+  // A stable 32-bit id of a name (CRC-32 of its bytes), for the by-id overloads.
+  [[nodiscard]] static int StringToHash(std::string_view name) noexcept;
+
+  // Scene set-up. Duplicates (same state name on a layer, same parameter name) are a warning and
+  // keep the first; a non-positive or non-finite length is a warning and becomes 1 s.
+  void AddState(std::string name, float lengthSeconds, bool loop, int layer = 0);
+  // The int default is truncated from defaultValue; bools and triggers are set when it is non-zero.
+  void AddParameter(std::string name, AnimatorParameterType type, float defaultValue = 0);
+  // Makes the state current at time 0 on its layer.
+  void SetDefaultState(std::string_view name, int layer = kAnyLayer);
+  // Root velocity of a state, units per second in the object's local space (see the header).
+  void SetRootVelocity(std::string_view stateName, const Vector3& localUnitsPerSecond, int layer = kAnyLayer);
+
+  // Parameters by name or by StringToHash id.
+  void SetFloat(std::string_view name, float value);
+  void SetFloat(int id, float value);
+  // Moves the float toward `value` as a critically damped spring reaching it in about dampTime
+  // seconds, stepped by deltaTime (Mathf::SmoothDamp); dampTime <= 0 sets it at once.
+  void SetFloat(std::string_view name, float value, float dampTime, float deltaTime);
+  void SetFloat(int id, float value, float dampTime, float deltaTime);
+  [[nodiscard]] float GetFloat(std::string_view name) const;
+  [[nodiscard]] float GetFloat(int id) const;
+  void SetInt(std::string_view name, int value);
+  void SetInt(int id, int value);
+  [[nodiscard]] int GetInt(std::string_view name) const;
+  [[nodiscard]] int GetInt(int id) const;
+  void SetInteger(std::string_view name, int value) { SetInt(name, value); }
+  void SetInteger(int id, int value) { SetInt(id, value); }
+  [[nodiscard]] int GetInteger(std::string_view name) const { return GetInt(name); }
+  [[nodiscard]] int GetInteger(int id) const { return GetInt(id); }
+  void SetBool(std::string_view name, bool value);
+  void SetBool(int id, bool value);
+  [[nodiscard]] bool GetBool(std::string_view name) const;
+  [[nodiscard]] bool GetBool(int id) const;
+  void SetTrigger(std::string_view name);
+  void SetTrigger(int id);
+  void ResetTrigger(std::string_view name);
+  void ResetTrigger(int id);
+  [[nodiscard]] bool IsTriggerSet(std::string_view name) const;
+  [[nodiscard]] bool IsTriggerSet(int id) const;
+
+  // States. An unknown state or layer: one warning, nothing changes.
+  void Play(std::string_view stateName, int layer = kAnyLayer, float normalizedTime = kKeepTime);
+  void Play(int stateNameHash, int layer = kAnyLayer, float normalizedTime = kKeepTime);
+  void CrossFade(std::string_view stateName, float transitionDuration, int layer = kAnyLayer,
+                 float normalizedTimeOffset = kKeepTime);
+  void CrossFade(int stateNameHash, float transitionDuration, int layer = kAnyLayer,
+                 float normalizedTimeOffset = kKeepTime);
+  // The current state of a layer; an unknown layer warns once and gives the zero info.
+  [[nodiscard]] AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+  [[nodiscard]] int layerCount() const noexcept { return static_cast<int>(layers_.size()); }
+
+  // Playback speed: multiplies the time step (negative values hold the time at 0 at the least).
+  float speed = 1;
+  // Root motion on or off, as scripts switch it; headless it changes nothing by itself.
+  bool applyRootMotion = false;
+  // The world-space root displacement of the last advance (zero without a root velocity).
+  [[nodiscard]] Vector3 deltaPosition() const noexcept { return deltaPosition_; }
+
+  // For tests: names and lookups.
+  [[nodiscard]] std::string currentStateName(int layer = 0) const;
+  [[nodiscard]] float currentStateTime(int layer = 0) const;  // seconds in the current state
+  [[nodiscard]] const AnimatorTransition& lastTransition(int layer = 0) const;
+  [[nodiscard]] bool HasState(std::string_view name, int layer = kAnyLayer) const;
+  [[nodiscard]] bool HasParameter(std::string_view name) const;
+  [[nodiscard]] const std::vector<AnimatorParameter>& parameters() const noexcept { return parameters_; }
+
+  // Engine side: the animation service advances every running animator once per frame.
+  void Advance(float deltaTime);
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  struct State {
+    std::string name;
+    int nameHash = 0;
+    float length = 1;
+    bool loop = false;
+    int layer = 0;
+    Vector3 rootVelocity;
+  };
+  struct Layer {
+    int current = -1;  // index into states_
+    double time = 0;   // seconds in the current state
+    AnimatorTransition last;
+  };
+
+  // Index of the parameter with that name (or id) and type; otherwise warns once and gives -1.
+  [[nodiscard]] int ParameterIndex(std::string_view name, AnimatorParameterType type) const;
+  [[nodiscard]] int ParameterIndex(int id, AnimatorParameterType type) const;
+  [[nodiscard]] int CheckedParameter(int index, std::string_view label, AnimatorParameterType type) const;
+  [[nodiscard]] int FindState(int nameHash, int layer) const;
+  int ResolveState(int nameHash, std::string_view label, int layer) const;  // warns when missing
+  void Enter(int stateIndex, float normalizedTime, float duration, bool crossFade);
+  void SetFloatAt(int index, float value);
+  void DampFloatAt(int index, float value, float dampTime, float deltaTime);
+  void WarnOnce(const std::string& key, std::string_view message) const;
+
+  std::vector<State> states_;
+  std::vector<Layer> layers_;
+  std::vector<AnimatorParameter> parameters_;
+  Vector3 deltaPosition_;
+  mutable std::unordered_set<std::string> warned_;
+};
+
+}  // namespace engine

@@ -1,0 +1,240 @@
+// Camera conversions, pixel sizes, the main-camera rule and the render stack.
+#include "platform/render/camera.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/input/screen.h"
+#include "platform/math/mathf.h"
+#include "platform/object/game_object.h"
+#include "platform/render/renderer.h"
+#include "tests/platform/render/render_fixture.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTolerance = 1e-3f;
+
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = kTolerance) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance) << actual << " vs " << expected;
+  EXPECT_NEAR(actual.y, expected.y, tolerance) << actual << " vs " << expected;
+  EXPECT_NEAR(actual.z, expected.z, tolerance) << actual << " vs " << expected;
+}
+
+class CameraTest : public ::testing::Test {
+ protected:
+  Camera& MakeCamera(const Vector3& position, const Vector3& euler, const std::string& tag = "Untagged") {
+    GameObject& o = fx.world.Create("Camera");
+    o.tag = tag;
+    o.transform().set_position(position);
+    o.transform().set_eulerAngles(euler);
+    return o.AddComponent<Camera>();
+  }
+  testing::RenderWorld fx;
+};
+
+TEST_F(CameraTest, DefaultsAndPixelSizeFollowTheScreenTheViewportAndTheTarget) {
+  Camera& c = MakeCamera(Vector3::zero, Vector3::zero);
+  EXPECT_FLOAT_EQ(c.fieldOfView, 60.0f);
+  EXPECT_FLOAT_EQ(c.orthographicSize, 5.0f);
+  EXPECT_FLOAT_EQ(c.nearClipPlane, 0.3f);
+  EXPECT_FLOAT_EQ(c.farClipPlane, 1000.0f);
+  EXPECT_EQ(c.cullingMask, kAllLayers);
+  EXPECT_EQ(c.pixelWidth(), 1024);
+  EXPECT_EQ(c.pixelHeight(), 768);
+  EXPECT_FLOAT_EQ(c.aspect(), 1024.0f / 768.0f);
+
+  Screen::SetResolution(800, 400);
+  c.rect = Rect(0.5f, 0.0f, 0.5f, 1.0f);
+  EXPECT_EQ(c.pixelWidth(), 400);
+  EXPECT_EQ(c.pixelHeight(), 400);
+  EXPECT_FLOAT_EQ(c.aspect(), 1.0f);
+  ExpectNear(c.ScreenToViewportPoint(Vector3(600, 200, 3)), Vector3(0.5f, 0.5f, 3));
+  ExpectNear(c.ViewportToScreenPoint(Vector3(1, 1, 2)), Vector3(800, 400, 2));
+
+  c.rect = Rect(0.0f, 0.0f, 2.0f, 1.0f);  // clamped to the screen
+  EXPECT_EQ(c.pixelWidth(), 800);
+  c.targetTexture = AssetRef<RenderTexture>::Make(256, 128, 16);
+  EXPECT_EQ(c.pixelWidth(), 256);
+  EXPECT_EQ(c.pixelHeight(), 128);
+  c.set_aspect(3.0f);
+  EXPECT_FLOAT_EQ(c.aspect(), 3.0f);
+  c.ResetAspect();
+  EXPECT_FLOAT_EQ(c.aspect(), 2.0f);
+}
+
+// A perspective camera placed and turned arbitrarily: each screen point's ray, seen from the
+// camera, leans by the field of view's tangents.
+TEST_F(CameraTest, ScreenPointToRayMatchesTheFieldOfView) {
+  Camera& c = MakeCamera(Vector3(1, 2, 3), Vector3(20, 35, 10));
+  const Transform& t = c.transform();
+  const float tanY = std::tan(30.0f * Mathf::Deg2Rad);
+  const float tanX = tanY * 1024.0f / 768.0f;
+  struct Case {
+    Vector2 screen;
+    Vector3 localDirection;  // before normalising
+  };
+  const Case cases[] = {
+      {{512, 384}, {0, 0, 1}},        {{512, 768}, {0, tanY, 1}},  {{0, 384}, {-tanX, 0, 1}},
+      {{1024, 768}, {tanX, tanY, 1}}, {{0, 0}, {-tanX, -tanY, 1}}, {{768, 192}, {tanX / 2, -tanY / 2, 1}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(::testing::Message() << "screen " << k.screen);
+    const Ray ray = c.ScreenPointToRay(k.screen);
+    ExpectNear(t.InverseTransformDirection(ray.direction()), k.localDirection.normalized());
+    // The ray starts on the near plane.
+    EXPECT_NEAR(Vector3::Dot(ray.origin - t.position(), t.forward()), 0.3f, kTolerance);
+  }
+  ExpectNear(c.ScreenPointToRay(Vector3(512, 384, 0)).direction(), t.forward());
+  EXPECT_NEAR(Vector3::Angle(c.ScreenPointToRay(Vector3(512, 768, 0)).direction(), t.forward()), 30.0f,
+              0.01f);
+}
+
+TEST_F(CameraTest, OrthographicRaysAreParallelAndStartAcrossTheView) {
+  Camera& c = MakeCamera(Vector3(0, 0, -10), Vector3::zero);
+  c.orthographic = true;
+  c.orthographicSize = 4.0f;
+  const float halfWidth = 4.0f * 1024.0f / 768.0f;
+  const Ray centre = c.ScreenPointToRay(Vector3(512, 384, 0));
+  ExpectNear(centre.direction(), Vector3::forward);
+  ExpectNear(centre.origin, Vector3(0, 0, -9.7f));
+  const Ray corner = c.ScreenPointToRay(Vector3(1024, 768, 0));
+  ExpectNear(corner.direction(), Vector3::forward);
+  ExpectNear(corner.origin, Vector3(halfWidth, 4, -9.7f));
+}
+
+// World -> screen -> world gives the point back, and the screen z is its distance in front.
+TEST_F(CameraTest, WorldAndScreenPointsRoundTripInBothProjections) {
+  Camera& c = MakeCamera(Vector3(2, 1, -6), Vector3(10, -25, 5));
+  const Vector3 points[] = {{0, 0, 0}, {3, -2, 4}, {-5, 6, 20}, {2, 1, 500}, {1.5f, 0.5f, -5}};
+  for (bool orthographic : {false, true}) {
+    c.orthographic = orthographic;
+    for (const Vector3& p : points) {
+      SCOPED_TRACE(::testing::Message() << (orthographic ? "orthographic " : "perspective ") << p);
+      const Vector3 screen = c.WorldToScreenPoint(p);
+      EXPECT_NEAR(screen.z, Vector3::Dot(p - c.transform().position(), c.transform().forward()), kTolerance);
+      ExpectNear(c.ScreenToWorldPoint(screen), p, 2e-3f * std::max(1.0f, screen.z));
+      const Vector3 viewport = c.WorldToViewportPoint(p);
+      ExpectNear(c.ViewportToWorldPoint(viewport), p, 2e-3f * std::max(1.0f, screen.z));
+    }
+  }
+}
+
+TEST_F(CameraTest, WorldPointsOfScreenAndViewportCornersAtADistance) {
+  Camera& c = MakeCamera(Vector3(0, 0, -10), Vector3::zero);
+  // A touch at depth 10 from a camera at z -10 looking along +z lands on z = 0.
+  ExpectNear(c.ScreenToWorldPoint(Vector3(512, 384, 10)), Vector3(0, 0, 0));
+  ExpectNear(c.ScreenToWorldPoint(Vector3(300, 100, 0)), Vector3(0, 0, -10));
+  // The view's corners 8 units ahead, with a 60 degree vertical field of view at 4:3.
+  c.transform().set_position(Vector3::zero);
+  const Vector3 lower = c.ViewportToWorldPoint(Vector3(0, 0, 8));
+  const Vector3 upper = c.ViewportToWorldPoint(Vector3(1, 1, 8));
+  const float halfHeight = 8.0f * std::tan(30.0f * Mathf::Deg2Rad);
+  ExpectNear(lower - upper, Vector3(-2 * halfHeight * 4 / 3, -2 * halfHeight, 0));
+  EXPECT_NEAR(lower.x - upper.x, -12.317f, 1e-3f);
+  EXPECT_NEAR(lower.y - upper.y, -9.2376f, 1e-3f);
+  // Out of view: behind the camera the screen z is negative.
+  EXPECT_LT(c.WorldToScreenPoint(Vector3(0, 0, -3)).z, 0.0f);
+  EXPECT_GT(c.WorldToScreenPoint(Vector3(50, 0, 5)).x, 1024.0f);
+}
+
+TEST_F(CameraTest, CustomMatricesDriveTheConversionsUntilReset) {
+  Camera& c = MakeCamera(Vector3(0, 0, -10), Vector3::zero);
+  const Vector3 p(1, 2, 3);
+  const Vector3 before = c.WorldToScreenPoint(p);
+  // A view from (0, 0, -20): the same projection, moved back 10 units.
+  c.set_worldToCameraMatrix(c.worldToCameraMatrix() * Matrix4x4::Translate(Vector3(0, 0, 10)));
+  EXPECT_NEAR(c.WorldToScreenPoint(p).z, 23.0f, kTolerance);
+  ExpectNear(c.cameraToWorldMatrix().MultiplyPoint3x4(Vector3::zero), Vector3(0, 0, -20));
+  c.set_projectionMatrix(Matrix4x4::Perspective(90, 1, 0.3f, 100));
+  c.fieldOfView = 10;  // ignored while the projection is custom
+  EXPECT_EQ(c.projectionMatrix(), Matrix4x4::Perspective(90, 1, 0.3f, 100));
+  c.ResetWorldToCameraMatrix();
+  c.ResetProjectionMatrix();
+  c.fieldOfView = 60;
+  ExpectNear(c.WorldToScreenPoint(p), before);
+}
+
+// Points of the given camera-space plane land on the near plane of the oblique projection.
+TEST_F(CameraTest, ObliqueMatrixPutsTheNearPlaneOnTheClipPlane) {
+  Camera& c = MakeCamera(Vector3::zero, Vector3::zero);
+  const Vector3 normal = Vector3(0.2f, 0.5f, -1.0f).normalized();
+  const Vector3 onPlane(0, 0, -5);  // camera space: 5 units ahead
+  const Vector4 plane(normal.x, normal.y, normal.z, -Vector3::Dot(normal, onPlane));
+  const Matrix4x4 oblique = c.CalculateObliqueMatrix(plane);
+  for (const Vector3& d : {Vector3(0, 0, 0), Vector3(1, -0.4f, 0), Vector3(-0.5f, 0.2f, 0)}) {
+    const Vector3 q = onPlane + Vector3::ProjectOnPlane(d, normal);
+    const Vector4 clip = oblique * Vector4(q.x, q.y, q.z, 1);
+    EXPECT_NEAR(clip.z / clip.w, -1.0f, 1e-3f) << q;
+  }
+  // x, y and w rows are those of the plain projection.
+  const Matrix4x4 plain = c.projectionMatrix();
+  for (int row : {0, 1, 3}) EXPECT_EQ(oblique.GetRow(row), plain.GetRow(row));
+}
+
+TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraOnAnActiveObject) {
+  EXPECT_FALSE(Camera::main()) << "no camera";
+  Camera& untagged = MakeCamera(Vector3::zero, Vector3::zero);
+  EXPECT_FALSE(Camera::main()) << "a camera without the tag is not main";
+  Camera& first = MakeCamera(Vector3::zero, Vector3::zero, std::string(kMainCameraTag));
+  Camera& second = MakeCamera(Vector3::zero, Vector3::zero, std::string(kMainCameraTag));
+  EXPECT_EQ(Camera::main().Get(), &first);
+  first.set_enabled(false);
+  EXPECT_EQ(Camera::main().Get(), &second) << "disabled cameras are skipped";
+  first.set_enabled(true);
+  EXPECT_EQ(Camera::main().Get(), &first) << "creation order, not enable order";
+  first.gameObject().SetActive(false);
+  second.gameObject().SetActive(false);
+  EXPECT_FALSE(Camera::main()) << "cameras on inactive objects are not main";
+  EXPECT_EQ(Camera::allCamerasCount(), 1);
+  EXPECT_EQ(Camera::allCameras().front().Get(), &untagged);
+  second.gameObject().SetActive(true);
+  EXPECT_EQ(Camera::main().Get(), &second);
+  Object::DestroyImmediate(second.gameObject());
+  EXPECT_FALSE(Camera::main());
+}
+
+// Records the camera rendering each OnWillRenderObject; can render another camera from inside.
+class RenderProbe : public MonoBehaviour {
+ public:
+  ENGINE_COMPONENT(RenderProbe)
+  std::vector<std::string> seenBy;
+  Ref<Camera> nested;
+  void OnWillRenderObject() override {
+    Ref<Camera> c = Camera::current();
+    seenBy.push_back(c ? c->name() : "none");
+    if (Camera* n = nested.Get()) n->Render();
+  }
+};
+
+TEST_F(CameraTest, CurrentIsTheRenderingCameraAndARenderCannotReachItself) {
+  Camera& front = MakeCamera(Vector3(0, 0, -10), Vector3::zero);
+  front.gameObject().name = "Front";
+  front.depth = 1;
+  Camera& back = MakeCamera(Vector3(0, 0, -20), Vector3::zero);
+  back.gameObject().name = "Back";
+  back.depth = -1;
+  Camera& hidden = MakeCamera(Vector3(0, 0, -5), Vector3::zero);
+  hidden.gameObject().name = "Hidden";
+  hidden.set_enabled(false);
+  GameObject& target = fx.world.Create("Target");
+  target.AddComponent<MeshRenderer>();
+  auto& probe = target.AddComponent<RenderProbe>();
+
+  fx.world.Step();
+  EXPECT_EQ(probe.seenBy, (std::vector<std::string>{"Back", "Front"})) << "lower depth renders first";
+  EXPECT_FALSE(Camera::current()) << "no camera outside the render pass";
+  EXPECT_EQ(hidden.renderCount(), 0);
+
+  probe.seenBy.clear();
+  probe.nested = hidden;  // each render of the target renders the hidden camera, which sees it too
+  hidden.Render();
+  EXPECT_EQ(probe.seenBy, (std::vector<std::string>{"Hidden"}));
+  EXPECT_EQ(hidden.renderCount(), 1);
+  EXPECT_TRUE(fx.world.log().Contains(LogLevel::Warning, "already rendering")) << "the nested self-render";
+  EXPECT_FALSE(Camera::current());
+}
+
+}  // namespace
+}  // namespace engine
