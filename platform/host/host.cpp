@@ -8,13 +8,15 @@
 #include "platform/loop/time.h"
 #include "platform/navigation/navigation_service.h"
 #include "platform/render/render_service.h"
+#include "platform/ui/install.h"
 
 namespace engine {
 
 // The order of services within one phase matters: the input snapshot comes first, then what
-// reads it (the kits' touch fingers).
+// reads it (the event system's pointer routing, the kits' touch fingers).
 Host::Host() {
   engine_.AddService(ServicePhase::FrameStart, "input", [] { InputFeed::BeginFrame(Time::unscaledDeltaTime()); });
+  InstallUi(engine_);
   InstallKits(engine_);
   InstallAudio(engine_);
   InstallAnimation(engine_);
@@ -24,6 +26,7 @@ Host::Host() {
 }
 
 void ResetServicesForTests() {
+  ResetUiForTests();
   ResetKitsForTests();
   ResetAudioForTests();
   ResetAnimationForTests();

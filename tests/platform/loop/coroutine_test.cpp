@@ -47,8 +47,8 @@ class Routines : public MonoBehaviour {
 };
 
 TEST(Coroutine, RunsAtOnceToItsFirstWaitThenResumesAfterUpdate) {
-  HeadlessWorld world;
   Journal j;
+  HeadlessWorld world;
   auto& r = world.Create("R").AddComponent<Routines>();
   r.j = &j;
   world.Step();  // frame 1: Start and Update
@@ -61,8 +61,8 @@ TEST(Coroutine, RunsAtOnceToItsFirstWaitThenResumesAfterUpdate) {
 }
 
 TEST(Coroutine, EndOfFrameErrorsAndDeactivation) {
-  HeadlessWorld world;
   Journal j;
+  HeadlessWorld world;
   auto& r = world.Create("R").AddComponent<Routines>();
   r.j = &j;
   world.Step();
@@ -83,8 +83,8 @@ TEST(Coroutine, EndOfFrameErrorsAndDeactivation) {
 }
 
 TEST(Coroutine, StopAllFromInsideItsOwnStepIsSafe) {
-  HeadlessWorld world;
   Journal j;
+  HeadlessWorld world;
   struct Stopper : Routines {
     Coroutine Run() {
       Note("run");

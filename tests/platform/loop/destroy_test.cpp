@@ -26,8 +26,8 @@ TEST(Destroy, TakesEffectAtTheEndOfTheFrameWithTheChildren) {
 }
 
 TEST(Destroy, AComponentAloneLeavesItsObject) {
-  HeadlessWorld world;
   Journal j;
+  HeadlessWorld world;
   GameObject& o = world.Create("Pet");
   Ref<Recorder> r(AddRecorder(o, j));
   Object::Destroy(r);

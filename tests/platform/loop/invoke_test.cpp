@@ -40,8 +40,8 @@ Clocked& AddClocked(HeadlessWorld& world, Journal& j) {
 }
 
 TEST(Invoke, RunsInDueOrderFirstInFirstOutOnTiesAndNeverMerges) {
-  HeadlessWorld world;
   Journal j;
+  HeadlessWorld world;
   Clocked& c = AddClocked(world, j);
   c.Invoke("B", 0.05f);  // frame 3 at 60 fps
   c.Invoke("A", 0.05f);
@@ -52,16 +52,16 @@ TEST(Invoke, RunsInDueOrderFirstInFirstOutOnTiesAndNeverMerges) {
 }
 
 TEST(Invoke, ACallSchedulingItselfAtDelayZeroRunsOncePerFrame) {
-  HeadlessWorld world;
   Journal j;
+  HeadlessWorld world;
   AddClocked(world, j).Invoke("Again", 0);
   world.StepFrames(3);
   EXPECT_EQ(j, (Journal{"Again@1", "Again@2", "Again@3"}));
 }
 
 TEST(Invoke, RepeatingCancelAndUnknownNames) {
-  HeadlessWorld world;
   Journal j;
+  HeadlessWorld world;
   Clocked& c = AddClocked(world, j);
   c.InvokeRepeating("A", 0.0f, 0.03f);  // due at 0, 0.03, 0.06: frames 1, 2 and 4 at 60 fps
   world.StepFrames(5);
@@ -79,8 +79,8 @@ TEST(Invoke, RepeatingCancelAndUnknownNames) {
 }
 
 TEST(Invoke, ScaledTimeDropsOnDestroyAndHoldsWhileInactive) {
-  HeadlessWorld world;
   Journal j;
+  HeadlessWorld world;
   Clocked& gone = AddClocked(world, j);
   gone.Invoke("A", 0.01f);
   Object::Destroy(gone.gameObject());

@@ -14,8 +14,8 @@ using testing::Journal;
 using testing::Recorder;
 
 TEST(Lifecycle, AwakeAndOnEnableAtOnceStartBeforeTheFirstUpdate) {
-  HeadlessWorld world;
   Journal j;
+  HeadlessWorld world;
   GameObject& o = world.Create("A");
   AddRecorder(o, j);
   EXPECT_EQ(j, (Journal{"A.Awake", "A.OnEnable"}));
@@ -26,8 +26,8 @@ TEST(Lifecycle, AwakeAndOnEnableAtOnceStartBeforeTheFirstUpdate) {
 }
 
 TEST(Lifecycle, ABuiltSceneWakesEveryObjectBeforeAnyStart) {
-  HeadlessWorld world;
   Journal j;
+  HeadlessWorld world;
   world.Build([&] {
     AddRecorder(world.Create("A"), j);
     EXPECT_TRUE(j.empty()) << "nothing wakes while the scene is being built";
@@ -39,8 +39,8 @@ TEST(Lifecycle, ABuiltSceneWakesEveryObjectBeforeAnyStart) {
 }
 
 TEST(Lifecycle, InactiveObjectsGetNothingUntilActivatedDisabledOnesOnlyAwake) {
-  HeadlessWorld world;
   Journal j;
+  HeadlessWorld world;
   GameObject* hidden = nullptr;
   Recorder* off = nullptr;
   world.Build([&] {
@@ -75,8 +75,8 @@ class SelfDestroyer : public Recorder {
 };
 
 TEST(Lifecycle, ACopyDestroyedInItsAwakeNeverStartsNorUpdates) {
-  HeadlessWorld world;
   Journal j;
+  HeadlessWorld world;
   world.Build([&] {
     world.Create("Copy").AddComponent<SelfDestroyer>(&j);
   });
@@ -86,8 +86,8 @@ TEST(Lifecycle, ACopyDestroyedInItsAwakeNeverStartsNorUpdates) {
 }
 
 TEST(Lifecycle, InstantiateWakesTheCopyInsideTheCall) {
-  HeadlessWorld world;
   Journal j;
+  HeadlessWorld world;
   Prefab prefab{"Ball", [&]() -> GameObject& {
                   GameObject& root = GameObject::Create("Ball");
                   AddRecorder(root, j).label = "Root";
@@ -103,8 +103,8 @@ TEST(Lifecycle, InstantiateWakesTheCopyInsideTheCall) {
 }
 
 TEST(Lifecycle, DisableBeforeDestroyForTheWholeTree) {
-  HeadlessWorld world;
   Journal j;
+  HeadlessWorld world;
   GameObject& parent = world.Create("P");
   AddRecorder(parent, j);
   AddRecorder(world.Create("C", &parent), j);

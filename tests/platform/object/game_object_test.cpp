@@ -47,8 +47,8 @@ TEST(GameObject, FindsSeeActiveObjectsOnlyInCreationOrder) {
 }
 
 TEST(GameObject, SendMessageFamilyReachesActiveReceiversAndIsSilentWithoutOne) {
-  HeadlessWorld world;
   Journal journal;
+  HeadlessWorld world;
   GameObject& root = world.Create("Root");
   GameObject& mid = world.Create("Mid", &root);
   GameObject& leaf = world.Create("Leaf", &mid);

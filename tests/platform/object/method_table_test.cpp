@@ -26,8 +26,8 @@ class LoudRecorder : public Recorder {
 };
 
 TEST(MethodTable, FindsOwnEntriesBeforeTheBaseTables) {
-  testing::HeadlessWorld world;
   Journal journal;
+  testing::HeadlessWorld world;
   auto& loud = world.Create("L").AddComponent<LoudRecorder>(&journal);
   journal.clear();
   const MethodTable& table = loud.Methods();
