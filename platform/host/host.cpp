@@ -7,6 +7,7 @@
 #include "platform/kits/kits.h"
 #include "platform/loop/time.h"
 #include "platform/navigation/navigation_service.h"
+#include "platform/physics/physics.h"
 #include "platform/render/render_service.h"
 #include "platform/ui/install.h"
 
@@ -19,6 +20,7 @@ Host::Host() {
   InstallUi(engine_);
   InstallKits(engine_);
   InstallAudio(engine_);
+  InstallPhysics(engine_);
   InstallAnimation(engine_);
   InstallNavigation(engine_);
   InstallRender(engine_);
@@ -29,6 +31,7 @@ void ResetServicesForTests() {
   ResetUiForTests();
   ResetKitsForTests();
   ResetAudioForTests();
+  ResetPhysicsForTests();
   ResetAnimationForTests();
   ResetNavigationForTests();
   ResetRenderForTests();

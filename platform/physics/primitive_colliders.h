@@ -1,0 +1,44 @@
+#pragma once
+// The three primitive colliders. Sizes are local: the world shape is placed by the transform's
+// position and rotation and stretched by its lossy scale. A sphere's radius grows with the
+// largest scale component; a capsule's radius with the larger of the two components across its
+// axis and its height with the one along it.
+
+#include "platform/math/vector.h"
+#include "platform/physics/collider.h"
+
+namespace engine {
+
+class BoxCollider final : public Collider {
+ public:
+  ENGINE_COMPONENT(BoxCollider)
+
+  Vector3 center;               // local
+  Vector3 size = Vector3::one;  // local, full edge lengths
+
+  [[nodiscard]] detail::Shape WorldShape() const override;
+};
+
+class SphereCollider final : public Collider {
+ public:
+  ENGINE_COMPONENT(SphereCollider)
+
+  Vector3 center;
+  float radius = 0.5f;
+
+  [[nodiscard]] detail::Shape WorldShape() const override;
+};
+
+class CapsuleCollider final : public Collider {
+ public:
+  ENGINE_COMPONENT(CapsuleCollider)
+
+  Vector3 center;
+  float radius = 0.5f;
+  float height = 2.0f;  // end to end, both caps included; below 2 * radius it is a sphere
+  int direction = 1;    // local axis: 0 x, 1 y, 2 z; other values are read as 1
+
+  [[nodiscard]] detail::Shape WorldShape() const override;
+};
+
+}  // namespace engine

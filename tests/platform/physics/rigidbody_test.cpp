@@ -1,0 +1,167 @@
+// Rigidbody integration in the fixed step.
+#include "platform/physics/rigidbody.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/platform/physics/physics_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::kFixedStep;
+using testing::PhysicsScene;
+
+Rigidbody& Body(PhysicsScene& scene, bool gravity = true) {
+  auto& body = scene.world.Create("Body").AddComponent<Rigidbody>();
+  body.useGravity = gravity;
+  return body;
+}
+
+TEST(Rigidbody, FallsUnderGravityBySemiImplicitEuler) {
+  PhysicsScene scene;
+  Rigidbody& body = Body(scene);
+  scene.FixedSteps(10);
+  // v_n = g dt n, y_n = g dt^2 n (n + 1) / 2
+  EXPECT_NEAR(body.velocity().y, -9.81f * kFixedStep * 10, 1e-5f);
+  EXPECT_NEAR(body.position().y, -9.81f * kFixedStep * kFixedStep * 55, 1e-5f);
+  Physics::gravity = {0, 0, 0};
+  scene.FixedSteps();
+  EXPECT_NEAR(body.velocity().y, -9.81f * kFixedStep * 10, 1e-5f) << "no force, no change";
+}
+
+TEST(Rigidbody, ForceModesScaleByMassAndTime) {
+  struct Case {
+    ForceMode mode;
+    float velocity;  // after one step, from (0, 0, 4) on a 2 kg body
+  };
+  const Case cases[] = {{ForceMode::Force, 4.0f / 2 * kFixedStep},
+                        {ForceMode::Acceleration, 4.0f * kFixedStep},
+                        {ForceMode::Impulse, 2.0f},
+                        {ForceMode::VelocityChange, 4.0f}};
+  for (const Case& c : cases) {
+    PhysicsScene scene;
+    Rigidbody& body = Body(scene, false);
+    body.mass = 2;
+    body.AddForce({0, 0, 4}, c.mode);
+    EXPECT_EQ(body.velocity(), Vector3::zero) << "applied by the next step";
+    scene.FixedSteps();
+    EXPECT_FLOAT_EQ(body.velocity().z, c.velocity) << static_cast<int>(c.mode);
+    EXPECT_FLOAT_EQ(body.position().z, c.velocity * kFixedStep) << static_cast<int>(c.mode);
+    scene.FixedSteps();
+    EXPECT_FLOAT_EQ(body.velocity().z, c.velocity) << "forces last one step";
+  }
+}
+
+TEST(Rigidbody, DragDampsTheVelocity) {
+  PhysicsScene scene;
+  Rigidbody& body = Body(scene, false);
+  body.drag = 5;
+  body.set_velocity({10, 0, 0});
+  scene.FixedSteps();
+  EXPECT_FLOAT_EQ(body.velocity().x, 10.0f / (1.0f + 5 * kFixedStep));
+}
+
+TEST(Rigidbody, ConstraintsFreezeWorldAxes) {
+  struct Case {
+    RigidbodyConstraints constraints;
+    Vector3 moved;  // which axes may move under gravity and a velocity of (1, 0, 1)
+  };
+  const Case cases[] = {
+      {RigidbodyConstraints::None, {1, 1, 1}},
+      {static_cast<RigidbodyConstraints>(126), {0, 0, 0}},
+      {RigidbodyConstraints::FreezePositionY, {1, 0, 1}},
+      {RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ, {0, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    PhysicsScene scene;
+    Rigidbody& body = Body(scene);
+    body.constraints = c.constraints;
+    body.set_velocity({1, 0, 1});
+    body.AddTorque({0, 50, 0}, ForceMode::VelocityChange);
+    scene.FixedSteps(5);
+    const Vector3 p = body.position();
+    EXPECT_EQ(p.x != 0, c.moved.x != 0) << static_cast<int>(c.constraints);
+    EXPECT_EQ(p.y != 0, c.moved.y != 0) << static_cast<int>(c.constraints);
+    EXPECT_EQ(p.z != 0, c.moved.z != 0) << static_cast<int>(c.constraints);
+    EXPECT_EQ(body.rotation() == Quaternion::identity, c.constraints == RigidbodyConstraints::FreezeAll);
+  }
+}
+
+TEST(Rigidbody, FreezeRotationSetsAndClearsTheThreeRotationFlags) {
+  PhysicsScene scene;
+  Rigidbody& body = Body(scene);
+  body.constraints = RigidbodyConstraints::FreezePositionY;
+  body.set_freezeRotation(true);
+  EXPECT_EQ(static_cast<int>(body.constraints), 4 | 112);
+  EXPECT_TRUE(body.freezeRotation());
+  body.set_freezeRotation(false);
+  EXPECT_EQ(body.constraints, RigidbodyConstraints::FreezePositionY);
+}
+
+TEST(Rigidbody, TorqueTurnsTheBodyWithinMaxAngularVelocity) {
+  PhysicsScene scene;
+  Rigidbody& body = Body(scene, false);
+  body.angularDrag = 0;
+  body.AddTorque({5, 0, 0});
+  scene.FixedSteps();
+  EXPECT_FLOAT_EQ(body.angularVelocity().x, 5 * kFixedStep);
+  // Turned about x by w dt = 0.002 rad: up tips toward +z.
+  EXPECT_NEAR((body.rotation() * Vector3::up).z, 5 * kFixedStep * kFixedStep, 1e-6f);
+
+  body.maxAngularVelocity = 25;
+  body.AddTorque({0, 0, 1000}, ForceMode::VelocityChange);
+  scene.FixedSteps();
+  EXPECT_FLOAT_EQ(body.angularVelocity().magnitude(), 25.0f);
+}
+
+TEST(Rigidbody, ForceAtAPositionAlsoTurns) {
+  PhysicsScene scene;
+  Rigidbody& body = Body(scene, false);
+  body.angularDrag = 0;
+  body.AddForceAtPosition({0, 0, 1}, {1, 0, 0}, ForceMode::Impulse);
+  scene.FixedSteps();
+  EXPECT_EQ(body.velocity(), Vector3(0, 0, 1));
+  EXPECT_EQ(body.angularVelocity(), Vector3(0, -1, 0)) << "(1, 0, 0) x (0, 0, 1)";
+}
+
+TEST(Rigidbody, KinematicBodiesIgnoreForcesAndMoveByMovePosition) {
+  PhysicsScene scene;
+  Rigidbody& body = Body(scene);
+  body.isKinematic = true;
+  body.AddForce({0, 10, 0}, ForceMode::Impulse);
+  body.MovePosition({1, 2, 3});
+  EXPECT_EQ(body.position(), Vector3::zero);
+  scene.FixedSteps();
+  EXPECT_EQ(body.position(), Vector3(1, 2, 3));
+  scene.FixedSteps(3);
+  EXPECT_EQ(body.position(), Vector3(1, 2, 3)) << "no gravity either";
+}
+
+TEST(Rigidbody, ASleepingBodyKeepsStillUntilWoken) {
+  PhysicsScene scene;
+  Rigidbody& body = Body(scene);
+  body.set_velocity({3, 0, 0});
+  body.Sleep();
+  EXPECT_TRUE(body.IsSleeping());
+  EXPECT_EQ(body.velocity(), Vector3::zero);
+  scene.FixedSteps(3);
+  EXPECT_EQ(body.position(), Vector3::zero);
+  body.AddForce({0, 0, 1}, ForceMode::VelocityChange);
+  EXPECT_FALSE(body.IsSleeping());
+  scene.FixedSteps();
+  EXPECT_NE(body.position(), Vector3::zero);
+}
+
+TEST(Rigidbody, RestsOnAStaticFloor) {
+  PhysicsScene scene;
+  scene.Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+  Rigidbody& crate = scene.Box("Crate", {0, 2, 0}).gameObject().AddComponent<Rigidbody>();
+  crate.set_velocity({1, 0, 0});
+  scene.FixedSteps(100);
+  EXPECT_NEAR(crate.position().y, 0.5f, 0.01f);
+  EXPECT_NEAR(crate.position().x, 2.0f, 0.01f) << "no friction: it slides on";
+  EXPECT_NEAR(crate.velocity().y, 0.0f, 0.2f);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,206 @@
+// Trigger and contact messages from the fixed step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "tests/platform/physics/physics_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::Journal;
+using testing::PhysicsListener;
+using testing::PhysicsScene;
+
+int Count(const Journal& j, const std::string& line) {
+  return static_cast<int>(std::count(j.begin(), j.end(), line));
+}
+
+// A ball of radius 0.5 moving at 5 m/s along x through a unit trigger box at the origin: after
+// k steps of 0.02 s it is at x = -2.05 + 0.1 k, so it overlaps in steps 11 to 30.
+TEST(Triggers, EnterOnceStayEachStepExitOnceOnBothSides) {
+  PhysicsScene scene;
+  Journal j;
+  Rigidbody& ball = scene.Ball("Ball", {-2.05f, 0, 0}, {5, 0, 0});
+  ball.gameObject().AddComponent<PhysicsListener>(&j);
+  scene.Box("Gate", Vector3::zero, Vector3::one, true).gameObject().AddComponent<PhysicsListener>(&j);
+
+  struct Row {
+    int steps;  // total fixed steps so far
+    Journal expectedTail;
+  };
+  const Row rows[] = {
+      {10, {}},
+      {11, {"Ball.TriggerEnter Gate", "Gate.TriggerEnter Ball"}},
+      {12, {"Ball.TriggerStay Gate", "Gate.TriggerStay Ball"}},
+      {30, {"Ball.TriggerStay Gate", "Gate.TriggerStay Ball"}},
+      {31, {"Ball.TriggerExit Gate", "Gate.TriggerExit Ball"}},
+      {40, {"Ball.TriggerExit Gate", "Gate.TriggerExit Ball"}},
+  };
+  int done = 0;
+  for (const Row& row : rows) {
+    scene.FixedSteps(row.steps - done);
+    done = row.steps;
+    ASSERT_GE(j.size(), row.expectedTail.size());
+    EXPECT_EQ(Journal(j.end() - static_cast<long>(row.expectedTail.size()), j.end()), row.expectedTail)
+        << "after step " << row.steps;
+  }
+  EXPECT_EQ(Count(j, "Ball.TriggerEnter Gate"), 1);
+  EXPECT_EQ(Count(j, "Gate.TriggerStay Ball"), 19);
+  EXPECT_EQ(Count(j, "Gate.TriggerExit Ball"), 1);
+}
+
+// Decision: a trigger pairs with another collider only when one of the two has a rigidbody
+// (kinematic counts) or is a character controller.
+TEST(Triggers, NeedARigidbodyOrAControllerOnOneSide) {
+  struct Case {
+    const char* name;
+    std::function<void(PhysicsScene&)> visitor;  // builds "Visitor" overlapping the trigger
+    bool triggers;
+  };
+  const Case cases[] = {
+      {"static collider", [](PhysicsScene& s) { s.Sphere("Visitor", Vector3::zero); }, false},
+      {"kinematic body",
+       [](PhysicsScene& s) {
+         s.Sphere("Visitor", Vector3::zero).gameObject().AddComponent<Rigidbody>().isKinematic = true;
+       },
+       true},
+      {"dynamic body", [](PhysicsScene& s) { s.Ball("Visitor", Vector3::zero); }, true},
+      {"character controller",
+       [](PhysicsScene& s) { s.world.Create("Visitor").AddComponent<CharacterController>(); }, true},
+      {"body on the parent",
+       [](PhysicsScene& s) {
+         GameObject& root = s.world.Create("Root");
+         root.AddComponent<Rigidbody>().useGravity = false;
+         s.world.Create("Visitor", &root).AddComponent<SphereCollider>();
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    PhysicsScene scene;
+    Journal j;
+    scene.Box("Gate", Vector3::zero, Vector3::one, true).gameObject().AddComponent<PhysicsListener>(&j);
+    c.visitor(scene);
+    scene.FixedSteps();
+    EXPECT_EQ(Count(j, "Gate.TriggerEnter Visitor"), c.triggers ? 1 : 0) << c.name;
+  }
+}
+
+TEST(Triggers, TwoSolidStaticCollidersRaiseNothing) {
+  PhysicsScene scene;
+  Journal j;
+  scene.Box("A", Vector3::zero).gameObject().AddComponent<PhysicsListener>(&j);
+  scene.Box("B", {0.5f, 0, 0}).gameObject().AddComponent<PhysicsListener>(&j);
+  scene.FixedSteps(3);
+  EXPECT_TRUE(j.empty());
+}
+
+// A side that stops taking part ends its pairs at once. The other side always hears the exit;
+// the side's own scripts hear it only while their object is still active and not being destroyed.
+TEST(Triggers, ExitWhenOneSideIsDisabledDeactivatedOrDestroyed) {
+  struct Case {
+    const char* name;
+    std::function<void(Rigidbody&)> leave;
+    bool ballHearsExit;
+    int stays;  // a deferred destroy takes effect at the end of the next frame, after its fixed step
+  };
+  const Case cases[] = {
+      {"collider disabled", [](Rigidbody& b) { b.GetComponent<Collider>()->set_enabled(false); }, true, 1},
+      {"object deactivated", [](Rigidbody& b) { b.gameObject().SetActive(false); }, false, 1},
+      {"object destroyed", [](Rigidbody& b) { Object::Destroy(b.gameObject()); }, false, 2},
+      {"object destroyed at once", [](Rigidbody& b) { Object::DestroyImmediate(b.gameObject()); }, false, 1},
+  };
+  for (const Case& c : cases) {
+    PhysicsScene scene;
+    Journal j;
+    Rigidbody& ball = scene.Ball("Ball", Vector3::zero);
+    ball.gameObject().AddComponent<PhysicsListener>(&j);
+    scene.Box("Gate", Vector3::zero, Vector3::one, true).gameObject().AddComponent<PhysicsListener>(&j);
+    scene.FixedSteps(2);
+    ASSERT_EQ(Count(j, "Gate.TriggerStay Ball"), 1) << c.name;
+    c.leave(ball);
+    scene.FixedSteps(3);
+    EXPECT_EQ(Count(j, "Gate.TriggerExit Ball"), 1) << c.name;
+    EXPECT_EQ(Count(j, "Ball.TriggerExit Gate"), c.ballHearsExit ? 1 : 0) << c.name;
+    EXPECT_EQ(Count(j, "Gate.TriggerStay Ball"), c.stays) << c.name << ": nothing after the exit";
+    EXPECT_EQ(j.back(), "Gate.TriggerExit Ball") << c.name;
+  }
+}
+
+// A checkpoint that hides itself when entered (a deactivated object receives no more triggers).
+class HideOnEnter : public MonoBehaviour {
+ public:
+  ENGINE_COMPONENT(HideOnEnter)
+  void OnTriggerEnter(Collider&) override { gameObject().SetActive(false); }
+};
+
+TEST(Triggers, AnObjectHidingItselfOnEnterHearsNothingMoreAndTheVisitorGetsTheExit) {
+  PhysicsScene scene;
+  Journal j;
+  scene.Ball("Ball", Vector3::zero).gameObject().AddComponent<PhysicsListener>(&j);
+  GameObject& checkpoint = scene.Box("Checkpoint", Vector3::zero, Vector3::one, true).gameObject();
+  checkpoint.AddComponent<HideOnEnter>();
+  checkpoint.AddComponent<PhysicsListener>(&j);
+  scene.FixedSteps(3);
+  EXPECT_EQ(j, (Journal{"Ball.TriggerEnter Checkpoint", "Ball.TriggerExit Checkpoint"}));
+}
+
+// A failing handler ends only its own call.
+class ThrowOnEnter : public MonoBehaviour {
+ public:
+  ENGINE_COMPONENT(ThrowOnEnter)
+  void OnTriggerEnter(Collider&) override { throw IndexOutOfRangeError("no such marker"); }
+};
+
+TEST(Triggers, EachCallIsGuarded) {
+  PhysicsScene scene;
+  Journal j;
+  GameObject& ball = scene.Ball("Ball", Vector3::zero).gameObject();
+  ball.AddComponent<ThrowOnEnter>();
+  ball.AddComponent<PhysicsListener>(&j);
+  scene.Box("Gate", Vector3::zero, Vector3::one, true).gameObject().AddComponent<PhysicsListener>(&j);
+  scene.FixedSteps();
+  EXPECT_EQ(j, (Journal{"Ball.TriggerEnter Gate", "Gate.TriggerEnter Ball"}));
+  EXPECT_TRUE(scene.world.log().Contains(LogLevel::Error, "no such marker"));
+}
+
+// Records the first contact of each collision message.
+class ContactProbe : public MonoBehaviour {
+ public:
+  ENGINE_COMPONENT(ContactProbe)
+  int enters = 0, stays = 0, exits = 0;
+  Vector3 relativeVelocity, normal;
+  void OnCollisionEnter(Collision& c) override {
+    ++enters;
+    relativeVelocity = c.relativeVelocity;
+    normal = c.GetContact(0).normal;
+  }
+  void OnCollisionStay(Collision&) override { ++stays; }
+  void OnCollisionExit(Collision&) override { ++exits; }
+};
+
+TEST(Collisions, AFallingBodyLandsOnTheFloorRestsAndLeaves) {
+  PhysicsScene scene;
+  scene.Box("Floor", {0, -0.5f, 0}, {10, 1, 10});  // top at y = 0
+  Rigidbody& ball = scene.Ball("Ball", {0, 1, 0}, {0, -5, 0});
+  ball.useGravity = true;
+  ContactProbe& probe = ball.gameObject().AddComponent<ContactProbe>();
+  scene.FixedSteps(30);
+  EXPECT_EQ(probe.enters, 1);
+  EXPECT_GT(probe.stays, 20) << "resting under gravity keeps the contact";
+  EXPECT_GT(probe.relativeVelocity.y, 4.0f) << "the floor's velocity minus the falling ball's points up";
+  EXPECT_EQ(probe.normal, Vector3::up);
+  EXPECT_NEAR(ball.position().y, 0.5f, 0.01f) << "pushed out of the floor";
+  EXPECT_NEAR(ball.velocity().y, 0.0f, 0.2f);
+  EXPECT_EQ(probe.exits, 0);
+
+  ball.set_position({0, 3, 0});
+  ball.useGravity = false;
+  ball.set_velocity(Vector3::zero);
+  scene.FixedSteps();
+  EXPECT_EQ(probe.exits, 1);
+}
+
+}  // namespace
+}  // namespace engine
