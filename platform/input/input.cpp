@@ -127,7 +127,7 @@ void ReportUnknown(std::set<std::string, std::less<>>& reported, std::string_vie
                    std::string_view name) {
   if (reported.find(name) != reported.end()) return;
   reported.emplace(name);
-  Debug::LogError(fmt::format("Input {} '{}' is not set up", what, name));
+  Debug::LogWarning(fmt::format("Input {} '{}' is not set up", what, name));
 }
 
 std::optional<KeyCode> KeyByName(std::string_view name) {

@@ -13,7 +13,7 @@
 // first report (Began) and up in the frame of its Ended or Canceled report. The mouse stays at the
 // last touch position afterwards.
 //
-// Default axes and buttons (an unknown name logs one error line per name and reads 0 / false):
+// Default axes and buttons (an unknown name logs one warning line per name and reads 0 / false):
 //   "Horizontal"  right arrow or d: +1, left arrow or a: -1
 //   "Vertical"    up arrow or w: +1, down arrow or s: -1
 //                 GetAxis moves toward the raw value at 3 units per second (toward 0 at 3 units
@@ -68,7 +68,7 @@ class Input {
   [[nodiscard]] static bool GetKey(KeyCode key);
   [[nodiscard]] static bool GetKeyDown(KeyCode key);
   [[nodiscard]] static bool GetKeyUp(KeyCode key);
-  // By key name (see KeyCodeFromName); an unknown name logs one error line per name, reads false.
+  // By key name (see KeyCodeFromName); an unknown name logs one warning line per name, reads false.
   [[nodiscard]] static bool GetKey(std::string_view keyName);
   [[nodiscard]] static bool GetKeyDown(std::string_view keyName);
   [[nodiscard]] static bool GetKeyUp(std::string_view keyName);

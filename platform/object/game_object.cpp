@@ -123,13 +123,13 @@ Ref<GameObject> GameObject::Find(std::string_view name) {
     std::string_view rest = name.substr(slash + 1);
     if (head.empty()) return Find(rest);  // "/Root/Child" names a root
     for (GameObject* o : world->GameObjects()) {
-      if (o->transform().parentPtr() || o->name != head || !IsFindable(o)) continue;
+      if (!IsFindable(o) || o->transform().parentPtr() || o->name != head) continue;
       if (auto t = o->transform().Find(rest); t && IsFindable(&t->gameObject())) return Ref<GameObject>(t->gameObject());
     }
     return {};
   }
   for (GameObject* o : world->GameObjects())
-    if (o->name == name && IsFindable(o)) return Ref<GameObject>(o);
+    if (IsFindable(o) && o->name == name) return Ref<GameObject>(o);
   return {};
 }
 
@@ -137,7 +137,7 @@ Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
   auto* world = detail::TryCurrentWorld();
   if (!world) return {};
   for (GameObject* o : world->GameObjects())
-    if (o->tag == tag && IsFindable(o)) return Ref<GameObject>(o);
+    if (IsFindable(o) && o->tag == tag) return Ref<GameObject>(o);
   return {};
 }
 
@@ -145,7 +145,7 @@ std::vector<Ref<GameObject>> GameObject::FindGameObjectsWithTag(std::string_view
   std::vector<Ref<GameObject>> out;
   if (auto* world = detail::TryCurrentWorld())
     for (GameObject* o : world->GameObjects())
-      if (o->tag == tag && IsFindable(o)) out.emplace_back(o);
+      if (IsFindable(o) && o->tag == tag) out.emplace_back(o);
   return out;
 }
 

@@ -112,10 +112,10 @@ TEST_F(InputTest, UnknownKeyAxisAndButtonNamesLogOnceAndReadNothing) {
     EXPECT_EQ(Input::GetAxisRaw("Throttle"), 0.0f);
     EXPECT_FALSE(Input::GetButton("Fire9"));
   }
-  EXPECT_EQ(log.Count(LogLevel::Error), 3u);
-  EXPECT_EQ(log.Count(LogLevel::Error, "'hyper'"), 1u);
-  EXPECT_EQ(log.Count(LogLevel::Error, "axis 'Throttle'"), 1u);
-  EXPECT_EQ(log.Count(LogLevel::Error, "button 'Fire9'"), 1u);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 3u);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "'hyper'"), 1u);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "axis 'Throttle'"), 1u);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "button 'Fire9'"), 1u);
 }
 
 TEST_F(InputTest, HorizontalMovesTowardTheRawValueAndSnapsOnAFlip) {

@@ -71,3 +71,22 @@ TEST(Destroy, ImmediateIsGoneBeforeTheCallReturnsAndStaysMemorySafe) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Destroy, FindsSkipAnObjectDestroyedImmediatelyEarlierInTheFrame) {
+  testing::HeadlessWorld world;
+  GameObject& gone = world.Create("Gone");
+  gone.tag = "Player";
+  world.Create("Kept").tag = "Player";
+  world.Step();
+  Object::DestroyImmediate(gone);
+  EXPECT_FALSE(GameObject::Find("Gone"));
+  EXPECT_FALSE(GameObject::Find("/Gone"));
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player").size(), 1u);
+  EXPECT_TRUE(GameObject::FindWithTag("Player"));
+}
+
+}  // namespace
+}  // namespace engine
