@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/object/game_object.h"
 #include "platform/ui/rect_transform.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "platform/ui/scroll_rect.h"
 
 #include "platform/loop/time.h"
+#include "platform/object/game_object.h"
 #include "platform/ui/clamp_unit.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "platform/ui/scrollbar.h"
 
+#include "platform/object/game_object.h"
 #include "platform/ui/clamp_unit.h"
 #include "platform/ui/rect_transform.h"
 
