@@ -1,8 +1,22 @@
 #include "scenes/scenes.h"
 
+#include <string>
+
+#include "game/controller_names.h"
+#include "game/menu_names.h"
+#include "platform/scene/scene_manager.h"
+#include "scenes/game_scene.h"
+#include "scenes/loading_scene.h"
+#include "scenes/menu_scene.h"
+
 namespace scenes {
 
-// The game's scenes are added here as they are built.
-void RegisterScenes() {}
+// The game's scenes in build order: the loading scene is the start scene, then the menu, then the
+// game. Registering again keeps each index.
+void RegisterScenes() {
+  engine::SceneRegistry::Register(std::string(game::LoadingSceneName), BuildLoadingScene);
+  engine::SceneRegistry::Register(std::string(game::MenuSceneName), BuildMenuScene);
+  engine::SceneRegistry::Register(std::string(game::GameSceneName), BuildGameScene);
+}
 
 }  // namespace scenes

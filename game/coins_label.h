@@ -1,0 +1,16 @@
+#pragma once
+// CoinsLabel: every frame, the Text on its own object shows the stored coin count (CoinsKey;
+// 0 when missing).
+
+#include "platform/object/component.h"
+
+namespace game {
+
+class CoinsLabel : public engine::MonoBehaviour {
+ public:
+  ENGINE_COMPONENT(CoinsLabel)
+
+  void Update() override;
+};
+
+}  // namespace game

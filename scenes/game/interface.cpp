@@ -1,0 +1,242 @@
+// Game scene: the interface canvas. Children in order: 0 the HUD (bars and labels), 1 the in-game
+// interface (hidden until the tutorial begins), then the popups and panels, and last the loading
+// overlay (on top). Objects that scripts find by name are active from the start.
+
+#include <string>
+
+#include "game/controller_names.h"
+#include "game/pet_care_record.h"
+#include "game/pet_stats_panel.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
+#include "scenes/game/scene_kit.h"
+#include "scenes/game/scene_parts.h"
+
+namespace scenes::game_scene {
+
+namespace {
+
+// The spots of a slot a pet can be placed on (its slot set's children).
+constexpr int kPlacementSpots[] = {3, 4, 5};
+
+// A bar's parts: 0 an icon, 1 a frame whose child 0 is the fill image.
+GameObject& AverageBar(std::string name, GameObject& parent) {
+  GameObject& bar = Node(name, &parent);
+  Node(name + "Icon", &bar);
+  GameObject& frame = Node(name + "Frame", &bar);
+  AddImage(Node(name + "Fill", &frame), 0.0f);
+  return bar;
+}
+
+void BuildHud(game::MainGameController& c, GameObject& canvas) {
+  GameObject& hud = Node("HUD", &canvas);
+  hud.AddComponent<engine::CanvasGroup>();
+  c.mainHudGroup = hud;
+
+  // 0 the tour's mark, 1 the day badge the day counter shows, 2 the label of the day or pet.
+  GameObject& top = Node(std::string(game::SharedObjectNameA), &hud);
+  Node("TopBarMark", &top, {}, false);
+  Node("DayBadge", &top, {}, false);
+  AddText(Node(std::string(game::PetNameLabelName), &top));
+
+  GameObject& coins = Node("Coins", &hud);
+  AddText(coins, "0");
+  Node("CoinIcon", &coins);
+  Node("CoinsMark", &coins, {}, false);
+  c.coinsText = coins;
+  c.levelText = AddText(Node("Level", &hud), "1");
+
+  GameObject& energy = Node("EnergyBar", &hud);
+  Node("EnergyFrame", &energy);
+  GameObject& energyFill = Node("EnergyFill", &energy);
+  AddImage(energyFill);
+  Node("EnergyMark", &energy, {}, false);
+  c.energyBar = energy;
+  c.energyFill = energyFill;
+
+  GameObject& experience = Node("ExperienceBar", &hud);
+  Node("ExperienceFrame", &experience);
+  GameObject& experienceFill = Node("ExperienceFill", &experience);
+  AddImage(experienceFill, 0.0f);
+  Node("ExperienceIcon", &experience);
+  Node("ExperienceMark", &experience, {}, false);
+  c.experienceBar = experience;
+  c.experienceFill = experienceFill;
+
+  GameObject& total = AverageBar("TotalTasksBar", hud);
+  Node("AverageMark", &total, {}, false);
+  c.totalTasksBar = total;
+  c.tasksBar = AverageBar("TasksBar", hud);
+
+  GameObject& bathProgress = Node("BathProgress", &hud);
+  AddImage(bathProgress, 0.0f);
+  c.bathProgressFill = bathProgress;
+  c.taskTimerText = AddText(Node("TaskTimer", &hud));
+
+  // 0 the tour's mark, then the record's labels.
+  GameObject& stats = Node("StatisticsPanel", &hud);
+  Node("StatisticsMark", &stats, {}, false);
+  auto& panel = stats.AddComponent<game::PetStatsPanel>();
+  const auto label = [&stats](std::string name) -> GameObject& {
+    GameObject& object = Node(std::move(name), &stats);
+    AddText(object);
+    return object;
+  };
+  panel.playTimeLabel = label("PlayTimeLabel");
+  panel.experienceLabel = label("ExperienceLabel");
+  panel.levelLabel = label("LevelLabel");
+  panel.dayLabel = label("DayLabel");
+  panel.coinsEarnedLabel = label("CoinsEarnedLabel");
+  c.statisticsPanel = stats;
+}
+
+void BuildGameUi(game::MainGameController& c, GameObject& canvas) {
+  GameObject& ui = Node("GameUi", &canvas, {}, false);
+  c.gameUi = ui;
+
+  GameObject& buttonBar = Node(std::string(game::ButtonBarObjectName), &ui);
+  AddAnimator(buttonBar, {game::PanelBoolB});
+  AddButton(Node("EndDayButton", &buttonBar), c, "AdvanceDay");
+  AddButton(Node("ResumeButton", &buttonBar), c, "ResumeFromMenu");
+  AddButton(Node("WatchAdButton", &buttonBar), c, "OnWatchAdForCoinsClicked");
+  AddAnimator(Node(std::string(game::SharedObjectNameB), &ui), {game::PanelBoolA});
+  // The free-play bar: its bool has the free-play key's text.
+  AddAnimator(Node(std::string(game::MenuSceneName), &ui), {game::FreePlayModeKey});
+
+  // Entry 0 offers the training task, entry 1 the bathing task; the random hint shows them.
+  GameObject& taskButtons = Node("TaskButtons", &ui);
+  c.taskButtonsPanel = taskButtons;
+  c.taskButtons = game::Array<game::Ref<GameObject>>(2);
+  GameObject& training = Node("TrainingTaskButton", &taskButtons, {}, false);
+  AddAnimator(training);
+  c.taskButtons[0] = training;
+  GameObject& bathing = Node("BathingTaskButton", &taskButtons, {}, false);
+  AddAnimator(bathing);
+  c.taskButtons[1] = bathing;
+
+  // Opening the pet shop hides 4 and 1 and shows 5 and 0; closing it does the reverse.
+  GameObject& shopBar = Node("ShopButtonBar", &ui);
+  Node("ShopBackMark", &shopBar, {}, false);
+  Node("ShopHudMark", &shopBar);
+  Node("ShopTitle", &shopBar);
+  Node("ShopCoins", &shopBar);
+  AddButton(Node("ShopOpenButton", &shopBar), c, "ShowPetsOwnedPanel");
+  AddButton(Node("ShopCloseButton", &shopBar, {}, false), c, "HidePetsOwnedPanel");
+  c.shopButtonBar = shopBar;
+
+  GameObject& taskPanel = Node("TaskPanel", &ui);
+  AddAnimator(taskPanel);
+  c.taskPanel = taskPanel;
+  // Children 0 to 5 hold the bath tools' buttons, 6 is the drag task's mark.
+  GameObject& bathItems = Node("BathItemsPanel", &ui, {}, false);
+  AddAnimator(bathItems);
+  Children(bathItems, "BathItemSlot", 6);
+  Node("DragTaskMark", &bathItems, {}, false);
+  c.bathItemsPanel = bathItems;
+  c.dragModeIndicator = Node("DragModeIndicator", &ui, {}, false);
+
+  GameObject& spots = Node("SpotButtons", &ui);
+  for (int spot : kPlacementSpots)
+    AddButton(Node("SpotButton" + std::to_string(spot), &spots), c, "PlacePetAtRouteStart", spot);
+}
+
+void BuildPopups(game::MainGameController& c, GameObject& canvas) {
+  GameObject& hint = Node("HintPointer", &canvas, {}, false);
+  AddAnimator(hint, {game::HintPointerBool});
+  AddText(Node("HintText", &hint));
+  c.hintPointer = hint;
+
+  // Content: 1 the caption, 2 the name plate; the tap button goes on with the tutorial.
+  GameObject& intro = Node("PetIntroPanel", &canvas, {}, false);
+  AddAnimator(intro, {game::PetIntroOpenBool});
+  GameObject& content = Node("IntroContent", &intro);
+  Node("IntroPortrait", &content);
+  AddText(Node("IntroCaption", &content));
+  AddText(Node("IntroNamePlate", &content));
+  AddButton(Node("IntroTapButton", &intro), c, "OnTutorialTap");
+  c.petIntroPanel = intro;
+
+  // The pet card: its five bars, and the pet's name on child 13.
+  GameObject& card = Node("PetCardPanel", &canvas, {}, false);
+  AddAnimator(card);
+  Node("CardBackdrop", &card);
+  Node("CardPortrait", &card);
+  const auto bar = [&card](const std::string& name) -> GameObject& {
+    Node(name + "Icon", &card);
+    GameObject& object = Node(name, &card);
+    AddImage(object, 0.0f);
+    return object;
+  };
+  c.foodBar = bar("FoodBar");
+  c.entertainmentBar = bar("EntertainmentBar");
+  c.bathingBar = bar("BathingBar");
+  c.trainingBar = bar("TrainingBar");
+  c.searchingBar = bar("SearchingBar");
+  Node("CardCloseButton", &card);
+  AddText(Node("CardPetName", &card));
+  c.petCardPanel = card;
+
+  c.messageBackdrop = Node("MessageBackdrop", &canvas, {}, false);
+  GameObject& message = Node("MessagePopup", &canvas, {}, false);
+  AddAnimator(message, {game::MainPopupOpenBool});
+  AddText(Node("MessageText", &message));
+  c.messagePopup = message;
+
+  c.rewardBackdrop = Node("RewardBackdrop", &canvas, {}, false);
+  GameObject& reward = Node("RewardPopup", &canvas, {}, false);
+  AddAnimator(reward, {game::RewardPopupOpenBool});
+  AddText(Node("RewardText", &reward));
+  c.rewardPopup = reward;
+
+  // 1 the result, 2 the level progress, 3 the pet's name.
+  GameObject& result = Node("DayResultPanel", &canvas, {}, false);
+  AddAnimator(result, {game::DayResultOpenBool});
+  Node("ResultTitle", &result);
+  AddText(Node("ResultText", &result));
+  AddText(Node("ResultProgress", &result));
+  AddText(Node("ResultPetName", &result));
+  AddButton(Node("ResultNextButton", &result), c, "OnDayResultNext");
+  c.dayResultPanel = result;
+  GameObject& resultScreen = Node(std::string(game::ResultScreenObjectName), &canvas);
+  Node("ResultBackground", &resultScreen);
+  Node("ResultFrame", &resultScreen);
+  Node("ResultStars", &resultScreen, {}, false);
+
+  GameObject& info = Node("InfoPopup", &canvas);
+  AddAnimator(info);
+  c.infoPopup = info;
+
+  // 0 a frame whose child 0 shows the number of pets owned.
+  GameObject& shop = Node("PetShopPanel", &canvas, {}, false);
+  GameObject& owned = Node("OwnedFrame", &shop);
+  AddText(Node("OwnedCount", &owned));
+  Node("Offers", &shop);
+  c.petShopPanel = shop;
+  c.petShopPanelA = Node("PetShopPanelA", &canvas, {}, false);
+  c.petShopPanelB = Node("PetShopPanelB", &canvas, {}, false);
+}
+
+// Open at load; the start-up's toggle closes it.
+void BuildLoadingScreen(game::MainGameController& c, GameObject& canvas) {
+  GameObject& loading = Node("LoadingScreen", &canvas);
+  auto& animator = loading.AddComponent<engine::Animator>();
+  animator.AddState(std::string(game::LoadingStateB), 1.0f, false);
+  animator.AddState(std::string(game::LoadingStateA), 1.0f, false);
+  animator.AddParameter(std::string(game::LoadingScreenOpenBool), engine::AnimatorParameterType::Bool, 1.0f);
+  c.loadingScreen = loading;
+}
+
+}  // namespace
+
+void BuildInterface(game::MainGameController& c) {
+  Node("EventSystem").AddComponent<engine::EventSystem>();
+  GameObject& canvas = Node("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  BuildHud(c, canvas);
+  BuildGameUi(c, canvas);
+  BuildPopups(c, canvas);
+  BuildLoadingScreen(c, canvas);
+}
+
+}  // namespace scenes::game_scene

@@ -1,0 +1,64 @@
+#include "scenes/game/scene_kit.h"
+
+#include "platform/audio/audio_clip.h"
+#include "platform/ui/rect_transform.h"
+
+namespace scenes::game_scene {
+
+GameObject& Node(std::string name, GameObject* parent, const engine::Vector3& localPosition, bool active) {
+  GameObject& object = GameObject::Create(std::move(name));
+  if (parent) object.transform().SetParent(&parent->transform(), false);
+  object.transform().set_localPosition(localPosition);
+  if (!active) object.SetActive(false);
+  return object;
+}
+
+void Children(GameObject& parent, std::string_view prefix, int count, int activeCount) {
+  for (int i = 0; i < count; ++i)
+    Node(std::string(prefix) + std::to_string(i), &parent, {}, activeCount < 0 || i < activeCount);
+}
+
+engine::Text& AddText(GameObject& object, std::string_view text) {
+  auto& label = object.AddComponent<engine::Text>();
+  label.text = std::string(text);
+  return label;
+}
+
+engine::Image& AddImage(GameObject& object, float fill) {
+  auto& image = object.AddComponent<engine::Image>();
+  image.type = engine::Image::Type::Filled;
+  image.fillMethod = engine::Image::FillMethod::Horizontal;
+  image.set_fillAmount(fill);
+  return image;
+}
+
+engine::AudioSource& AddSound(GameObject& object, std::string clipName, float clipSeconds) {
+  auto& source = object.AddComponent<engine::AudioSource>();
+  source.clip = engine::AudioClip::Create(std::move(clipName), clipSeconds);
+  source.playOnAwake = false;
+  return source;
+}
+
+engine::Animator& AddAnimator(GameObject& object, std::initializer_list<std::string_view> bools) {
+  auto& animator = object.AddComponent<engine::Animator>();
+  for (std::string_view name : bools)
+    animator.AddParameter(std::string(name), engine::AnimatorParameterType::Bool);
+  return animator;
+}
+
+engine::Button& AddButton(GameObject& object, engine::Component& target, std::string_view method) {
+  object.AddComponent<engine::RectTransform>();
+  auto& button = object.AddComponent<engine::Button>();
+  button.onClick.AddPersistentCall(engine::Ref<engine::Component>(target), std::string(method));
+  return button;
+}
+
+engine::Button& AddButton(GameObject& object, engine::Component& target, std::string_view method,
+                          int argument) {
+  object.AddComponent<engine::RectTransform>();
+  auto& button = object.AddComponent<engine::Button>();
+  button.onClick.AddPersistentCall(engine::Ref<engine::Component>(target), std::string(method), argument);
+  return button;
+}
+
+}  // namespace scenes::game_scene

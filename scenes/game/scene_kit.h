@@ -1,0 +1,40 @@
+#pragma once
+// Small builders the game scene's parts share: objects in place, texts, images, sounds, animators
+// with their bool parameters, and buttons wired to a method of a component.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/math/vector.h"
+#include "platform/object/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace scenes::game_scene {
+
+using engine::GameObject;
+
+// A new object under `parent` (a root object when none) at a local position, active or not.
+GameObject& Node(std::string name, GameObject* parent = nullptr, const engine::Vector3& localPosition = {},
+                 bool active = true);
+// `count` children of `parent` named prefix + index, in index order; the first `activeCount` are
+// active (all when negative).
+void Children(GameObject& parent, std::string_view prefix, int count, int activeCount = -1);
+
+engine::Text& AddText(GameObject& object, std::string_view text = {});
+// A filled image showing `fill` (0..1).
+engine::Image& AddImage(GameObject& object, float fill = 1.0f);
+// A source for one clip of the library that plays only when a script asks.
+engine::AudioSource& AddSound(GameObject& object, std::string clipName, float clipSeconds);
+// An animator with one bool parameter per name, each false.
+engine::Animator& AddAnimator(GameObject& object, std::initializer_list<std::string_view> bools = {});
+// A button whose click calls `method` (no argument) of `target`.
+engine::Button& AddButton(GameObject& object, engine::Component& target, std::string_view method);
+engine::Button& AddButton(GameObject& object, engine::Component& target, std::string_view method,
+                          int argument);
+
+}  // namespace scenes::game_scene

@@ -1,0 +1,26 @@
+#pragma once
+// The areas of the game scene. Each builds its objects in hierarchy order (scripts address many
+// of them by child index) and sets the controller fields that point into it. BuildGameScene
+// calls them in this order, which is also the order the objects wake and start in.
+
+#include "game/main_game_controller.h"
+#include "platform/object/game_object.h"
+
+namespace scenes::game_scene {
+
+// Main camera (tag MainCamera, music source), task cameras, camera points and area targets.
+void BuildCameras(game::MainGameController& c);
+// Pet and companion prefabs, the pets' parent and spawn points, the guest arrival's points and
+// the arrival gate and door.
+void BuildPets(game::MainGameController& c);
+// Per-slot sets (home spot, care-item places, spots), the slots' extras and day routes.
+void BuildSlots(game::MainGameController& c);
+// Care items, placed-item prefabs, bath tools, markers, the training course and the stage menu.
+void BuildWorldItems(game::MainGameController& c);
+// The interface canvas: HUD bars and labels, the in-game interface, popups and the loading
+// overlay.
+void BuildInterface(game::MainGameController& c);
+// Interface sounds.
+void BuildSounds(game::MainGameController& c);
+
+}  // namespace scenes::game_scene

@@ -1,0 +1,28 @@
+#include "scenes/game_scene.h"
+
+#include "game/controller_names.h"
+#include "game/main_game_controller.h"
+#include "game/rewarded_ad_manager.h"
+#include "platform/object/game_object.h"
+#include "scenes/game/scene_parts.h"
+
+namespace scenes {
+
+void BuildGameScene() {
+  using engine::GameObject;
+  // A run normally brings the advertisement manager from the loading scene; this copy serves a
+  // game scene loaded on its own and destroys itself when one is already alive. It comes first so
+  // that it is awake before the controller looks for it.
+  GameObject::Create(std::string(game::AdManagerObjectName)).AddComponent<game::RewardedAdManager>();
+
+  auto& controller = GameObject::Create(std::string(game::MainControllerObjectName))
+                         .AddComponent<game::MainGameController>();
+  game_scene::BuildCameras(controller);
+  game_scene::BuildPets(controller);
+  game_scene::BuildSlots(controller);
+  game_scene::BuildWorldItems(controller);
+  game_scene::BuildInterface(controller);
+  game_scene::BuildSounds(controller);
+}
+
+}  // namespace scenes
