@@ -81,7 +81,8 @@ inline constexpr std::string_view LoadingStateA = "LoadingHidden";
 inline constexpr std::string_view LoadingStateB = "LoadingShown";
 
 // Start-up and roster errors (each followed by what is missing).
-inline constexpr std::string_view NoPetPrefabsErrorText = "no pet created: the controller has no pet prefabs; slot ";
+inline constexpr std::string_view NoPetPrefabsErrorText =
+    "no pet created: the controller has no pet prefabs; slot ";
 inline constexpr std::string_view MissingSceneComponentText = "missing component: ";
 
 }  // namespace game

@@ -263,7 +263,8 @@ void MainGameController::Start() {
 
   ApplySoundSwitches(*this);
 
-  if (const int stage = GetInt(CurrentStageKey); stage >= 1 && stage <= kStages) ShowStageObjects(*this, stage);
+  if (const int stage = GetInt(CurrentStageKey); stage >= 1 && stage <= kStages)
+    ShowStageObjects(*this, stage);
 
   if (GetInt(FreePlayModeKey) == 1) InvokeRepeating("PlayRandomIdle", kIdleFirstSeconds, kIdlePeriodSeconds);
 }
@@ -311,7 +312,7 @@ void MainGameController::ResetStatics() {
 // Every method reached by a timed invocation or wired to a user-interface handler.
 const engine::MethodTable& MainGameController::Table() {
   using C = MainGameController;
-  static const engine::MethodTable table = engine::MethodTable::Of<C>()
+  static const engine::MethodTable table = engine::MethodTable::Of<C>(&TaskMethods())
                                                // start-up and resume
                                                .Add("ResumeFromMenu", &C::ResumeFromMenu)
                                                // roster

@@ -252,16 +252,28 @@ class MainGameController : public engine::MonoBehaviour {
   void ToggleLoadingPanel();
   void ReloadGameScene();
 
-  // --- tasks, tutorial, care items (next issue; controller_tasks.cpp)
-  void OnTutorialTap();
+  // --- task starters, task tick and end (controller_starters.cpp, controller_task_tick.cpp)
   void TickTasks();
+  static const engine::MethodTable& TaskMethods();
+
+  // --- tutorial, hints, pet switching (controller_tutorial.cpp, controller_pet_switch.cpp)
+  void OnTutorialTap();
   void HintRandomTaskButton();
+  static const engine::MethodTable& TutorialMethods();
+
+  // --- care items and bath tools (controller_care_items.cpp)
   void OnItemATaskDone();
   void OnItemBTaskDone();
   void PlaceItemA();
   void PlaceItemB();
+  static const engine::MethodTable& CareItemMethods();
 
-  // Callable by name: timed invocations and user-interface handlers.
+  // --- pet shop (controller_shop.cpp)
+  static const engine::MethodTable& ShopMethods();
+
+  // Callable by name: timed invocations and user-interface handlers. Table() holds the start-up,
+  // roster, walk, day and advertisement methods and chains TaskMethods -> TutorialMethods ->
+  // CareItemMethods -> ShopMethods, one per file by concern.
   static const engine::MethodTable& Table();
   const engine::MethodTable& Methods() const override { return Table(); }
 

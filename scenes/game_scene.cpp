@@ -23,6 +23,10 @@ void BuildGameScene() {
   game_scene::BuildWorldItems(controller);
   game_scene::BuildInterface(controller);
   game_scene::BuildSounds(controller);
+  game_scene::BuildTaskContent(controller);
+  game_scene::BuildTutorialContent(controller);
+  game_scene::BuildCareItemContent(controller);
+  game_scene::BuildShopContent(controller);
 }
 
 }  // namespace scenes

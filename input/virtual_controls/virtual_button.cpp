@@ -149,8 +149,8 @@ void VirtualButton::OnFingerEnded(const GestureInfoPtr& info) {
   if (info->fingerIndex != fingerIndex) return;
   // The lifting finger's own position decides, not whichever finger holds the lowest slot: with a
   // thumb on the joystick, a release on the button is still a release.
-  const bool report = buttonEnabled && isActivated &&
-                      (Contains(*info) || (keepPressedOutside && state == ButtonState::Held));
+  const bool report =
+      buttonEnabled && isActivated && (Contains(*info) || (keepPressedOutside && state == ButtonState::Held));
   state = ButtonState::Released;
   fingerIndex = -1;
   ShowNormal();
@@ -177,15 +177,22 @@ void VirtualButton::OnGUI() {
   useGUILayout = useGuiLayout;
   GuiScaler::ComputeRatiosStatic();
   GuiScaler::SetGuiMatrix();
-  if (!normalTexture || !activeTexture) return;
+  const bool playing = engine::Application::isPlaying();
+  // Without both textures the button is neither drawn nor reserved (also when one goes away later).
+  if (!normalTexture || !activeTexture) {
+    if (playing) TouchGestureEngine::RemoveReservedArea(buttonRect);
+    return;
+  }
 
   ComputeButtonRect(anchor);
   const bool editing = engine::Application::isEditor() && !engine::Application::isPlaying();
   if (editing) currentTexture = normalTexture;
   if (engine::Application::isEditor() && showDebugArea) engine::GUI::Box(buttonRect, "");
 
-  if (!currentTexture) return;
-  const bool playing = engine::Application::isPlaying();
+  if (!currentTexture) {
+    if (playing) TouchGestureEngine::RemoveReservedArea(buttonRect);
+    return;
+  }
   if (isActivated) {
     engine::GUI::set_color(currentColor);
     if (playing) {

@@ -80,7 +80,7 @@ class VirtualButton : public engine::MonoBehaviour {
   bool isActivated = true;    // off: drawn faded (alpha 0.2), not reserved, not pressed, no reports
   bool showDebugArea = true;  // in the editor only: outline the button with an empty GUI box
   bool useGuiLayout = true;   // given to useGUILayout in every GUI pass
-  ButtonState state = ButtonState::Idle;  // the press state, for other scripts to poll
+  ButtonState state = ButtonState::Idle;            // the press state, for other scripts to poll
   ButtonAnchor anchor = ButtonAnchor::BottomRight;  // set through set_Anchor to re-lay out
   engine::Vector2 offset;                           // added to the anchored position (set_Offset)
   engine::Vector2 scale{1.0f, 1.0f};                // size = texture size times this (set_Scale)
@@ -101,8 +101,8 @@ class VirtualButton : public engine::MonoBehaviour {
   engine::Color activeColor = engine::Color::white;
 
   // ---- State ----
-  engine::Rect buttonRect;  // virtual GUI rectangle; also the reserved area
-  int fingerIndex = -1;     // the platform finger id pressing the button; -1 none
+  engine::Rect buttonRect;                           // virtual GUI rectangle; also the reserved area
+  int fingerIndex = -1;                              // the platform finger id pressing the button; -1 none
   engine::AssetRef<engine::Texture> currentTexture;  // the look drawn now
   engine::Color currentColor = engine::Color::clear;
   int heldCount = 0;  // held reports of the current press
@@ -114,7 +114,9 @@ class VirtualButton : public engine::MonoBehaviour {
   void set_Offset(const engine::Vector2& value);
   [[nodiscard]] engine::Vector2 Scale() const noexcept { return scale; }
   void set_Scale(const engine::Vector2& value);
-  [[nodiscard]] const engine::AssetRef<engine::Texture>& NormalTexture() const noexcept { return normalTexture; }
+  [[nodiscard]] const engine::AssetRef<engine::Texture>& NormalTexture() const noexcept {
+    return normalTexture;
+  }
   // A present texture also becomes the current one.
   void set_NormalTexture(engine::AssetRef<engine::Texture> texture);
 

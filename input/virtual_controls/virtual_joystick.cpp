@@ -20,7 +20,8 @@ namespace input {
 engine::Vector2 VirtualJoystick::NormalizedThumb() const { return thumbOffset / stickRadius; }
 
 void VirtualJoystick::set_NormalizedThumb(const engine::Vector2& value) {
-  thumbOffset = {std::clamp(value.x, -1.0f, 1.0f) * stickRadius, std::clamp(value.y, -1.0f, 1.0f) * stickRadius};
+  thumbOffset = {std::clamp(value.x, -1.0f, 1.0f) * stickRadius,
+                 std::clamp(value.y, -1.0f, 1.0f) * stickRadius};
 }
 
 float VirtualJoystick::ThumbLimit() const noexcept { return keepThumbInside ? thumbRadius : 0.0f; }
@@ -56,7 +57,8 @@ void VirtualJoystick::set_KeepThumbInside(bool value) {
 
 void VirtualJoystick::set_Interaction(JoystickInteraction value) {
   interaction = value;
-  if (value == JoystickInteraction::DirectAction || value == JoystickInteraction::PollOnly) useMessages = false;
+  if (value == JoystickInteraction::DirectAction || value == JoystickInteraction::PollOnly)
+    useMessages = false;
 }
 
 void VirtualJoystick::set_IsDynamic(bool value) {
@@ -100,8 +102,12 @@ void VirtualJoystick::set_XTarget(const engine::Ref<engine::Transform>& target) 
 void VirtualJoystick::set_YTarget(const engine::Ref<engine::Transform>& target) {
   SetTarget(target, yTarget, yCharacter, yGravity);
 }
-void VirtualJoystick::set_XAction(AxisAction value) { SetAction(value, xAction, xClampRotation, xReturnToRest); }
-void VirtualJoystick::set_YAction(AxisAction value) { SetAction(value, yAction, yClampRotation, yReturnToRest); }
+void VirtualJoystick::set_XAction(AxisAction value) {
+  SetAction(value, xAction, xClampRotation, xReturnToRest);
+}
+void VirtualJoystick::set_YAction(AxisAction value) {
+  SetAction(value, yAction, yClampRotation, yReturnToRest);
+}
 void VirtualJoystick::set_XRestThreshold(float value) { xRestThreshold = std::fabs(value); }
 void VirtualJoystick::set_YRestThreshold(float value) { yRestThreshold = std::fabs(value); }
 void VirtualJoystick::set_XRestSpeed(float value) { xRestSpeed = std::fabs(value); }
@@ -182,7 +188,8 @@ void VirtualJoystick::OnFingerBegan(const GestureInfoPtr& info) {
   }
   if (isVisible || !AcceptsDynamicTouch(info->position)) return;
   isVisible = true;
-  center = {info->position.x / GuiScaler::xRatio, GuiScaler::virtualHeight - info->position.y / GuiScaler::yRatio};
+  center = {info->position.x / GuiScaler::xRatio,
+            GuiScaler::virtualHeight - info->position.y / GuiScaler::yRatio};
   anchor = JoystickAnchor::None;
   Layout(anchor);
   fingerIndex = info->fingerIndex;

@@ -112,7 +112,8 @@ class VirtualJoystick : public engine::MonoBehaviour {
   using StickMoveEndedHandler = ControlHandler<JoystickEventKind::StickMoveEnded, const StickEventInfo&>;
   using StickTouchBeganHandler = ControlHandler<JoystickEventKind::StickTouchBegan, const StickEventInfo&>;
   using StickTappedHandler = ControlHandler<JoystickEventKind::StickTapped, const StickEventInfo&>;
-  using StickDoubleTappedHandler = ControlHandler<JoystickEventKind::StickDoubleTapped, const StickEventInfo&>;
+  using StickDoubleTappedHandler =
+      ControlHandler<JoystickEventKind::StickDoubleTapped, const StickEventInfo&>;
   using StickTouchEndedHandler = ControlHandler<JoystickEventKind::StickTouchEnded, const StickEventInfo&>;
   static inline ControlEvent<JoystickEventKind::StickMoveBegan, const StickEventInfo&> StickMoveBegan;
   static inline ControlEvent<JoystickEventKind::StickMoved, const StickEventInfo&> StickMoved;
@@ -150,17 +151,17 @@ class VirtualJoystick : public engine::MonoBehaviour {
   engine::Vector2 speed;  // per-component multiplier from axis to value
 
   // The X block (horizontal axis); the Y block repeats it.
-  bool xAxisEnabled = true;                       // off: the thumb cannot move along x
-  engine::Ref<engine::Transform> xTarget;         // acted on by the axis (accessor)
+  bool xAxisEnabled = true;                             // off: the thumb cannot move along x
+  engine::Ref<engine::Transform> xTarget;               // acted on by the axis (accessor)
   engine::Ref<engine::CharacterController> xCharacter;  // the target's, looked up by the accessor
-  float xGravity = 0.0f;                          // downward speed given to xCharacter, per second
-  AxisAction xAction = AxisAction::RotateWorld;   // accessor
+  float xGravity = 0.0f;                                // downward speed given to xCharacter, per second
+  AxisAction xAction = AxisAction::RotateWorld;         // accessor
   ActionAxis xActionAxis = ActionAxis::X;
   bool xInverted = false;
-  bool xClampRotation = false;  // keep the local rotation within limits (RotateLocal only)
-  float xClampNegative = 0.0f;  // degrees below 0 allowed
-  float xClampPositive = 0.0f;  // degrees above 0 allowed
-  bool xReturnToRest = false;   // turn back to the rest angle while idle (RotateLocal only)
+  bool xClampRotation = false;   // keep the local rotation within limits (RotateLocal only)
+  float xClampNegative = 0.0f;   // degrees below 0 allowed
+  float xClampPositive = 0.0f;   // degrees above 0 allowed
+  bool xReturnToRest = false;    // turn back to the rest angle while idle (RotateLocal only)
   float xRestThreshold = 0.01f;  // degrees; never negative (accessor)
   float xRestSpeed = 20.0f;      // percent of the remaining angle per second; never negative (accessor)
 
@@ -178,9 +179,9 @@ class VirtualJoystick : public engine::MonoBehaviour {
   float yRestThreshold = 0.01f;
   float yRestSpeed = 20.0f;
 
-  bool thumbInertia = false;               // a released thumb glides back
-  engine::Vector2 thumbDecay{2.0f, 2.0f};  // glide rate per second; never negative (accessor)
-  bool smoothValue = false;                // the value follows the speed-scaled axis gradually
+  bool thumbInertia = false;                  // a released thumb glides back
+  engine::Vector2 thumbDecay{2.0f, 2.0f};     // glide rate per second; never negative (accessor)
+  bool smoothValue = false;                   // the value follows the speed-scaled axis gradually
   engine::Vector2 smoothing{100.0f, 100.0f};  // divisor of the per-frame approach, >= 1 (accessor)
   int guiDepth = 0;
   bool showZone = true;

@@ -52,7 +52,11 @@ void VirtualJoystick::OnGUI() {
   GuiScaler::SetGuiMatrix();
 
   const bool shown = !isDynamic || isVisible || editing;
-  if (shown && showZone && zoneTexture) {
+  const bool zoneDrawn = shown && showZone && zoneTexture;
+  // The zone is reserved only while drawn: one hidden (or left without its texture) after it was
+  // registered gives its area back.
+  if (!zoneDrawn && !isDynamic && playing) TouchGestureEngine::RemoveReservedArea(zoneRect);
+  if (zoneDrawn) {
     if (isActivated) {
       engine::GUI::set_color(zoneColor);
       if (playing && !isDynamic) {
@@ -70,8 +74,8 @@ void VirtualJoystick::OnGUI() {
   if (shown && showThumb && thumbTexture) {
     engine::GUI::set_color(isActivated ? thumbColor : Faded(thumbColor));
     const engine::Vector2 c = anchorPoint + center;
-    const engine::Rect thumb(c.x + thumbOffset.x - thumbRadius, c.y - (thumbRadius + thumbOffset.y), 2 * thumbRadius,
-                             2 * thumbRadius);
+    const engine::Rect thumb(c.x + thumbOffset.x - thumbRadius, c.y - (thumbRadius + thumbOffset.y),
+                             2 * thumbRadius, 2 * thumbRadius);
     engine::GUI::DrawTexture(thumb, *thumbTexture, engine::ScaleMode::ScaleToFit, true);
   }
 

@@ -116,7 +116,8 @@ void VirtualJoystick::UpdateStick() {
   const bool moving = stickAxis != engine::Vector2::zero;
   const bool events =
       interaction == JoystickInteraction::Events || interaction == JoystickInteraction::DirectActionAndEvents;
-  if (previousAxis == engine::Vector2::zero && moving && events) RaiseJoystickEvent(JoystickEventKind::StickMoveBegan);
+  if (previousAxis == engine::Vector2::zero && moving && events)
+    RaiseJoystickEvent(JoystickEventKind::StickMoveBegan);
 
   for (const AxisBlock& block : {XBlock(), YBlock()}) {
     if (engine::CharacterController* character = block.character.Get(); character && block.gravity > 0.0f)

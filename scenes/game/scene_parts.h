@@ -22,5 +22,14 @@ void BuildWorldItems(game::MainGameController& c);
 void BuildInterface(game::MainGameController& c);
 // Interface sounds.
 void BuildSounds(game::MainGameController& c);
+// Task content: task buttons and panels, course roots, markers (built after the areas above; may
+// look up and extend their objects).
+void BuildTaskContent(game::MainGameController& c);
+// Tutorial prompts, hints and the pet-switching content.
+void BuildTutorialContent(game::MainGameController& c);
+// Care items' drag wiring, bath tools and zones.
+void BuildCareItemContent(game::MainGameController& c);
+// The pet shop and coin shop, the stage menu, the found items and the daily reward.
+void BuildShopContent(game::MainGameController& c);
 
 }  // namespace scenes::game_scene

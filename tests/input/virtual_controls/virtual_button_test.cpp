@@ -185,7 +185,7 @@ TEST_F(ButtonPressTest, ReleaseWithAThumbElsewhereStillReportsReleased) {
 TEST_F(ButtonPressTest, AFingerLiftedOutsideIsNotReleasedByAnotherFingerOnTheButton) {
   ExpectPresses({
       {Down(0, kInX, kInY), "ButtonPressed", State::Pressed},
-      {Down(1, kInX + 20, kInY), "ButtonPressed", State::Pressed},  // takes the button over
+      {Down(1, kInX + 20, kInY), "ButtonHeld ButtonPressed", State::Pressed},  // takes the button over
       {Move(1, kOutX, kOutY), "", State::Pressed},
       {Up(1), "", State::Released},  // finger 0 still rests on the button
       {Up(0), "", State::Idle},      // no longer the button's finger
@@ -248,25 +248,34 @@ TEST_F(ButtonPressTest, ADisabledButtonIgnoresTouchesAndIsNotDrawn) {
 // ---- Drawing and the reserved area ----
 
 TEST_F(ButtonPressTest, DrawsTheNormalLookThenTheActiveLookWhilePressed) {
-  button.normalColor = engine::Color(1, 0, 0, 1);
-  button.activeColor = engine::Color(0, 1, 0, 1);
-  button.guiDepth = 3;
+  VirtualButton& tinted = AddButton("Tinted");
+  tinted.set_Anchor(ButtonAnchor::TopLeft);  // screen y 640..767
+  tinted.normalColor = engine::Color(1, 0, 0, 1);
+  tinted.activeColor = engine::Color(0, 1, 0, 1);
+  tinted.guiDepth = 3;
   Step();
-  std::vector<engine::GuiDrawCommand> drawn = Drawn("normal");
+  const auto drawnOf = [](const std::string& texture) {
+    std::vector<engine::GuiDrawCommand> out;
+    for (const engine::GuiDrawCommand& c : Drawn(texture))
+      if (c.depth == 3) out.push_back(c);
+    return out;
+  };
+  std::vector<engine::GuiDrawCommand> drawn = drawnOf("normal");
   ASSERT_EQ(drawn.size(), 1u);
-  EXPECT_EQ(drawn[0].rect, engine::Rect(896, 640, 128, 128));
+  EXPECT_EQ(drawn[0].rect, engine::Rect(0, 0, 128, 128));
   EXPECT_EQ(drawn[0].scaleMode, engine::ScaleMode::StretchToFill);
   EXPECT_EQ(drawn[0].color, engine::Color(1, 0, 0, 1));
-  EXPECT_EQ(drawn[0].depth, 3);
 
-  engine::InputFeed::TouchDown(1, {kInX, kInY});
+  engine::InputFeed::TouchDown(1, {64, 700});
   Step();
-  drawn = Drawn("active");
+  EXPECT_TRUE(drawnOf("normal").empty());
+  drawn = drawnOf("active");
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].color, engine::Color(0, 1, 0, 1));
   engine::InputFeed::TouchUp(1);
   Step();
-  EXPECT_EQ(Drawn("normal").size(), 1u);
+  EXPECT_EQ(drawnOf("normal").size(), 1u);
+  EXPECT_EQ(Drawn("normal").size(), 2u) << "the other button kept its look";
 }
 
 TEST_F(ButtonPressTest, KeepsExactlyOneReservedCopyWhileActivatedAndNoneOtherwise) {
@@ -291,7 +300,8 @@ TEST_F(ButtonPressTest, ATouchOnTheButtonIsFlaggedForOtherGestureListeners) {
   Step();
   static std::vector<bool> flags;
   flags.clear();
-  TouchGestureEngine::FingerBegan.Add(+[](const GestureInfoPtr& info) { flags.push_back(info->isOverReservedArea); });
+  TouchGestureEngine::FingerBegan.Add(
+      +[](const GestureInfoPtr& info) { flags.push_back(info->isOverReservedArea); });
   engine::InputFeed::TouchDown(1, {kInX, kInY});
   engine::InputFeed::TouchDown(2, {kOutX, kOutY});
   Step();

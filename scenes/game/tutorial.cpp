@@ -1,0 +1,7 @@
+#include "scenes/game/scene_parts.h"
+
+namespace scenes::game_scene {
+
+void BuildTutorialContent(game::MainGameController& /*c*/) {}
+
+}  // namespace scenes::game_scene
