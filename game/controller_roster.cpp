@@ -11,6 +11,7 @@
 
 #include "game/controller_names.h"
 #include "game/main_game_controller.h"
+#include "game/scene_access.h"
 #include "game/pet_care_record.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/vector.h"
@@ -53,20 +54,6 @@ constexpr int kShopCloseButton = 5;
 constexpr int kShopHudButton = 1;
 constexpr int kShopBackButton = 0;
 
-template <class T>
-T& Require(const GameObject& object, std::string_view typeName) {
-  Ref<T> component = object.GetComponent<T>();
-  if (!component)
-    throw engine::MissingReferenceError(
-        fmt::format("{}{} ({})", MissingSceneComponentText, typeName, object.name));
-  return *component;
-}
-
-engine::Text& TextOf(const GameObject& object) { return Require<engine::Text>(object, "Text"); }
-engine::Image& ImageOf(const GameObject& object) { return Require<engine::Image>(object, "Image"); }
-engine::AudioSource& AudioOf(const GameObject& object) {
-  return Require<engine::AudioSource>(object, "AudioSource");
-}
 
 // The animator of a pet: on the pet or below it.
 engine::Animator& PetAnimator(const Ref<GameObject>& pet) {
@@ -150,7 +137,7 @@ int MainGameController::SpawnPet(int previous) {
   GameObject& content = ChildOf(*petIntroPanel, kIntroContent);
   TextOf(ChildOf(content, kIntroNamePlate)).text = PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, slot));
   TextOf(ChildOf(content, kIntroCaption)).text = std::string(PetIntroCaption);
-  Require<engine::Animator>(*petIntroPanel, "Animator").SetBool(PetIntroOpenBool, true);
+  AnimatorOf(*petIntroPanel).SetBool(PetIntroOpenBool, true);
   return previous;
 }
 

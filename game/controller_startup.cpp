@@ -13,6 +13,7 @@
 #include "game/ad_manager_lookup.h"
 #include "game/controller_names.h"
 #include "game/main_game_controller.h"
+#include "game/scene_access.h"
 #include "game/pet_care_record.h"
 #include "game/shared_state.h"
 #include "game/stage_menu.h"
@@ -60,23 +61,6 @@ constexpr std::string_view kCoinShopPanelType = "CoinShopPanel";
 // Stages 1 to 3, each with one element in the stage menu's two object sets.
 constexpr int kStages = 3;
 
-template <class T>
-T& Require(const GameObject& object, std::string_view typeName) {
-  Ref<T> component = object.GetComponent<T>();
-  if (!component)
-    throw engine::MissingReferenceError(
-        fmt::format("{}{} ({})", MissingSceneComponentText, typeName, object.name));
-  return *component;
-}
-
-engine::Text& TextOf(const GameObject& object) { return Require<engine::Text>(object, "Text"); }
-engine::Image& ImageOf(const GameObject& object) { return Require<engine::Image>(object, "Image"); }
-engine::AudioSource& AudioOf(const GameObject& object) {
-  return Require<engine::AudioSource>(object, "AudioSource");
-}
-engine::Animator& AnimatorOf(const GameObject& object) {
-  return Require<engine::Animator>(object, "Animator");
-}
 
 GameObject& ChildOf(const Ref<GameObject>& object, int index) {
   return object->transform().GetChild(index).gameObject();
