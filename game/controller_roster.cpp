@@ -11,8 +11,8 @@
 
 #include "game/controller_names.h"
 #include "game/main_game_controller.h"
-#include "game/scene_access.h"
 #include "game/pet_care_record.h"
+#include "game/scene_access.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/vector.h"
 #include "platform/prefs/player_prefs.h"
@@ -53,7 +53,6 @@ constexpr int kShopOpenButton = 4;
 constexpr int kShopCloseButton = 5;
 constexpr int kShopHudButton = 1;
 constexpr int kShopBackButton = 0;
-
 
 // The animator of a pet: on the pet or below it.
 engine::Animator& PetAnimator(const Ref<GameObject>& pet) {

@@ -13,8 +13,8 @@
 #include "game/ad_manager_lookup.h"
 #include "game/controller_names.h"
 #include "game/main_game_controller.h"
-#include "game/scene_access.h"
 #include "game/pet_care_record.h"
+#include "game/scene_access.h"
 #include "game/shared_state.h"
 #include "game/stage_menu.h"
 #include "platform/audio/audio_source.h"
@@ -60,7 +60,6 @@ constexpr int kSlotSpotChildren[] = {3, 4, 5};
 constexpr std::string_view kCoinShopPanelType = "CoinShopPanel";
 // Stages 1 to 3, each with one element in the stage menu's two object sets.
 constexpr int kStages = 3;
-
 
 GameObject& ChildOf(const Ref<GameObject>& object, int index) {
   return object->transform().GetChild(index).gameObject();
