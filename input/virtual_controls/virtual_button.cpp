@@ -10,9 +10,12 @@
 #include "platform/runtime/log.h"
 
 namespace input {
+namespace {
 
 // Alpha of a deactivated control's tint.
-inline constexpr float kDeactivatedAlpha = 0.2f;
+constexpr float kDeactivatedAlpha = 0.2f;
+
+}  // namespace
 
 void VirtualButton::set_Anchor(ButtonAnchor value) {
   anchor = value;
