@@ -5,6 +5,7 @@
 #include "game/controller_names.h"
 #include "game/menu_names.h"
 #include "platform/scene/scene_manager.h"
+#include "scenes/demo_scenes.h"
 #include "scenes/game_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/menu_scene.h"
@@ -17,6 +18,7 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(std::string(game::LoadingSceneName), BuildLoadingScene);
   engine::SceneRegistry::Register(std::string(game::MenuSceneName), BuildMenuScene);
   engine::SceneRegistry::Register(std::string(game::GameSceneName), BuildGameScene);
+  RegisterDemoScenes();  // after the game's scenes
 }
 
 }  // namespace scenes

@@ -49,7 +49,8 @@ inline constexpr std::string_view DemoMenuSceneName = "TouchDemoMenu";
 inline constexpr std::string_view BackButtonText = "Back";
 inline constexpr std::string_view MenuPanelTitleText = "Touch gesture demonstrations";
 inline constexpr std::string_view MenuPanelLineTextA = "Touch the screen with one finger to turn the view.";
-inline constexpr std::string_view MenuPanelLineTextB = "Hold two fingers down to move forward, three to move back.";
+inline constexpr std::string_view MenuPanelLineTextB =
+    "Hold two fingers down to move forward, three to move back.";
 inline constexpr std::string_view MenuPanelLineTextC = "Each demonstration scene shows other gestures.";
 inline constexpr std::string_view InfoPanelAText =
     "Tap a ball to mark it, drag it to throw it, pinch it to resize it; touch empty space for a new ball.";
@@ -57,7 +58,8 @@ inline constexpr std::string_view InfoPanelBTitleText = "Two-finger gestures";
 inline constexpr std::string_view InfoPanelBLineTextA = "Pinch the first object.";
 inline constexpr std::string_view InfoPanelBLineTextB = "Twist the second object.";
 inline constexpr std::string_view InfoPanelBLineTextC = "Drag the third object with two fingers.";
-inline constexpr std::string_view InfoPanelBLineTextD = "Tap, double tap or long press the others with two fingers.";
+inline constexpr std::string_view InfoPanelBLineTextD =
+    "Tap, double tap or long press the others with two fingers.";
 inline constexpr std::string_view InfoPanelBLineTextE = "Swipe two fingers over empty space.";
 inline constexpr std::string_view InfoPanelCLineTextA = "Touch an object to see its layer.";
 inline constexpr std::string_view InfoPanelCLineTextB = "Touches in the boxes are over reserved areas.";

@@ -9,12 +9,13 @@
 namespace input {
 
 void DemoPanelBehaviour::OnGUI() {
-  engine::GUI::set_matrix(engine::Matrix4x4::Scale(engine::Vector3(
-      static_cast<float>(engine::Screen::width()) / kLayoutWidth,
-      static_cast<float>(engine::Screen::height()) / kLayoutHeight, 1.0f)));
+  engine::GUI::set_matrix(engine::Matrix4x4::Scale(
+      engine::Vector3(static_cast<float>(engine::Screen::width()) / kLayoutWidth,
+                      static_cast<float>(engine::Screen::height()) / kLayoutHeight, 1.0f)));
   engine::GUI::Box(kTitleBarRect, "");
   DrawContent();
-  if (engine::GUI::Button(kBackButtonRect, BackButtonText)) engine::SceneManager::LoadScene(DemoMenuSceneName);
+  if (engine::GUI::Button(kBackButtonRect, BackButtonText))
+    engine::SceneManager::LoadScene(DemoMenuSceneName);
 }
 
 }  // namespace input

@@ -36,18 +36,12 @@ void SetLabel(const engine::Ref<engine::TextMesh>& label, std::string text) { la
 
 std::string_view SwipeName(SwipeDirection direction) {
   switch (direction) {
-    case SwipeDirection::None:
-      return "None";
-    case SwipeDirection::Left:
-      return "Left";
-    case SwipeDirection::Right:
-      return "Right";
-    case SwipeDirection::Up:
-      return "Up";
-    case SwipeDirection::Down:
-      return "Down";
-    case SwipeDirection::Other:
-      return "Other";
+    case SwipeDirection::None: return "None";
+    case SwipeDirection::Left: return "Left";
+    case SwipeDirection::Right: return "Right";
+    case SwipeDirection::Up: return "Up";
+    case SwipeDirection::Down: return "Down";
+    case SwipeDirection::Other: return "Other";
   }
   return "Other";
 }

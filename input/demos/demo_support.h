@@ -54,7 +54,8 @@ void SetColor(const engine::GameObject& object, const engine::Color& color);
 [[nodiscard]] engine::Ref<engine::TextMesh> TextMeshOf(const engine::GameObject& object);
 // The text mesh of the child of `parent` named `childName`; throws MissingReferenceError when
 // there is no such child.
-[[nodiscard]] engine::Ref<engine::TextMesh> ChildLabel(const engine::Transform& parent, std::string_view childName);
+[[nodiscard]] engine::Ref<engine::TextMesh> ChildLabel(const engine::Transform& parent,
+                                                       std::string_view childName);
 // Sets the label's text; throws MissingReferenceError when the label is none.
 void SetLabel(const engine::Ref<engine::TextMesh>& label, std::string text);
 

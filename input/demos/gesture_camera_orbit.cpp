@@ -25,8 +25,8 @@ void GestureCameraOrbit::OnFingerSwiped(const GestureInfoPtr& info) {
   yaw += info->deltaPosition.x;
   pitch += info->deltaPosition.y;
   const engine::Quaternion turn = engine::Quaternion::AngleAxis(yaw, engine::Vector3(0.0f, 1.0f, 0.0f));
-  orbitCamera->transform().set_localRotation(turn *
-                                             engine::Quaternion::AngleAxis(pitch, engine::Vector3(-1.0f, 0.0f, 0.0f)));
+  orbitCamera->transform().set_localRotation(
+      turn * engine::Quaternion::AngleAxis(pitch, engine::Vector3(-1.0f, 0.0f, 0.0f)));
 }
 
 }  // namespace input

@@ -13,8 +13,8 @@ void LayerPickDemo::Start() {
   const engine::Ref<engine::Component> component = labelObject.GetComponent(TextMeshTypeName);
   label = component.As<engine::TextMesh>();
   if (component && !label)
-    throw engine::InvalidCastError("the component " + std::string(TextMeshTypeName) + " of " + labelObject.name +
-                                   " is not a text mesh");
+    throw engine::InvalidCastError("the component " + std::string(TextMeshTypeName) + " of " +
+                                   labelObject.name + " is not a text mesh");
   TouchGestureEngine::AddReservedArea(areaA);
   TouchGestureEngine::AddReservedArea(areaB);
 }

@@ -19,7 +19,7 @@ class LayerPickDemo final : public GestureDemoBehaviour {
   ENGINE_COMPONENT(LayerPickDemo)
 
   engine::Ref<engine::TextMesh> label;
-  engine::Rect areaA{0.0f, 50.0f, 200.0f, 200.0f};    // GUI pixels (x, y, width, height)
+  engine::Rect areaA{0.0f, 50.0f, 200.0f, 200.0f};  // GUI pixels (x, y, width, height)
   engine::Rect areaB{300.0f, 50.0f, 200.0f, 135.0f};
 
   void Start() override;

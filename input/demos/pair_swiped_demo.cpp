@@ -27,8 +27,9 @@ bool PairSwipedDemo::EndTrail() {
 
 void PairSwipedDemo::OnPairSwipeBegan(const GestureInfoPtr& info) {
   if (trail) return;
-  trail = engine::Object::Instantiate(engine::Resources::Load(SwipeTrailResource),
-                                      demos::TouchWorldPoint(*info, kTrailDepth), engine::Quaternion::identity);
+  trail =
+      engine::Object::Instantiate(engine::Resources::Load(SwipeTrailResource),
+                                  demos::TouchWorldPoint(*info, kTrailDepth), engine::Quaternion::identity);
   TouchGestureEngine::set_TwistEnabled(false);
   TouchGestureEngine::set_PinchEnabled(false);
 }
@@ -41,7 +42,8 @@ void PairSwipedDemo::OnPairSwipeEnded(const GestureInfoPtr& info) {
   if (!EndTrail()) return;
   demos::SetLabel(label, std::string(SwipeTextPrefix) + std::string(demos::SwipeName(info->swipe)) +
                              std::string(SwipeVectorSeparator) + info->swipeVector.normalized().ToString() +
-                             std::string(SwipeAngleSeparator) + demos::NumberText(info->GetSwipeOrDragAngle()));
+                             std::string(SwipeAngleSeparator) +
+                             demos::NumberText(info->GetSwipeOrDragAngle()));
 }
 
 void PairSwipedDemo::OnPairCanceled(const GestureInfoPtr& /*info*/) { EndTrail(); }

@@ -21,7 +21,8 @@ void PairTouchDemo::OnPairBegan(const GestureInfoPtr& info) {
 }
 
 void PairTouchDemo::OnPairHeld(const GestureInfoPtr& info) {
-  if (IsOwn(*info)) demos::SetLabel(label, std::string(TouchTimePrefix) + demos::NumberText(info->actionTime));
+  if (IsOwn(*info))
+    demos::SetLabel(label, std::string(TouchTimePrefix) + demos::NumberText(info->actionTime));
 }
 
 void PairTouchDemo::OnPairEnded(const GestureInfoPtr& info) {

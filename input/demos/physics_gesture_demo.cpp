@@ -61,8 +61,8 @@ void PhysicsGestureDemo::OnFingerTapped(const GestureInfoPtr& info) {
     engine::Object::Destroy(child);
     return;
   }
-  engine::GameObject& marker = *engine::Object::Instantiate(engine::Resources::Load(TapChildResource),
-                                                            transform().position(), engine::Quaternion::identity);
+  engine::GameObject& marker = *engine::Object::Instantiate(
+      engine::Resources::Load(TapChildResource), transform().position(), engine::Quaternion::identity);
   marker.transform().set_localScale(transform().localScale() * kTapChildScale);
   marker.AddComponent<DemoSpinner>();
   const engine::Color color = GetComponent<engine::Renderer>()->material()->GetColor(ColorPropertyName);

@@ -24,11 +24,11 @@ class PhysicsGestureDemo final : public GestureDemoBehaviour {
  public:
   ENGINE_COMPONENT(PhysicsGestureDemo)
 
-  static constexpr float kDragDepth = 8.0f;           // world units in front of the camera
-  static constexpr float kTapChildScale = 1.5f;       // times the ball's local scale
-  static constexpr float kLongPressSpeedUp = 1.1f;    // per long-press frame
-  static constexpr float kThrowDivisor = 10.0f;       // drag length divisor of the throw force
-  static constexpr float kEdgePushFactor = -100.0f;   // force per unit of velocity at the left edge
+  static constexpr float kDragDepth = 8.0f;          // world units in front of the camera
+  static constexpr float kTapChildScale = 1.5f;      // times the ball's local scale
+  static constexpr float kLongPressSpeedUp = 1.1f;   // per long-press frame
+  static constexpr float kThrowDivisor = 10.0f;      // drag length divisor of the throw force
+  static constexpr float kEdgePushFactor = -100.0f;  // force per unit of velocity at the left edge
 
   engine::Ref<engine::Camera> mainCamera;  // the main camera at start
   engine::Vector3 dragOffset;              // grab point relative to the body's position

@@ -24,16 +24,11 @@ engine::Color TouchSpawnDemo::RandomBallColor() {
   // A braced list evaluates its elements in order, so the channels are drawn left to right.
   switch (engine::Random::Range(1, 7)) {
     case 1:
-    case 5:
-      return {1.0f, Channel(), Channel(), Alpha()};
-    case 2:
-      return {Channel(), 1.0f, Channel(), Alpha()};
-    case 3:
-      return {Channel(), 1.0f, 1.0f, Alpha()};
-    case 4:
-      return {1.0f, Channel(), 1.0f, Alpha()};
-    default:
-      return {Channel(), Channel(), 1.0f, Alpha()};
+    case 5: return {1.0f, Channel(), Channel(), Alpha()};
+    case 2: return {Channel(), 1.0f, Channel(), Alpha()};
+    case 3: return {Channel(), 1.0f, 1.0f, Alpha()};
+    case 4: return {1.0f, Channel(), 1.0f, Alpha()};
+    default: return {Channel(), Channel(), 1.0f, Alpha()};
   }
 }
 
@@ -44,12 +39,12 @@ void TouchSpawnDemo::Subscribe(bool add) {
 void TouchSpawnDemo::OnFingerBegan(const GestureInfoPtr& info) {
   if (info->pickObject) return;
   const engine::Vector3 point = demos::TouchWorldPoint(*info, kSpawnDepth);
-  engine::GameObject& ball =
-      *engine::Object::Instantiate(engine::Resources::Load(SpawnBallResource), point, engine::Quaternion::identity);
+  engine::GameObject& ball = *engine::Object::Instantiate(engine::Resources::Load(SpawnBallResource), point,
+                                                          engine::Quaternion::identity);
   const float size = engine::Random::Range(kSmallestSize, kLargestSize);
   ball.transform().set_localScale(engine::Vector3(size, size, size));
-  engine::GameObject& core =
-      *engine::Object::Instantiate(engine::Resources::Load(SpawnChildResource), point, engine::Quaternion::identity);
+  engine::GameObject& core = *engine::Object::Instantiate(engine::Resources::Load(SpawnChildResource), point,
+                                                          engine::Quaternion::identity);
   core.transform().set_localScale(ball.transform().localScale() / 2.0f);
   core.transform().SetParent(&ball.transform());
   const engine::Color color = RandomBallColor();

@@ -43,7 +43,8 @@ void TwoFingerManipulateDemo::OnPairHeld(const GestureInfoPtr& info) { Follow(*i
 void TwoFingerManipulateDemo::OnPairPinchedIn(const GestureInfoPtr& info) {
   const float b = engine::Time::deltaTime() * info->deltaPinch / kPinchDivisor;
   const engine::Vector3 scale = transform().localScale();
-  if (scale.x - b > kSmallestScale) transform().set_localScale(engine::Vector3(scale.x - b, scale.y - b, 1.0f));
+  if (scale.x - b > kSmallestScale)
+    transform().set_localScale(engine::Vector3(scale.x - b, scale.y - b, 1.0f));
 }
 
 void TwoFingerManipulateDemo::OnPairPinchedOut(const GestureInfoPtr& info) {

@@ -18,10 +18,10 @@ class TwoFingerManipulateDemo final : public GestureDemoBehaviour {
  public:
   ENGINE_COMPONENT(TwoFingerManipulateDemo)
 
-  static constexpr float kGrabDepth = 1.0f;       // world units in front of the camera
-  static constexpr float kPinchDivisor = 25.0f;   // pixels of pinch per unit of scale per second
-  static constexpr float kSmallestScale = 0.1f;   // exclusive
-  static constexpr float kLargestScale = 3.0f;    // exclusive
+  static constexpr float kGrabDepth = 1.0f;      // world units in front of the camera
+  static constexpr float kPinchDivisor = 25.0f;  // pixels of pinch per unit of scale per second
+  static constexpr float kSmallestScale = 0.1f;  // exclusive
+  static constexpr float kLargestScale = 3.0f;   // exclusive
 
   engine::Vector3 grabOffset;  // grab point relative to the object's position
   bool retakeOffset = false;   // the next one-finger drag frame grabs anew

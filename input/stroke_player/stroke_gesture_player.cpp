@@ -71,8 +71,8 @@ void StrokeGesturePlayer::RecordPointer() {
   engine::Cursor::visible = true;
   engine::LineRenderer& line = *lineRenderer;
   line.set_positionCount(pointCount + 1);
-  line.SetPosition(pointCount,
-                   engine::Camera::main()->ScreenToWorldPoint(engine::Vector3(pointer.x, pointer.y, lineDistance)));
+  line.SetPosition(pointCount, engine::Camera::main()->ScreenToWorldPoint(
+                                   engine::Vector3(pointer.x, pointer.y, lineDistance)));
   ++pointCount;
 }
 

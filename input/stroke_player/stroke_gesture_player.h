@@ -104,7 +104,9 @@ class StrokeGesturePlayer final : public engine::MonoBehaviour {
   int pointCount = 0;                                   // positions in the line
 
   // Write-only property TemplateTexture: the template of the coming strokes.
-  void set_TemplateTexture(engine::AssetRef<engine::Texture2D> texture) { templateTexture = std::move(texture); }
+  void set_TemplateTexture(engine::AssetRef<engine::Texture2D> texture) {
+    templateTexture = std::move(texture);
+  }
   // Write-only property MatchThreshold.
   void set_MatchThreshold(float threshold) noexcept { matchThreshold = threshold; }
   // Read-only property Recognizer.

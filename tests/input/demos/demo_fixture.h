@@ -40,17 +40,17 @@ class DemoTest : public GestureTest {
   }
   // A prefab of one object with a renderer and a material (and a rigid body and collider).
   static void RegisterPrefab(std::string_view path, std::string name, bool body) {
-    engine::Resources::Register(std::string(path), engine::Prefab{name, [name, body]() -> engine::GameObject& {
-                                                                    engine::GameObject& o =
-                                                                        engine::GameObject::Create(name);
-                                                                    o.AddComponent<engine::MeshRenderer>()
-                                                                        .set_sharedMaterial(NewMaterial());
-                                                                    if (body) {
-                                                                      o.AddComponent<engine::SphereCollider>();
-                                                                      o.AddComponent<engine::Rigidbody>();
-                                                                    }
-                                                                    return o;
-                                                                  }});
+    engine::Resources::Register(
+        std::string(path),
+        engine::Prefab{name, [name, body]() -> engine::GameObject& {
+                         engine::GameObject& o = engine::GameObject::Create(name);
+                         o.AddComponent<engine::MeshRenderer>().set_sharedMaterial(NewMaterial());
+                         if (body) {
+                           o.AddComponent<engine::SphereCollider>();
+                           o.AddComponent<engine::Rigidbody>();
+                         }
+                         return o;
+                       }});
   }
 
   // A pickable box (layer 8) of edge `size` with a renderer whose material colour is white.
@@ -73,8 +73,12 @@ class DemoTest : public GestureTest {
     return Both(how(1, centre.x + v.x * 0.5f, centre.y + v.y * 0.5f),
                 how(2, centre.x - v.x * 0.5f, centre.y - v.y * 0.5f));
   }
-  static Feed PairDown(engine::Vector2 v, engine::Vector2 centre = {512, 384}) { return Pair(&Down, v, centre); }
-  static Feed PairMove(engine::Vector2 v, engine::Vector2 centre = {512, 384}) { return Pair(&Move, v, centre); }
+  static Feed PairDown(engine::Vector2 v, engine::Vector2 centre = {512, 384}) {
+    return Pair(&Down, v, centre);
+  }
+  static Feed PairMove(engine::Vector2 v, engine::Vector2 centre = {512, 384}) {
+    return Pair(&Move, v, centre);
+  }
   static inline const Feed PairUp = Both(Up(1), Up(2));
 
   // Feeds and steps one frame.

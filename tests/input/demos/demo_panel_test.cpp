@@ -24,7 +24,8 @@ class DemoPanelTest : public DemoTest {
  protected:
   DemoPanelTest() {
     engine::SceneRegistry::Clear();
-    engine::SceneRegistry::Register(std::string(DemoMenuSceneName), [] { engine::GameObject::Create("MenuMarker"); });
+    engine::SceneRegistry::Register(std::string(DemoMenuSceneName),
+                                    [] { engine::GameObject::Create("MenuMarker"); });
   }
   ~DemoPanelTest() override { engine::SceneRegistry::Clear(); }
 
@@ -81,8 +82,8 @@ TEST_F(DemoPanelTest, TextPanelsShowTheirLinesTopToBottom) {
   const std::vector<Case> cases = {
       {"menu", {MenuPanelTitleText, MenuPanelLineTextA, MenuPanelLineTextB, MenuPanelLineTextC}, 15},
       {"B",
-       {InfoPanelBTitleText, InfoPanelBLineTextA, InfoPanelBLineTextB, InfoPanelBLineTextC, InfoPanelBLineTextD,
-        InfoPanelBLineTextE},
+       {InfoPanelBTitleText, InfoPanelBLineTextA, InfoPanelBLineTextB, InfoPanelBLineTextC,
+        InfoPanelBLineTextD, InfoPanelBLineTextE},
        10},
       {"C", {InfoPanelCLineTextA, InfoPanelCLineTextB}, 0},
   };

@@ -48,8 +48,9 @@ class JoystickPanelTest : public DemoTest {
 const Rect kPanelToggle{5, 5, 320, 20};
 const Rect kBackground{5, 25, 260, 200};
 const Rect kSmoothingToggle{10, 30, 200, 20};
-const std::vector<Rect> kSmoothingRows = {{10, 50, 200, 25}, {130, 55, 125, 20}, {10, 75, 200, 25}, {130, 80, 125, 20}};
-const std::vector<Rect> kSpeedAndInversion = {{10, 105, 200, 25}, {130, 110, 125, 20}, {10, 130, 200, 25},
+const std::vector<Rect> kSmoothingRows = {
+    {10, 50, 200, 25}, {130, 55, 125, 20}, {10, 75, 200, 25}, {130, 80, 125, 20}};
+const std::vector<Rect> kSpeedAndInversion = {{10, 105, 200, 25},  {130, 110, 125, 20}, {10, 130, 200, 25},
                                               {130, 135, 125, 20}, {10, 160, 200, 20},  {10, 185, 200, 20}};
 
 TEST_F(JoystickPanelTest, PanelFindsTheMoveJoystickAndShowsItsSettings) {

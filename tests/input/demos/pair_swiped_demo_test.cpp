@@ -45,7 +45,8 @@ TEST_F(PairSwipedDemoTest, TrailFollowsTheSwipeAndTheLabelShowsItsEnd) {
   EXPECT_TRUE(TouchGestureEngine::PinchEnabled());
   const GestureInfo& end = *Reports(GestureEventKind::PairSwipeEnded).back();
   EXPECT_EQ(label->text, std::string(SwipeTextPrefix) + "Up" + std::string(SwipeVectorSeparator) +
-                             end.swipeVector.normalized().ToString() + std::string(SwipeAngleSeparator) + "90.00");
+                             end.swipeVector.normalized().ToString() + std::string(SwipeAngleSeparator) +
+                             "90.00");
 
   // A new swipe begins a new trail.
   Steps(2);

@@ -51,7 +51,8 @@ TEST_F(PhysicsDemoTest, TouchFreezesTheBallAndTappingTwiceAddsThenRemovesItsMark
   ASSERT_TRUE(marker);
   EXPECT_EQ(marker->transform().lossyScale(), Vector3(4.5f, 4.5f, 4.5f));
   EXPECT_TRUE(marker->GetComponent<DemoSpinner>());
-  EXPECT_EQ(marker->GetComponent<engine::Renderer>()->material()->GetColor(ColorPropertyName), engine::Color::blue);
+  EXPECT_EQ(marker->GetComponent<engine::Renderer>()->material()->GetColor(ColorPropertyName),
+            engine::Color::blue);
 
   Steps(10);
   Tap();

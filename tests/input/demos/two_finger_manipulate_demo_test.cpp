@@ -41,9 +41,9 @@ TEST_F(ManipulateDemoTest, CancelledPairLeavesTheRemainingFingerToGrabAnewWithou
   StepWith(Down(1, 480, 384));
   StepWith(Move(1, 520, 384));
   StepWith(Move(1, 540, 384));
-  StepWith(Down(2, 600, 384));   // a pair: grabs at the midpoint
-  StepWith(Move(2, 620, 384));   // the pair carries it
-  StepWith(Up(2));               // PairEnded
+  StepWith(Down(2, 600, 384));  // a pair: grabs at the midpoint
+  StepWith(Move(2, 620, 384));  // the pair carries it
+  StepWith(Up(2));              // PairEnded
   const Vector3 before = Position();
   // PairCanceled comes first in the next frame, so the finger's drag there grabs anew: no jump.
   EXPECT_EQ(StepWith(Move(1, 560, 384)).rfind("PairCanceled FingerDragged", 0), 0u);

@@ -31,12 +31,13 @@ class MessageJournal final : public engine::MonoBehaviour {
  public:
   ENGINE_COMPONENT(MessageJournal)
   static const engine::MethodTable& Table() {
-    static const engine::MethodTable table = engine::MethodTable::Of<MessageJournal>()
-                                                 .Add(std::string(SurfaceAimedMessageA), &MessageJournal::AimedA)
-                                                 .Add(std::string(SurfaceAimedMessageB), &MessageJournal::AimedB)
-                                                 .Add(std::string(ClickTargetMessage), &MessageJournal::Clicked)
-                                                 .Add(std::string(GestureMatchedMessage), &MessageJournal::Matched)
-                                                 .Add(std::string(GestureFailedMessage), &MessageJournal::Failed);
+    static const engine::MethodTable table =
+        engine::MethodTable::Of<MessageJournal>()
+            .Add(std::string(SurfaceAimedMessageA), &MessageJournal::AimedA)
+            .Add(std::string(SurfaceAimedMessageB), &MessageJournal::AimedB)
+            .Add(std::string(ClickTargetMessage), &MessageJournal::Clicked)
+            .Add(std::string(GestureMatchedMessage), &MessageJournal::Matched)
+            .Add(std::string(GestureFailedMessage), &MessageJournal::Failed);
     return table;
   }
   const engine::MethodTable& Methods() const override { return Table(); }
@@ -53,7 +54,8 @@ class MessageJournal final : public engine::MonoBehaviour {
 // `count` pointer positions from `from` to `to`, evenly spaced.
 std::vector<Vector2> Line(Vector2 from, Vector2 to, int count = 12) {
   std::vector<Vector2> points;
-  for (int i = 0; i < count; ++i) points.push_back(Vector2::Lerp(from, to, static_cast<float>(i) / (count - 1)));
+  for (int i = 0; i < count; ++i)
+    points.push_back(Vector2::Lerp(from, to, static_cast<float>(i) / (count - 1)));
   return points;
 }
 const std::vector<Vector2> kHorizontal = Line({100, 300}, {700, 300});
@@ -252,14 +254,14 @@ TEST_F(StrokePlayerTest, ShortStrokeSendsNothingAndTheNextStrokeStartsAfresh) {
 
 TEST_F(StrokePlayerTest, AimedSurfaceHearsBothMessagesEveryFrame) {
   world.StepFrames(3);
-  EXPECT_EQ(Received(), (Messages{"Surface:OnSurfaceAimed", "Surface:OnSurfaceAimedLate", "Surface:OnSurfaceAimed",
-                                  "Surface:OnSurfaceAimedLate", "Surface:OnSurfaceAimed",
-                                  "Surface:OnSurfaceAimedLate"}));
+  EXPECT_EQ(Received(),
+            (Messages{"Surface:OnSurfaceAimed", "Surface:OnSurfaceAimedLate", "Surface:OnSurfaceAimed",
+                      "Surface:OnSurfaceAimedLate", "Surface:OnSurfaceAimed", "Surface:OnSurfaceAimedLate"}));
   EXPECT_EQ(player->target, engine::Ref<GameObject>(surface));
   EXPECT_EQ(player->Recognizer().points.Count(), 0);
 
-  // Out of reach (the near face 2.7 from the ray's start on the near plane), on the ignore-raycast layer, or with another
-  // tag: nothing.
+  // Out of reach (the near face 2.7 from the ray's start on the near plane), on the ignore-raycast layer, or
+  // with another tag: nothing.
   Received().clear();
   surface->transform().set_position({0.0f, 0.0f, 3.5f});
   world.Step();

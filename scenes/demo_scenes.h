@@ -1,0 +1,22 @@
+#pragma once
+// The touch-input demonstration scenes, registered after the game's scenes. Each runs on its own
+// with `petcare run --scene NAME`; their back buttons lead to the demonstration menu.
+
+#include <string_view>
+
+#include "input/demos/demo_names.h"
+
+namespace scenes {
+
+inline constexpr std::string_view TouchDemoMenuSceneName = input::DemoMenuSceneName;
+inline constexpr std::string_view TouchPhysicsDemoSceneName = "TouchPhysicsDemo";
+inline constexpr std::string_view TouchManipulateDemoSceneName = "TouchManipulateDemo";
+inline constexpr std::string_view TouchPairDemoSceneName = "TouchPairDemo";
+inline constexpr std::string_view TouchLayerDemoSceneName = "TouchLayerDemo";
+inline constexpr std::string_view StrokeGestureDemoSceneName = "StrokeGestureDemo";
+inline constexpr std::string_view JoystickDemoSceneName = "JoystickDemo";
+
+// Registers the demonstration scenes at the end of the build list; safe to call more than once.
+void RegisterDemoScenes();
+
+}  // namespace scenes

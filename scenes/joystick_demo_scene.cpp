@@ -1,0 +1,51 @@
+#include "scenes/joystick_demo_scene.h"
+
+#include <string>
+
+#include "input/demos/joystick_settings_panel.h"
+#include "input/virtual_controls/control_messages.h"
+#include "input/virtual_controls/virtual_joystick.h"
+#include "platform/render/texture.h"
+#include "scenes/demo_scene_kit.h"
+
+namespace scenes {
+namespace {
+
+// A plain white square to draw the joystick's parts with.
+engine::AssetRef<engine::Texture> WhiteTexture(std::string name) {
+  constexpr int kSide = 64;
+  auto texture = engine::AssetRef<engine::Texture2D>::Make(kSide, kSide);
+  texture->name = std::move(name);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) texture->SetPixel(x, y, engine::Color::white);
+  texture->Apply();
+  return texture;
+}
+
+}  // namespace
+
+void BuildJoystickDemoScene() {
+  using namespace demo_scene;
+  MainCamera({0.0f, 5.0f, -10.0f}).transform().set_eulerAngles(engine::Vector3(25.0f, 0.0f, 0.0f));
+  Gestures();
+  GameObject& cube = Cube("Mover", {0.0f, 0.0f, 0.0f}, 1.0f, engine::Color::cyan);
+
+  // Pushing the stick moves the cube over the ground: x sideways, y forward.
+  auto& stick = Node(std::string(input::MoveJoystickName)).AddComponent<input::VirtualJoystick>();
+  stick.isActivated = true;
+  stick.speed = engine::Vector2(5.0f, 5.0f);
+  stick.set_XTarget(engine::Ref<engine::Transform>(&cube.transform()));
+  stick.set_XAction(input::AxisAction::TranslateWorld);
+  stick.xActionAxis = input::ActionAxis::X;
+  stick.set_YTarget(engine::Ref<engine::Transform>(&cube.transform()));
+  stick.set_YAction(input::AxisAction::TranslateWorld);
+  stick.yActionAxis = input::ActionAxis::Z;
+  stick.zoneTexture = WhiteTexture("JoystickZone");
+  stick.thumbTexture = WhiteTexture("JoystickThumb");
+  stick.deadZoneTexture = WhiteTexture("JoystickDeadZone");
+  stick.zoneColor = engine::Color(1.0f, 1.0f, 1.0f, 0.3f);
+
+  Node("JoystickPanel").AddComponent<input::JoystickSettingsPanel>();
+}
+
+}  // namespace scenes

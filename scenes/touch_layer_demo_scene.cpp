@@ -1,0 +1,26 @@
+#include "scenes/touch_layer_demo_scene.h"
+
+#include <string>
+
+#include "input/demos/demo_names.h"
+#include "input/demos/demo_text_panels.h"
+#include "input/demos/layer_pick_demo.h"
+#include "scenes/demo_scene_kit.h"
+
+namespace scenes {
+
+void BuildTouchLayerDemoScene() {
+  using namespace demo_scene;
+  MainCamera();
+  Gestures();
+  Cube("TouchableA", {-3.0f, -1.0f, 0.0f}, 2.0f, engine::Color::green, kTouchableLayer);
+  Cube("SpecialA", {0.0f, -1.0f, 0.0f}, 2.0f, engine::Color::red, kSpecialLayer);
+  Cube("TouchableB", {3.0f, -1.0f, 0.0f}, 2.0f, engine::Color::green, kTouchableLayer);
+  // Under the first reserved area: a touch there reports the area, not the cube.
+  Cube("Covered", {-6.0f, 3.0f, 0.0f}, 2.0f, engine::Color::gray, kSpecialLayer);
+  Label(std::string(input::LayerLabelObjectName), nullptr, {0.0f, -4.0f, 0.0f}, input::NothingPickedText);
+  Node("LayerDemo").AddComponent<input::LayerPickDemo>();
+  Node("InfoPanel").AddComponent<input::TouchDemoInfoPanelC>();
+}
+
+}  // namespace scenes
