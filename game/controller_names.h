@@ -85,4 +85,99 @@ inline constexpr std::string_view NoPetPrefabsErrorText =
     "no pet created: the controller has no pet prefabs; slot ";
 inline constexpr std::string_view MissingSceneComponentText = "missing component: ";
 
+// Care items and bath tools: the draggable items' object names (also the argument their drag
+// events pass). Care item A's name is CareItemAName (pet_care_record.h), also its key prefix.
+// The spots of items A and B are named item name + slot index.
+inline constexpr std::string_view CareItemBName = "CareItemB";
+inline constexpr std::string_view CareItemCName = "CareItemC";
+inline constexpr std::string_view CareItemDName = "CareItemD";
+inline constexpr std::string_view DragTaskToolName = "DragTool";
+inline constexpr std::string_view BathToolAName = "BathToolA";
+inline constexpr std::string_view BathToolBName = "BathToolB";
+inline constexpr std::string_view BathToolCName = "BathToolC";
+inline constexpr std::string_view BathToolDName = "BathToolD";
+// Tags of the care-item spots and the bath pet's zones (the task tick's pointer ray reads them).
+inline constexpr std::string_view CareItemASpotTag = "CareSpotA";
+inline constexpr std::string_view CareItemBSpotTag = "CareSpotB";
+inline constexpr std::string_view BathZoneTagA = "BathZoneA";
+inline constexpr std::string_view BathZoneTagB = "BathZoneB";
+inline constexpr std::string_view BathZoneTagC = "BathZoneC";
+// Animator parameters: the task panel, the bath items panel, the bath pet's cheer.
+inline constexpr std::string_view PanelBoolC = "TaskPanelIn";
+inline constexpr std::string_view ItemsPanelBool = "ItemsIn";
+inline constexpr std::string_view TaskBoolA = "Cheer";
+// Run by name 1 s after each bathing step: empties the bath progress for the next step.
+inline constexpr std::string_view DelayedCallName = "ShowTaskHint";
+inline constexpr std::string_view CareItemCHintText = "Drop the brush on your pet to start grooming";
+inline constexpr std::string_view BathHalfwayTextA = "Halfway there! Keep scrubbing";
+inline constexpr std::string_view BathHalfwayTextB = "Halfway there! Keep rinsing";
+inline constexpr std::string_view BathHalfwayTextD = "Halfway there! Keep drying";
+
+// Task starters, task tick and end. The interface switches are objects found by name whose
+// animator bool slides them in (true) or out (false); the training button's object and bool, and
+// the bathing and tracking buttons' bools, are the texts of the mode keys (pet_care_record.h).
+inline constexpr std::string_view BathingButtonName = "BathingButton";
+inline constexpr std::string_view TrackingButtonName = "TrackingButton";
+inline constexpr std::string_view SharedPanelName = "SharedPanel";  // object and bool
+// The pet-animation task's area objects and bools: prefix + area index.
+inline constexpr std::string_view AreaObjectPrefix = "AnimationArea";
+inline constexpr std::string_view AreaBoolPrefix = "AnimationOn";
+inline constexpr std::string_view TrainingExtraObjectName = "TrainingExtra";
+// The two highlight rings of a picked area (object prefix + index, bool prefix + index).
+inline constexpr std::string_view IndexedObjectPrefixA = "AreaRingA";
+inline constexpr std::string_view IndexedNamePrefixA = "RingAOn";
+inline constexpr std::string_view IndexedObjectPrefixB = "AreaRingB";
+inline constexpr std::string_view IndexedNamePrefixB = "RingBOn";
+inline constexpr std::string_view RouteResultObjectName = "RouteResult";
+inline constexpr std::string_view PetCardBool = "CardOpen";
+inline constexpr std::string_view TaskBoolB = "RouteResultOpen";
+// Tags and names the task tick's pointer ray compares: a pet's touchable part, the slot's three
+// spots (children 3, 4 and 5 of its slot set).
+inline constexpr std::string_view PetPartTag = "PetPart";
+inline constexpr std::string_view SlotMarkerTag = "SlotSpot";
+inline constexpr std::string_view SlotMarkerName3 = "SpotA";
+inline constexpr std::string_view SlotMarkerName4 = "SpotB";
+inline constexpr std::string_view SlotMarkerName5 = "SpotC";
+// The pet's state while the drag task's tool is over it.
+inline constexpr std::string_view DragReactionStateSuffix = "_purr";
+inline constexpr std::string_view EnergyEmptyText = "Your pet is too tired for that. Let it rest!";
+// Operations run by name after the task steps: the energy message goes after 3 s; the task
+// buttons return 5 s after a bath or training is left; the drag-task mark follows the drag view
+// 1.5 s behind; the random task hint is re-armed 1 s after an area is left; the loading overlay
+// closes after the tracking task's end and the training result.
+inline constexpr std::string_view AfterEnergyHintInvokeName = "HideEnergyHint";
+inline constexpr std::string_view AfterModeExitInvokeName = "ShowTaskButtons";
+inline constexpr std::string_view DragViewInvokeName = "SetDragTaskModeIndicator";
+inline constexpr std::string_view AfterAreaExitInvokeName = "UnlockTaskHint";
+inline constexpr std::string_view AfterTaskEndInvokeName = "ToggleLoadingPanel";
+
+// Tutorial, task hints and pet switching. The prompts go on the hint pointer's text.
+inline constexpr std::string_view WelcomeTextA = "Welcome home! ";
+inline constexpr std::string_view WelcomeTextB = "A new friend has come to live with you.";
+inline constexpr std::string_view PetIntroTextA = "Meet ";
+inline constexpr std::string_view PetIntroTextB = ", your very own pet!";
+inline constexpr std::string_view TutorialTapText = "Tap Next to look around your pet's home";
+inline constexpr std::string_view TutorialText3 = "This is where your pets live. Each one has its own corner";
+inline constexpr std::string_view TutorialText4 = "Your level, the day and your coins are shown up here";
+inline constexpr std::string_view TutorialText5 = "Now tap your pet to visit it";
+inline constexpr std::string_view TutorialText7 = "Here you look after your pet";
+inline constexpr std::string_view TutorialText8 = "Watch its energy: every task makes it a little more tired";
+inline constexpr std::string_view TutorialText9 = "Open the pet card to see how your pet is doing";
+inline constexpr std::string_view TutorialText10 = "These bars show your pet's care. Close the card when you are done";
+inline constexpr std::string_view TutorialText11 = "Use the task buttons to train and bathe your pet";
+inline constexpr std::string_view TutorialText12 = "Drag food and water to your pet's bowls";
+inline constexpr std::string_view TutorialText13 = "Care for every need to complete your pet's day";
+inline constexpr std::string_view TutorialText14 = "Welcome to the pet shop";
+inline constexpr std::string_view TutorialText15 = "Here you can adopt more pets with your coins";
+inline constexpr std::string_view TutorialText16 = "Every pet you adopt gets a corner of its own";
+inline constexpr std::string_view TutorialText17 = "Leave the shop to return to your pets";
+// The task buttons' hint pulses, the information popup's bool.
+inline constexpr std::string_view TrainingButtonHintBool = "TrainingHint";
+inline constexpr std::string_view BathingButtonHintBool = "BathingHint";
+inline constexpr std::string_view InfoPopupBool = "InfoOpen";
+// 1.5 s after a task button's hint pulse stops, the random task hint is re-armed.
+inline constexpr std::string_view AfterButtonHintInvokeName = "UnlockTaskHint";
+// The panel the pet switch slides with PanelBoolC: the controller's task panel.
+inline constexpr std::string_view PanelCObjectName = "TaskPanel";
+
 }  // namespace game

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/ad_manager_lookup.h"
+#include "game/coin_shop_panel.h"
 #include "game/controller_names.h"
 #include "game/main_game_controller.h"
 #include "game/pet_care_record.h"
@@ -74,13 +75,10 @@ Ref<GameObject> FindRequired(std::string_view name) {
 
 int GetInt(std::string_view key) { return PlayerPrefs::GetInt(key); }
 
-// Hides the offer of an owned slot on the pet shop panel's CoinShopPanel. That class is not part
-// of the game yet, so an owned slot above 0 meets a missing component, which ends Awake as any
-// missing scene reference does (the steps before it stay done).
+// Hides the offer of an owned slot on the pet shop panel's CoinShopPanel. A missing panel or
+// offer ends Awake as any missing scene reference does (the steps before it stay done).
 void HideShopOffer(const MainGameController& c, int slot) {
-  (void)slot;
-  throw engine::MissingReferenceError(
-      fmt::format("{}{} ({})", MissingSceneComponentText, kCoinShopPanelType, c.petShopPanel->name));
+  Require<CoinShopPanel>(*c.petShopPanel, kCoinShopPanelType).shopItems[slot]->SetActive(false);
 }
 
 // Shows stage n's element of the stage menu's first set (hiding the other two) and hides the
@@ -132,9 +130,10 @@ void DispatchTutorialStep(MainGameController& c) {
   }
   PlayerPrefs::SetInt(TutorialStepKey, normalised);
   EnterLaterRun(c);
+  // The interface is shown before the tutorial tap, which slides in bars that live under it.
+  c.gameUi->SetActive(true);
   if (normalised == kPetIntroducedStep) c.OnTutorialTap();
   c.Invoke("ToggleLoadingPanel", kLoadingToggleSeconds);
-  c.gameUi->SetActive(true);
 }
 
 // Once the pet is introduced: the first slot with a created pet restores every owned pet later;

@@ -8,8 +8,10 @@
 //   controller_walks.cpp     route walks and the guest pet
 //   controller_day.cpp       day end, rewards, task reward, play-time clock, day counter
 //   controller_ads.cpp       the advertisement points
+//   controller_starters.cpp, controller_task_tick.cpp, controller_task_end.cpp   the tasks
+//   controller_tutorial.cpp  the tutorial and hints; controller_care_items.cpp  care items
+//   controller_shop.cpp      the pet shop
 //   controller_loading.cpp   the loading overlay's toggle, the game scene's reload
-//   controller_tasks.cpp     tasks, tutorial and care items
 // Its texts (object names, animator parameters, state suffixes, messages) are in controller_names.h.
 // Fields follow the scene's declaration order; scene references are set by the scene builder.
 
@@ -252,23 +254,102 @@ class MainGameController : public engine::MonoBehaviour {
   void ToggleLoadingPanel();
   void ReloadGameScene();
 
-  // --- task starters, task tick and end (controller_starters.cpp, controller_task_tick.cpp)
+  // --- task starters, task tick and end (controller_starters.cpp, controller_task_tick.cpp,
+  // controller_task_end.cpp)
+  // Task buttons: each starter first checks the selected pet's energy image (a fill of exactly 0
+  // shows EnergyEmptyText on the hint pointer, plays the task sound and starts nothing).
+  void StartPetAnimationTask();
+  void StartTrackingTask();
+  void StartPlainTask();
+  void StartTrainingTask();
+  void StartBathingTask();
+  // Run by name 1.75 s after a starter and again by the task end: enter the mode while free play
+  // is 1, leave it otherwise (whatever the mode's own key says).
+  void ToggleBathingMode();
+  void ToggleTrainingMode();
+  void OpenPetCard();  // no energy gate
+  void ClosePetCard();
+  // The drag task's view, one step per call (every frame while it runs); outside drag mode it
+  // restores the interface and the pet at once.
+  void ZoomCameraToTask();
+  void SetDragTaskModeIndicator();
+  // Run by name: the energy message goes (unless another prompt replaced it); the task buttons
+  // come back after a mode was left.
+  void HideEnergyHint();
+  void ShowTaskButtons();
+  // Every frame while the tick's gates allow: camera, pointer ray (20 units), home view.
   void TickTasks();
+  // Leaves the focused area and winds down every running task (rewards once per task).
+  void EndCurrentTask();
+  void OnTaskResultClosed();
+  void ShowTaskHint();
+  void HideTrainingCourse();
+  void MarkTrainingStartedA();
+  void MarkTrainingStartedB();
+  void MarkUiRequestC();
   static const engine::MethodTable& TaskMethods();
+  // A bath or training wind-down is scheduled and its toggle has not run yet: a second task end
+  // neither pays nor schedules again.
+  bool bathLeaving = false;
+  bool trainingLeaving = false;
 
-  // --- tutorial, hints, pet switching (controller_tutorial.cpp, controller_pet_switch.cpp)
-  void OnTutorialTap();
+  // --- tutorial, hints, pet switching (controller_tutorial.cpp; the swipe: PetTouchReactions)
+  // The tutorial's whole state is TutorialStepKey: 0 not begun, 1 to 13 the first stage (30 when
+  // done), 14 to 18 the second (25 when done). Prompts go on the hint pointer, shown with it.
+  void OnTutorialNext();       // the next buttons: the welcome, else the next prompt 1 s later
+  void OnTutorialTap();        // the introduction panel's tap; also the start-up at step 2
+  void ShowPetIntroduction();  // by name 1.5 s after the welcome: introduces the selected pet
+  void ShowTutorialPrompt();   // by name: the current step's prompt, moving the step on
+  void OnSkipTutorialClicked();
+  // The random task hint, beside a focused pet whose two care items are placed: the tick calls
+  // it while free play runs and taskHintLocked is clear; one draw per unlock.
   void HintRandomTaskButton();
+  void StopTaskButtonHint();  // by name 3 s after a hint pulse starts
+  void HideHintedTaskButton();
+  void UnlockTaskHint();
+  // Scene changes and the information popup.
+  void GoToMenuScene();
+  void CloseInfoPopup();
   static const engine::MethodTable& TutorialMethods();
 
   // --- care items and bath tools (controller_care_items.cpp)
-  void OnItemATaskDone();
-  void OnItemBTaskDone();
+  // The scene wires every draggable item's drag events to OnDragTask and its end of drag to
+  // OnDropTask, each with the item's name (CareItemAName, CareItemBName, ... in controller_names.h).
+  void OnDragTask(const std::string& item);
+  void OnDropTask(const std::string& item);
+  // Called by the task tick every frame while an area is focused and the item's key is 1: keep
+  // the item's walk armed and schedule one TickRouteA (TickRouteB) 2 s ahead.
+  void ArmTaskATimer();
+  void ArmTaskBTimer();
+  // Timed steps after a drop (PlaceItemA/B also after the walk): they act on the slot recorded
+  // at the drop, not on the pet selected when they run.
   void PlaceItemA();
   void PlaceItemB();
+  void ResetItemA();
+  void ResetItemB();
+  void HasResetSlot();
+  // 5 s after the pet reached its item: the walk is over; acts once per walk (routeXArmed 1).
+  void OnItemATaskDone();
+  void OnItemBTaskDone();
+  // Show the selected pet's done mark of item A (B); nothing while no area is focused.
+  void RefreshPetItemA();
+  void RefreshPetItemB();
   static const engine::MethodTable& CareItemMethods();
+  // The slot each care item was last placed for (recorded at the drop).
+  int itemAPet = 0;
+  int itemBPet = 0;
 
-  // --- pet shop (controller_shop.cpp)
+  // --- pet shop (controller_shop.cpp; the purchase itself: CoinShopPanel on petShopPanel)
+  // A shop button for pet 1 to 9: remembers the number in petShopSelection whatever it is, plays
+  // the click and, for 1 to 9 only, opens the message popup with the pet's caption and shows the
+  // two shop panels.
+  void OpenPetShop(int pet);
+  // Click; the message popup closes, and 1 s later HidePetShopPanels hides it and its backdrop
+  // (the two shop panels stay as they are).
+  void ClosePetShop();
+  void HidePetShopPanels();
+  // Click; the video-reward popup closes and goes with its backdrop.
+  void CloseRewardPopup();
   static const engine::MethodTable& ShopMethods();
 
   // Callable by name: timed invocations and user-interface handlers. Table() holds the start-up,

@@ -31,8 +31,11 @@ GameObject& AverageBar(std::string name, GameObject& parent) {
 
 void BuildHud(game::MainGameController& c, GameObject& canvas) {
   GameObject& hud = Node("HUD", &canvas);
-  hud.AddComponent<engine::CanvasGroup>();
-  c.mainHudGroup = hud;
+  // The main interface group that the pet shop cross-fades with and that leaving an area hides:
+  // the task-average bars. The top bar, coins, level and the energy and experience bars stay on.
+  GameObject& group = Node("MainHudGroup", &hud);
+  group.AddComponent<engine::CanvasGroup>();
+  c.mainHudGroup = group;
 
   // 0 the tour's mark, 1 the day badge the day counter shows, 2 the label of the day or pet.
   GameObject& top = Node(std::string(game::SharedObjectNameA), &hud);
@@ -64,10 +67,10 @@ void BuildHud(game::MainGameController& c, GameObject& canvas) {
   c.experienceBar = experience;
   c.experienceFill = experienceFill;
 
-  GameObject& total = AverageBar("TotalTasksBar", hud);
+  GameObject& total = AverageBar("TotalTasksBar", group);
   Node("AverageMark", &total, {}, false);
   c.totalTasksBar = total;
-  c.tasksBar = AverageBar("TasksBar", hud);
+  c.tasksBar = AverageBar("TasksBar", group);
 
   GameObject& bathProgress = Node("BathProgress", &hud);
   AddImage(bathProgress, 0.0f);

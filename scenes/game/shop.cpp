@@ -1,7 +1,232 @@
+// Game scene: the pet shop and the coin shop, and the content of the other screens that live in
+// the game scene: the stage menu, the found items with their unlock zone, the daily reward.
+//
+// Pet shop panel (interface.cpp) children added here: 2 the pet offers (shopItems, entry s for
+// slot s: entry 0 stays hidden, slot 0 being owned from the start; entries 1 to 8 open the pet
+// shop's popup for pet s), 3 the offer panel. The coin shop's other offers go on its child 1.
+
+#include <string>
+#include <string_view>
+
+#include "game/coin_shop_panel.h"
+#include "game/controller_names.h"
+#include "game/daily_reward_names.h"
+#include "game/daily_reward_panel.h"
+#include "game/daily_reward_timer.h"
+#include "game/found_item_unlocker.h"
+#include "game/pet_care_record.h"
+#include "game/shop_names.h"
+#include "game/stage_menu.h"
+#include "game/stage_names.h"
+#include "platform/object/layer_mask.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/runtime/exceptions.h"
+#include "platform/ui/rect_transform.h"
+#include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_parts.h"
 
 namespace scenes::game_scene {
 
-void BuildShopContent(game::MainGameController& /*c*/) {}
+using engine::Ref;
+using engine::Vector3;
+
+namespace {
+
+constexpr int kStages = 3;
+constexpr int kShopOffersChild = 1;  // of the pet shop panel: the coin shop's offers
+
+// The found items lie behind the slots' row, out of the pets' way; item 1 lies in the unlock
+// zone from the start, so the first fixed step of a first run sets its flag. They and the zone
+// are on the layer raycasts ignore, so the pointer ray never stops on them.
+constexpr Vector3 kFoundItemZone{30.0f, 0.0f, 16.0f};
+constexpr Vector3 kFoundItemZoneSize{2.0f, 2.0f, 2.0f};
+constexpr float kFoundItemRadius = 0.25f;
+constexpr Vector3 kFirstFoundItem = kFoundItemZone;
+// Items 2 to 10 in a row along x, this far apart, starting here.
+constexpr Vector3 kOtherFoundItemsStart{-24.0f, 0.0f, 16.0f};
+constexpr float kFoundItemSpacing = 5.0f;
+
+GameObject& ChildOf(const Ref<GameObject>& object, int index) {
+  return object->transform().GetChild(index).gameObject();
+}
+
+GameObject& ChildNamed(const GameObject& parent, std::string_view name) {
+  const Ref<engine::Transform> child = parent.transform().Find(name);
+  if (!child)
+    throw engine::MissingReferenceError("game scene: no child '" + std::string(name) + "' of " + parent.name);
+  return child->gameObject();
+}
+
+// A button whose click calls `method` of `target` with a fixed string.
+engine::Button& AddStringButton(GameObject& object, engine::Component& target, std::string_view method,
+                                std::string_view argument) {
+  object.AddComponent<engine::RectTransform>();
+  auto& button = object.AddComponent<engine::Button>();
+  button.onClick.AddPersistentCall(Ref<engine::Component>(target), std::string(method),
+                                   std::string(argument));
+  return button;
+}
+
+// --- pet shop and coin shop
+
+void BuildOfferPanel(game::CoinShopPanel& shop, GameObject& panel) {
+  // 0 and 1 the frame, 2 the caption, then the price, the notice and the two buttons.
+  GameObject& offer = Node("OfferPanel", &panel, {}, false);
+  AddAnimator(offer, {game::ShopOfferOpenBool});
+  Node("OfferFrame", &offer);
+  Node("OfferIcon", &offer);
+  AddText(Node("OfferCaption", &offer));
+  shop.priceText = AddText(Node("OfferPrice", &offer));
+  GameObject& notice = Node("NotEnoughNotice", &offer, {}, false);
+  AddText(Node("NotEnoughText", &notice));
+  AddButton(Node("OfferConfirmButton", &offer), shop, "OnBuyConfirmed");
+  AddButton(Node("OfferCloseButton", &offer), shop, "ClosePanel");
+  shop.offerPanel = offer;
+  shop.notEnoughNotice = notice;
+}
+
+void BuildShops(game::MainGameController& c) {
+  GameObject& panel = *c.petShopPanel;
+  auto& shop = panel.AddComponent<game::CoinShopPanel>();
+
+  GameObject& petOffers = Node("PetOffers", &panel);
+  shop.shopItems = game::Array<Ref<GameObject>>(game::kPetSlots);
+  for (int slot = 0; slot < game::kPetSlots; ++slot) {
+    GameObject& entry = Node("PetOffer" + std::to_string(slot), &petOffers, {}, slot != 0);
+    if (slot != 0) AddButton(entry, c, "OpenPetShop", slot);
+    shop.shopItems[slot] = entry;
+  }
+  BuildOfferPanel(shop, panel);
+
+  GameObject& offers = ChildOf(c.petShopPanel, kShopOffersChild);
+  for (std::string_view id : {game::ShopOfferId2, game::ShopOfferId3, game::ShopOfferId4, game::ShopOfferId5})
+    AddStringButton(Node(std::string(id) + "Button", &offers), shop, "OnOfferClicked", id);
+
+  // The pet shop's popup: panel A adopts (the pet offer), panel B closes the popup.
+  AddStringButton(Node("AdoptButton", c.petShopPanelA.Get()), shop, "OnOfferClicked", game::ShopOfferId1);
+  AddButton(Node("PetShopCloseButton", c.petShopPanelB.Get()), c, "ClosePetShop");
+  AddButton(Node("RewardCloseButton", c.rewardPopup.Get()), c, "CloseRewardPopup");
+}
+
+// --- stage menu
+
+void BuildStageMenu(game::MainGameController& c) {
+  GameObject& object = *c.stageMenu;
+  auto& menu = object.AddComponent<game::StageMenu>();
+  // The per-stage sets stand in the bath area (world_items.cpp), outside the menu's object, so
+  // they show while the menu is hidden.
+  const Ref<GameObject> bathArea = GameObject::Find("BathArea");
+  if (!bathArea) throw engine::MissingReferenceError("game scene: no BathArea for the stage sets");
+  const GameObject& bath = *bathArea;
+  const GameObject& setsA = ChildNamed(bath, "StageSetsA");
+  const GameObject& setsB = ChildNamed(bath, "StageSetsB");
+  menu.stageObjectsA = game::Array<Ref<GameObject>>(kStages);
+  menu.stageObjectsB = game::Array<Ref<GameObject>>(kStages);
+  menu.stageButtons = game::Array<Ref<GameObject>>(kStages);
+
+  AddButton(Node("StageToggleButton", &object), menu, "Toggle");
+  for (int i = 0; i < kStages; ++i) {
+    const int stage = i + 1;
+    menu.stageObjectsA[i] = setsA.transform().GetChild(i).gameObject();
+    GameObject& hint = setsB.transform().GetChild(i).gameObject();
+    AddAnimator(hint, {game::StageHintBool});
+    Node("StageHint" + std::to_string(stage), &hint, {}, false);
+    menu.stageObjectsB[i] = hint;
+
+    GameObject& button = Node("StageButton" + std::to_string(stage), &object);
+    AddAnimator(button, {game::StageButtonsBool});
+    AddButton(button, menu, "SelectStage", stage);
+    Node("StageLock" + std::to_string(stage), &button, {}, stage != 1);  // stage 1 is always open
+    menu.stageButtons[i] = button;
+  }
+
+  GameObject& unlock = Node("StageUnlockPanel", &object, {}, false);
+  AddButton(Node("StageUnlockConfirmButton", &unlock), menu, "TryUnlockStage");
+  AddButton(Node("StageUnlockCloseButton", &unlock), menu, "HidePanel");
+  menu.unlockPanel = unlock;
+
+  GameObject& message = Node("StageMessagePopup", &object);
+  AddAnimator(message, {game::MessagePopupBool});
+  AddText(Node("StageMessageText", &message));
+  AddButton(Node("StageMessageCloseButton", &message), menu, "HideHint");
+  menu.messagePopup = message;
+
+  // The hint button; its child 0 is the pointer the bathing task shows.
+  GameObject& hint = Node("StageHintButton", &object);
+  Node("StageHintPointer", &hint, {}, false);
+  AddButton(hint, menu, "ShowHint");
+  menu.hintObject = hint;
+}
+
+// --- found items
+
+void BuildFoundItems() {
+  GameObject& zone = Node("FoundItemZone", nullptr, kFoundItemZone);
+  zone.layer = engine::kIgnoreRaycastLayer;
+  auto& box = zone.AddComponent<engine::BoxCollider>();
+  box.size = kFoundItemZoneSize;
+  box.isTrigger = true;
+  zone.AddComponent<game::FoundItemUnlocker>();
+
+  GameObject& items = Node("FoundItems");
+  for (int n = 1; n <= game::kFoundItems; ++n) {
+    const Vector3 at =
+        n == 1 ? kFirstFoundItem
+               : kOtherFoundItemsStart + Vector3{static_cast<float>(n - 2) * kFoundItemSpacing, 0, 0};
+    GameObject& item = Node(std::string(game::FoundItemName(n)), &items, at);
+    item.tag = std::string(game::FoundItemTag);
+    item.layer = engine::kIgnoreRaycastLayer;
+    item.AddComponent<engine::SphereCollider>().radius = kFoundItemRadius;
+    item.AddComponent<engine::Rigidbody>().isKinematic = true;
+  }
+}
+
+// --- daily reward
+
+// The timer is a root object (it outlives the scene); its panel stands on the canvas below the
+// loading overlay.
+void BuildDailyReward(game::MainGameController& c) {
+  auto& timer = Node("DailyRewardTimer").AddComponent<game::DailyRewardTimer>();
+
+  engine::Transform& canvas = *c.loadingScreen->transform().parent();
+  GameObject& root = Node("DailyRewardPanel", &canvas.gameObject());
+  root.transform().SetSiblingIndex(c.loadingScreen->transform().GetSiblingIndex());
+  auto& panel = root.AddComponent<game::DailyRewardPanel>();
+
+  GameObject& claimPanel = Node("DailyRewardClaimPanel", &root);
+  GameObject& claim = Node("DailyRewardClaimButton", &claimPanel);
+  AddAnimator(claim, {game::DailyRewardReadyBool});
+  AddButton(claim, panel, "OnClaimClicked");
+  GameObject& countdown = Node("DailyRewardCountdown", &claim);
+
+  // 0 the gift (tapped to open), 1 the opened gift.
+  GameObject& popup = Node("DailyRewardPopup", &root, {}, false);
+  GameObject& gift = Node("DailyRewardGift", &popup);
+  AddSound(gift, "gift_open", 1.0f);
+  AddAnimator(gift, {game::DailyRewardGiftBool});
+  AddButton(gift, panel, "CloseClaimedPopup");
+  Node("DailyRewardGiftOpened", &popup, {}, false);
+
+  GameObject& rewardText = Node("DailyRewardText", &root, {}, false);
+  AddText(Node("DailyRewardAmount", &rewardText));
+
+  panel.timer = timer;
+  panel.countdownText = AddText(countdown);
+  panel.countdownObject = countdown;
+  panel.claimButton = claim;
+  panel.rewardTextObject = rewardText;
+  panel.rewardPopup = popup;
+  panel.claimPanel = claimPanel;
+}
+
+}  // namespace
+
+void BuildShopContent(game::MainGameController& c) {
+  BuildShops(c);
+  BuildStageMenu(c);
+  BuildFoundItems();
+  BuildDailyReward(c);
+}
 
 }  // namespace scenes::game_scene

@@ -1,7 +1,162 @@
+// Game scene: the task content. The task and mode buttons with the interface switches they slide,
+// the panels' parameters and children the task methods address, the areas' highlight rings and
+// animation objects, the training course's parts and result panel, and what the pointer ray
+// reads: the pets' colliders and touchable part, the slots' spots. Runs after the areas; it
+// extends their objects (a part another builder may also add is added only when missing).
+
+#include <string>
+#include <string_view>
+
+#include "game/controller_names.h"
+#include "game/pet_care_record.h"
+#include "game/pet_toggled_behaviour.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/ui/canvas_group.h"
+#include "scenes/game/scene_kit.h"
+#include "scenes/game/scene_layout.h"
 #include "scenes/game/scene_parts.h"
 
 namespace scenes::game_scene {
 
-void BuildTaskContent(game::MainGameController& /*c*/) {}
+using engine::Vector3;
+
+namespace {
+
+// A pet's touchable part: its first part child, at the head.
+constexpr int kPetPartChild = 0;
+constexpr float kPetPartRadius = 0.35f;
+constexpr Vector3 kPetPartAt{0.0f, 1.1f, 0.5f};
+constexpr Vector3 kPetBodyCenter{0.0f, 0.5f, 0.0f};
+constexpr Vector3 kPetBodySize{1.0f, 1.0f, 1.4f};
+constexpr float kDragReactionSeconds = 1.5f;
+// The slot spots a pet can be placed on (slot set children 3 to 5).
+constexpr int kSlotSpots[] = {3, 4, 5};
+constexpr Vector3 kSpotSize{1.0f, 0.2f, 1.0f};
+// Task panel children: 0 free-play tools, 1 bath tools (hidden), 2 hints, 3 shop tools (hidden).
+struct PanelChild {
+  std::string_view name;
+  bool active;
+};
+constexpr PanelChild kTaskPanelChildren[] = {
+    {"FreePlayTools", true}, {"BathTools", false}, {"TaskHints", true}, {"ShopTools", false}};
+
+void EnsureBool(engine::Animator& animator, std::string_view name) {
+  if (!animator.HasParameter(name))
+    animator.AddParameter(std::string(name), engine::AnimatorParameterType::Bool);
+}
+
+engine::Animator& AnimatorIn(GameObject& object) {
+  engine::Ref<engine::Animator> animator = object.GetComponent<engine::Animator>();
+  return animator ? *animator : object.AddComponent<engine::Animator>();
+}
+
+GameObject& Switch(std::string name, std::string_view boolName, GameObject& parent) {
+  GameObject& object = Node(std::move(name), &parent);
+  AddAnimator(object, {boolName});
+  return object;
+}
+
+// Every pet (owned, guest and bath pet) gains what the task methods address: the behaviour the
+// drag view switches, the drag reaction state, a body collider (its tag is CollectibleTag) and
+// a touchable part tagged PetPartTag.
+void ExtendPetPrefabs(game::MainGameController& c) {
+  for (engine::Prefab& prefab : c.petPrefabs) {
+    prefab.build = [build = prefab.build, breed = prefab.name]() -> GameObject& {
+      GameObject& pet = build();
+      pet.AddComponent<game::PetToggledBehaviour>();
+      AnimatorIn(pet).AddState(breed + std::string(game::DragReactionStateSuffix), kDragReactionSeconds,
+                               false);
+      auto& body = pet.AddComponent<engine::BoxCollider>();
+      body.center = kPetBodyCenter;
+      body.size = kPetBodySize;
+      GameObject& part = pet.transform().GetChild(kPetPartChild).gameObject();
+      part.tag = std::string(game::PetPartTag);
+      part.transform().set_localPosition(kPetPartAt);
+      part.AddComponent<engine::SphereCollider>().radius = kPetPartRadius;
+      return pet;
+    };
+  }
+}
+
+void TagSlotSpots(game::MainGameController& c) {
+  for (const auto& set : c.petSlots)
+    for (int spot : kSlotSpots) {
+      GameObject& object = set->transform().GetChild(spot).gameObject();
+      object.tag = std::string(game::SlotMarkerTag);
+      object.AddComponent<engine::BoxCollider>().size = kSpotSize;
+    }
+}
+
+// The mode buttons, the tracking button and the shared panel's buttons: each slides by its bool
+// and starts its task.
+void BuildTaskButtons(game::MainGameController& c) {
+  GameObject& ui = *c.gameUi;
+  AddButton(Switch(std::string(game::TrainingModeKey), game::TrainingModeKey, ui), c, "StartTrainingTask");
+  AddButton(Switch(std::string(game::BathingButtonName), game::BathingModeKey, ui), c, "StartBathingTask");
+  AddButton(Switch(std::string(game::TrackingButtonName), game::TrackingModeKey, ui), c, "StartTrackingTask");
+  GameObject& shared = Switch(std::string(game::SharedPanelName), game::SharedPanelName, ui);
+  AddButton(Node("PetCardButton", &shared), c, "OpenPetCard");
+  AddButton(Node("PlayTaskButton", &shared), c, "StartPetAnimationTask");
+  AddButton(Node("TreatTaskButton", &shared), c, "StartPlainTask");
+  AddButton(Node("EndTaskButton", &ui), c, "EndCurrentTask");
+  // The random hint's two task buttons offer the training and the bath.
+  AddButton(*c.taskButtons[0], c, "StartTrainingTask");
+  AddButton(*c.taskButtons[1], c, "StartBathingTask");
+}
+
+void ExtendPanels(game::MainGameController& c) {
+  GameObject& taskPanel = *c.taskPanel;
+  EnsureBool(AnimatorIn(taskPanel), game::PanelBoolC);
+  if (taskPanel.transform().childCount() == 0)
+    for (const PanelChild& child : kTaskPanelChildren)
+      Node(std::string(child.name), &taskPanel, {}, child.active);
+
+  GameObject& bathItems = *c.bathItemsPanel;
+  EnsureBool(AnimatorIn(bathItems), game::ItemsPanelBool);
+
+  GameObject& card = *c.petCardPanel;
+  EnsureBool(AnimatorIn(card), game::PetCardBool);
+  if (const engine::Ref<engine::Transform> close = card.transform().Find("CardCloseButton"))
+    AddButton(close->gameObject(), c, "ClosePetCard");
+
+  if (!c.petShopPanel->GetComponent<engine::CanvasGroup>())
+    c.petShopPanel->AddComponent<engine::CanvasGroup>();
+}
+
+// Per area: the two highlight rings a pick raises and the task end lowers, and the pet-animation
+// task's area object.
+void BuildAreaObjects() {
+  GameObject& areas = Node("TaskAreas");
+  for (int area = 0; area < game::kPetSlotsSearched; ++area) {
+    const Vector3 at = SlotPosition(area);
+    AddAnimator(Node(game::PetKey(game::IndexedObjectPrefixA, area), &areas, at),
+                {game::PetKey(game::IndexedNamePrefixA, area)});
+    AddAnimator(Node(game::PetKey(game::IndexedObjectPrefixB, area), &areas, at),
+                {game::PetKey(game::IndexedNamePrefixB, area)});
+    AddAnimator(Node(game::PetKey(game::AreaObjectPrefix, area), &areas, at),
+                {game::PetKey(game::AreaBoolPrefix, area)});
+  }
+}
+
+// The course: 0 its start gate (hidden with the course), 1 the extra the training's end hides;
+// the result panel closes on its button.
+void BuildTrainingCourse(game::MainGameController& c) {
+  GameObject& course = *c.trainingCourse;
+  Node("CourseGate", &course);
+  Node(std::string(game::TrainingExtraObjectName), &course);
+  GameObject& result = Switch(std::string(game::RouteResultObjectName), game::TaskBoolB, *c.gameUi);
+  AddButton(Node("RouteResultClose", &result), c, "OnTaskResultClosed");
+}
+
+}  // namespace
+
+void BuildTaskContent(game::MainGameController& c) {
+  ExtendPetPrefabs(c);
+  TagSlotSpots(c);
+  BuildTaskButtons(c);
+  ExtendPanels(c);
+  BuildAreaObjects();
+  BuildTrainingCourse(c);
+}
 
 }  // namespace scenes::game_scene

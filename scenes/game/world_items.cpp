@@ -44,7 +44,7 @@ void BuildWorldItems(game::MainGameController& c) {
   c.touchMarker = Node("TouchMarker", nullptr, {}, false);
 
   GameObject& bath = Node("BathArea", nullptr, kBathArea);
-  c.bathingSpawnPoint = Node("BathSpawn", &bath, {0, 0.5f, 0});
+  c.bathingSpawnPoint = Node("BathSpawn", nullptr, kBathArea + Vector3{0, 0.5f, 0});
   c.bathToolA = Node("BathToolA", &bath, {-2, 1, -2});
   c.bathToolB = Node("BathToolB", &bath, {-1, 1, -2});
   c.bathToolC = Node("BathToolC", &bath, {1, 1, -2});

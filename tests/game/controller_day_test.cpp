@@ -20,6 +20,7 @@
 #include "platform/kits/kit_switches.h"
 #include "platform/loop/time.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/testing/headless_world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -37,6 +38,9 @@ using engine::PlayerPrefs;
 class DayTest : public ::testing::Test {
  protected:
   DayTest() {
+    // The rig is not a registered scene: a reload must not replace it with one another test
+    // registered in this process.
+    engine::SceneRegistry::Clear();
     ResetSharedState();
     MainGameController::ResetStatics();
     RewardedAdManager::ResetStatics();

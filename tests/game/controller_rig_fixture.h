@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/coin_shop_panel.h"
 #include "game/controller_names.h"
 #include "game/main_game_controller.h"
 #include "game/pet_care_record.h"
@@ -172,6 +173,10 @@ class ControllerRig : public ::testing::Test {
     }
 
     c->energyFill = Filled("EnergyFill");
+    c->experienceFill = Filled("ExperienceFill");
+    // The areas' camera targets and the home view (index 12), as the tick's camera step needs.
+    c->cameraTargets = Array<Ref<GameObject>>(13);
+    for (int t = 0; t < 13; ++t) c->cameraTargets[t] = Node("CameraTarget" + std::to_string(t));
     c->coinsText = Label("Coins");
     Label(std::string(PetNameLabelName));
     c->levelText = Label("Level").GetComponent<engine::Text>();
@@ -199,6 +204,16 @@ class ControllerRig : public ::testing::Test {
     Bools(std::string(MenuSceneName), {FreePlayModeKey});
     Bools(std::string(ButtonBarObjectName), {PanelBoolB});
     Bools(std::string(SharedObjectNameB), {PanelBoolA});
+
+    // The tutorial tap of a start at step 2: its prompt and the day counter.
+    GameObject& hint = Bools("HintPointer", {HintPointerBool}, false);
+    Label("HintText", &hint);
+    c->hintPointer = hint;
+    c->energyBar = Node("EnergyBar");
+    c->experienceBar = Node("ExperienceBar");
+    c->statisticsPanel = Node("StatisticsPanel");
+    WithChildren(std::string(SharedObjectNameA), 2);
+    c->dayCounterSound = Sound("DayCounterSound");
   }
 
   void BuildRosterObjects(int prefabs) {
@@ -248,6 +263,10 @@ class ControllerRig : public ::testing::Test {
     c->shopButtonBar = shopBar;
     GameObject& shop = Node("PetShopPanel", nullptr, false);
     Label("OwnedCount", &Node("OwnedFrame", &shop));
+    // The coin shop's offer of each slot, which Awake hides for the owned slots.
+    auto& coinShop = shop.AddComponent<CoinShopPanel>();
+    coinShop.shopItems = Array<Ref<GameObject>>(kPetSlots);
+    for (int s = 0; s < kPetSlots; ++s) coinShop.shopItems[s] = Node("PetOffer" + std::to_string(s), &shop);
     c->petShopPanel = shop;
     c->mainHudGroup = Node("HUD");
   }

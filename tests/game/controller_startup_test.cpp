@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/coin_shop_panel.h"
 #include "game/controller_names.h"
 #include "game/main_game_controller.h"
 #include "game/pet_care_record.h"
@@ -87,7 +88,7 @@ struct StepCase {
 
 class StartupStepTest : public testing::ControllerRig, public ::testing::WithParamInterface<StepCase> {};
 
-// Steps 1 to 3 also get the tutorial tap, which goes on from step 2 once the tutorial is built.
+// Steps 1 to 3 become 2 and get the tutorial tap, which shows step 2's prompt and stores 3.
 TEST_P(StartupStepTest, StoredStepIsNormalisedToItsStagesFirstStep) {
   PlayerPrefs::SetInt(TutorialStepKey, GetParam().stored);
   WaypointState::waypointIndex = 5;
@@ -107,7 +108,7 @@ TEST_P(StartupStepTest, StoredStepIsNormalisedToItsStagesFirstStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, StartupStepTest,
-                         ::testing::Values(StepCase{1, 2}, StepCase{3, 2}, StepCase{4, 6}, StepCase{5, 6},
+                         ::testing::Values(StepCase{1, 3}, StepCase{3, 3}, StepCase{4, 6}, StepCase{5, 6},
                                            StepCase{6, 6}, StepCase{7, 7}, StepCase{9, 7}, StepCase{12, 7},
                                            StepCase{13, 13}, StepCase{14, 14}, StepCase{18, 14},
                                            StepCase{20, 14}, StepCase{21, 21}, StepCase{25, 25},
@@ -342,18 +343,21 @@ TEST_P(StartupOwnedTest, AwakeLeavesSlotsHiddenForOneOrNoOwnedPet) {
 
 INSTANTIATE_TEST_SUITE_P(Owned, StartupOwnedTest, ::testing::Values(0, 1));
 
-// Owned slots are shown one by one; each also hides its offer on the coin shop panel, a
-// component the pet shop panel does not carry yet, so Awake ends after showing slot 1.
-TEST_F(StartupTest, AwakeShowsAnOwnedSlotThenStopsAtTheMissingCoinShopPanel) {
+// Owned slots above 0 are shown and their offers on the coin shop panel hidden; the others stay.
+TEST_F(StartupTest, AwakeShowsTheOwnedSlotsAndHidesTheirShopOffers) {
   PlayerPrefs::SetInt(PetsOwnedKey, 3);
   PlayerPrefs::SetFloat(PlayTimeKey, 42.0f);
   Build();
   for (const auto* objects :
        {&c->petSlots, &c->slotObjectsA, &c->slotObjectsB, &c->slotObjectsC, &c->slotObjectsD}) {
     EXPECT_TRUE(AnyActive(*objects, 1));
-    EXPECT_FALSE(AnyActive(*objects, 2));
+    EXPECT_TRUE(AnyActive(*objects, 2));
+    EXPECT_FALSE(AnyActive(*objects, 3));
   }
-  EXPECT_TRUE(world.log().Contains(LogLevel::Error, "CoinShopPanel"));
+  const auto& offers = c->petShopPanel->GetComponent<CoinShopPanel>()->shopItems;
+  for (int slot = 0; slot < kPetSlots; ++slot)
+    EXPECT_EQ(offers[slot]->activeSelf(), slot == 0 || slot > 2) << slot;
+  EXPECT_EQ(world.log().Count(LogLevel::Error), 0u);
   EXPECT_DOUBLE_EQ(MainGameController::playTimeSeconds, 42.0);
 }
 

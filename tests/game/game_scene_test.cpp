@@ -75,9 +75,13 @@ TEST_F(GameSceneTest, FirstRunWritesTheFirstRunRecordAndRunsNoTaskTick) {
   EXPECT_FALSE(PlayerPrefs::HasKey(PlayTimeKey));  // the clock runs only with the task tick
   EXPECT_TRUE(c.guestPetOn);
   EXPECT_FALSE(c.tickOn);
-  // No found item yet: the guest pet does not come.
-  EXPECT_FALSE(c.pets[0]);
-  EXPECT_EQ(c.guestPetState, 0.0f);
+  // The first found item starts inside its unlock trigger, so the guest pet comes at 1.5 s.
+  EXPECT_EQ(PlayerPrefs::GetInt(FoundItemKey(1)), 1);
+  ASSERT_TRUE(c.pets[0]);
+  EXPECT_EQ(PlayerPrefs::GetInt(PetKey(CollectibleFoundKeyPrefix, 0)), 1);
+  EXPECT_FALSE(PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, 0)).empty());
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(PetKey(FoodKeyPrefix, 0)), 0.75f);
+  EXPECT_EQ(c.guestPetState, 1.0f);
   EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 
@@ -175,14 +179,17 @@ TEST_F(GameSceneTest, LaterRunShowsTheInterfaceAndRunsTheClock) {
 
 // The stage menu's object carries no StageMenu yet: a stored stage ends Start at its stage step,
 // after the steps before it and before the idles.
-TEST_F(GameSceneTest, AStoredStageMeetsTheStageMenuObjectWithoutItsComponent) {
+TEST_F(GameSceneTest, AStoredStageShowsItsStageObjects) {
   PlayerPrefs::SetInt(TutorialStepKey, 25);
   PlayerPrefs::SetInt(CurrentStageKey, 2);
   MainGameController& c = Load();
   world.Step();
-  EXPECT_TRUE(world.log().Contains(LogLevel::Error, "StageMenu"));
-  EXPECT_EQ(PlayerPrefs::GetInt(TrainingModeKey), 0);
-  EXPECT_FALSE(c.IsInvoking("PlayRandomIdle"));
+  const auto& menu = *c.stageMenu->GetComponent<game::StageMenu>();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(menu.stageObjectsA[i]->activeSelf(), i == 1) << i;
+    EXPECT_FALSE(menu.stageObjectsB[i]->activeSelf()) << i;
+  }
+  EXPECT_TRUE(c.IsInvoking("PlayRandomIdle")) << "Start ran to its end";
 }
 
 TEST_F(GameSceneTest, EveryButtonCallsAMethodItsTargetHas) {
