@@ -1,9 +1,13 @@
 #include "scenes/game_scene.h"
 
+#include <fmt/format.h>
+
 #include "game/controller_names.h"
 #include "game/main_game_controller.h"
+#include "game/menu_names.h"
 #include "game/rewarded_ad_manager.h"
 #include "platform/object/game_object.h"
+#include "platform/runtime/log.h"
 #include "scenes/game/scene_parts.h"
 
 namespace scenes {
@@ -27,6 +31,7 @@ void BuildGameScene() {
   game_scene::BuildTutorialContent(controller);
   game_scene::BuildCareItemContent(controller);
   game_scene::BuildShopContent(controller);
+  engine::Debug::Log(fmt::format("{}{}", game::SceneBuiltLogPrefix, game::GameSceneName));
 }
 
 }  // namespace scenes
