@@ -32,8 +32,8 @@ void BM_FrameOfEmptyUpdates(benchmark::State& state) {
   for (auto _ : state) world.Step(0.001f);
   state.SetItemsProcessed(state.iterations() * count);
   state.counters["ns_per_behaviour"] =
-      benchmark::Counter(static_cast<double>(state.iterations() * count), benchmark::Counter::kIsRate |
-                                                                              benchmark::Counter::kInvert);
+      benchmark::Counter(static_cast<double>(state.iterations() * count),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOfEmptyUpdates)->Arg(1000);
 

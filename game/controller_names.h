@@ -163,7 +163,8 @@ inline constexpr std::string_view TutorialText5 = "Now tap your pet to visit it"
 inline constexpr std::string_view TutorialText7 = "Here you look after your pet";
 inline constexpr std::string_view TutorialText8 = "Watch its energy: every task makes it a little more tired";
 inline constexpr std::string_view TutorialText9 = "Open the pet card to see how your pet is doing";
-inline constexpr std::string_view TutorialText10 = "These bars show your pet's care. Close the card when you are done";
+inline constexpr std::string_view TutorialText10 =
+    "These bars show your pet's care. Close the card when you are done";
 inline constexpr std::string_view TutorialText11 = "Use the task buttons to train and bathe your pet";
 inline constexpr std::string_view TutorialText12 = "Drag food and water to your pet's bowls";
 inline constexpr std::string_view TutorialText13 = "Care for every need to complete your pet's day";

@@ -14,35 +14,35 @@ inline constexpr int kPetSlots = 9;
 inline constexpr int kPetSlotsSearched = 10;
 
 // Global keys.
-inline constexpr std::string_view CoinsKey = "Coins";                   // int, balance
+inline constexpr std::string_view CoinsKey = "Coins";  // int, balance
 inline constexpr std::string_view CoinsEarnedTotalKey = "CoinsEarnedTotal";
-inline constexpr std::string_view TutorialStepKey = "TutorialStep";     // int, 0 = first run
-inline constexpr std::string_view SelectedPetKey = "SelectedPet";       // int, slot 0..8, or 10/11 for views
-inline constexpr std::string_view FreePlayModeKey = "FreePlayMode";     // int 0/1
+inline constexpr std::string_view TutorialStepKey = "TutorialStep";  // int, 0 = first run
+inline constexpr std::string_view SelectedPetKey = "SelectedPet";    // int, slot 0..8, or 10/11 for views
+inline constexpr std::string_view FreePlayModeKey = "FreePlayMode";  // int 0/1
 inline constexpr std::string_view TrainingModeKey = "TrainingMode";
 inline constexpr std::string_view BathingModeKey = "BathingMode";
 inline constexpr std::string_view TrackingModeKey = "TrackingMode";
 inline constexpr std::string_view DragTaskModeKey = "DragTaskMode";
 inline constexpr std::string_view AnimationDriverKey = "AnimationDriver";
 inline constexpr std::string_view BathDoneKey = "BathDone";
-inline constexpr std::string_view PetsOwnedKey = "PetsOwned";           // int 1..9, 0 = not yet counted
-inline constexpr std::string_view PlayTimeKey = "PlayTime";             // float seconds
+inline constexpr std::string_view PetsOwnedKey = "PetsOwned";  // int 1..9, 0 = not yet counted
+inline constexpr std::string_view PlayTimeKey = "PlayTime";    // float seconds
 inline constexpr std::string_view DayCountKey = "DayCount";
 inline constexpr std::string_view DayCountSeenKey = "DayCountSeen";
 inline constexpr std::string_view LevelKey = "Level";
-inline constexpr std::string_view LevelProgressKey = "LevelProgress";   // float, level-up at 1.0
+inline constexpr std::string_view LevelProgressKey = "LevelProgress";  // float, level-up at 1.0
 inline constexpr std::string_view ExperienceKey = "Experience";
-inline constexpr std::string_view CurrentStageKey = "CurrentStage";     // int 1..3, 0 = 1
+inline constexpr std::string_view CurrentStageKey = "CurrentStage";  // int 1..3, 0 = 1
 inline constexpr std::string_view SoundOnKey = "SoundOn";
 inline constexpr std::string_view MusicMutedKey = "MusicMuted";
-inline constexpr std::string_view NextRewardTimeKey = "NextRewardTime"; // string, 64-bit binary date
+inline constexpr std::string_view NextRewardTimeKey = "NextRewardTime";  // string, 64-bit binary date
 
 // Per-pet prefixes.
-inline constexpr std::string_view PetFlagKeyPrefix = "PetUnlocked";        // int 0/1, slot unlocked
-inline constexpr std::string_view CollectibleFoundKeyPrefix = "PetCreated"; // int 0/1, a pet lives here
-inline constexpr std::string_view PetCounterKeyPrefix = "PetPrefab";       // int, prefab index
-inline constexpr std::string_view PetNameKeyPrefix = "PetName";            // string
-inline constexpr std::string_view EnergyKeyPrefix = "Energy";              // float
+inline constexpr std::string_view PetFlagKeyPrefix = "PetUnlocked";          // int 0/1, slot unlocked
+inline constexpr std::string_view CollectibleFoundKeyPrefix = "PetCreated";  // int 0/1, a pet lives here
+inline constexpr std::string_view PetCounterKeyPrefix = "PetPrefab";         // int, prefab index
+inline constexpr std::string_view PetNameKeyPrefix = "PetName";              // string
+inline constexpr std::string_view EnergyKeyPrefix = "Energy";                // float
 inline constexpr std::string_view FoodKeyPrefix = "Food";
 inline constexpr std::string_view TrainingKeyPrefix = "Training";
 inline constexpr std::string_view BathingKeyPrefix = "Bathing";

@@ -19,12 +19,17 @@ template <class T>
 T& Require(const engine::GameObject& object, std::string_view typeName) {
   engine::Ref<T> component = object.GetComponent<T>();
   if (!component)
-    throw engine::MissingReferenceError(fmt::format("{}{} ({})", MissingSceneComponentText, typeName, object.name));
+    throw engine::MissingReferenceError(
+        fmt::format("{}{} ({})", MissingSceneComponentText, typeName, object.name));
   return *component;
 }
 
-inline engine::Text& TextOf(const engine::GameObject& object) { return Require<engine::Text>(object, "Text"); }
-inline engine::Image& ImageOf(const engine::GameObject& object) { return Require<engine::Image>(object, "Image"); }
+inline engine::Text& TextOf(const engine::GameObject& object) {
+  return Require<engine::Text>(object, "Text");
+}
+inline engine::Image& ImageOf(const engine::GameObject& object) {
+  return Require<engine::Image>(object, "Image");
+}
 inline engine::AudioSource& AudioOf(const engine::GameObject& object) {
   return Require<engine::AudioSource>(object, "AudioSource");
 }

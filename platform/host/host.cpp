@@ -16,7 +16,8 @@ namespace engine {
 // The order of services within one phase matters: the input snapshot comes first, then what
 // reads it (the event system's pointer routing, the kits' touch fingers).
 Host::Host() {
-  engine_.AddService(ServicePhase::FrameStart, "input", [] { InputFeed::BeginFrame(Time::unscaledDeltaTime()); });
+  engine_.AddService(ServicePhase::FrameStart, "input",
+                     [] { InputFeed::BeginFrame(Time::unscaledDeltaTime()); });
   InstallUi(engine_);
   InstallKits(engine_);
   InstallAudio(engine_);

@@ -77,19 +77,17 @@ void CoroutineScheduler::Resume(CoroutineWait kind) {
         ready = kind == CoroutineWait::NextFrame && task.waitFrame < time_.frameCount;
         break;
       case CoroutineWait::Seconds:
-        ready = kind == CoroutineWait::NextFrame && task.waitFrame < time_.frameCount && time_.time >= task.resumeAt;
+        ready = kind == CoroutineWait::NextFrame && task.waitFrame < time_.frameCount &&
+                time_.time >= task.resumeAt;
         break;
       case CoroutineWait::RealtimeSeconds:
         ready = kind == CoroutineWait::NextFrame && task.waitFrame < time_.frameCount &&
                 time_.realtimeSinceStartup >= task.resumeAt;
         break;
       case CoroutineWait::EndOfFrame:
-      case CoroutineWait::FixedUpdate:
-        ready = kind == task.wait;
-        break;
+      case CoroutineWait::FixedUpdate: ready = kind == task.wait; break;
       case CoroutineWait::None:
-      case CoroutineWait::Child:
-        break;
+      case CoroutineWait::Child: break;
     }
     if (ready) Run(task);
   }
@@ -118,7 +116,8 @@ void CoroutineScheduler::Compact() noexcept {
 }
 
 std::size_t CoroutineScheduler::running() const noexcept {
-  return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->dead; }));
+  return static_cast<std::size_t>(
+      std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->dead; }));
 }
 
 }  // namespace engine

@@ -26,7 +26,7 @@ class CoroutineScheduler {
   void StopAll(const MonoBehaviour& owner) noexcept;
 
   // Resumes the routines whose wait of this kind is over.
-  void ResumeFrame();      // next-frame and seconds waits
+  void ResumeFrame();  // next-frame and seconds waits
   void ResumeEndOfFrame();
   void ResumeFixedStep();
   // Frees the frames of finished and stopped routines. Call when no routine runs.

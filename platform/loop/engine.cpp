@@ -434,8 +434,8 @@ bool Engine::IsInvoking(const MonoBehaviour& target, std::optional<std::string_v
 
 CoroutineId Engine::StartCoroutine(MonoBehaviour& owner, Coroutine routine) {
   if (!owner.gameObject().activeInHierarchy()) {
-    Debug::LogError(fmt::format("Coroutine couldn't be started because the game object '{}' is inactive!",
-                                owner.name()));
+    Debug::LogError(
+        fmt::format("Coroutine couldn't be started because the game object '{}' is inactive!", owner.name()));
     return 0;
   }
   return coroutines_.Start(owner, std::move(routine));

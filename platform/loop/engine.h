@@ -56,7 +56,9 @@ class Engine final : public detail::World {
   void AddService(ServicePhase phase, std::string name, std::function<void()> service);
   [[nodiscard]] bool HasService(std::string_view name) const noexcept;
   // Runs the frame's GUI passes: the driver calls `pass` once per pass (default: one pass).
-  void SetGuiDriver(std::function<void(const std::function<void()>& pass)> driver) { guiDriver_ = std::move(driver); }
+  void SetGuiDriver(std::function<void(const std::function<void()>& pass)> driver) {
+    guiDriver_ = std::move(driver);
+  }
   // Runs before each script's OnGUI within a pass (the GUI resets its per-script state there).
   void SetGuiScriptHook(std::function<void()> hook) { guiScriptHook_ = std::move(hook); }
 
@@ -87,7 +89,8 @@ class Engine final : public detail::World {
   void DontDestroyOnLoad(GameObject& object) override;
   void Invoke(MonoBehaviour& target, const MethodEntry& method, float delay, float period) override;
   void CancelInvoke(MonoBehaviour& target, std::optional<std::string_view> method) override;
-  [[nodiscard]] bool IsInvoking(const MonoBehaviour& target, std::optional<std::string_view> method) const override;
+  [[nodiscard]] bool IsInvoking(const MonoBehaviour& target,
+                                std::optional<std::string_view> method) const override;
   CoroutineId StartCoroutine(MonoBehaviour& owner, Coroutine routine) override;
   void StopCoroutine(MonoBehaviour& owner, CoroutineId id) override;
   void StopAllCoroutines(MonoBehaviour& owner) override;
@@ -125,8 +128,8 @@ class Engine final : public detail::World {
   std::function<double()> realtimeClock_;
 
   std::unordered_map<GameObject*, std::unique_ptr<GameObject>> owned_;
-  std::vector<GameObject*> objects_;          // creation order; nullptr once released
-  std::vector<MonoBehaviour*> behaviours_;    // creation order; nullptr once released
+  std::vector<GameObject*> objects_;        // creation order; nullptr once released
+  std::vector<MonoBehaviour*> behaviours_;  // creation order; nullptr once released
   std::vector<Ref<Component>> startQueue_;
   std::vector<std::vector<Ref<Component>>> builds_;
   std::vector<PendingDestroy> destroys_;

@@ -16,7 +16,8 @@ void InvokeQueue::Schedule(MonoBehaviour& target, const MethodEntry& method, dou
   Push(Entry{due, nextSeq_++, Ref<MonoBehaviour>(target), &method, period});
 }
 
-bool InvokeQueue::Matches(const Entry& e, const MonoBehaviour& target, std::optional<std::string_view> method) {
+bool InvokeQueue::Matches(const Entry& e, const MonoBehaviour& target,
+                          std::optional<std::string_view> method) {
   return !e.canceled && e.target.handle() == target.handle() && (!method || e.method->name == *method);
 }
 
@@ -34,8 +35,9 @@ bool InvokeQueue::IsPending(const MonoBehaviour& target, std::optional<std::stri
 
 void InvokeQueue::Fire(Entry entry, double now) {
   MonoBehaviour* target = entry.target.Get();
-  if (entry.period > 0) Push(Entry{std::max(entry.due + entry.period, now), nextSeq_++, entry.target, entry.method,
-                                    entry.period});
+  if (entry.period > 0)
+    Push(
+        Entry{std::max(entry.due + entry.period, now), nextSeq_++, entry.target, entry.method, entry.period});
   Guarded([&] { entry.method->call(*target, MessageArg{}); });
 }
 

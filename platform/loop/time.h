@@ -7,10 +7,10 @@
 namespace engine {
 
 struct TimeState {
-  double time = 0;                 // scaled seconds since the engine started
+  double time = 0;  // scaled seconds since the engine started
   double unscaledTime = 0;
-  double fixedTime = 0;            // scaled time of the current or last fixed step
-  double timeSinceLevelLoad = 0;   // scaled, restarts at each scene load
+  double fixedTime = 0;           // scaled time of the current or last fixed step
+  double timeSinceLevelLoad = 0;  // scaled, restarts at each scene load
   double realtimeSinceStartup = 0;
   float deltaTime = 0;
   float unscaledDeltaTime = 0;

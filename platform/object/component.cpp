@@ -13,7 +13,8 @@ const std::string& Component::name() const noexcept { return gameObject_->name; 
 
 bool Component::CompareTag(std::string_view tag) const noexcept { return gameObject_->CompareTag(tag); }
 
-void Component::SendMessage(std::string_view method, const MessageArg& arg, SendMessageOptions options) const {
+void Component::SendMessage(std::string_view method, const MessageArg& arg,
+                            SendMessageOptions options) const {
   gameObject_->SendMessage(method, arg, options);
 }
 
@@ -32,7 +33,8 @@ namespace {
 const MethodEntry* ResolveInvoke(const MonoBehaviour& self, std::string_view method) {
   const MethodEntry* entry = self.Methods().Find(method);
   if (!entry || entry->argType != typeid(void)) {
-    Debug::LogError(fmt::format("Trying to Invoke method: {}.{} couldn't be called.", self.TypeName(), method));
+    Debug::LogError(
+        fmt::format("Trying to Invoke method: {}.{} couldn't be called.", self.TypeName(), method));
     return nullptr;
   }
   return entry;
@@ -41,13 +43,14 @@ const MethodEntry* ResolveInvoke(const MonoBehaviour& self, std::string_view met
 }  // namespace
 
 void MonoBehaviour::Invoke(std::string_view method, float delay) {
-  if (const MethodEntry* entry = ResolveInvoke(*this, method)) detail::CurrentWorld().Invoke(*this, *entry, delay, -1);
+  if (const MethodEntry* entry = ResolveInvoke(*this, method))
+    detail::CurrentWorld().Invoke(*this, *entry, delay, -1);
 }
 
 void MonoBehaviour::InvokeRepeating(std::string_view method, float delay, float period) {
   if (!(period > 0)) {
-    Debug::LogError(fmt::format("InvokeRepeating {}.{}: the repeat period must be greater than zero", TypeName(),
-                                method));
+    Debug::LogError(fmt::format("InvokeRepeating {}.{}: the repeat period must be greater than zero",
+                                TypeName(), method));
     return;
   }
   if (const MethodEntry* entry = ResolveInvoke(*this, method))
@@ -55,7 +58,9 @@ void MonoBehaviour::InvokeRepeating(std::string_view method, float delay, float 
 }
 
 void MonoBehaviour::CancelInvoke() { detail::CurrentWorld().CancelInvoke(*this, std::nullopt); }
-void MonoBehaviour::CancelInvoke(std::string_view method) { detail::CurrentWorld().CancelInvoke(*this, method); }
+void MonoBehaviour::CancelInvoke(std::string_view method) {
+  detail::CurrentWorld().CancelInvoke(*this, method);
+}
 bool MonoBehaviour::IsInvoking() const { return detail::CurrentWorld().IsInvoking(*this, std::nullopt); }
 bool MonoBehaviour::IsInvoking(std::string_view method) const {
   return detail::CurrentWorld().IsInvoking(*this, method);

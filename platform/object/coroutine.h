@@ -48,13 +48,19 @@ class Coroutine {
     void return_void() noexcept {}
     void unhandled_exception() noexcept { error = std::current_exception(); }
 
-    std::suspend_always await_transform(WaitForSeconds w) noexcept { return Wait(CoroutineWait::Seconds, w.seconds); }
+    std::suspend_always await_transform(WaitForSeconds w) noexcept {
+      return Wait(CoroutineWait::Seconds, w.seconds);
+    }
     std::suspend_always await_transform(WaitForSecondsRealtime w) noexcept {
       return Wait(CoroutineWait::RealtimeSeconds, w.seconds);
     }
     std::suspend_always await_transform(NextFrame) noexcept { return Wait(CoroutineWait::NextFrame, 0); }
-    std::suspend_always await_transform(WaitForEndOfFrame) noexcept { return Wait(CoroutineWait::EndOfFrame, 0); }
-    std::suspend_always await_transform(WaitForFixedUpdate) noexcept { return Wait(CoroutineWait::FixedUpdate, 0); }
+    std::suspend_always await_transform(WaitForEndOfFrame) noexcept {
+      return Wait(CoroutineWait::EndOfFrame, 0);
+    }
+    std::suspend_always await_transform(WaitForFixedUpdate) noexcept {
+      return Wait(CoroutineWait::FixedUpdate, 0);
+    }
     std::suspend_always await_transform(Coroutine routine) noexcept {
       child = routine.Release();
       return Wait(CoroutineWait::Child, 0);

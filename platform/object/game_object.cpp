@@ -84,7 +84,8 @@ void GameObject::ReportMissingReceiver(std::string_view method, SendMessageOptio
     Debug::LogError(fmt::format("SendMessage {} has no receiver!", method));
 }
 
-void GameObject::SendMessage(std::string_view method, const MessageArg& arg, SendMessageOptions options) const {
+void GameObject::SendMessage(std::string_view method, const MessageArg& arg,
+                             SendMessageOptions options) const {
   ReportMissingReceiver(method, options, SendTo(method, arg));
 }
 
@@ -124,7 +125,8 @@ Ref<GameObject> GameObject::Find(std::string_view name) {
     if (head.empty()) return Find(rest);  // "/Root/Child" names a root
     for (GameObject* o : world->GameObjects()) {
       if (!IsFindable(o) || o->transform().parentPtr() || o->name != head) continue;
-      if (auto t = o->transform().Find(rest); t && IsFindable(&t->gameObject())) return Ref<GameObject>(t->gameObject());
+      if (auto t = o->transform().Find(rest); t && IsFindable(&t->gameObject()))
+        return Ref<GameObject>(t->gameObject());
     }
     return {};
   }

@@ -54,7 +54,9 @@ class GameObject final : public Object {
   [[nodiscard]] Ref<T> GetComponentInParent() const;
   // By class name, as ENGINE_COMPONENT names it.
   [[nodiscard]] Ref<Component> GetComponent(std::string_view typeName) const;
-  [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const noexcept { return components_; }
+  [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const noexcept {
+    return components_;
+  }
 
   // Calls the named method on every component of this object that has it. Inactive objects
   // receive nothing; disabled components do. Without a receiver the call is silent unless one is
@@ -72,7 +74,9 @@ class GameObject final : public Object {
   // from a root object down.
   [[nodiscard]] static Ref<GameObject> Find(std::string_view name);
   [[nodiscard]] static Ref<GameObject> FindWithTag(std::string_view tag);
-  [[nodiscard]] static Ref<GameObject> FindGameObjectWithTag(std::string_view tag) { return FindWithTag(tag); }
+  [[nodiscard]] static Ref<GameObject> FindGameObjectWithTag(std::string_view tag) {
+    return FindWithTag(tag);
+  }
   [[nodiscard]] static std::vector<Ref<GameObject>> FindGameObjectsWithTag(std::string_view tag);
 
   [[nodiscard]] std::string ToString() const override { return name; }

@@ -16,7 +16,7 @@ class MessageArg {
   template <class T>
   MessageArg(const T& value) noexcept : value_(&value), type_(typeid(T)) {}  // NOLINT
   // Texts always arrive as std::string.
-  MessageArg(const char* text) : text_(text), value_(&text_), type_(typeid(std::string)) {}  // NOLINT
+  MessageArg(const char* text) : text_(text), value_(&text_), type_(typeid(std::string)) {}       // NOLINT
   MessageArg(std::string_view text) : text_(text), value_(&text_), type_(typeid(std::string)) {}  // NOLINT
   MessageArg(const MessageArg&) = delete;
   MessageArg& operator=(const MessageArg&) = delete;

@@ -66,9 +66,9 @@ class MethodTable::Builder {
   explicit Builder(const MethodTable* base) : table_(base) {}
 
   Builder&& Add(std::string name, void (C::*method)()) && {
-    table_.entries_.push_back(MethodEntry{
-        std::move(name), typeid(void),
-        [method](Component& c, const MessageArg&) { (static_cast<C&>(c).*method)(); }});
+    table_.entries_.push_back(
+        MethodEntry{std::move(name), typeid(void),
+                    [method](Component& c, const MessageArg&) { (static_cast<C&>(c).*method)(); }});
     return std::move(*this);
   }
   template <class A>

@@ -75,10 +75,11 @@ class Object {
   // inside the call; Start runs before its first Update.
   static Ref<GameObject> Instantiate(const Prefab& prefab);
   // At a world position and rotation, then under `parent` (keeping that world placement).
-  static Ref<GameObject> Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
-                                     Transform* parent = nullptr);
+  static Ref<GameObject> Instantiate(const Prefab& prefab, const Vector3& position,
+                                     const Quaternion& rotation, Transform* parent = nullptr);
   // Under `parent`, keeping the prefab's local placement unless told otherwise.
-  static Ref<GameObject> Instantiate(const Prefab& prefab, Transform* parent, bool worldPositionStays = false);
+  static Ref<GameObject> Instantiate(const Prefab& prefab, Transform* parent,
+                                     bool worldPositionStays = false);
 
   // First component of type T on an active object (its Awake may not have run yet), or none.
   template <class T>
@@ -100,11 +101,11 @@ class Ref {
  public:
   Ref() noexcept = default;
   Ref(std::nullptr_t) noexcept {}  // NOLINT: none converts implicitly, like a null reference
-  Ref(T& object) noexcept : handle_(object.handle()) {}  // NOLINT
+  Ref(T& object) noexcept : handle_(object.handle()) {}                               // NOLINT
   Ref(T* object) noexcept : handle_(object ? object->handle() : detail::Handle{}) {}  // NOLINT
   template <class U>
-    requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>)
-  Ref(const Ref<U>& other) noexcept : handle_(other.handle()) {}  // NOLINT
+  requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>) Ref(const Ref<U>& other)
+  noexcept : handle_(other.handle()) {}  // NOLINT
 
   // The object, or nullptr when it is destroyed or was never set.
   [[nodiscard]] T* Get() const noexcept {

@@ -87,7 +87,8 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
   for (Transform* t = newParent; t; t = t->parent_)
-    if (t == this) throw InvalidOperationError("a transform cannot become a child of itself or of a descendant");
+    if (t == this)
+      throw InvalidOperationError("a transform cannot become a child of itself or of a descendant");
   Vector3 worldPos;
   Quaternion worldRot;
   Vector3 worldScale;
@@ -157,7 +158,9 @@ void Transform::SetSiblingIndex(int index) {
   siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? static_cast<int>(parent_->children_.size()) : 0); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(parent_ ? static_cast<int>(parent_->children_.size()) : 0);
+}
 
 void Transform::DetachChildren() {
   while (!children_.empty()) children_.back()->SetParent(nullptr, true);

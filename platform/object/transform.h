@@ -56,7 +56,9 @@ class Transform final : public Component {
   void Rotate(const Vector3& axis, float degrees, Space relativeTo = Space::Self);
   void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
   void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3::up);
-  void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up) { LookAt(target.position(), worldUp); }
+  void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up) {
+    LookAt(target.position(), worldUp);
+  }
 
   // Hierarchy.
   [[nodiscard]] Ref<Transform> parent() const noexcept { return Ref<Transform>(parent_); }

@@ -15,10 +15,10 @@ class ScriptError : public std::runtime_error {
   [[nodiscard]] virtual const char* TypeName() const noexcept { return "ScriptError"; }
 };
 
-#define ENGINE_SCRIPT_ERROR(Name)                                                   \
-  class Name : public ScriptError {                                                 \
-   public:                                                                          \
-    using ScriptError::ScriptError;                                                 \
+#define ENGINE_SCRIPT_ERROR(Name)                                                  \
+  class Name : public ScriptError {                                                \
+   public:                                                                         \
+    using ScriptError::ScriptError;                                                \
     [[nodiscard]] const char* TypeName() const noexcept override { return #Name; } \
   }
 

@@ -65,8 +65,8 @@ void SceneManager::LoadScene(std::string_view name) {
 void SceneManager::LoadScene(int buildIndex) {
   const Entry* e = At(buildIndex);
   if (!e) {
-    Debug::LogError(fmt::format("Scene with build index {} couldn't be loaded: the build has {} scenes", buildIndex,
-                                SceneRegistry::Count()));
+    Debug::LogError(fmt::format("Scene with build index {} couldn't be loaded: the build has {} scenes",
+                                buildIndex, SceneRegistry::Count()));
     return;
   }
   Engine::Current().RequestSceneLoad(LoadedScene{e->name, buildIndex, 0}, e->build);
@@ -76,8 +76,8 @@ bool SceneManager::LoadSceneNow(std::string_view name) {
   int index = SceneRegistry::IndexOf(name);
   const Entry* e = At(index);
   if (!e) {
-    Debug::LogError(fmt::format("Scene '{}' couldn't be loaded because it has not been added to the build settings",
-                                name));
+    Debug::LogError(fmt::format(
+        "Scene '{}' couldn't be loaded because it has not been added to the build settings", name));
     return false;
   }
   auto build = e->build;  // the registry may change while the scene builds

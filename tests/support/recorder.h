@@ -34,8 +34,10 @@ class Recorder : public MonoBehaviour {
   void Say(std::string text) { Note("Say " + text); }
 
   static const MethodTable& Table() {
-    static const MethodTable table =
-        MethodTable::Of<Recorder>().Add("Ping", &Recorder::Ping).Add("Take", &Recorder::Take).Add("Say", &Recorder::Say);
+    static const MethodTable table = MethodTable::Of<Recorder>()
+                                         .Add("Ping", &Recorder::Ping)
+                                         .Add("Take", &Recorder::Take)
+                                         .Add("Say", &Recorder::Say);
     return table;
   }
   const MethodTable& Methods() const override { return Table(); }
@@ -46,6 +48,8 @@ class Recorder : public MonoBehaviour {
 };
 
 // Adds a recorder writing to `journal`.
-inline Recorder& AddRecorder(GameObject& object, Journal& journal) { return object.AddComponent<Recorder>(&journal); }
+inline Recorder& AddRecorder(GameObject& object, Journal& journal) {
+  return object.AddComponent<Recorder>(&journal);
+}
 
 }  // namespace engine::testing

@@ -17,7 +17,7 @@ TEST(Destroy, TakesEffectAtTheEndOfTheFrameWithTheChildren) {
   GameObject& parent = world.Create("Parent");
   Ref<GameObject> child(world.Create("Child", &parent));
   Object::Destroy(parent);
-  Object::Destroy(parent);  // twice: harmless
+  Object::Destroy(parent);             // twice: harmless
   Object::Destroy(Ref<GameObject>{});  // none: harmless
   EXPECT_TRUE(GameObject::Find("Parent")) << "still answers finds until the end of the frame";
   world.Step();

@@ -77,9 +77,7 @@ class SelfDestroyer : public Recorder {
 TEST(Lifecycle, ACopyDestroyedInItsAwakeNeverStartsNorUpdates) {
   Journal j;
   HeadlessWorld world;
-  world.Build([&] {
-    world.Create("Copy").AddComponent<SelfDestroyer>(&j);
-  });
+  world.Build([&] { world.Create("Copy").AddComponent<SelfDestroyer>(&j); });
   world.StepFrames(2);
   EXPECT_EQ(j, (Journal{"Copy.Awake", "Copy.OnEnable", "Copy.OnDisable", "Copy.OnDestroy"}));
   EXPECT_FALSE(GameObject::Find("Copy"));

@@ -62,7 +62,8 @@ TEST(GameObject, SendMessageFamilyReachesActiveReceiversAndIsSilentWithoutOne) {
   root.BroadcastMessage("Say", MessageArg("hi"));
   leaf.SendMessage("Take", MessageArg(1.5f));  // wrong type: passed over
   leaf.SendMessage("Unknown");
-  EXPECT_EQ(journal, (Journal{"Leaf.Take 7", "Mid.Take 7", "Root.Take 7", "Root.Say hi", "Mid.Say hi", "Leaf.Say hi"}));
+  EXPECT_EQ(journal, (Journal{"Leaf.Take 7", "Mid.Take 7", "Root.Take 7", "Root.Say hi", "Mid.Say hi",
+                              "Leaf.Say hi"}));
   EXPECT_EQ(world.log().Count(LogLevel::Error), 0u);
 
   leaf.SendMessage("Unknown", {}, SendMessageOptions::RequireReceiver);

@@ -1,7 +1,6 @@
-#include "platform/object/object.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/object/object.h"
 #include "platform/testing/headless_world.h"
 
 namespace engine {

@@ -10,7 +10,8 @@ namespace {
 TEST(Resources, LoadsRegisteredPrefabsAndNothingForAMissingPath) {
   testing::HeadlessWorld world;
   Resources::Clear();
-  Resources::Register("Effects/Spark", Prefab{"Spark", []() -> GameObject& { return GameObject::Create("Spark"); }});
+  Resources::Register("Effects/Spark",
+                      Prefab{"Spark", []() -> GameObject& { return GameObject::Create("Spark"); }});
   Prefab spark = Resources::Load("Effects/Spark");
   ASSERT_TRUE(spark);
   EXPECT_EQ(Object::Instantiate(spark)->name, "Spark(Clone)");

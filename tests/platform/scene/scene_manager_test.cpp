@@ -46,8 +46,9 @@ TEST_F(ScenesTest, LoadingWaitsForTheEndOfTheFrameAndKeepsSurvivors) {
   SceneManager::LoadScene("Menu");  // repeated in one frame: harmless
   EXPECT_TRUE(GameObject::Find("Splash")) << "nothing changes before the end of the frame";
   world.Step(0.001f);
-  EXPECT_EQ(journal, (Journal{"Splash.Update", "AdManager.Update", "Splash.LateUpdate", "AdManager.LateUpdate",
-                              "Splash.OnDisable", "Splash.OnDestroy", "MenuRoot.Awake", "MenuRoot.OnEnable"}));
+  EXPECT_EQ(journal,
+            (Journal{"Splash.Update", "AdManager.Update", "Splash.LateUpdate", "AdManager.LateUpdate",
+                     "Splash.OnDisable", "Splash.OnDestroy", "MenuRoot.Awake", "MenuRoot.OnEnable"}));
   EXPECT_FALSE(GameObject::Find("Splash"));
   EXPECT_TRUE(keeper);
   EXPECT_EQ(loadsOfMenu, 1);
