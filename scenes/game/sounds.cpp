@@ -7,21 +7,16 @@ namespace scenes::game_scene {
 
 void BuildSounds(game::MainGameController& c) {
   GameObject& sounds = Node("Sounds");
-  GameObject& click = Node("ButtonSound", &sounds);
-  AddSound(click, "click", 0.2f);
-  c.buttonSound = click;
-  GameObject& day = Node("DayCounterSound", &sounds);
-  AddSound(day, "day_counter", 1.5f);
-  c.dayCounterSound = day;
-  GameObject& reward = Node("RewardSound", &sounds);
-  AddSound(reward, "reward", 1.0f);
-  c.rewardSound = reward;
-  GameObject& taskStart = Node("TaskStartSound", &sounds);
-  AddSound(taskStart, "task_start", 0.8f);
-  c.taskStartSound = taskStart;
-  GameObject& tutorial = Node("TutorialSound", &sounds);
-  AddSound(tutorial, "tutorial", 0.6f);
-  c.tutorialSound = tutorial;
+  const auto sound = [&sounds](std::string name, std::string clip, float seconds) -> GameObject& {
+    GameObject& object = Node(std::move(name), &sounds);
+    AddSound(object, std::move(clip), seconds);
+    return object;
+  };
+  c.buttonSound = sound("ButtonSound", "click", 0.2f);
+  c.dayCounterSound = sound("DayCounterSound", "day_counter", 1.5f);
+  c.rewardSound = sound("RewardSound", "reward", 1.0f);
+  c.taskStartSound = sound("TaskStartSound", "task_start", 0.8f);
+  c.tutorialSound = sound("TutorialSound", "tutorial", 0.6f);
 }
 
 }  // namespace scenes::game_scene

@@ -23,10 +23,9 @@
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
 #include "platform/testing/headless_world.h"
+#include "tests/support/touch_feed.h"
 
 namespace input::testing {
-
-inline constexpr float kDt = 0.0625f;
 
 struct Report {
   GestureEventKind kind;
@@ -63,34 +62,6 @@ inline std::string Names(const std::vector<Report>& reports, Only only = Only::A
   }
   return out;
 }
-
-using Feed = std::function<void()>;
-
-inline Feed Down(int id, float x, float y) {
-  return [=] { engine::InputFeed::TouchDown(id, {x, y}); };
-}
-inline Feed Move(int id, float x, float y) {
-  return [=] { engine::InputFeed::TouchMove(id, {x, y}); };
-}
-inline Feed Up(int id) {
-  return [=] { engine::InputFeed::TouchUp(id); };
-}
-// Reports exactly this phase and position in the coming frame.
-inline Feed Set(int id, engine::TouchPhase phase, float x, float y) {
-  return [=] { engine::InputFeed::SetTouch(id, phase, {x, y}); };
-}
-inline const Feed Hold = [] {};
-inline Feed Both(Feed a, Feed b) {
-  return [a = std::move(a), b = std::move(b)] {
-    a();
-    b();
-  };
-}
-
-struct Frame {
-  Feed input;
-  std::string reports;
-};
 
 class GestureTest : public ::testing::Test {
  protected:

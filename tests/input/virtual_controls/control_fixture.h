@@ -29,10 +29,9 @@
 #include "platform/input/screen.h"
 #include "platform/render/texture.h"
 #include "platform/testing/headless_world.h"
+#include "tests/support/touch_feed.h"
 
 namespace input::testing {
-
-inline constexpr float kDt = 0.0625f;
 
 struct ControlReport {
   std::string kind;  // the report kind's name
@@ -67,30 +66,6 @@ inline void SubscribeJournal() {
   VirtualJoystick::StickDoubleTapped.Add(&RecordStick<JoystickEventKind::StickDoubleTapped>);
   VirtualJoystick::StickTouchEnded.Add(&RecordStick<JoystickEventKind::StickTouchEnded>);
 }
-
-using Feed = std::function<void()>;
-
-inline Feed Down(int id, float x, float y) {
-  return [=] { engine::InputFeed::TouchDown(id, {x, y}); };
-}
-inline Feed Move(int id, float x, float y) {
-  return [=] { engine::InputFeed::TouchMove(id, {x, y}); };
-}
-inline Feed Up(int id) {
-  return [=] { engine::InputFeed::TouchUp(id); };
-}
-inline const Feed Hold = [] {};
-inline Feed Both(Feed a, Feed b) {
-  return [a = std::move(a), b = std::move(b)] {
-    a();
-    b();
-  };
-}
-
-struct Frame {
-  Feed input;
-  std::string reports;
-};
 
 // A square texture of `size` pixels named `name`.
 inline engine::AssetRef<engine::Texture> MakeTexture(const std::string& name, int width, int height = 0) {
