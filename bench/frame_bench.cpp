@@ -6,12 +6,12 @@
 namespace engine {
 namespace {
 
-class Empty : public MonoBehaviour {
+class Empty : public Script {
  public:
   void Update() override {}
 };
 
-class Ticker : public MonoBehaviour {
+class Ticker : public Script {
  public:
   ENGINE_COMPONENT(Ticker)
   int ticks = 0;

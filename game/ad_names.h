@@ -41,11 +41,11 @@ inline constexpr std::string_view BannerClosedLogText = "banner closed";
 inline constexpr std::string_view BannerLeftLogText = "banner left the application";
 
 // Native express view events.
-inline constexpr std::string_view NativeExpressLoadedLogText = "native express ad loaded";
-inline constexpr std::string_view NativeExpressFailedLogPrefix = "native express ad failed to load: ";
-inline constexpr std::string_view NativeExpressOpenedLogText = "native express ad opened";
-inline constexpr std::string_view NativeExpressClosedLogText = "native express ad closed";
-inline constexpr std::string_view NativeExpressLeftLogText = "native express ad left the application";
+inline constexpr std::string_view NativeAdLoadedLogText = "native express ad loaded";
+inline constexpr std::string_view NativeAdFailedLogPrefix = "native express ad failed to load: ";
+inline constexpr std::string_view NativeAdOpenedLogText = "native express ad opened";
+inline constexpr std::string_view NativeAdClosedLogText = "native express ad closed";
+inline constexpr std::string_view NativeAdLeftLogText = "native express ad left the application";
 
 // The coin video's result arrived after the controller that asked for it was gone.
 inline constexpr std::string_view AdResultControllerGoneText =

@@ -8,7 +8,7 @@
 
 namespace game {
 
-class ClickSpawner : public engine::MonoBehaviour {
+class ClickSpawner : public engine::Script {
  public:
   ENGINE_COMPONENT(ClickSpawner)
 

@@ -23,7 +23,7 @@
 
 namespace game {
 
-class CoinShopPanel : public engine::MonoBehaviour {
+class CoinShopPanel : public engine::Script {
  public:
   ENGINE_COMPONENT(CoinShopPanel)
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class CoinsLabel : public engine::MonoBehaviour {
+class CoinsLabel : public engine::Script {
  public:
   ENGINE_COMPONENT(CoinsLabel)
 

@@ -15,7 +15,7 @@
 
 namespace game {
 
-class DailyRewardPanel : public engine::MonoBehaviour {
+class DailyRewardPanel : public engine::Script {
  public:
   ENGINE_COMPONENT(DailyRewardPanel)
 

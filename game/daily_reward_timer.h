@@ -16,7 +16,7 @@
 
 namespace game {
 
-class DailyRewardTimer : public engine::MonoBehaviour {
+class DailyRewardTimer : public engine::Script {
  public:
   ENGINE_COMPONENT(DailyRewardTimer)
 

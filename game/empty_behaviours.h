@@ -5,12 +5,12 @@
 
 namespace game {
 
-class EmptyBehaviourA : public engine::MonoBehaviour {
+class EmptyBehaviourA : public engine::Script {
  public:
   ENGINE_COMPONENT(EmptyBehaviourA)
 };
 
-class EmptyBehaviourB : public engine::MonoBehaviour {
+class EmptyBehaviourB : public engine::Script {
  public:
   ENGINE_COMPONENT(EmptyBehaviourB)
 };

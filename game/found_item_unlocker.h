@@ -10,7 +10,7 @@
 
 namespace game {
 
-class FoundItemUnlocker : public engine::MonoBehaviour {
+class FoundItemUnlocker : public engine::Script {
  public:
   ENGINE_COMPONENT(FoundItemUnlocker)
 

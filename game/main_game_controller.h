@@ -32,7 +32,7 @@ using engine::GameObject;
 using engine::Prefab;
 using engine::Ref;
 
-class MainGameController : public engine::MonoBehaviour {
+class MainGameController : public engine::Script {
  public:
   ENGINE_COMPONENT(MainGameController)
 

@@ -27,7 +27,7 @@
 
 namespace game {
 
-class MainMenuController : public engine::MonoBehaviour {
+class MainMenuController : public engine::Script {
  public:
   ENGINE_COMPONENT(MainMenuController)
 

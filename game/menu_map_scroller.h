@@ -20,7 +20,7 @@
 
 namespace game {
 
-class MenuMapScroller : public engine::MonoBehaviour {
+class MenuMapScroller : public engine::Script {
  public:
   ENGINE_COMPONENT(MenuMapScroller)
 

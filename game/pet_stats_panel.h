@@ -8,7 +8,7 @@
 
 namespace game {
 
-class PetStatsPanel : public engine::MonoBehaviour {
+class PetStatsPanel : public engine::Script {
  public:
   ENGINE_COMPONENT(PetStatsPanel)
 

@@ -8,7 +8,7 @@
 
 namespace game {
 
-class PetToggledBehaviour : public engine::MonoBehaviour {
+class PetToggledBehaviour : public engine::Script {
  public:
   ENGINE_COMPONENT(PetToggledBehaviour)
 };

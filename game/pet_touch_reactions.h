@@ -15,7 +15,7 @@
 
 namespace game {
 
-class PetTouchReactions : public engine::MonoBehaviour {
+class PetTouchReactions : public engine::Script {
  public:
   ENGINE_COMPONENT(PetTouchReactions)
 

@@ -19,7 +19,7 @@
 
 namespace game {
 
-class PetVariantBuilder : public engine::MonoBehaviour {
+class PetVariantBuilder : public engine::Script {
  public:
   ENGINE_COMPONENT(PetVariantBuilder)
 

@@ -19,7 +19,7 @@
 
 namespace game {
 
-class ProximityDoor : public engine::MonoBehaviour {
+class ProximityDoor : public engine::Script {
  public:
   ENGINE_COMPONENT(ProximityDoor)
 

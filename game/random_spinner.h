@@ -6,7 +6,7 @@
 
 namespace game {
 
-class RandomSpinner : public engine::MonoBehaviour {
+class RandomSpinner : public engine::Script {
  public:
   ENGINE_COMPONENT(RandomSpinner)
 

@@ -9,7 +9,7 @@
 namespace game {
 
 // Opens OpenLinkUrl.
-class OpenLinkButton : public engine::MonoBehaviour {
+class OpenLinkButton : public engine::Script {
  public:
   ENGINE_COMPONENT(OpenLinkButton)
   void OnClick();
@@ -18,7 +18,7 @@ class OpenLinkButton : public engine::MonoBehaviour {
 };
 
 // Both handlers hide the dialog.
-class RatePopupToggleButton : public engine::MonoBehaviour {
+class RatePopupToggleButton : public engine::Script {
  public:
   ENGINE_COMPONENT(RatePopupToggleButton)
   void OnClick();
@@ -28,7 +28,7 @@ class RatePopupToggleButton : public engine::MonoBehaviour {
 };
 
 // Opens the store's rate link.
-class RateStoreButton : public engine::MonoBehaviour {
+class RateStoreButton : public engine::Script {
  public:
   ENGINE_COMPONENT(RateStoreButton)
   void OnClick();
@@ -37,7 +37,7 @@ class RateStoreButton : public engine::MonoBehaviour {
 };
 
 // Opens the feedback mail.
-class FeedbackMailButton : public engine::MonoBehaviour {
+class FeedbackMailButton : public engine::Script {
  public:
   ENGINE_COMPONENT(FeedbackMailButton)
   void OnClick();
@@ -46,7 +46,7 @@ class FeedbackMailButton : public engine::MonoBehaviour {
 };
 
 // Shows the dialog when hidden, hides it when shown.
-class RatePopupVisibilityButton : public engine::MonoBehaviour {
+class RatePopupVisibilityButton : public engine::Script {
  public:
   ENGINE_COMPONENT(RatePopupVisibilityButton)
   void OnClick();
@@ -55,7 +55,7 @@ class RatePopupVisibilityButton : public engine::MonoBehaviour {
 };
 
 // Logs VectorLogPrefix + the vector's text ("(x, y)", one decimal).
-class DebugVectorPrinter : public engine::MonoBehaviour {
+class DebugVectorPrinter : public engine::Script {
  public:
   ENGINE_COMPONENT(DebugVectorPrinter)
   void PrintVector(engine::Vector2 vector);

@@ -25,7 +25,7 @@
 
 namespace game {
 
-class RatePopup : public engine::MonoBehaviour {
+class RatePopup : public engine::Script {
  public:
   ENGINE_COMPONENT(RatePopup)
 

@@ -139,15 +139,15 @@ void RewardedAdManager::ShowRewardedVideo() {
 }
 
 void RewardedAdManager::ShowBanner() {
-  if (nativeExpressView) nativeExpressView->Show();
+  if (nativeAdView) nativeAdView->Show();
 }
 
 void RewardedAdManager::HideBanner() {
-  if (nativeExpressView) nativeExpressView->Hide();
+  if (nativeAdView) nativeAdView->Hide();
 }
 
 void RewardedAdManager::DestroyBanner() {
-  if (nativeExpressView) nativeExpressView->Destroy();
+  if (nativeAdView) nativeAdView->Destroy();
 }
 
 void RewardedAdManager::DestroyInterstitial() {
@@ -191,13 +191,13 @@ void RewardedAdManager::OnBannerOpened() { Log(BannerOpenedLogText); }
 void RewardedAdManager::OnBannerClosed() { Log(BannerClosedLogText); }
 void RewardedAdManager::OnBannerLeftApplication() { Log(BannerLeftLogText); }
 
-void RewardedAdManager::OnNativeExpressLoaded() { Log(NativeExpressLoadedLogText); }
-void RewardedAdManager::OnNativeExpressFailedToLoad(const std::string& message) {
-  LogFailure(NativeExpressFailedLogPrefix, message);
+void RewardedAdManager::OnNativeAdLoaded() { Log(NativeAdLoadedLogText); }
+void RewardedAdManager::OnNativeAdFailedToLoad(const std::string& message) {
+  LogFailure(NativeAdFailedLogPrefix, message);
 }
-void RewardedAdManager::OnNativeExpressOpened() { Log(NativeExpressOpenedLogText); }
-void RewardedAdManager::OnNativeExpressClosed() { Log(NativeExpressClosedLogText); }
-void RewardedAdManager::OnNativeExpressLeftApplication() { Log(NativeExpressLeftLogText); }
+void RewardedAdManager::OnNativeAdOpened() { Log(NativeAdOpenedLogText); }
+void RewardedAdManager::OnNativeAdClosed() { Log(NativeAdClosedLogText); }
+void RewardedAdManager::OnNativeAdLeftApplication() { Log(NativeAdLeftLogText); }
 
 const engine::MethodTable& RewardedAdManager::Table() {
   static const engine::MethodTable table =

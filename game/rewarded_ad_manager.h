@@ -22,7 +22,7 @@
 
 namespace game {
 
-class RewardedAdManager : public engine::MonoBehaviour {
+class RewardedAdManager : public engine::Script {
  public:
   ENGINE_COMPONENT(RewardedAdManager)
 
@@ -34,7 +34,7 @@ class RewardedAdManager : public engine::MonoBehaviour {
   std::unique_ptr<engine::ads::Banner> bannerView;
   // The interstitial of the latest request; none before the first.
   std::shared_ptr<engine::ads::Interstitial> interstitial;
-  std::unique_ptr<engine::ads::NativeExpressView> nativeExpressView;
+  std::unique_ptr<engine::ads::NativeAdView> nativeAdView;
   // The plug-in's shared rewarded video, fetched in Start.
   engine::ads::RewardedVideo* rewardedVideo = nullptr;
   // The frame time in seconds, smoothed each frame (10 % toward the latest).
@@ -67,9 +67,9 @@ class RewardedAdManager : public engine::MonoBehaviour {
   void ShowRewardedVideo();
 
   // Forwarders for scene buttons; each does nothing while its view is absent.
-  void ShowBanner();           // shows nativeExpressView
-  void HideBanner();           // hides nativeExpressView
-  void DestroyBanner();        // destroys nativeExpressView
+  void ShowBanner();           // shows nativeAdView
+  void HideBanner();           // hides nativeAdView
+  void DestroyBanner();        // destroys nativeAdView
   void DestroyInterstitial();  // destroys bannerView
 
   // --- event handlers: one information line each
@@ -93,11 +93,11 @@ class RewardedAdManager : public engine::MonoBehaviour {
   void OnBannerClosed();
   void OnBannerLeftApplication();
 
-  void OnNativeExpressLoaded();
-  void OnNativeExpressFailedToLoad(const std::string& message);
-  void OnNativeExpressOpened();
-  void OnNativeExpressClosed();
-  void OnNativeExpressLeftApplication();
+  void OnNativeAdLoaded();
+  void OnNativeAdFailedToLoad(const std::string& message);
+  void OnNativeAdOpened();
+  void OnNativeAdClosed();
+  void OnNativeAdLeftApplication();
 
   // Callable by name from scene buttons.
   static const engine::MethodTable& Table();

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class SavedIntReader : public engine::MonoBehaviour {
+class SavedIntReader : public engine::Script {
  public:
   ENGINE_COMPONENT(SavedIntReader)
 

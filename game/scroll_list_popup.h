@@ -26,7 +26,7 @@
 
 namespace game {
 
-class ScrollListPopup : public engine::MonoBehaviour {
+class ScrollListPopup : public engine::Script {
  public:
   ENGINE_COMPONENT(ScrollListPopup)
 

@@ -8,7 +8,7 @@
 
 namespace game {
 
-class ScrollListRow : public engine::MonoBehaviour {
+class ScrollListRow : public engine::Script {
  public:
   ENGINE_COMPONENT(ScrollListRow)
 

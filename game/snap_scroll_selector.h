@@ -18,7 +18,7 @@
 
 namespace game {
 
-class SnapScrollSelector : public engine::MonoBehaviour {
+class SnapScrollSelector : public engine::Script {
  public:
   ENGINE_COMPONENT(SnapScrollSelector)
 

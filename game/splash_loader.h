@@ -12,7 +12,7 @@
 
 namespace game {
 
-class SplashLoader : public engine::MonoBehaviour {
+class SplashLoader : public engine::Script {
  public:
   ENGINE_COMPONENT(SplashLoader)
 

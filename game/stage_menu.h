@@ -17,7 +17,7 @@
 
 namespace game {
 
-class StageMenu : public engine::MonoBehaviour {
+class StageMenu : public engine::Script {
  public:
   ENGINE_COMPONENT(StageMenu)
 

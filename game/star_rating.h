@@ -10,7 +10,7 @@
 
 namespace game {
 
-class StarRating : public engine::MonoBehaviour {
+class StarRating : public engine::Script {
  public:
   ENGINE_COMPONENT(StarRating)
 

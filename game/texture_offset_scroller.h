@@ -12,7 +12,7 @@
 
 namespace game {
 
-class TextureOffsetScroller : public engine::MonoBehaviour {
+class TextureOffsetScroller : public engine::Script {
  public:
   ENGINE_COMPONENT(TextureOffsetScroller)
 

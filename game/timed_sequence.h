@@ -14,7 +14,7 @@
 
 namespace game {
 
-class TimedSequence : public engine::MonoBehaviour {
+class TimedSequence : public engine::Script {
  public:
   ENGINE_COMPONENT(TimedSequence)
 

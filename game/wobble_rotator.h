@@ -8,7 +8,7 @@
 
 namespace game {
 
-class WobbleRotator : public engine::MonoBehaviour {
+class WobbleRotator : public engine::Script {
  public:
   ENGINE_COMPONENT(WobbleRotator)
 

@@ -26,7 +26,7 @@ constexpr int kProgressLogStep = 25;  // percent between two progress log lines
 
 // The loading screen's label: the whole percent of the loader's progress (at most 100), and a log
 // line each time it passes a multiple of kProgressLogStep, so a headless run shows the loading.
-class LoadingProgressLabel : public engine::MonoBehaviour {
+class LoadingProgressLabel : public engine::Script {
  public:
   ENGINE_COMPONENT(LoadingProgressLabel)
 

@@ -16,7 +16,7 @@ using engine::GameObject;
 
 // The surface's script: gives the player its template once, at start, and shows each stroke's
 // result in the surface's colour.
-class StrokeSurfaceDemo final : public engine::MonoBehaviour {
+class StrokeSurfaceDemo final : public engine::Script {
  public:
   ENGINE_COMPONENT(StrokeSurfaceDemo)
 

@@ -7,7 +7,7 @@ namespace input {
 
 // Spins its object about its own z axis. PhysicsGestureDemo adds it to a ball's tap marker; a
 // long press on the ball speeds it up by 10 % per frame.
-class DemoSpinner final : public engine::MonoBehaviour {
+class DemoSpinner final : public engine::Script {
  public:
   ENGINE_COMPONENT(DemoSpinner)
 
@@ -18,7 +18,7 @@ class DemoSpinner final : public engine::MonoBehaviour {
 
 // Destroys its object `lifetime` seconds after it starts. TouchSpawnDemo adds it to every ball it
 // spawns, so that the scene does not fill up.
-class DemoLifetime final : public engine::MonoBehaviour {
+class DemoLifetime final : public engine::Script {
  public:
   ENGINE_COMPONENT(DemoLifetime)
 

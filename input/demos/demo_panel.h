@@ -12,7 +12,7 @@
 
 namespace input {
 
-class DemoPanelBehaviour : public engine::MonoBehaviour {
+class DemoPanelBehaviour : public engine::Script {
  public:
   ENGINE_COMPONENT(DemoPanelBehaviour)
 

@@ -15,7 +15,7 @@
 namespace input {
 
 // Base of the demonstration scripts that subscribe to gesture events.
-class GestureDemoBehaviour : public engine::MonoBehaviour {
+class GestureDemoBehaviour : public engine::Script {
  public:
   ENGINE_COMPONENT(GestureDemoBehaviour)
 

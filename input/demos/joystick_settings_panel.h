@@ -19,7 +19,7 @@
 
 namespace input {
 
-class JoystickSettingsPanel final : public engine::MonoBehaviour {
+class JoystickSettingsPanel final : public engine::Script {
  public:
   ENGINE_COMPONENT(JoystickSettingsPanel)
 

@@ -12,7 +12,7 @@
 
 namespace input {
 
-class GestureEventsTemplate : public engine::MonoBehaviour {
+class GestureEventsTemplate : public engine::Script {
  public:
   ENGINE_COMPONENT(GestureEventsTemplate)
 

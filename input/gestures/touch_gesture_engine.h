@@ -114,7 +114,7 @@ inline constexpr std::string_view NoPickCameraText =
 inline constexpr std::string_view PickCameraMissingText =
     "TouchGestureEngine: the picking camera is missing; nothing is picked.";
 
-class TouchGestureEngine final : public engine::MonoBehaviour, public GestureEventTable {
+class TouchGestureEngine final : public engine::Script, public GestureEventTable {
  public:
   ENGINE_COMPONENT(TouchGestureEngine)
 

@@ -63,7 +63,7 @@ inline constexpr std::string_view ClickTargetMessage = "OnClickTarget";
 inline constexpr std::string_view GestureMatchedMessage = "ShowMatch";
 inline constexpr std::string_view GestureFailedMessage = "ShowNoMatch";
 
-class StrokeGesturePlayer final : public engine::MonoBehaviour {
+class StrokeGesturePlayer final : public engine::Script {
  public:
   ENGINE_COMPONENT(StrokeGesturePlayer)
 

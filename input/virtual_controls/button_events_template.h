@@ -10,7 +10,7 @@
 
 namespace input {
 
-class ButtonEventsTemplate : public engine::MonoBehaviour {
+class ButtonEventsTemplate : public engine::Script {
  public:
   ENGINE_COMPONENT(ButtonEventsTemplate)
 

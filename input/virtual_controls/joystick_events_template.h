@@ -10,7 +10,7 @@
 
 namespace input {
 
-class JoystickEventsTemplate : public engine::MonoBehaviour {
+class JoystickEventsTemplate : public engine::Script {
  public:
   ENGINE_COMPONENT(JoystickEventsTemplate)
 

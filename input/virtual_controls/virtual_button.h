@@ -63,7 +63,7 @@ enum class ButtonAnchor : std::int32_t {
   BottomRight = 8,
 };
 
-class VirtualButton : public engine::MonoBehaviour {
+class VirtualButton : public engine::Script {
  public:
   ENGINE_COMPONENT(VirtualButton)
 

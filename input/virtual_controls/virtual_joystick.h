@@ -102,7 +102,7 @@ enum class AxisAction : std::int32_t {
 // The direction of an axis action: X the right vector, Y up, Z forward, All (1, 1, 1).
 enum class ActionAxis : std::int32_t { X = 0, Y = 1, Z = 2, All = 3 };
 
-class VirtualJoystick : public engine::MonoBehaviour {
+class VirtualJoystick : public engine::Script {
  public:
   ENGINE_COMPONENT(VirtualJoystick)
 

@@ -20,13 +20,13 @@ namespace input {
 inline constexpr std::string_view SingletonObjectNamePrefix = "Singleton_";
 
 template <class T>
-class SingletonBehaviour : public engine::MonoBehaviour {
+class SingletonBehaviour : public engine::Script {
  public:
   // The stored instance of T; none until one awakes or is looked up (a destroyed one reads none).
   [[nodiscard]] static engine::Ref<T> instance() noexcept {
     return engine::Ref<T>(static_cast<T*>(stored_.Get()));
   }
-  static void set_instance(T* value) noexcept { stored_ = engine::Ref<engine::MonoBehaviour>(value); }
+  static void set_instance(T* value) noexcept { stored_ = engine::Ref<engine::Script>(value); }
 
   // The stored instance; else the first T on an active object, stored; else a new object named
   // SingletonObjectNamePrefix + T's type name holding a new T, stored, whose OnInstanceCreated
@@ -44,12 +44,12 @@ class SingletonBehaviour : public engine::MonoBehaviour {
 
  private:
   // Held as the base type: T is still incomplete where this class is instantiated.
-  static inline engine::Ref<engine::MonoBehaviour> stored_;
+  static inline engine::Ref<engine::Script> stored_;
 };
 
 template <class T>
 T& SingletonBehaviour<T>::Instance() {
-  if (engine::MonoBehaviour* stored = stored_.Get()) return static_cast<T&>(*stored);
+  if (engine::Script* stored = stored_.Get()) return static_cast<T&>(*stored);
   if (T* found = engine::Object::FindObjectOfType<T>().Get()) {
     set_instance(found);
     return *found;

@@ -341,11 +341,11 @@ void Animator::Advance(float deltaTime) {
   }
 
   // Scripts may add or remove components while they run: call through handles.
-  std::vector<Ref<MonoBehaviour>> scripts;
+  std::vector<Ref<Script>> scripts;
   for (const auto& c : gameObject().components())
-    if (auto* m = dynamic_cast<MonoBehaviour*>(c.get())) scripts.emplace_back(m);
+    if (auto* m = dynamic_cast<Script*>(c.get())) scripts.emplace_back(m);
   for (const auto& r : scripts) {
-    MonoBehaviour* m = r.Get();
+    Script* m = r.Get();
     if (m && m->life().started && m->isActiveAndEnabled()) Guarded([m] { m->OnAnimatorMove(); });
   }
 }

@@ -13,12 +13,12 @@ CoroutineScheduler::~CoroutineScheduler() {
   Compact();
 }
 
-CoroutineId CoroutineScheduler::Start(MonoBehaviour& owner, Coroutine routine) {
+CoroutineId CoroutineScheduler::Start(Script& owner, Coroutine routine) {
   Coroutine::Handle handle = routine.Release();
   if (!handle) return 0;
   auto task = std::make_unique<Task>();
   task->id = nextId_++;
-  task->owner = Ref<MonoBehaviour>(owner);
+  task->owner = Ref<Script>(owner);
   task->stack.push_back(handle);
   Task& ref = *task;
   tasks_.push_back(std::move(task));
@@ -66,7 +66,7 @@ void CoroutineScheduler::Resume(CoroutineWait kind) {
   for (std::size_t i = 0; i < count; ++i) {
     Task& task = *tasks_[i];
     if (task.dead) continue;
-    MonoBehaviour* owner = task.owner.Get();
+    Script* owner = task.owner.Get();
     if (!owner || !owner->gameObject().activeInHierarchy()) {
       Kill(task);
       continue;
@@ -97,12 +97,12 @@ void CoroutineScheduler::ResumeFrame() { Resume(CoroutineWait::NextFrame); }
 void CoroutineScheduler::ResumeEndOfFrame() { Resume(CoroutineWait::EndOfFrame); }
 void CoroutineScheduler::ResumeFixedStep() { Resume(CoroutineWait::FixedUpdate); }
 
-void CoroutineScheduler::Stop(const MonoBehaviour& owner, CoroutineId id) noexcept {
+void CoroutineScheduler::Stop(const Script& owner, CoroutineId id) noexcept {
   for (auto& t : tasks_)
     if (t->id == id && t->owner.handle() == owner.handle()) Kill(*t);
 }
 
-void CoroutineScheduler::StopAll(const MonoBehaviour& owner) noexcept {
+void CoroutineScheduler::StopAll(const Script& owner) noexcept {
   for (auto& t : tasks_)
     if (t->owner.handle() == owner.handle()) Kill(*t);
 }

@@ -21,9 +21,9 @@ class CoroutineScheduler {
   CoroutineScheduler& operator=(const CoroutineScheduler&) = delete;
 
   // Runs the routine up to its first wait; 0 when it finished at once.
-  CoroutineId Start(MonoBehaviour& owner, Coroutine routine);
-  void Stop(const MonoBehaviour& owner, CoroutineId id) noexcept;
-  void StopAll(const MonoBehaviour& owner) noexcept;
+  CoroutineId Start(Script& owner, Coroutine routine);
+  void Stop(const Script& owner, CoroutineId id) noexcept;
+  void StopAll(const Script& owner) noexcept;
 
   // Resumes the routines whose wait of this kind is over.
   void ResumeFrame();  // next-frame and seconds waits
@@ -36,7 +36,7 @@ class CoroutineScheduler {
  private:
   struct Task {
     CoroutineId id;
-    Ref<MonoBehaviour> owner;
+    Ref<Script> owner;
     std::vector<Coroutine::Handle> stack;  // innermost last
     CoroutineWait wait = CoroutineWait::None;
     double resumeAt = 0;

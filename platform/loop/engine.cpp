@@ -76,12 +76,12 @@ void Engine::Step(float unscaledDeltaTime) {
 
   RunFixedSteps();
 
-  ForEachRunning([](MonoBehaviour& b) { b.Update(); });
+  ForEachRunning([](Script& b) { b.Update(); });
   invokes_.RunDue(time_.time);
   coroutines_.ResumeFrame();
 
   RunServices(ServicePhase::AfterUpdate);
-  ForEachRunning([](MonoBehaviour& b) { b.LateUpdate(); });
+  ForEachRunning([](Script& b) { b.LateUpdate(); });
   RunServices(ServicePhase::Render);
   RunGui();
 
@@ -108,7 +108,7 @@ void Engine::RunStarts() {
     Component* c = startQueue_[i].Get();
     if (!c) continue;
     c->life_.startQueued = false;
-    auto* b = dynamic_cast<MonoBehaviour*>(c);
+    auto* b = dynamic_cast<Script*>(c);
     if (!b || c->life_.started || !c->life_.enableDelivered) continue;
     if (c->life_.destroyPending || c->gameObject().destroyPending) continue;
     c->life_.started = true;
@@ -127,7 +127,7 @@ void Engine::RunFixedSteps() {
     time_.fixedTime += step;
     time_.inFixedStep = true;
     time_.deltaTime = step;
-    ForEachRunning([](MonoBehaviour& b) { b.FixedUpdate(); });
+    ForEachRunning([](Script& b) { b.FixedUpdate(); });
     RunServices(ServicePhase::FixedStep);
     coroutines_.ResumeFixedStep();
     time_.inFixedStep = false;
@@ -141,7 +141,7 @@ template <class F>
 void Engine::ForEachRunning(F&& message) {
   const std::size_t count = behaviours_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    MonoBehaviour* b = behaviours_[i];
+    Script* b = behaviours_[i];
     if (!b || !b->life_.started || !b->life_.enableDelivered) continue;
     Guarded([&] { message(*b); });
   }
@@ -149,7 +149,7 @@ void Engine::ForEachRunning(F&& message) {
 
 void Engine::RunGui() {
   auto pass = [this] {
-    ForEachRunning([this](MonoBehaviour& b) {
+    ForEachRunning([this](Script& b) {
       if (guiScriptHook_) guiScriptHook_();
       b.OnGUI();
     });
@@ -161,7 +161,7 @@ void Engine::RunGui() {
 }
 
 void Engine::NotifyQuit() {
-  ForEachRunning([](MonoBehaviour& b) { b.OnApplicationQuit(); });
+  ForEachRunning([](Script& b) { b.OnApplicationQuit(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -176,7 +176,7 @@ GameObject& Engine::Adopt(std::unique_ptr<GameObject> object) {
 }
 
 void Engine::ComponentAdded(Component& component) {
-  if (auto* b = dynamic_cast<MonoBehaviour*>(&component)) behaviours_.push_back(b);
+  if (auto* b = dynamic_cast<Script*>(&component)) behaviours_.push_back(b);
   if (!builds_.empty()) {
     component.life_.awaitingBuild = true;
     builds_.back().emplace_back(component);
@@ -224,7 +224,7 @@ void Engine::ReconcileComponent(Component& c) {
       life.enableDelivered = false;
       Guarded([&] { c.OnDisable(); });
     }
-    if (auto* b = self.As<MonoBehaviour>().Get()) coroutines_.StopAll(*b);
+    if (auto* b = self.As<Script>().Get()) coroutines_.StopAll(*b);
     return;
   }
   if (!life.awoken) {
@@ -237,7 +237,7 @@ void Engine::ReconcileComponent(Component& c) {
   if (want && !life.enableDelivered) {
     life.enableDelivered = true;
     Guarded([&] { c.OnEnable(); });
-    if (self && !life.started && !life.startQueued && dynamic_cast<MonoBehaviour*>(&c)) {
+    if (self && !life.started && !life.startQueued && dynamic_cast<Script*>(&c)) {
       life.startQueued = true;
       startQueue_.push_back(self);
     }
@@ -331,9 +331,9 @@ void Engine::Release(GameObject& object) {
   for (Transform* child : t.children_) child->parent_ = nullptr;  // released before their parent
   t.children_.clear();
   for (auto& c : object.components()) {
-    if (auto* b = dynamic_cast<MonoBehaviour*>(c.get())) {
+    if (auto* b = dynamic_cast<Script*>(c.get())) {
       coroutines_.StopAll(*b);
-      std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<MonoBehaviour*>(nullptr));
+      std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Script*>(nullptr));
     }
     detail::InvalidateObject(*c);
   }
@@ -359,9 +359,9 @@ void Engine::FinalizeComponent(Component& c) {
     Guarded([&] { c.OnDestroy(); });
   }
   if (!self) return;
-  if (auto* b = dynamic_cast<MonoBehaviour*>(&c)) {
+  if (auto* b = dynamic_cast<Script*>(&c)) {
     coroutines_.StopAll(*b);
-    std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<MonoBehaviour*>(nullptr));
+    std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Script*>(nullptr));
   }
   detail::InvalidateObject(c);
   GameObject& owner = c.gameObject();
@@ -420,19 +420,19 @@ void Engine::LoadSceneNow(LoadedScene scene, const std::function<void()>& build)
 // ---------------------------------------------------------------------------------------------
 // Script services
 
-void Engine::Invoke(MonoBehaviour& target, const MethodEntry& method, float delay, float period) {
+void Engine::Invoke(Script& target, const MethodEntry& method, float delay, float period) {
   invokes_.Schedule(target, method, time_.time + std::max(0.0f, delay), period);
 }
 
-void Engine::CancelInvoke(MonoBehaviour& target, std::optional<std::string_view> method) {
+void Engine::CancelInvoke(Script& target, std::optional<std::string_view> method) {
   invokes_.Cancel(target, method);
 }
 
-bool Engine::IsInvoking(const MonoBehaviour& target, std::optional<std::string_view> method) const {
+bool Engine::IsInvoking(const Script& target, std::optional<std::string_view> method) const {
   return invokes_.IsPending(target, method);
 }
 
-CoroutineId Engine::StartCoroutine(MonoBehaviour& owner, Coroutine routine) {
+CoroutineId Engine::StartCoroutine(Script& owner, Coroutine routine) {
   if (!owner.gameObject().activeInHierarchy()) {
     Debug::LogError(
         fmt::format("Coroutine couldn't be started because the game object '{}' is inactive!", owner.name()));
@@ -441,8 +441,8 @@ CoroutineId Engine::StartCoroutine(MonoBehaviour& owner, Coroutine routine) {
   return coroutines_.Start(owner, std::move(routine));
 }
 
-void Engine::StopCoroutine(MonoBehaviour& owner, CoroutineId id) { coroutines_.Stop(owner, id); }
+void Engine::StopCoroutine(Script& owner, CoroutineId id) { coroutines_.Stop(owner, id); }
 
-void Engine::StopAllCoroutines(MonoBehaviour& owner) { coroutines_.StopAll(owner); }
+void Engine::StopAllCoroutines(Script& owner) { coroutines_.StopAll(owner); }
 
 }  // namespace engine

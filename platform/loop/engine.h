@@ -87,13 +87,13 @@ class Engine final : public detail::World {
   void Destroy(Object& object, float delaySeconds) override;
   void DestroyImmediate(Object& object) override;
   void DontDestroyOnLoad(GameObject& object) override;
-  void Invoke(MonoBehaviour& target, const MethodEntry& method, float delay, float period) override;
-  void CancelInvoke(MonoBehaviour& target, std::optional<std::string_view> method) override;
-  [[nodiscard]] bool IsInvoking(const MonoBehaviour& target,
+  void Invoke(Script& target, const MethodEntry& method, float delay, float period) override;
+  void CancelInvoke(Script& target, std::optional<std::string_view> method) override;
+  [[nodiscard]] bool IsInvoking(const Script& target,
                                 std::optional<std::string_view> method) const override;
-  CoroutineId StartCoroutine(MonoBehaviour& owner, Coroutine routine) override;
-  void StopCoroutine(MonoBehaviour& owner, CoroutineId id) override;
-  void StopAllCoroutines(MonoBehaviour& owner) override;
+  CoroutineId StartCoroutine(Script& owner, Coroutine routine) override;
+  void StopCoroutine(Script& owner, CoroutineId id) override;
+  void StopAllCoroutines(Script& owner) override;
 
  private:
   struct PendingDestroy {
@@ -129,7 +129,7 @@ class Engine final : public detail::World {
 
   std::unordered_map<GameObject*, std::unique_ptr<GameObject>> owned_;
   std::vector<GameObject*> objects_;        // creation order; nullptr once released
-  std::vector<MonoBehaviour*> behaviours_;  // creation order; nullptr once released
+  std::vector<Script*> behaviours_;  // creation order; nullptr once released
   std::vector<Ref<Component>> startQueue_;
   std::vector<std::vector<Ref<Component>>> builds_;
   std::vector<PendingDestroy> destroys_;

@@ -12,29 +12,29 @@ void InvokeQueue::Push(Entry entry) {
   std::push_heap(heap_.begin(), heap_.end(), Later{});
 }
 
-void InvokeQueue::Schedule(MonoBehaviour& target, const MethodEntry& method, double due, float period) {
-  Push(Entry{due, nextSeq_++, Ref<MonoBehaviour>(target), &method, period});
+void InvokeQueue::Schedule(Script& target, const MethodEntry& method, double due, float period) {
+  Push(Entry{due, nextSeq_++, Ref<Script>(target), &method, period});
 }
 
-bool InvokeQueue::Matches(const Entry& e, const MonoBehaviour& target,
+bool InvokeQueue::Matches(const Entry& e, const Script& target,
                           std::optional<std::string_view> method) {
   return !e.canceled && e.target.handle() == target.handle() && (!method || e.method->name == *method);
 }
 
-void InvokeQueue::Cancel(const MonoBehaviour& target, std::optional<std::string_view> method) {
+void InvokeQueue::Cancel(const Script& target, std::optional<std::string_view> method) {
   for (auto& e : heap_)
     if (Matches(e, target, method)) e.canceled = true;
   for (auto& e : held_)
     if (Matches(e, target, method)) e.canceled = true;
 }
 
-bool InvokeQueue::IsPending(const MonoBehaviour& target, std::optional<std::string_view> method) const {
+bool InvokeQueue::IsPending(const Script& target, std::optional<std::string_view> method) const {
   auto match = [&](const Entry& e) { return Matches(e, target, method); };
   return std::any_of(heap_.begin(), heap_.end(), match) || std::any_of(held_.begin(), held_.end(), match);
 }
 
 void InvokeQueue::Fire(Entry entry, double now) {
-  MonoBehaviour* target = entry.target.Get();
+  Script* target = entry.target.Get();
   if (entry.period > 0)
     Push(
         Entry{std::max(entry.due + entry.period, now), nextSeq_++, entry.target, entry.method, entry.period});

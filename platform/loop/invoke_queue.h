@@ -15,9 +15,9 @@ namespace engine {
 
 class InvokeQueue {
  public:
-  void Schedule(MonoBehaviour& target, const MethodEntry& method, double due, float period);
-  void Cancel(const MonoBehaviour& target, std::optional<std::string_view> method);
-  [[nodiscard]] bool IsPending(const MonoBehaviour& target, std::optional<std::string_view> method) const;
+  void Schedule(Script& target, const MethodEntry& method, double due, float period);
+  void Cancel(const Script& target, std::optional<std::string_view> method);
+  [[nodiscard]] bool IsPending(const Script& target, std::optional<std::string_view> method) const;
   // Fires every call due at `now` (scaled seconds), each guarded.
   void RunDue(double now);
   void Clear() noexcept;
@@ -27,7 +27,7 @@ class InvokeQueue {
   struct Entry {
     double due;
     std::uint64_t seq;
-    Ref<MonoBehaviour> target;
+    Ref<Script> target;
     const MethodEntry* method;
     float period;  // < 0: once
     bool canceled = false;
@@ -39,7 +39,7 @@ class InvokeQueue {
   };
   void Push(Entry entry);
   void Fire(Entry entry, double now);
-  static bool Matches(const Entry& e, const MonoBehaviour& target, std::optional<std::string_view> method);
+  static bool Matches(const Entry& e, const Script& target, std::optional<std::string_view> method);
 
   std::vector<Entry> heap_;
   std::vector<Entry> held_;

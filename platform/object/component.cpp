@@ -30,7 +30,7 @@ bool Behaviour::isActiveAndEnabled() const noexcept { return enabled_ && gameObj
 
 namespace {
 
-const MethodEntry* ResolveInvoke(const MonoBehaviour& self, std::string_view method) {
+const MethodEntry* ResolveInvoke(const Script& self, std::string_view method) {
   const MethodEntry* entry = self.Methods().Find(method);
   if (!entry || entry->argType != typeid(void)) {
     Debug::LogError(
@@ -42,12 +42,12 @@ const MethodEntry* ResolveInvoke(const MonoBehaviour& self, std::string_view met
 
 }  // namespace
 
-void MonoBehaviour::Invoke(std::string_view method, float delay) {
+void Script::Invoke(std::string_view method, float delay) {
   if (const MethodEntry* entry = ResolveInvoke(*this, method))
     detail::CurrentWorld().Invoke(*this, *entry, delay, -1);
 }
 
-void MonoBehaviour::InvokeRepeating(std::string_view method, float delay, float period) {
+void Script::InvokeRepeating(std::string_view method, float delay, float period) {
   if (!(period > 0)) {
     Debug::LogError(fmt::format("InvokeRepeating {}.{}: the repeat period must be greater than zero",
                                 TypeName(), method));
@@ -57,19 +57,19 @@ void MonoBehaviour::InvokeRepeating(std::string_view method, float delay, float 
     detail::CurrentWorld().Invoke(*this, *entry, delay, period);
 }
 
-void MonoBehaviour::CancelInvoke() { detail::CurrentWorld().CancelInvoke(*this, std::nullopt); }
-void MonoBehaviour::CancelInvoke(std::string_view method) {
+void Script::CancelInvoke() { detail::CurrentWorld().CancelInvoke(*this, std::nullopt); }
+void Script::CancelInvoke(std::string_view method) {
   detail::CurrentWorld().CancelInvoke(*this, method);
 }
-bool MonoBehaviour::IsInvoking() const { return detail::CurrentWorld().IsInvoking(*this, std::nullopt); }
-bool MonoBehaviour::IsInvoking(std::string_view method) const {
+bool Script::IsInvoking() const { return detail::CurrentWorld().IsInvoking(*this, std::nullopt); }
+bool Script::IsInvoking(std::string_view method) const {
   return detail::CurrentWorld().IsInvoking(*this, method);
 }
 
-CoroutineId MonoBehaviour::StartCoroutine(Coroutine routine) {
+CoroutineId Script::StartCoroutine(Coroutine routine) {
   return detail::CurrentWorld().StartCoroutine(*this, std::move(routine));
 }
-void MonoBehaviour::StopCoroutine(CoroutineId id) { detail::CurrentWorld().StopCoroutine(*this, id); }
-void MonoBehaviour::StopAllCoroutines() { detail::CurrentWorld().StopAllCoroutines(*this); }
+void Script::StopCoroutine(CoroutineId id) { detail::CurrentWorld().StopCoroutine(*this, id); }
+void Script::StopAllCoroutines() { detail::CurrentWorld().StopAllCoroutines(*this); }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // Components: the parts of a game object. `Component` is any part, `Behaviour` one that can be
-// enabled and disabled, `MonoBehaviour` a script, which gets the per-frame messages.
+// enabled and disabled, `Script` a script, which gets the per-frame messages.
 //
 // Lifecycle (the engine calls these; every call is guarded, so a script error ends only that call):
 //   Awake        once, when the object is first active (for a loaded scene: before any Start)
@@ -96,9 +96,9 @@ class Behaviour : public Component {
   bool enabled_ = true;
 };
 
-class MonoBehaviour : public Behaviour {
+class Script : public Behaviour {
  public:
-  ENGINE_COMPONENT(MonoBehaviour)
+  ENGINE_COMPONENT(Script)
 
   // Whether the script's OnGUI uses automatic layout (kept for scripts that set it).
   bool useGUILayout = true;

@@ -6,7 +6,7 @@
 //   co_await WaitForEndOfFrame{};      // after the GUI passes of this frame
 //   co_await WaitForFixedUpdate{};     // after the next fixed step
 //   co_await OtherRoutine();           // runs it now; goes on when it has finished
-// `MonoBehaviour::StartCoroutine` runs the routine at once up to its first wait; the engine resumes
+// `Script::StartCoroutine` runs the routine at once up to its first wait; the engine resumes
 // it from then on. The owner component's deactivation or destruction ends it. An error thrown in a
 // routine ends that routine and is logged like any script error.
 

@@ -17,7 +17,7 @@ class Object;
 class GameObject;
 class Component;
 class Behaviour;
-class MonoBehaviour;
+class Script;
 
 namespace detail {
 
@@ -44,15 +44,15 @@ class World {
   virtual void DontDestroyOnLoad(GameObject& object) = 0;
 
   // Timed invocation of a named method on scaled time; period < 0 runs it once.
-  virtual void Invoke(MonoBehaviour& target, const MethodEntry& method, float delay, float period) = 0;
+  virtual void Invoke(Script& target, const MethodEntry& method, float delay, float period) = 0;
   // Cancels the target's pending invocations (of one method name, or all of them).
-  virtual void CancelInvoke(MonoBehaviour& target, std::optional<std::string_view> method) = 0;
-  [[nodiscard]] virtual bool IsInvoking(const MonoBehaviour& target,
+  virtual void CancelInvoke(Script& target, std::optional<std::string_view> method) = 0;
+  [[nodiscard]] virtual bool IsInvoking(const Script& target,
                                         std::optional<std::string_view> method) const = 0;
 
-  virtual CoroutineId StartCoroutine(MonoBehaviour& owner, Coroutine routine) = 0;
-  virtual void StopCoroutine(MonoBehaviour& owner, CoroutineId id) = 0;
-  virtual void StopAllCoroutines(MonoBehaviour& owner) = 0;
+  virtual CoroutineId StartCoroutine(Script& owner, Coroutine routine) = 0;
+  virtual void StopCoroutine(Script& owner, CoroutineId id) = 0;
+  virtual void StopAllCoroutines(Script& owner) = 0;
 };
 
 // The current world; throws InvalidOperationError when no engine runs.

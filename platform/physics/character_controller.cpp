@@ -283,7 +283,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     hit.normal = touch.normal;
     hit.moveDirection = direction;
     hit.moveLength = touch.travelled;
-    detail::SendToScripts(owner, [&](MonoBehaviour& script) { script.OnControllerColliderHit(hit); });
+    detail::SendToScripts(owner, [&](Script& script) { script.OnControllerColliderHit(hit); });
   }
   return flags_;
 }

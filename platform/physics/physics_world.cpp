@@ -169,7 +169,7 @@ void Send(const Pair& pair, Phase phase) {
     const Collider* self = (forA ? pair.a : pair.b).Get();
     if (!self) continue;
     for (const Ref<GameObject>& listener : Listeners(*self)) {
-      SendToScripts(listener, [&](MonoBehaviour& script) {
+      SendToScripts(listener, [&](Script& script) {
         Collider* other = (forA ? pair.b : pair.a).Get();
         if (!other) return;
         if (pair.kind == PairKind::Trigger) {

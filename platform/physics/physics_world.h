@@ -46,12 +46,12 @@ void SendToScripts(const Ref<GameObject>& target, F&& message) {
     return o && o->activeInHierarchy() && !o->destroyPending;
   };
   if (!reachable()) return;
-  std::vector<Ref<MonoBehaviour>> scripts;
+  std::vector<Ref<Script>> scripts;
   for (const auto& c : target->components())
-    if (auto* script = dynamic_cast<MonoBehaviour*>(c.get())) scripts.emplace_back(script);
+    if (auto* script = dynamic_cast<Script*>(c.get())) scripts.emplace_back(script);
   for (const auto& ref : scripts) {
     if (!reachable()) return;
-    MonoBehaviour* script = ref.Get();
+    Script* script = ref.Get();
     if (!script || !script->life().awoken || script->life().destroyPending) continue;
     Guarded([&] { message(*script); });
   }

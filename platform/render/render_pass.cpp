@@ -15,9 +15,9 @@ namespace engine::detail {
 namespace {
 
 // Calls `message` on every script of the object (a snapshot: scripts added meanwhile wait).
-void SendToScripts(const GameObject& object, void (MonoBehaviour::*message)()) {
-  for (const Ref<MonoBehaviour>& script : object.GetComponents<MonoBehaviour>())
-    if (MonoBehaviour* s = script.Get()) Guarded([&] { (s->*message)(); });
+void SendToScripts(const GameObject& object, void (Script::*message)()) {
+  for (const Ref<Script>& script : object.GetComponents<Script>())
+    if (Script* s = script.Get()) Guarded([&] { (s->*message)(); });
 }
 
 bool Contains(const std::vector<Ref<Renderer>>& list, const Renderer* r) {
@@ -57,7 +57,7 @@ void RenderAccess::RenderOnce(Camera& camera, std::vector<Ref<Renderer>>* seen) 
     if (!r || !r->isActiveAndEnabled() || !LayerMask::Contains(mask, r->gameObject().layer)) continue;
     if (!BoundsInFrustum(viewProjection, r->bounds())) continue;
     if (seen) seen->push_back(ref);
-    SendToScripts(r->gameObject(), &MonoBehaviour::OnWillRenderObject);
+    SendToScripts(r->gameObject(), &Script::OnWillRenderObject);
   }
   state.rendering.pop_back();
 }
@@ -81,13 +81,13 @@ void RenderAccess::RenderFrame() {
     if (!r || Contains(now, r) || !r->visible_) continue;
     r->visible_ = false;
     if (r->gameObject().activeInHierarchy())
-      SendToScripts(r->gameObject(), &MonoBehaviour::OnBecameInvisible);
+      SendToScripts(r->gameObject(), &Script::OnBecameInvisible);
   }
   for (const Ref<Renderer>& ref : now) {
     Renderer* r = ref.Get();
     if (!r || r->visible_) continue;
     r->visible_ = true;
-    SendToScripts(r->gameObject(), &MonoBehaviour::OnBecameVisible);
+    SendToScripts(r->gameObject(), &Script::OnBecameVisible);
   }
 }
 

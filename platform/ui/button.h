@@ -9,7 +9,7 @@
 
 #include "platform/ui/event_handlers.h"
 #include "platform/ui/selectable.h"
-#include "platform/ui/unity_event.h"
+#include "platform/ui/ui_event.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ class Button : public Selectable, public IPointerClickHandler {
  public:
   ENGINE_COMPONENT(Button)
 
-  UnityEvent<> onClick;
+  UiEvent<> onClick;
 
   void OnPointerClick(PointerEventData& eventData) override;
 };

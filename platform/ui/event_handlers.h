@@ -1,6 +1,6 @@
 #pragma once
 // The pointer events a component can take. A script implements the interface (beside
-// MonoBehaviour) and the event system calls it on the object under the pointer:
+// Script) and the event system calls it on the object under the pointer:
 //
 //   OnPointerDown   the pointer went down over the object
 //   OnPointerUp     the pointer that went down over the object went up (wherever it is now)

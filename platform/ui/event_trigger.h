@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/ui/event_handlers.h"
-#include "platform/ui/unity_event.h"
+#include "platform/ui/ui_event.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ class EventTrigger : public Behaviour,
  public:
   ENGINE_COMPONENT(EventTrigger)
 
-  using TriggerEvent = UnityEvent<const PointerEventData&>;
+  using TriggerEvent = UiEvent<const PointerEventData&>;
   struct Entry {
     EventTriggerType eventID;
     TriggerEvent callback;

@@ -13,7 +13,7 @@
 #include "platform/math/vector.h"
 #include "platform/ui/event_handlers.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/unity_event.h"
+#include "platform/ui/ui_event.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandl
   bool horizontal = true;
   bool vertical = true;
   Vector2 velocity{};  // pixels per second
-  UnityEvent<Vector2> onValueChanged;
+  UiEvent<Vector2> onValueChanged;
 
   [[nodiscard]] Vector2 normalizedPosition() const noexcept { return position_; }
   void set_normalizedPosition(const Vector2& value);

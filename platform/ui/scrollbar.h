@@ -6,7 +6,7 @@
 
 #include "platform/ui/event_handlers.h"
 #include "platform/ui/selectable.h"
-#include "platform/ui/unity_event.h"
+#include "platform/ui/ui_event.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ class Scrollbar : public Selectable, public IDragHandler {
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
   Direction direction = Direction::LeftToRight;
-  UnityEvent<float> onValueChanged;
+  UiEvent<float> onValueChanged;
 
   [[nodiscard]] float value() const noexcept { return value_; }
   void set_value(float value) { Set(value, true); }

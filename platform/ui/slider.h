@@ -4,7 +4,7 @@
 // each time the kept value changes, also when a bound moves it. Headless it is set by code only.
 
 #include "platform/ui/selectable.h"
-#include "platform/ui/unity_event.h"
+#include "platform/ui/ui_event.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ class Slider : public Selectable {
  public:
   ENGINE_COMPONENT(Slider)
 
-  UnityEvent<float> onValueChanged;
+  UiEvent<float> onValueChanged;
 
   [[nodiscard]] float value() const noexcept { return value_; }
   void set_value(float value) { Set(value, true); }

@@ -77,7 +77,7 @@ TEST_F(RewardedAdManagerTest, SecondCopyDestroysItsObjectInAwakeAndNeverStarts) 
 TEST_F(RewardedAdManagerTest, AScriptWakingAfterTheDestroyedCopyFindsTheFirst) {
   RewardedAdManager& first = AddManager();
   Ref<RewardedAdManager> found;
-  struct Finder : engine::MonoBehaviour {
+  struct Finder : engine::Script {
     Ref<RewardedAdManager>* found = nullptr;
     void Awake() override { *found = FindAdManager(); }
   };
@@ -236,13 +236,13 @@ TEST_F(RewardedAdManagerTest, EveryHandlerWritesItsLine) {
       {[](RewardedAdManager& r) { r.OnBannerOpened(); }, std::string(BannerOpenedLogText)},
       {[](RewardedAdManager& r) { r.OnBannerClosed(); }, std::string(BannerClosedLogText)},
       {[](RewardedAdManager& r) { r.OnBannerLeftApplication(); }, std::string(BannerLeftLogText)},
-      {[](RewardedAdManager& r) { r.OnNativeExpressLoaded(); }, std::string(NativeExpressLoadedLogText)},
-      {[](RewardedAdManager& r) { r.OnNativeExpressFailedToLoad("y"); },
-       std::string(NativeExpressFailedLogPrefix) + "y"},
-      {[](RewardedAdManager& r) { r.OnNativeExpressOpened(); }, std::string(NativeExpressOpenedLogText)},
-      {[](RewardedAdManager& r) { r.OnNativeExpressClosed(); }, std::string(NativeExpressClosedLogText)},
-      {[](RewardedAdManager& r) { r.OnNativeExpressLeftApplication(); },
-       std::string(NativeExpressLeftLogText)},
+      {[](RewardedAdManager& r) { r.OnNativeAdLoaded(); }, std::string(NativeAdLoadedLogText)},
+      {[](RewardedAdManager& r) { r.OnNativeAdFailedToLoad("y"); },
+       std::string(NativeAdFailedLogPrefix) + "y"},
+      {[](RewardedAdManager& r) { r.OnNativeAdOpened(); }, std::string(NativeAdOpenedLogText)},
+      {[](RewardedAdManager& r) { r.OnNativeAdClosed(); }, std::string(NativeAdClosedLogText)},
+      {[](RewardedAdManager& r) { r.OnNativeAdLeftApplication(); },
+       std::string(NativeAdLeftLogText)},
       {[](RewardedAdManager& r) {
          r.OnRewarded({"gems", 2.5});
        },
@@ -294,14 +294,14 @@ TEST_F(RewardedAdManagerTest, ViewForwardersActOnlyOnPresentViews) {
   manager.DestroyInterstitial();
   EXPECT_TRUE(Calls().empty());
 
-  manager.nativeExpressView = std::make_unique<engine::ads::NativeExpressView>("native");
+  manager.nativeAdView = std::make_unique<engine::ads::NativeAdView>("native");
   manager.bannerView = std::make_unique<engine::ads::Banner>("banner");
   manager.ShowBanner();
-  EXPECT_TRUE(manager.nativeExpressView->visible());
+  EXPECT_TRUE(manager.nativeAdView->visible());
   manager.HideBanner();
-  EXPECT_FALSE(manager.nativeExpressView->visible());
+  EXPECT_FALSE(manager.nativeAdView->visible());
   manager.DestroyBanner();
-  EXPECT_TRUE(manager.nativeExpressView->destroyed());
+  EXPECT_TRUE(manager.nativeAdView->destroyed());
   manager.DestroyInterstitial();
   EXPECT_TRUE(manager.bannerView->destroyed());
 }

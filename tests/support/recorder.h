@@ -11,7 +11,7 @@ namespace engine::testing {
 
 using Journal = std::vector<std::string>;
 
-class Recorder : public MonoBehaviour {
+class Recorder : public Script {
  public:
   ENGINE_COMPONENT(Recorder)
 

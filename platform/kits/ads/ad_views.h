@@ -39,9 +39,9 @@ class Banner final : public AdView {
   explicit Banner(std::string adUnitId) : AdView("Banner", std::move(adUnitId)) {}
 };
 
-class NativeExpressView final : public AdView {
+class NativeAdView final : public AdView {
  public:
-  explicit NativeExpressView(std::string adUnitId) : AdView("NativeExpressView", std::move(adUnitId)) {}
+  explicit NativeAdView(std::string adUnitId) : AdView("NativeAdView", std::move(adUnitId)) {}
 };
 
 }  // namespace engine::ads

@@ -19,7 +19,7 @@ struct Arrival {
 std::vector<Arrival> arrivals;
 
 // Receives every gesture message by name.
-class MessageLog : public engine::MonoBehaviour {
+class MessageLog : public engine::Script {
  public:
   ENGINE_COMPONENT(MessageLog)
 

@@ -27,7 +27,7 @@ std::vector<std::string>& Received() {
   return received;
 }
 
-class MessageJournal final : public engine::MonoBehaviour {
+class MessageJournal final : public engine::Script {
  public:
   ENGINE_COMPONENT(MessageJournal)
   static const engine::MethodTable& Table() {

@@ -16,7 +16,7 @@ namespace {
 // "<object>.<message>:<argument>" for every message received, in order.
 std::vector<std::string> received;
 
-class MessageProbe : public engine::MonoBehaviour {
+class MessageProbe : public engine::Script {
  public:
   ENGINE_COMPONENT(MessageProbe)
 

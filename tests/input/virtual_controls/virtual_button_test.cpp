@@ -82,7 +82,7 @@ struct PressFrame {
 
 // Reads the button's state in its Update, as a script polling it would (created after the
 // gesture engine, so it sees what the frame's touch handlers did).
-class StateProbe : public engine::MonoBehaviour {
+class StateProbe : public engine::Script {
  public:
   ENGINE_COMPONENT(StateProbe)
   void Update() override { seen = button->state; }

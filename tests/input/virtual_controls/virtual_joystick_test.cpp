@@ -255,7 +255,7 @@ TEST_F(JoystickTest, ReportsCarryTheJoystickItsAxisAndValue) {
 }
 
 // Listens as the pet controls do: only to the joystick named MoveJoystickName.
-class MoveListener : public engine::MonoBehaviour {
+class MoveListener : public engine::Script {
  public:
   ENGINE_COMPONENT(MoveListener)
   void OnEnable() override {
@@ -596,7 +596,7 @@ TEST_F(JoystickTest, AccessorsKeepTheirSettingsConsistent) {
 }
 
 TEST_F(JoystickTest, TheAlternateUpdateMovesTheFrameWorkAfterEveryScriptsUpdate) {
-  struct AxisProbe : engine::MonoBehaviour {
+  struct AxisProbe : engine::Script {
     void Update() override { seen = joystick->stickAxis; }
     VirtualJoystick* joystick = nullptr;
     engine::Vector2 seen;

@@ -91,7 +91,7 @@ TEST_F(GuiScalerTest, SecondScalerRecomputesFromItsOwnReference) {
 }
 
 TEST_F(GuiScalerTest, TheGuiMatrixScalesByTheRatios) {
-  struct Probe : engine::MonoBehaviour {
+  struct Probe : engine::Script {
     ENGINE_COMPONENT(Probe)
     engine::Matrix4x4 seen;
     void OnGUI() override {

@@ -305,7 +305,7 @@ TEST_F(AnimatorTest, SceneSetUpMistakesAreWarnings) {
 }
 
 // Records each root-motion callback with the animator's delta position.
-class RootMotionReader : public MonoBehaviour {
+class RootMotionReader : public Script {
  public:
   ENGINE_COMPONENT(RootMotionReader)
   std::vector<Vector3> deltas;

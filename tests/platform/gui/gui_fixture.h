@@ -18,7 +18,7 @@
 
 namespace engine {
 
-class GuiScript : public MonoBehaviour {
+class GuiScript : public Script {
  public:
   ENGINE_COMPONENT(GuiScript)
   std::function<void()> onGui;

@@ -10,7 +10,7 @@ namespace {
 using testing::HeadlessWorld;
 using Journal = std::vector<std::string>;
 
-class Routines : public MonoBehaviour {
+class Routines : public Script {
  public:
   Journal* j = nullptr;
   void Note(const std::string& s) { j->push_back(s + "@" + std::to_string(Time::frameCount())); }

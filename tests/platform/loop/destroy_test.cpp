@@ -50,7 +50,7 @@ TEST(Destroy, AfterADelayOfScaledTime) {
 }
 
 // Destroys its own object immediately from inside its Update.
-class Imploder : public MonoBehaviour {
+class Imploder : public Script {
  public:
   int updates = 0;
   void Update() override {

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-class Faulty : public MonoBehaviour {
+class Faulty : public Script {
  public:
   int before = 0;
   int after = 0;
@@ -21,7 +21,7 @@ class Faulty : public MonoBehaviour {
   }
 };
 
-class Counter : public MonoBehaviour {
+class Counter : public Script {
  public:
   int updates = 0;
   void Update() override { ++updates; }

@@ -14,7 +14,7 @@ using testing::Journal;
 using testing::Recorder;
 
 // Records the scaled time of every call.
-class Clocked : public MonoBehaviour {
+class Clocked : public Script {
  public:
   ENGINE_COMPONENT(Clocked)
   std::vector<std::string>* journal = nullptr;

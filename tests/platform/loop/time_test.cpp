@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-class FixedCounter : public MonoBehaviour {
+class FixedCounter : public Script {
  public:
   int fixed = 0;
   float fixedDelta = 0;

@@ -20,7 +20,7 @@ TEST(GameObject, GetComponentReturnsDisabledComponentsAndNoneWhenAbsent) {
   r.set_enabled(false);
   EXPECT_EQ(o.GetComponent<Recorder>().Get(), &r);
   EXPECT_EQ(o.GetComponent("Recorder").Get(), &r);
-  EXPECT_FALSE(o.GetComponent<MonoBehaviour>().As<Transform>());
+  EXPECT_FALSE(o.GetComponent<Script>().As<Transform>());
   EXPECT_FALSE(world.Create("Other").GetComponent<Recorder>());
 }
 

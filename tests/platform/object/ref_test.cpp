@@ -47,7 +47,7 @@ TEST(Ref, ConvertsToBaseAndCastsBack) {
   Ref<Component> asComponent(o.transform());
   Ref<Transform> back = asComponent.As<Transform>();
   EXPECT_EQ(back.Get(), &o.transform());
-  EXPECT_FALSE(asComponent.As<MonoBehaviour>());
+  EXPECT_FALSE(asComponent.As<Script>());
   Ref<Object> asObject = back;
   EXPECT_TRUE(asObject == back);
 }

@@ -125,7 +125,7 @@ TEST(CharacterControllerMove, WalksUpWalkableSlopesAtFullSpeedAndIsStoppedByStee
 }
 
 // Reads the controller's state from inside the hit message.
-class HitProbe : public MonoBehaviour {
+class HitProbe : public Script {
  public:
   ENGINE_COMPONENT(HitProbe)
   int hits = 0;
@@ -158,7 +158,7 @@ TEST(CharacterControllerMove, ReportsEachColliderTouchedOnceWithThePoint) {
   EXPECT_EQ(crateBody.position(), Vector3(2, 0.5f, 0));
 }
 
-class SimpleWalker : public MonoBehaviour {
+class SimpleWalker : public Script {
  public:
   ENGINE_COMPONENT(SimpleWalker)
   void FixedUpdate() override { GetComponent<CharacterController>()->SimpleMove({1, 0, 0}); }

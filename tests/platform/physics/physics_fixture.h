@@ -15,7 +15,7 @@ namespace engine::testing {
 
 inline constexpr float kFixedStep = 0.02f;
 
-class PhysicsListener : public MonoBehaviour {
+class PhysicsListener : public Script {
  public:
   ENGINE_COMPONENT(PhysicsListener)
 

@@ -129,7 +129,7 @@ TEST(Triggers, ExitWhenOneSideIsDisabledDeactivatedOrDestroyed) {
 }
 
 // A checkpoint that hides itself when entered (a deactivated object receives no more triggers).
-class HideOnEnter : public MonoBehaviour {
+class HideOnEnter : public Script {
  public:
   ENGINE_COMPONENT(HideOnEnter)
   void OnTriggerEnter(Collider&) override { gameObject().SetActive(false); }
@@ -147,7 +147,7 @@ TEST(Triggers, AnObjectHidingItselfOnEnterHearsNothingMoreAndTheVisitorGetsTheEx
 }
 
 // A failing handler ends only its own call.
-class ThrowOnEnter : public MonoBehaviour {
+class ThrowOnEnter : public Script {
  public:
   ENGINE_COMPONENT(ThrowOnEnter)
   void OnTriggerEnter(Collider&) override { throw IndexOutOfRangeError("no such marker"); }
@@ -166,7 +166,7 @@ TEST(Triggers, EachCallIsGuarded) {
 }
 
 // Records the first contact of each collision message.
-class ContactProbe : public MonoBehaviour {
+class ContactProbe : public Script {
  public:
   ENGINE_COMPONENT(ContactProbe)
   int enters = 0, stays = 0, exits = 0;

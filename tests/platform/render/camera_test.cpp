@@ -196,7 +196,7 @@ TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraOnAnActiveObject) {
 }
 
 // Records the camera rendering each OnWillRenderObject; can render another camera from inside.
-class RenderProbe : public MonoBehaviour {
+class RenderProbe : public Script {
  public:
   ENGINE_COMPONENT(RenderProbe)
   std::vector<std::string> seenBy;

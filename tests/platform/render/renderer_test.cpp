@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-class VisibilityProbe : public MonoBehaviour {
+class VisibilityProbe : public Script {
  public:
   ENGINE_COMPONENT(VisibilityProbe)
   int visible = 0;

@@ -56,7 +56,7 @@ TEST_F(ScenesTest, LoadingWaitsForTheEndOfTheFrameAndKeepsSurvivors) {
   EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad(), 0.0f);
 }
 
-class Reloader : public MonoBehaviour {
+class Reloader : public Script {
  public:
   ENGINE_COMPONENT(Reloader)
   void Later() { ++calls; }

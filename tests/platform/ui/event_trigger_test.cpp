@@ -12,7 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class Controller : public MonoBehaviour {
+class Controller : public Script {
  public:
   ENGINE_COMPONENT(Controller)
 

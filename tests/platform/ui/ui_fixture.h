@@ -21,7 +21,7 @@ namespace engine::testing {
 using Journal = std::vector<std::string>;
 
 // Journals "<object>.<event>" for every pointer event; keeps the drag deltas and the last data.
-class PointerLog : public MonoBehaviour,
+class PointerLog : public Script,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
                    public IPointerClickHandler,
@@ -55,7 +55,7 @@ class PointerLog : public MonoBehaviour,
 };
 
 // Journals only pointer down, up and click: an object that takes no drags.
-class TapLog : public MonoBehaviour,
+class TapLog : public Script,
                public IPointerDownHandler,
                public IPointerUpHandler,
                public IPointerClickHandler {

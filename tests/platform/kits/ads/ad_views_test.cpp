@@ -10,7 +10,7 @@ namespace {
 using AdViewsTest = KitTest;
 
 TEST_F(AdViewsTest, ViewsOnlyRecordTheirCallsAndRefuseUseAfterDestroy) {
-  ads::NativeExpressView view("native-unit");
+  ads::NativeAdView view("native-unit");
   view.Show();
   EXPECT_TRUE(view.visible());
   view.Hide();
@@ -22,9 +22,9 @@ TEST_F(AdViewsTest, ViewsOnlyRecordTheirCallsAndRefuseUseAfterDestroy) {
   banner.Destroy();
   EXPECT_EQ(KitLog::Calls(),
             (std::vector<std::string>{
-                "NativeExpressView.New unit=native-unit", "NativeExpressView.Show unit=native-unit",
-                "NativeExpressView.Hide unit=native-unit", "NativeExpressView.Destroy unit=native-unit",
-                "NativeExpressView.Show unit=native-unit", "Banner.New unit=banner-unit",
+                "NativeAdView.New unit=native-unit", "NativeAdView.Show unit=native-unit",
+                "NativeAdView.Hide unit=native-unit", "NativeAdView.Destroy unit=native-unit",
+                "NativeAdView.Show unit=native-unit", "Banner.New unit=banner-unit",
                 "Banner.Destroy unit=banner-unit"}));
   EXPECT_TRUE(KitLog::Events().empty());
 }

@@ -1,5 +1,5 @@
 #pragma once
-// UnityEvent<Args...>: the event lists of the user interface (a button's click, a slider's value
+// UiEvent<Args...>: the event lists of the user interface (a button's click, a slider's value
 // change, an event trigger's entries). An event carries no argument or one. Invoke runs:
 //
 //   1. persistent calls, in the order added: a target component and a method name, wired by the
@@ -47,7 +47,7 @@ void RunPersistentCall(const PersistentCall& call, const MessageArg& eventArgume
 }  // namespace detail
 
 template <class... Args>
-class UnityEvent {
+class UiEvent {
   static_assert(sizeof...(Args) <= 1, "an event carries at most one argument");
 
  public:

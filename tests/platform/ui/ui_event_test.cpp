@@ -1,5 +1,5 @@
 // Persistent calls by method name and code listeners of the user interface's event lists.
-#include "platform/ui/unity_event.h"
+#include "platform/ui/ui_event.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ namespace {
 using ::testing::ElementsAre;
 
 // A scene script whose handlers the event lists call by name.
-class Menu : public MonoBehaviour {
+class Menu : public Script {
  public:
   ENGINE_COMPONENT(Menu)
 
@@ -39,13 +39,13 @@ class Menu : public MonoBehaviour {
   const MethodTable& Methods() const override { return Table(); }
 };
 
-class UnityEventTest : public UiTest {
+class UiEventTest : public UiTest {
  protected:
   Menu& menu = world.Create("Menu").AddComponent<Menu>(&journal);
 };
 
-TEST_F(UnityEventTest, PersistentCallsWithEachArgumentKindThenListenersInOrder) {
-  UnityEvent<> click;
+TEST_F(UiEventTest, PersistentCallsWithEachArgumentKindThenListenersInOrder) {
+  UiEvent<> click;
   click.AddPersistentCall(menu, "OnPlayPressed");
   click.AddPersistentCall(menu, "SelectPet", 3);
   click.AddPersistentCall(menu, "BuyOffer", std::string("offer2"));
@@ -62,8 +62,8 @@ TEST_F(UnityEventTest, PersistentCallsWithEachArgumentKindThenListenersInOrder) 
   EXPECT_THROW((void)click.GetPersistentMethodName(6), IndexOutOfRangeError);
 }
 
-TEST_F(UnityEventTest, BrokenCallsAreErrorLinesAndTheOthersStillRun) {
-  UnityEvent<> click;
+TEST_F(UiEventTest, BrokenCallsAreErrorLinesAndTheOthersStillRun) {
+  UiEvent<> click;
   click.AddPersistentCall(menu, "OnPlayPresed");      // misspelt
   click.AddPersistentCall(menu, "SelectPet", "two");  // wants an int
   click.AddPersistentCall(menu, "OnPlayPressed", 1);  // takes no argument
@@ -88,16 +88,16 @@ TEST_F(UnityEventTest, BrokenCallsAreErrorLinesAndTheOthersStillRun) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "InvalidCastError: not a pet"));
 }
 
-TEST_F(UnityEventTest, ADestroyedTargetIsAnErrorLineAtInvoke) {
-  UnityEvent<> click;
+TEST_F(UiEventTest, ADestroyedTargetIsAnErrorLineAtInvoke) {
+  UiEvent<> click;
   click.AddPersistentCall(menu, "OnPlayPressed");
   Object::DestroyImmediate(Ref<Object>(menu.gameObject()));
   click.Invoke();
   EXPECT_EQ(world.log().Count(LogLevel::Error, "its target is missing"), 1u);
 }
 
-TEST_F(UnityEventTest, TheEventArgumentGoesToAMethodOfItsTypeOrOneWithout) {
-  UnityEvent<float> changed;
+TEST_F(UiEventTest, TheEventArgumentGoesToAMethodOfItsTypeOrOneWithout) {
+  UiEvent<float> changed;
   changed.AddPersistentCall(menu, "SetVolume");      // takes the value
   changed.AddPersistentCall(menu, "OnPlayPressed");  // takes nothing: the value is dropped
   changed.AddPersistentCall(menu, "SelectPet");      // an int method cannot take a float
@@ -111,8 +111,8 @@ TEST_F(UnityEventTest, TheEventArgumentGoesToAMethodOfItsTypeOrOneWithout) {
                                    "the method takes an int argument, the call gives a float argument"));
 }
 
-TEST_F(UnityEventTest, ListenerChangesDuringInvokeTakeEffectNextTime) {
-  UnityEvent<> click;
+TEST_F(UiEventTest, ListenerChangesDuringInvokeTakeEffectNextTime) {
+  UiEvent<> click;
   click.AddPersistentCall(menu, "OnPlayPressed");
   click.AddListener([&] {
     journal.push_back("first");

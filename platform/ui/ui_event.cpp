@@ -1,4 +1,4 @@
-#include "platform/ui/unity_event.h"
+#include "platform/ui/ui_event.h"
 
 #include <fmt/format.h>
 
