@@ -6,6 +6,7 @@
 // A pet's animator state names are the animator object's name followed by a state suffix.
 
 #include "game/common/pet_care_record.h"
+#include "game/controller/care_item_table.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/main_game_controller.h"
 #include "platform/audio/audio_source.h"
@@ -114,19 +115,41 @@ void FinishRoute(MainGameController& controller, std::string_view endSuffix, con
   marker->GetComponent<engine::AudioSource>()->Play();
 }
 
+// A care item's walk is over: the pet plays the item's end state and its done marker shows.
+void FinishCareItemRoute(MainGameController& c, const CareItemRow& r) {
+  if (!(c.*r.finishReady)) return;
+  c.*r.finishReady = false;
+  FinishRoute(c, r.endStateSuffix, c.*r.routeDoneMarker);
+}
+
+// One step of the selected pet's walk to the care item it was given.
+void TickCareItemRoute(MainGameController& c, const CareItemRow& r) {
+  const int slot = SelectedSlot();
+  if (r.walkChecksKey && PlayerPrefs::GetInt(PetKey(r.keyPrefix, slot)) != 1) return;
+  if (c.IsAnimationFinished() || c.*r.routeArmed != 1.0f) return;
+  const Ref<GameObject>& pet = c.pets[slot];
+  const Ref<GameObject>& set = (c.*r.slotObjects)[slot];
+  Transform& item = ChildOf(set, r.walkTargetChild);
+  Transform& walker = pet->transform();
+  if (DistanceTo(walker, item.position()) > kArrivalDistance) {
+    HideReactionIcon(pet);
+    c.StartPetWalk();
+    SteerToward(walker, item.position(), kCareWalkSpeed, c.turnSpeed);
+    c.*r.finishReady = true;
+  } else if (c.*r.routeWalking) {
+    walker.set_rotation(item.rotation());
+    walker.set_position(ChildOf(set, r.walkStandChild).position());
+    FinishCareItemRoute(c, r);
+    c.itemTaskReadyA = true;
+    c.Invoke(r.taskDone, kItemTaskDoneDelaySeconds);
+    c.Invoke(r.place, kItemTaskDoneDelaySeconds);
+  }
+}
+
 }  // namespace
 
-void MainGameController::FinishRouteA() {
-  if (!routeAFinishReady) return;
-  routeAFinishReady = false;
-  FinishRoute(*this, RouteAEndStateSuffix, routeADoneMarker);
-}
-
-void MainGameController::FinishRouteB() {
-  if (!routeBFinishReady) return;
-  routeBFinishReady = false;
-  FinishRoute(*this, RouteBEndStateSuffix, routeBDoneMarker);
-}
+void MainGameController::FinishRouteA() { FinishCareItemRoute(*this, kCareItemA); }
+void MainGameController::FinishRouteB() { FinishCareItemRoute(*this, kCareItemB); }
 
 bool MainGameController::IsAnimationFinished() {
   return AnimatorOf(pets[SelectedSlot()]).GetCurrentAnimatorStateInfo(0).normalizedTime >
@@ -135,49 +158,8 @@ bool MainGameController::IsAnimationFinished() {
 
 // --- care-item walks of the selected pet
 
-void MainGameController::TickRouteA() {
-  const int slot = SelectedSlot();
-  if (PlayerPrefs::GetInt(PetKey(CareItemAName, slot)) != 1 || IsAnimationFinished() || routeAArmed != 1.0f)
-    return;
-  const Ref<GameObject>& pet = pets[slot];
-  Transform& item = ChildOf(slotObjectsA[slot], 3);
-  Transform& walker = pet->transform();
-  if (DistanceTo(walker, item.position()) > kArrivalDistance) {
-    HideReactionIcon(pet);
-    StartPetWalk();
-    SteerToward(walker, item.position(), kCareWalkSpeed, turnSpeed);
-    routeAFinishReady = true;
-  } else if (routeAWalking) {
-    walker.set_rotation(item.rotation());
-    walker.set_position(ChildOf(slotObjectsA[slot], 4).position());
-    FinishRouteA();
-    itemTaskReadyA = true;
-    Invoke("OnItemATaskDone", kItemTaskDoneDelaySeconds);
-    Invoke("PlaceItemA", kItemTaskDoneDelaySeconds);
-  }
-}
-
-// Route B has no test of its care-item key (route A has).
-void MainGameController::TickRouteB() {
-  if (IsAnimationFinished() || routeBArmed != 1.0f) return;
-  const int slot = SelectedSlot();
-  const Ref<GameObject>& pet = pets[slot];
-  Transform& item = ChildOf(slotObjectsB[slot], 2);
-  Transform& walker = pet->transform();
-  if (DistanceTo(walker, item.position()) > kArrivalDistance) {
-    HideReactionIcon(pet);
-    StartPetWalk();
-    SteerToward(walker, item.position(), kCareWalkSpeed, turnSpeed);
-    routeBFinishReady = true;
-  } else if (routeBWalking) {
-    walker.set_rotation(item.rotation());
-    walker.set_position(ChildOf(slotObjectsB[slot], 3).position());
-    FinishRouteB();
-    itemTaskReadyA = true;
-    Invoke("OnItemBTaskDone", kItemTaskDoneDelaySeconds);
-    Invoke("PlaceItemB", kItemTaskDoneDelaySeconds);
-  }
-}
+void MainGameController::TickRouteA() { TickCareItemRoute(*this, kCareItemA); }
+void MainGameController::TickRouteB() { TickCareItemRoute(*this, kCareItemB); }
 
 void MainGameController::TickRouteC() {
   if (IsAnimationFinished() || routeCArmed != 1.0f) return;
