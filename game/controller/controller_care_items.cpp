@@ -83,21 +83,6 @@ constexpr int kBathLatherChildB = 4;    // of the bath pet
 constexpr int kStageHintChild = 0;      // of the stage menu's hint object
 constexpr int kStageMessageTextChild = 0;
 
-int GetInt(std::string_view key) { return PlayerPrefs::GetInt(key); }
-int SelectedPet() { return GetInt(SelectedPetKey); }
-
-GameObject& Child(const GameObject& object, int index) {
-  return object.transform().GetChild(index).gameObject();
-}
-GameObject& Child(const Ref<GameObject>& object, int index) { return Child(*object, index); }
-
-// The active object of that name; a missing one is a missing reference.
-GameObject& FindRequired(const std::string& name) {
-  Ref<GameObject> object = GameObject::Find(name);
-  if (!object) throw engine::MissingReferenceError(fmt::format("no active object named '{}'", name));
-  return *object;
-}
-
 // The held item follows the pointer: the mouse, or the one touch while exactly one is down.
 void FollowPointer(GameObject& item) {
   const Vector3 mouse = engine::Input::mousePosition();
@@ -111,14 +96,10 @@ void FollowPointer(GameObject& item) {
 
 void PutHome(GameObject& item, const Vector3& home) { item.transform().set_localPosition(home); }
 
-void SetBool(const Ref<GameObject>& object, std::string_view name, bool value) {
-  AnimatorOf(*object).SetBool(name, value);
-}
-
 // The held item's panels: the task panel slides out and the tools' panel in (or back).
 void SetItemPanels(const MainGameController& c, bool holding) {
-  SetBool(c.taskPanel, PanelBoolC, !holding);
-  SetBool(c.bathItemsPanel, ItemsPanelBool, holding);
+  SetAnimatorBool(c.taskPanel, PanelBoolC, !holding);
+  SetAnimatorBool(c.bathItemsPanel, ItemsPanelBool, holding);
 }
 
 engine::Image& DragProgress(const MainGameController& c) {
@@ -153,7 +134,7 @@ void ShowPetReaction(const MainGameController& c) {
 StageMenu& StageMenuOf(const MainGameController& c) { return Require<StageMenu>(*c.stageMenu, "StageMenu"); }
 
 void DragTaskTool(MainGameController& c) {
-  if (GetInt(DragTaskModeKey) != 1) return;
+  if (StoredInt(DragTaskModeKey) != 1) return;
   FollowPointer(*c.dragTaskTool);
   c.dragging = true;
   engine::AudioSource& sound = AudioOf(*c.dragTaskTool);
@@ -185,7 +166,7 @@ void ShowBathHalfway(MainGameController& c, std::string_view tool, std::string_v
   c.OnDropTask(std::string(tool));
   const StageMenu& menu = StageMenuOf(c);
   menu.messagePopup->SetActive(true);
-  SetBool(menu.messagePopup, MessagePopupBool, true);
+  SetAnimatorBool(menu.messagePopup, MessagePopupBool, true);
   TextOf(Child(menu.messagePopup, kStageMessageTextChild)).text = std::string(text);
 }
 
@@ -238,14 +219,62 @@ void ScrubFoam(GameObject& bathPet, float p) {
 
 using C = MainGameController;
 constexpr BathToolRow kBathTools[] = {
-    {BathToolAName, &C::bathToolA, {-200.0f, -2.0f, 0.0f}, &C::bathStepA, &C::bathStepB, &C::bathHitOnPet,
-     BathHalfwayTextA, kBathStepPanelA, true, true, false, false, false, nullptr},
-    {BathToolBName, &C::bathToolB, {-66.0f, -2.0f, 0.0f}, &C::bathStepB, &C::bathStepC, &C::bathHitA,
-     BathHalfwayTextB, kBathStepPanelA + 1, false, false, true, false, false, &RinseFoam},
-    {BathToolCName, &C::bathToolC, {76.0f, -2.0f, 0.0f}, &C::bathStepC, &C::bathStepD, &C::bathHitOnPet,
-     BathHalfwayTextA, kBathStepPanelA + 2, true, false, false, true, false, &ScrubFoam},
-    {BathToolDName, &C::bathToolD, {218.0f, -2.0f, 0.0f}, &C::bathStepD, &C::bathStepA, &C::bathHitB,
-     BathHalfwayTextD, kBathStepPanelA + 3, false, false, true, false, true, nullptr},
+    {BathToolAName,
+     &C::bathToolA,
+     {-200.0f, -2.0f, 0.0f},
+     &C::bathStepA,
+     &C::bathStepB,
+     &C::bathHitOnPet,
+     BathHalfwayTextA,
+     kBathStepPanelA,
+     true,
+     true,
+     false,
+     false,
+     false,
+     nullptr},
+    {BathToolBName,
+     &C::bathToolB,
+     {-66.0f, -2.0f, 0.0f},
+     &C::bathStepB,
+     &C::bathStepC,
+     &C::bathHitA,
+     BathHalfwayTextB,
+     kBathStepPanelA + 1,
+     false,
+     false,
+     true,
+     false,
+     false,
+     &RinseFoam},
+    {BathToolCName,
+     &C::bathToolC,
+     {76.0f, -2.0f, 0.0f},
+     &C::bathStepC,
+     &C::bathStepD,
+     &C::bathHitOnPet,
+     BathHalfwayTextA,
+     kBathStepPanelA + 2,
+     true,
+     false,
+     false,
+     true,
+     false,
+     &ScrubFoam},
+    {BathToolDName,
+     &C::bathToolD,
+     {218.0f, -2.0f, 0.0f},
+     &C::bathStepD,
+     &C::bathStepA,
+     &C::bathHitB,
+     BathHalfwayTextD,
+     kBathStepPanelA + 3,
+     false,
+     false,
+     true,
+     false,
+     true,
+     nullptr},
 };
 
 const BathToolRow* BathToolNamed(std::string_view name) {
@@ -321,7 +350,7 @@ const CareItemRow* CareItemNamed(std::string_view name) {
 // The item is refused while its placed copy is still being handled, so the same placement
 // cannot be made twice before its key is written.
 bool CanPlace(const MainGameController& c, const CareItemRow& r, int pet) {
-  return GetInt(PetKey(r.keyPrefix, pet)) == 0 && c.*r.done != 1;
+  return StoredInt(PetKey(r.keyPrefix, pet)) == 0 && c.*r.done != 1;
 }
 
 void DragCareItem(MainGameController& c, const CareItemRow& r, int pet) {
@@ -362,9 +391,9 @@ void PlaceCareItem(MainGameController& c, const CareItemRow& r) {
   const std::string key = PetKey(r.keyPrefix, pet);
   GameObject& set = *(c.*r.slotObjects)[pet];
   GameObject& filled = Child(set, r.filledChild);
-  if (set.activeInHierarchy() && filled.activeInHierarchy() && GetInt(key) == 1)
+  if (set.activeInHierarchy() && filled.activeInHierarchy() && StoredInt(key) == 1)
     filled.SetActive(false);
-  else if (set.activeInHierarchy() && GetInt(key) == 0)
+  else if (set.activeInHierarchy() && StoredInt(key) == 0)
     filled.SetActive(true);
   PlayerPrefs::SetInt(key, 1);
 }
@@ -388,7 +417,7 @@ void ArmCareItemWalk(MainGameController& c, const CareItemRow& r) {
 void RefreshCareItemMark(MainGameController& c, const CareItemRow& r) {
   if (!GameFlags::busy) return;
   GameObject& mark = Child(c.*r.item, kDoneMarkChild);
-  if (GetInt(PetKey(r.keyPrefix, SelectedPet())) == 1) {
+  if (StoredInt(PetKey(r.keyPrefix, SelectedPet())) == 1) {
     mark.SetActive(true);
     c.OnDropTask(std::string(r.name));
   } else {
@@ -413,8 +442,8 @@ void FinishCareItemTask(MainGameController& c, const CareItemRow& r) {
 // --- drag events
 
 void MainGameController::OnDragTask(const std::string& item) {
-  const bool freePlay = GetInt(FreePlayModeKey) == 1;
-  const bool bathing = GetInt(BathingModeKey) == 1;
+  const bool freePlay = StoredInt(FreePlayModeKey) == 1;
+  const bool bathing = StoredInt(BathingModeKey) == 1;
   const int pet = SelectedPet();
 
   if (const CareItemRow* row = CareItemNamed(item)) {
@@ -428,7 +457,7 @@ void MainGameController::OnDragTask(const std::string& item) {
     FollowPointer(*careItemC);
     hintPointer->SetActive(true);
     TextOf(Child(hintPointer, 0)).text = std::string(CareItemCHintText);
-    SetBool(hintPointer, HintPointerBool, true);
+    SetAnimatorBool(hintPointer, HintPointerBool, true);
     AudioOf(*taskStartSound).Play();
   } else if (item == DragTaskToolName) {
     if (freePlay) DragTaskTool(*this);
@@ -440,8 +469,8 @@ void MainGameController::OnDragTask(const std::string& item) {
 // --- drops
 
 void MainGameController::OnDropTask(const std::string& item) {
-  const bool freePlay = GetInt(FreePlayModeKey) == 1;
-  const bool bathing = GetInt(BathingModeKey) == 1;
+  const bool freePlay = StoredInt(FreePlayModeKey) == 1;
+  const bool bathing = StoredInt(BathingModeKey) == 1;
   const int pet = SelectedPet();
 
   if (const CareItemRow* row = CareItemNamed(item)) {
@@ -473,7 +502,7 @@ void MainGameController::OnDropTask(const std::string& item) {
     if (!freePlay) return;
     PutHome(*dragTaskTool, kDragToolHome);
     dragging = false;
-    if (GetInt(DragTaskModeKey) != 0) return;
+    if (StoredInt(DragTaskModeKey) != 0) return;
     // The drag task is complete.
     AnimatorOf(*pets[pet]).CrossFade(petStatePrefix + std::string(TaskDoneStateSuffix), crossFadeTime);
     taskButtonsPanel->SetActive(true);

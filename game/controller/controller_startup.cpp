@@ -62,19 +62,6 @@ constexpr std::string_view kCoinShopPanelType = "CoinShopPanel";
 // Stages 1 to 3, each with one element in the stage menu's two object sets.
 constexpr int kStages = 3;
 
-GameObject& ChildOf(const Ref<GameObject>& object, int index) {
-  return object->transform().GetChild(index).gameObject();
-}
-
-// The active object of that name; a missing one is a missing reference.
-Ref<GameObject> FindRequired(std::string_view name) {
-  Ref<GameObject> object = GameObject::Find(name);
-  if (!object) throw engine::MissingReferenceError(fmt::format("no active object named '{}'", name));
-  return object;
-}
-
-int GetInt(std::string_view key) { return PlayerPrefs::GetInt(key); }
-
 // Hides the offer of an owned slot on the pet shop panel's CoinShopPanel. A missing panel or
 // offer ends Awake as any missing scene reference does (the steps before it stay done).
 void HideShopOffer(const MainGameController& c, int slot) {
@@ -100,7 +87,7 @@ void EnterLaterRun(MainGameController& c) {
 // The run the stored tutorial step calls for; a later run's step is normalised to the first
 // step of its tutorial stage.
 void DispatchTutorialStep(MainGameController& c) {
-  const int step = GetInt(TutorialStepKey);
+  const int step = StoredInt(TutorialStepKey);
   if (step == kFirstRunStep) {
     WaypointState::followSecond = false;
     c.Invoke("ToggleLoadingPanel", kFirstRunLoadingToggleSeconds);
@@ -139,17 +126,17 @@ void DispatchTutorialStep(MainGameController& c) {
 // Once the pet is introduced: the first slot with a created pet restores every owned pet later;
 // otherwise the first unlocked slot without one gets a new pet now.
 void RestorePets(MainGameController& c) {
-  if (GetInt(TutorialStepKey) <= 1) return;
+  if (StoredInt(TutorialStepKey) <= 1) return;
   for (int slot = 0; slot < kPetSlotsSearched; ++slot) {
-    const int created = GetInt(PetKey(CollectibleFoundKeyPrefix, slot));
-    const int unlocked = GetInt(PetKey(PetFlagKeyPrefix, slot));
+    const int created = StoredInt(PetKey(CollectibleFoundKeyPrefix, slot));
+    const int unlocked = StoredInt(PetKey(PetFlagKeyPrefix, slot));
     if (created == 1 && unlocked == 1) {
       c.Invoke("SpawnOwnedPets", kOwnedPetsRestoreSeconds);
       return;
     }
     if (created != 0) continue;
     if (unlocked == 1) {
-      c.lastPrefabIndex = GetInt(PetKey(PetCounterKeyPrefix, slot));
+      c.lastPrefabIndex = StoredInt(PetKey(PetCounterKeyPrefix, slot));
       c.SpawnPet(c.lastPrefabIndex);
       return;
     }
@@ -158,28 +145,28 @@ void RestorePets(MainGameController& c) {
 
 // The start-of-day message, once per day.
 void GreetNewDay(MainGameController& c) {
-  if (GetInt(DayCountSeenKey) >= GetInt(DayCountKey)) return;
+  if (StoredInt(DayCountSeenKey) >= StoredInt(DayCountKey)) return;
   c.messageBackdrop->SetActive(true);
   c.messagePopup->SetActive(true);
   AnimatorOf(*c.messagePopup).SetBool(MainPopupOpenBool, true);
-  engine::Debug::Log(std::to_string(GetInt(DayCountKey)));
-  engine::Debug::Log(std::to_string(GetInt(DayCountSeenKey)));
-  TextOf(ChildOf(c.messagePopup, 0)).text =
-      fmt::format("{}{}{}", DayMessagePrefix, GetInt(DayCountKey), DayMessageSuffix);
+  engine::Debug::Log(std::to_string(StoredInt(DayCountKey)));
+  engine::Debug::Log(std::to_string(StoredInt(DayCountSeenKey)));
+  TextOf(Child(c.messagePopup, 0)).text =
+      fmt::format("{}{}{}", DayMessagePrefix, StoredInt(DayCountKey), DayMessageSuffix);
   for (int slot = 0; slot < kPetSlotsSearched; ++slot) {
-    if (GetInt(PetKey(CollectibleFoundKeyPrefix, slot)) != 1) continue;
+    if (StoredInt(PetKey(CollectibleFoundKeyPrefix, slot)) != 1) continue;
     engine::Debug::Log(NewDayLogText);
     const engine::Transform& set = c.petSlots[slot]->transform();
     for (int child : kSlotSpotChildren) set.GetChild(child).gameObject().SetActive(true);
   }
-  PlayerPrefs::SetInt(DayCountSeenKey, GetInt(DayCountKey));
+  PlayerPrefs::SetInt(DayCountSeenKey, StoredInt(DayCountKey));
 }
 
 // 0 and 1 switch a sound; any other stored value leaves it as it is.
 void ApplySoundSwitches(const MainGameController& c) {
-  const int soundOn = GetInt(SoundOnKey);
+  const int soundOn = StoredInt(SoundOnKey);
   if (soundOn == 0 || soundOn == 1) AudioOf(*c.buttonSound).mute = soundOn == 0;
-  const int musicMuted = GetInt(MusicMutedKey);
+  const int musicMuted = StoredInt(MusicMutedKey);
   if (musicMuted == 0 || musicMuted == 1) AudioOf(*c.mainCamera).mute = musicMuted == 1;
 }
 
@@ -205,7 +192,7 @@ void MainGameController::Awake() {
   PlayerPrefs::SetInt(FreePlayModeKey, 1);
   playTimeSeconds = PlayerPrefs::GetFloat(PlayTimeKey);
   // Slot 0 is always shown; owned slots above it are shown and their shop offers hidden.
-  for (int slot = 1; slot <= GetInt(PetsOwnedKey) - 1; ++slot) {
+  for (int slot = 1; slot <= StoredInt(PetsOwnedKey) - 1; ++slot) {
     petSlots[slot]->SetActive(true);
     slotObjectsC[slot]->SetActive(true);
     slotObjectsD[slot]->SetActive(true);
@@ -225,18 +212,19 @@ void MainGameController::Start() {
   RestorePets(*this);
   GreetNewDay(*this);
 
-  ImageOf(*energyFill).set_fillAmount(PlayerPrefs::GetFloat(PetKey(EnergyKeyPrefix, GetInt(SelectedPetKey))));
-  TextOf(*coinsText).text = std::to_string(GetInt(CoinsKey));
+  ImageOf(*energyFill)
+      .set_fillAmount(PlayerPrefs::GetFloat(PetKey(EnergyKeyPrefix, StoredInt(SelectedPetKey))));
+  TextOf(*coinsText).text = std::to_string(CoinWallet::Balance());
 
-  if (GetInt(LevelKey) == 0 && GetInt(DayCountKey) == 0) {
+  if (StoredInt(LevelKey) == 0 && StoredInt(DayCountKey) == 0) {
     PlayerPrefs::SetInt(LevelKey, 1);
     PlayerPrefs::SetInt(DayCountKey, 1);
     PlayerPrefs::SetInt(DayCountSeenKey, 1);
   }
 
-  level = GetInt(LevelKey);
-  TextOf(*FindRequired(PetNameLabelName)).text = std::to_string(GetInt(DayCountKey));
-  levelText->text = std::to_string(GetInt(LevelKey));
+  level = StoredInt(LevelKey);
+  TextOf(FindRequired(PetNameLabelName)).text = std::to_string(StoredInt(DayCountKey));
+  levelText->text = std::to_string(StoredInt(LevelKey));
 
   PlayerPrefs::SetInt(TrainingModeKey, 0);
   PlayerPrefs::SetInt(BathingModeKey, 0);
@@ -245,32 +233,33 @@ void MainGameController::Start() {
 
   ApplySoundSwitches(*this);
 
-  if (const int stage = GetInt(CurrentStageKey); stage >= 1 && stage <= kStages)
+  if (const int stage = StoredInt(CurrentStageKey); stage >= 1 && stage <= kStages)
     ShowStageObjects(*this, stage);
 
-  if (GetInt(FreePlayModeKey) == 1) InvokeRepeating("PlayRandomIdle", kIdleFirstSeconds, kIdlePeriodSeconds);
+  if (StoredInt(FreePlayModeKey) == 1)
+    InvokeRepeating("PlayRandomIdle", kIdleFirstSeconds, kIdlePeriodSeconds);
 }
 
 void MainGameController::LateUpdate() {
   if (routeWalkOn && routeIndex >= 0 && routeIndex <= kPetSlotsSearched - 1) MovePetAlongRoute(routeIndex);
   if (guestPetOn) TickGuestPet();
-  if (!tickOn || GetInt(TutorialStepKey) == kFirstRunStep) return;
+  if (!tickOn || StoredInt(TutorialStepKey) == kFirstRunStep) return;
   TickTasks();
   UpdatePlayTimeClock();
-  if (GetInt(FreePlayModeKey) == 1 && !taskHintLocked) HintRandomTaskButton();
+  if (StoredInt(FreePlayModeKey) == 1 && !taskHintLocked) HintRandomTaskButton();
 }
 
 void MainGameController::ResumeFromMenu() {
   interstitialDone = false;
-  if (GetInt(TutorialStepKey) == kFirstRunStep) {
+  if (StoredInt(TutorialStepKey) == kFirstRunStep) {
     WaypointState::followSecond = false;
     engine::Time::set_timeScale(1.0f);
     return;
   }
   WaypointState::followSecond = true;
-  AnimatorOf(*FindRequired(MenuSceneName)).SetBool(FreePlayModeKey, true);
-  AnimatorOf(*FindRequired(ButtonBarObjectName)).SetBool(PanelBoolB, true);
-  AnimatorOf(*FindRequired(SharedObjectNameB)).SetBool(PanelBoolA, true);
+  AnimatorOf(FindRequired(MenuSceneName)).SetBool(FreePlayModeKey, true);
+  AnimatorOf(FindRequired(ButtonBarObjectName)).SetBool(PanelBoolB, true);
+  AnimatorOf(FindRequired(SharedObjectNameB)).SetBool(PanelBoolA, true);
   engine::Time::set_timeScale(1.0f);
 }
 

@@ -69,43 +69,34 @@ constexpr int kBathingButton = 1;
 
 int Step() { return PlayerPrefs::GetInt(TutorialStepKey); }
 void StoreStep(int step) { PlayerPrefs::SetInt(TutorialStepKey, step); }
-int Area() { return PlayerPrefs::GetInt(SelectedPetKey); }
-
-GameObject& ChildOf(const GameObject& object, int index) {
-  return object.transform().GetChild(index).gameObject();
-}
 
 void Play(const Ref<GameObject>& source) { AudioOf(*source).Play(); }
-
-void SetHintPointer(const MainGameController& c, bool shown) {
-  AnimatorOf(*c.hintPointer).SetBool(HintPointerBool, shown);
-}
 
 // A prompt is shown with its pointer: the pointer object may have been left inactive by the
 // scene (a later run starts with it hidden), and a prompt no one can see cannot be followed.
 void Prompt(const MainGameController& c, std::string_view text) {
   c.hintPointer->SetActive(true);
   SetHintPointer(c, true);
-  TextOf(ChildOf(*c.hintPointer, kPromptTextChild)).text = std::string(text);
+  TextOf(Child(*c.hintPointer, kPromptTextChild)).text = std::string(text);
 }
 
 // --- the highlight marks
 
 void SetExperienceMark(const MainGameController& c, bool on) {
-  ChildOf(*c.experienceBar, kExperienceMarkChild).SetActive(on);
+  Child(*c.experienceBar, kExperienceMarkChild).SetActive(on);
 }
-void SetSharedMark(bool on) { ChildOf(FindSceneObject(SharedObjectNameA), kSharedMarkChild).SetActive(on); }
+void SetSharedMark(bool on) { Child(FindRequired(SharedObjectNameA), kSharedMarkChild).SetActive(on); }
 void SetCoinsMark(const MainGameController& c, bool on) {
-  ChildOf(*c.coinsText, kCoinsMarkChild).SetActive(on);
+  Child(*c.coinsText, kCoinsMarkChild).SetActive(on);
 }
 void SetEnergyMark(const MainGameController& c, bool on) {
-  ChildOf(*c.energyBar, kEnergyMarkChild).SetActive(on);
+  Child(*c.energyBar, kEnergyMarkChild).SetActive(on);
 }
 void SetAverageMark(const MainGameController& c, bool on) {
-  ChildOf(*c.totalTasksBar, kAverageMarkChild).SetActive(on);
+  Child(*c.totalTasksBar, kAverageMarkChild).SetActive(on);
 }
 void SetStatisticsMark(const MainGameController& c, bool on) {
-  ChildOf(*c.statisticsPanel, kStatisticsMarkChild).SetActive(on);
+  Child(*c.statisticsPanel, kStatisticsMarkChild).SetActive(on);
 }
 
 // The top bar's tour (level, day, coins) and the area tour's bars (energy, average).
@@ -171,7 +162,7 @@ const PromptRow* FindPromptRow(int step) {
 void OfferTaskButton(MainGameController& c, int index, std::string_view valuePrefix,
                      std::string_view hintBool) {
   GameObject& button = *c.taskButtons[index];
-  if (PlayerPrefs::GetFloat(PetKey(valuePrefix, Area())) == 1.0f) {
+  if (PlayerPrefs::GetFloat(PetKey(valuePrefix, SelectedPet())) == 1.0f) {
     button.SetActive(false);
     return;
   }
@@ -192,7 +183,7 @@ void MainGameController::OnTutorialNext() {
     tickOn = true;
     petIntroPanel->SetActive(true);
     AnimatorOf(*petIntroPanel).SetBool(PetIntroOpenBool, true);
-    TextOf(ChildOf(ChildOf(*petIntroPanel, kIntroContent), kIntroCaption)).text =
+    TextOf(Child(Child(*petIntroPanel, kIntroContent), kIntroCaption)).text =
         std::string(WelcomeTextA) + std::string(WelcomeTextB);
     return;
   }
@@ -238,11 +229,10 @@ void MainGameController::OnTutorialTap() {
 void MainGameController::ShowPetIntroduction() {
   if (Step() != kWelcomedStep) return;
   AnimatorOf(*petIntroPanel).SetBool(PetIntroOpenBool, true);
-  const std::string name = PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, Area()));
-  GameObject& content = ChildOf(*petIntroPanel, kIntroContent);
-  TextOf(ChildOf(content, kIntroCaption)).text =
-      std::string(PetIntroTextA) + name + std::string(PetIntroTextB);
-  GameObject& plate = ChildOf(content, kIntroNamePlate);
+  const std::string name = PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, SelectedPet()));
+  GameObject& content = Child(*petIntroPanel, kIntroContent);
+  TextOf(Child(content, kIntroCaption)).text = std::string(PetIntroTextA) + name + std::string(PetIntroTextB);
+  GameObject& plate = Child(content, kIntroNamePlate);
   plate.SetActive(true);
   TextOf(plate).text = name;
   StoreStep(kPetIntroducedStep);
@@ -280,7 +270,7 @@ void MainGameController::HintRandomTaskButton() {
     return;
   }
   taskHintLocked = true;
-  const int area = Area();
+  const int area = SelectedPet();
   if (PlayerPrefs::GetInt(PetKey(CareItemBKeyPrefix, area)) != 1 ||
       PlayerPrefs::GetInt(PetKey(CareItemAName, area)) != 1)
     return;
