@@ -11,6 +11,7 @@
 
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
+#include "game/common/tutorial_step.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/interface_switches.h"
 #include "game/controller/main_game_controller.h"
@@ -39,11 +40,6 @@ constexpr float kTutorialPromptSeconds = 1.0f;
 // The drag view: field of view (degrees) and tilt about x (degrees) it approaches.
 constexpr float kDragFieldOfView = 20.0f;
 constexpr float kDragTiltDegrees = -8.0f;
-
-// Tutorial steps the pet card moves on: open it at 9, close it at 10.
-constexpr int kOpenCardStep = 9;
-constexpr int kCloseCardStep = 10;
-constexpr int kCardClosedStep = 11;
 
 // Children addressed by index.
 constexpr int kBathFoamChild = 10;       // a pet's bath foam
@@ -196,8 +192,8 @@ void MainGameController::OpenPetCard() {
   Child(*statisticsPanel, kStatisticsMarkChild).SetActive(false);
   ImageOf(*bathingBar).set_fillAmount(PlayerPrefs::GetFloat(PetKey(BathingKeyPrefix, area)));
   ImageOf(*trainingBar).set_fillAmount(PlayerPrefs::GetFloat(PetKey(TrainingKeyPrefix, area)));
-  if (StoredInt(TutorialStepKey) == kOpenCardStep) {
-    PlayerPrefs::SetInt(TutorialStepKey, kCloseCardStep);
+  if (StoredTutorialStep() == TutorialStep::OpenCard) {
+    StoreTutorialStep(TutorialStep::CloseCard);
     SetHintPointer(*this, false);
     Invoke("ShowTutorialPrompt", kTutorialPromptSeconds);
   }
@@ -210,7 +206,7 @@ void MainGameController::ClosePetCard() {
   SetTaskPanel(*this, true);
   SetPanelA(true);
   AnimatorOf(*petCardPanel).SetBool(PetCardBool, false);
-  if (StoredInt(TutorialStepKey) == kCloseCardStep) PlayerPrefs::SetInt(TutorialStepKey, kCardClosedStep);
+  if (StoredTutorialStep() == TutorialStep::CloseCard) StoreTutorialStep(TutorialStep::CardClosed);
 }
 
 // --- drag task view

@@ -8,12 +8,14 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <string>
 
 #include "game/ads/ad_manager_lookup.h"
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
+#include "game/common/tutorial_step.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/main_game_controller.h"
 #include "game/shop/coin_shop_panel.h"
@@ -46,13 +48,6 @@ constexpr float kLoadingToggleSeconds = 1.0f;
 constexpr float kOwnedPetsRestoreSeconds = 2.0f;
 constexpr float kIdleFirstSeconds = 2.0f;
 constexpr float kIdlePeriodSeconds = 2.0f;
-
-// Tutorial steps the start-up normalises to the first step of their stage.
-constexpr int kFirstRunStep = 0;
-constexpr int kPetIntroducedStep = 2;
-constexpr int kInterfaceTourDoneStep = 6;
-constexpr int kAreaTourStep = 7;
-constexpr int kSecondStageStep = 14;
 
 // The new-day greeting shows these children of each created pet's slot set (its three spots).
 constexpr int kSlotSpotChildren[] = {3, 4, 5};
@@ -87,8 +82,8 @@ void EnterLaterRun(MainGameController& c) {
 // The run the stored tutorial step calls for; a later run's step is normalised to the first
 // step of its tutorial stage.
 void DispatchTutorialStep(MainGameController& c) {
-  const int step = StoredInt(TutorialStepKey);
-  if (step == kFirstRunStep) {
+  const TutorialStep step = StoredTutorialStep();
+  if (step == TutorialStep::NotBegun) {
     WaypointState::followSecond = false;
     c.Invoke("ToggleLoadingPanel", kFirstRunLoadingToggleSeconds);
     c.Invoke("SpawnGuestPet", kGuestArrivalSeconds);
@@ -100,33 +95,33 @@ void DispatchTutorialStep(MainGameController& c) {
     camera.set_rotation(start.rotation());
     return;
   }
-  int normalised = -1;  // none: the step stays as stored
-  if (step >= 1 && step <= 3)
-    normalised = kPetIntroducedStep;
-  else if (step == 4 || step == 5)
-    normalised = kInterfaceTourDoneStep;
-  else if (step >= 7 && step <= 12)
-    normalised = kAreaTourStep;
-  else if (step >= 14 && step <= 20)
-    normalised = kSecondStageStep;
-  if (normalised < 0) {
+  std::optional<TutorialStep> normalised;  // none: the step stays as stored
+  if (step >= TutorialStep::Welcomed && step <= TutorialStep::HomeTour)
+    normalised = TutorialStep::PetIntroduced;
+  else if (step == TutorialStep::TopBarTour || step == TutorialStep::TapPetPrompt)
+    normalised = TutorialStep::AwaitsArea;
+  else if (step >= TutorialStep::AreaTour && step <= TutorialStep::CareItemsTour)
+    normalised = TutorialStep::AreaTour;
+  else if (step >= TutorialStep::ShopTour && step <= TutorialStep::SecondStageLast)
+    normalised = TutorialStep::ShopTour;
+  if (!normalised) {
     EnterLaterRun(c);
     c.gameUi->SetActive(true);
     c.Invoke("ToggleLoadingPanel", kLoadingToggleSeconds);
     return;
   }
-  PlayerPrefs::SetInt(TutorialStepKey, normalised);
+  StoreTutorialStep(*normalised);
   EnterLaterRun(c);
   // The interface is shown before the tutorial tap, which slides in bars that live under it.
   c.gameUi->SetActive(true);
-  if (normalised == kPetIntroducedStep) c.OnTutorialTap();
+  if (normalised == TutorialStep::PetIntroduced) c.OnTutorialTap();
   c.Invoke("ToggleLoadingPanel", kLoadingToggleSeconds);
 }
 
 // Once the pet is introduced: the first slot with a created pet restores every owned pet later;
 // otherwise the first unlocked slot without one gets a new pet now.
 void RestorePets(MainGameController& c) {
-  if (StoredInt(TutorialStepKey) <= 1) return;
+  if (StoredTutorialStep() <= TutorialStep::Welcomed) return;
   for (int slot = 0; slot < kPetSlotsSearched; ++slot) {
     const int created = StoredInt(PetKey(CollectibleFoundKeyPrefix, slot));
     const int unlocked = StoredInt(PetKey(PetFlagKeyPrefix, slot));
@@ -243,7 +238,7 @@ void MainGameController::Start() {
 void MainGameController::LateUpdate() {
   if (routeWalkOn && routeIndex >= 0 && routeIndex <= kPetSlotsSearched - 1) MovePetAlongRoute(routeIndex);
   if (guestPetOn) TickGuestPet();
-  if (!tickOn || StoredInt(TutorialStepKey) == kFirstRunStep) return;
+  if (!tickOn || StoredTutorialStep() == TutorialStep::NotBegun) return;
   TickTasks();
   UpdatePlayTimeClock();
   if (StoredInt(FreePlayModeKey) == 1 && !taskHintLocked) HintRandomTaskButton();
@@ -251,7 +246,7 @@ void MainGameController::LateUpdate() {
 
 void MainGameController::ResumeFromMenu() {
   interstitialDone = false;
-  if (StoredInt(TutorialStepKey) == kFirstRunStep) {
+  if (StoredTutorialStep() == TutorialStep::NotBegun) {
     WaypointState::followSecond = false;
     engine::Time::set_timeScale(1.0f);
     return;

@@ -12,6 +12,7 @@
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
+#include "game/common/tutorial_step.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/interface_switches.h"
 #include "game/controller/main_game_controller.h"
@@ -36,10 +37,6 @@ constexpr float kTrainingResultFollowUpSeconds = 1.5f;
 
 // The training walk counts this many course steps when it is complete.
 constexpr int kCourseSteps = 10;
-// Tutorial steps: leaving an area at 18 completes it; above 6 its highlights are cleared.
-constexpr int kLeaveAreaStep = 18;
-constexpr int kTutorialDoneStep = 25;
-constexpr int kHighlightsShownAbove = 6;
 
 // Children addressed by index.
 constexpr int kExperienceMarkChild = 3;
@@ -74,9 +71,9 @@ void LeaveFocusedArea(MainGameController& c) {
   SetFreePlayBar(true);
   SetModeButtons(false);
   SetTaskPanel(c, false);
-  if (StoredInt(TutorialStepKey) == kLeaveAreaStep) {
+  if (StoredTutorialStep() == TutorialStep::LeaveArea) {
     AnimatorOf(*c.hintPointer).SetBool(HintPointerBool, false);
-    PlayerPrefs::SetInt(TutorialStepKey, kTutorialDoneStep);
+    StoreTutorialStep(TutorialStep::SecondStageDone);
   }
   c.Invoke(AfterAreaExitInvokeName, kAreaExitFollowUpSeconds);
 }
@@ -158,7 +155,8 @@ void MainGameController::EndCurrentTask() {
   if (StoredInt(AnimationDriverKey) == 1) EndPetAnimation(*this);
   if (StoredInt(TrackingModeKey) == 1) EndTracking(*this);
   if (StoredInt(TrainingModeKey) == 1 && !trainingLeaving) EndTraining(*this);
-  if (StoredInt(TutorialStepKey) > kHighlightsShownAbove) ClearTutorialHighlights(*this);
+  // The highlights are on from the area tour.
+  if (StoredTutorialStep() > TutorialStep::AwaitsArea) ClearTutorialHighlights(*this);
 }
 
 void MainGameController::OnTaskResultClosed() {

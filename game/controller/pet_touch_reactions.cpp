@@ -6,6 +6,7 @@
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
+#include "game/common/tutorial_step.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/interface_switches.h"
 #include "game/controller/main_game_controller.h"
@@ -21,11 +22,6 @@ namespace {
 
 // After a switch to a slot that holds a pet, the panels come back this much later (scaled s).
 constexpr float kReopenPanelsSeconds = 0.75f;
-// The tutorial's area tour: a return to the game from steps above the first bound up to the
-// second starts it again.
-constexpr int kAreaTourAfterStep = 5;
-constexpr int kAreaTourLastStep = 12;
-constexpr int kAreaTourStep = 7;
 
 // The slot's two rings (its indicators).
 void SetSlotRings(int slot, bool on) {
@@ -106,8 +102,10 @@ void PetTouchReactions::OnFingerTap(const engine::touchkit::Finger& finger) {
 }
 
 void PetTouchReactions::OnBackToGameClicked() {
-  if (const int step = StoredInt(TutorialStepKey); step > kAreaTourAfterStep && step <= kAreaTourLastStep) {
-    PlayerPrefs::SetInt(TutorialStepKey, kAreaTourStep);
+  // A return to the game during the area tour (or while an area is awaited) starts the tour again.
+  if (const TutorialStep step = StoredTutorialStep();
+      step > TutorialStep::TapPetPrompt && step <= TutorialStep::CareItemsTour) {
+    StoreTutorialStep(TutorialStep::AreaTour);
     if (tutorialObjectA->activeInHierarchy()) {
       tutorialObjectA->SetActive(false);
       tutorialObjectB->SetActive(false);
