@@ -95,5 +95,24 @@ TEST_F(ScenesTest, UnknownScenesAreAnErrorAndLoadNothing) {
   EXPECT_FALSE(world.LoadScene("Nowhere"));
 }
 
+TEST_F(ScenesTest, TheLoadedSceneIsAtIndexZeroAndALoadByIndexWaitsForTheFrameEnd) {
+  HeadlessWorld world;
+  EXPECT_EQ(SceneManager::sceneCount(), 0);
+  EXPECT_THROW((void)SceneManager::GetSceneAt(0), ArgumentError);
+  world.LoadScene("Loading");
+  ASSERT_EQ(SceneManager::sceneCount(), 1);
+  EXPECT_EQ(SceneManager::GetSceneAt(0).name, "Loading");
+  EXPECT_THROW((void)SceneManager::GetSceneAt(1), ArgumentError);
+
+  SceneManager::LoadScene(SceneManager::GetSceneAt(0).buildIndex + 1);
+  EXPECT_EQ(SceneManager::GetSceneAt(0).name, "Loading");
+  journal.clear();
+  world.Step();
+  EXPECT_EQ(SceneManager::GetSceneAt(0).name, "Menu");
+  // The old scene is switched off before the new one wakes.
+  EXPECT_EQ(journal, (Journal{"Splash.Start", "Splash.Update", "Splash.LateUpdate", "Splash.OnDisable",
+                              "Splash.OnDestroy", "MenuRoot.Awake", "MenuRoot.OnEnable"}));
+}
+
 }  // namespace
 }  // namespace engine
