@@ -114,5 +114,25 @@ TEST_F(ScenesTest, TheLoadedSceneIsAtIndexZeroAndALoadByIndexWaitsForTheFrameEnd
                               "Splash.OnDestroy", "MenuRoot.Awake", "MenuRoot.OnEnable"}));
 }
 
+TEST_F(ScenesTest, TheClosingStepEndsEveryBuildAndItsObjectsWakeWithTheScene) {
+  HeadlessWorld world;
+  int steps = 0;
+  SceneRegistry::SetClosingStep([&] {
+    ++steps;
+    // The scene's own objects already exist when the step runs.
+    EXPECT_TRUE(GameObject::Find("MenuRoot") || GameObject::Find("Splash"));
+    AddRecorder(GameObject::Create("Closing"), journal);
+  });
+  ASSERT_TRUE(world.LoadScene("Loading"));
+  SceneManager::LoadScene("Menu");
+  world.Step();
+  EXPECT_EQ(steps, 2);
+  EXPECT_TRUE(GameObject::Find("Closing"));
+  SceneRegistry::Clear();  // forgets the step too
+  SceneRegistry::Register("Menu", [] {});
+  ASSERT_TRUE(world.LoadScene("Menu"));
+  EXPECT_EQ(steps, 2);
+}
+
 }  // namespace
 }  // namespace engine
