@@ -1,0 +1,15 @@
+#include "game/shop/coins_label.h"
+
+#include "game/common/pet_care_record.h"
+#include "platform/object/game_object.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/runtime/text.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+void CoinsLabel::Update() {
+  GetComponent<engine::Text>()->text = engine::ToText(engine::PlayerPrefs::GetInt(CoinsKey));
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/widgets/texture_offset_scroller.h"
+
+#include "platform/loop/time.h"
+#include "platform/object/game_object.h"
+#include "platform/render/renderer.h"
+
+namespace game {
+
+void TextureOffsetScroller::Start() {
+  if (!targetMaterial) targetMaterial = GetComponent<engine::Renderer>()->material();
+}
+
+void TextureOffsetScroller::LateUpdate() {
+  offset += scrollSpeed * engine::Time::deltaTime();
+  targetMaterial->SetTextureOffset(textureProperty, offset);
+}
+
+}  // namespace game
