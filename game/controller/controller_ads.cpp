@@ -6,6 +6,7 @@
 #include "game/ads/ad_manager_lookup.h"
 #include "game/ads/ad_names.h"
 #include "game/common/pet_care_record.h"
+#include "game/common/pet_state_names.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/main_game_controller.h"
 #include "platform/animation/animator.h"
@@ -55,8 +56,7 @@ void MainGameController::OnTaskFinishedShowAd() {
   engine::GameObject& icon = taskObject->transform().GetChild(9).GetChild(1).gameObject();
   icon.SetActive(true);
   icon.transform().LookAt(mainCamera->transform());
-  taskObject->GetComponent<Animator>()->CrossFade(petStatePrefix + std::string(TaskDoneStateSuffix),
-                                                  crossFadeTime);
+  CrossFadePetState(*taskObject->GetComponent<Animator>(), TaskDoneStateSuffix, crossFadeTime);
   taskButtonsPanel->SetActive(true);
 
   if (engine::ads::MobileServicesAds::IsAdRemoved() || interstitialDone) return;

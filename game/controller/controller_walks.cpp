@@ -6,6 +6,7 @@
 // A pet's animator state names are the animator object's name followed by a state suffix.
 
 #include "game/common/pet_care_record.h"
+#include "game/common/pet_state_names.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/main_game_controller.h"
 #include "platform/audio/audio_source.h"
@@ -50,11 +51,6 @@ Animator& AnimatorOf(const Ref<GameObject>& object) {
   return *animator;
 }
 
-// The state of `animator` named by its object's name and `suffix`.
-std::string StateName(const Animator& animator, std::string_view suffix) {
-  return animator.gameObject().name + std::string(suffix);
-}
-
 Transform& ChildOf(const Ref<GameObject>& object, int index) { return object->transform().GetChild(index); }
 
 void SetAnimatorBool(const Ref<GameObject>& object, std::string_view name, bool value) {
@@ -93,7 +89,7 @@ void MainGameController::StartPetWalk() {
   itemTaskReadyA = false;
   Animator& animator = AnimatorOf(pets[SelectedSlot()]);
   animator.SetFloat(SpeedParam, kWalkAnimationSpeed);
-  animator.CrossFade(StateName(animator, MoveStateSuffix), kWalkCrossFadeSeconds);
+  animator.CrossFade(PetStateName(animator, MoveStateSuffix), kWalkCrossFadeSeconds);
 }
 
 void MainGameController::StopPetWalk() {
@@ -101,7 +97,7 @@ void MainGameController::StopPetWalk() {
   walkStopReady = false;
   Animator& animator = AnimatorOf(pets[SelectedSlot()]);
   animator.SetFloat(SpeedParam, 0.0f);
-  animator.CrossFade(StateName(animator, IdleStateSuffix), crossFadeTime);
+  animator.CrossFade(PetStateName(animator, IdleStateSuffix), crossFadeTime);
 }
 
 namespace {
@@ -109,7 +105,7 @@ namespace {
 void FinishRoute(MainGameController& controller, std::string_view endSuffix, const Ref<GameObject>& marker) {
   Animator& animator = AnimatorOf(controller.pets[SelectedSlot()]);
   animator.SetFloat(SpeedParam, 0.0f);
-  animator.CrossFade(StateName(animator, endSuffix), controller.crossFadeTime);
+  animator.CrossFade(PetStateName(animator, endSuffix), controller.crossFadeTime);
   marker->SetActive(true);
   marker->GetComponent<engine::AudioSource>()->Play();
 }
@@ -209,7 +205,7 @@ void MainGameController::MovePetAlongRoute(int route) {
   Transform& walker = pet->transform();
   if (DistanceTo(walker, target) > kArrivalDistance) {
     Animator& animator = AnimatorOf(pet);
-    animator.CrossFade(StateName(animator, MoveStateSuffix), crossFadeTime);
+    animator.CrossFade(PetStateName(animator, MoveStateSuffix), crossFadeTime);
     SteerToward(walker, target, walkSpeed, turnSpeed);
   }
   // A slot without a created pet has nothing to walk home: its object goes at the first step.
