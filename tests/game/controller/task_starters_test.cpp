@@ -58,8 +58,6 @@ class TaskStartersTest : public TaskSceneTest {
  protected:
   std::string HintText() { return ChildOf(*c->hintPointer, 0).GetComponent<engine::Text>()->text; }
   bool HintShown() { return c->hintPointer->activeSelf() && BoolOn(*c->hintPointer, HintPointerBool); }
-  // Makes the loading overlay's next toggle observable: from the hidden state it opens it.
-  void HideLoadingOverlay() { c->loadingScreen->GetComponent<engine::Animator>()->Play(LoadingStateA); }
   bool LoadingOpen() { return BoolOn(*c->loadingScreen, LoadingScreenOpenBool); }
 };
 
@@ -148,7 +146,6 @@ TEST_F(TaskStartersTest, ThePetCardMovesTheTutorialFrom9To10To11) {
 
 TEST_F(TaskStartersTest, TrainingFromItsButtonEntersAt1_75sAndLeavingReturnsToFreePlay) {
   LoadAndFocus();
-  HideLoadingOverlay();
   const double t0 = engine::Time::time();
   ASSERT_TRUE(Click(TrainingModeKey));
   EXPECT_EQ(Plays("ButtonSound"), 1);
@@ -199,7 +196,6 @@ TEST_F(TaskStartersTest, TrainingFromItsButtonEntersAt1_75sAndLeavingReturnsToFr
 
 TEST_F(TaskStartersTest, BathingFromItsButtonCreatesTheBathPetAndEntersAt1_75s) {
   LoadAndFocus();
-  HideLoadingOverlay();
   const double t0 = engine::Time::time();
   ASSERT_TRUE(Click(BathingButtonName));
   ASSERT_TRUE(c->taskObject);
