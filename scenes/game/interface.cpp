@@ -183,19 +183,19 @@ void BuildPopups(game::MainGameController& c, GameObject& canvas) {
 
   c.messageBackdrop = Node("MessageBackdrop", &canvas, {}, false);
   GameObject& message = Node("MessagePopup", &canvas, {}, false);
-  AddAnimator(message, {game::MainPopupOpenBool});
+  AddSlide(message, game::MainPopupOpenBool, false);
   AddText(Node("MessageText", &message));
   c.messagePopup = message;
 
   c.rewardBackdrop = Node("RewardBackdrop", &canvas, {}, false);
   GameObject& reward = Node("RewardPopup", &canvas, {}, false);
-  AddAnimator(reward, {game::RewardPopupOpenBool});
+  AddSlide(reward, game::RewardPopupOpenBool, false);
   AddText(Node("RewardText", &reward));
   c.rewardPopup = reward;
 
   // 1 the result, 2 the level progress, 3 the pet's name.
   GameObject& result = Node("DayResultPanel", &canvas, {}, false);
-  AddAnimator(result, {game::DayResultOpenBool});
+  AddSlide(result, game::DayResultOpenBool, false);
   Node("ResultTitle", &result);
   AddText(Node("ResultText", &result));
   AddText(Node("ResultProgress", &result));
@@ -208,7 +208,7 @@ void BuildPopups(game::MainGameController& c, GameObject& canvas) {
   Node("ResultStars", &resultScreen, {}, false);
 
   GameObject& info = Node("InfoPopup", &canvas);
-  AddAnimator(info);
+  AddSlide(info, game::InfoPopupBool, true);
   c.infoPopup = info;
 
   // 0 a frame whose child 0 shows the number of pets owned.
