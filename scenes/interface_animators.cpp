@@ -36,7 +36,8 @@ AssetRef<AnimatorController> TwoWay(std::string name, std::string_view boolName,
                                     std::string_view on, AssetRef<AnimationClip> onClip, std::string_view off,
                                     AssetRef<AnimationClip> offClip, float blendSeconds) {
   auto controller = AssetRef<AnimatorController>::Make(std::move(name));
-  controller->AddParameter(std::string(boolName), engine::AnimatorParameterType::Bool, startsOn ? 1.0f : 0.0f);
+  controller->AddParameter(std::string(boolName), engine::AnimatorParameterType::Bool,
+                           startsOn ? 1.0f : 0.0f);
   controller->AddState(std::string(on), std::move(onClip));
   controller->AddState(std::string(off), std::move(offClip));
   controller->SetDefaultState(startsOn ? on : off);
@@ -63,10 +64,12 @@ engine::Animator& AddSlide(engine::GameObject& object, std::string_view boolName
   auto in = AssetRef<AnimationClip>::Make(object.name + "In", kSlideSeconds);
   in->SetAnchoredPosition(0, home).SetAlpha(0, 1).SetInteractable(0, true);
   auto out = AssetRef<AnimationClip>::Make(object.name + "Out", kSlideSeconds);
-  out->SetInteractable(0, false).SetAlpha(kSlideSeconds, 0).SetAnchoredPosition(kSlideSeconds, home + kSlideAway);
+  out->SetInteractable(0, false)
+      .SetAlpha(kSlideSeconds, 0)
+      .SetAnchoredPosition(kSlideSeconds, home + kSlideAway);
   return Run(object,
-             TwoWay(object.name + "Slide", boolName, shown, kShownState, std::move(in), kHiddenState, std::move(out),
-                    kSlideBlendSeconds),
+             TwoWay(object.name + "Slide", boolName, shown, kShownState, std::move(in), kHiddenState,
+                    std::move(out), kSlideBlendSeconds),
              boolName, shown);
 }
 
@@ -77,8 +80,8 @@ engine::Animator& AddLoadingCurtain(engine::GameObject& object) {
   auto lifted = AssetRef<AnimationClip>::Make("CurtainUp", kCurtainSeconds);
   lifted->SetAlpha(kCurtainSeconds, 0);
   return Run(object,
-             TwoWay("LoadingCurtain", game::LoadingScreenOpenBool, false, game::LoadingStateB, std::move(lifted),
-                    game::LoadingStateA, std::move(covering), kCurtainBlendSeconds),
+             TwoWay("LoadingCurtain", game::LoadingScreenOpenBool, false, game::LoadingStateB,
+                    std::move(lifted), game::LoadingStateA, std::move(covering), kCurtainBlendSeconds),
              game::LoadingScreenOpenBool, false);
 }
 

@@ -73,7 +73,8 @@ class CareItemsRig : public ControllerRig {
     engine::PlayerPrefs::SetInt(BathingModeKey, 1);
     engine::PlayerPrefs::SetInt(FreePlayModeKey, 0);
     c->bathItemsPanel->SetActive(true);
-    c->taskObject = engine::Object::Instantiate(c->petPrefabs[0], {40, 0.5f, 0}, engine::Quaternion::identity);
+    c->taskObject =
+        engine::Object::Instantiate(c->petPrefabs[0], {40, 0.5f, 0}, engine::Quaternion::identity);
     ChildOf(c->taskObject, 10).SetActive(true);
   }
 

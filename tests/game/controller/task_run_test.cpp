@@ -31,7 +31,9 @@ class TaskRunTest : public TaskSceneTest {
     for (std::string_view key : kTaskModes) on += Key(key) == 1;
     return on;
   }
-  std::string OverlayState() const { return c->loadingScreen->GetComponent<engine::Animator>()->currentStateName(); }
+  std::string OverlayState() const {
+    return c->loadingScreen->GetComponent<engine::Animator>()->currentStateName();
+  }
 
   // Runs `seconds` of game time frame by frame: checks the modes every frame and notes every
   // state the overlay enters.

@@ -287,7 +287,8 @@ TEST_F(TaskTickTest, WithTwoBreedsEachPetIsAskedForItsOwnStates) {
   EXPECT_EQ(bathPet.currentStateName(), "Puppy" + std::string(IdleStateSuffix));
   c->OnTaskFinishedShowAd();  // the bath is done: it cheers
   EXPECT_EQ(bathPet.currentStateName(), "Puppy" + std::string(TaskDoneStateSuffix));
-  EXPECT_FALSE(world.log().Contains(engine::LogLevel::Warning, "does not exist")) << ::testing::PrintToString(Problems());
+  EXPECT_FALSE(world.log().Contains(engine::LogLevel::Warning, "does not exist"))
+      << ::testing::PrintToString(Problems());
 }
 
 }  // namespace
