@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "game/common/pet_care_record.h"
+#include "game/common/pet_state_names.h"
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
 #include "game/controller/care_item_table.h"
@@ -504,7 +505,7 @@ void MainGameController::OnDropTask(const std::string& item) {
     dragging = false;
     if (StoredInt(DragTaskModeKey) != 0) return;
     // The drag task is complete.
-    AnimatorOf(*pets[pet]).CrossFade(petStatePrefix + std::string(TaskDoneStateSuffix), crossFadeTime);
+    CrossFadePetState(AnimatorOf(*pets[pet]), TaskDoneStateSuffix, crossFadeTime);
     taskButtonsPanel->SetActive(true);
     PetReactionGroup(*this).SetActive(true);
     PetReactionIcon(*this).SetActive(false);

@@ -62,10 +62,10 @@ TEST_F(StartupTest, FirstRunSchedulesTheGuestAt1_5sAndTheLoadingToggleAt1_75s) {
   EXPECT_FALSE(c->IsInvoking("SpawnGuestPet"));
   EXPECT_TRUE(c->IsInvoking("ToggleLoadingPanel"));
   world.RunUntil(1.74);
-  EXPECT_TRUE(AnimatorOn(c->loadingScreen).GetBool(LoadingScreenOpenBool));
+  EXPECT_FALSE(AnimatorOn(c->loadingScreen).GetBool(LoadingScreenOpenBool));  // still covering
   world.RunUntil(1.76);
   EXPECT_FALSE(c->IsInvoking("ToggleLoadingPanel"));
-  EXPECT_FALSE(AnimatorOn(c->loadingScreen).GetBool(LoadingScreenOpenBool));
+  EXPECT_TRUE(AnimatorOn(c->loadingScreen).GetBool(LoadingScreenOpenBool));  // lifted off the view
 }
 
 TEST_F(StartupTest, FirstRunRunsNoTaskTickAndNoClockEvenWithTheTickOn) {
@@ -434,19 +434,18 @@ TEST_F(StartupTest, ResumeDuringTheGameSlidesTheBarsIn) {
 
 // --- the loading toggle
 
-TEST_F(StartupTest, LoadingToggleOpensFromHiddenClosesFromShownOpensOtherwise) {
+// The overlay's controller follows the bool, so toggle after toggle it lifts and covers in turn.
+TEST_F(StartupTest, TheLoadingToggleAlternatesAsTheOverlayFollowsItsBool) {
   Build();
   Animator& animator = AnimatorOn(c->loadingScreen);
-  c->ToggleLoadingPanel();  // the default state: shown
-  EXPECT_FALSE(animator.GetBool(LoadingScreenOpenBool));
-  animator.Play(LoadingStateA, 0, 0.0f);
-  c->ToggleLoadingPanel();
-  EXPECT_TRUE(animator.GetBool(LoadingScreenOpenBool));
-  animator.AddState("Fading", 1.0f, false);
-  animator.Play("Fading", 0, 0.0f);
-  animator.SetBool(LoadingScreenOpenBool, false);
-  c->ToggleLoadingPanel();
-  EXPECT_TRUE(animator.GetBool(LoadingScreenOpenBool));
+  EXPECT_EQ(animator.currentStateName(), LoadingStateA);  // every scene starts covered
+  for (const bool lifted : {true, false, true, false}) {
+    SCOPED_TRACE(lifted ? "lift" : "cover");
+    c->ToggleLoadingPanel();
+    EXPECT_EQ(animator.GetBool(LoadingScreenOpenBool), lifted);
+    world.RunUntil(engine::Time::time() + 1.0);
+    EXPECT_EQ(animator.currentStateName(), lifted ? LoadingStateB : LoadingStateA);
+  }
 }
 
 // --- statics and names
