@@ -336,7 +336,8 @@ void DropBathTool(MainGameController& c, const BathToolRow& t) {
   AnimatorOf(cheer).SetBool(TaskBoolA, true);
   cheer.SetActive(true);
   cheer.transform().LookAt(c.mainCamera->transform());
-  if (!MainGameController::interstitialDone) c.Invoke(&MainGameController::OnTaskFinishedShowAd, kBathAdSeconds);
+  if (!MainGameController::interstitialDone)
+    c.Invoke(&MainGameController::OnTaskFinishedShowAd, kBathAdSeconds);
 }
 
 // --- care items A and B

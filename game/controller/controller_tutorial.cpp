@@ -198,7 +198,8 @@ void MainGameController::OnTutorialTap() {
     WaypointState::waypointIndex = kWelcomeWaypointIndex;
     gameUi->SetActive(true);
   }
-  if (StoredTutorialStep() == S::Welcomed) Invoke(&MainGameController::ShowPetIntroduction, kPetIntroDelaySeconds);
+  if (StoredTutorialStep() == S::Welcomed)
+    Invoke(&MainGameController::ShowPetIntroduction, kPetIntroDelaySeconds);
   if (StoredTutorialStep() == S::PetIntroduced) {
     Prompt(*this, TutorialTapText);
     petIntroPanel->SetActive(false);
