@@ -135,8 +135,8 @@ void MainGameController::AdvanceDay() {
       PlayerPrefs::SetFloat(PetKey(FoodKeyPrefix, i), engine::Random::Range(kTiredFoodRedrawMin, kFull));
       RestEnergy(i);
       SetAnimatorBool(loadingScreen, LoadingScreenOpenBool, true);
-      Invoke("ToggleLoadingPanel", kTiredLoadingToggleSeconds);
-      Invoke("ReloadGameScene", kTiredReloadSeconds);
+      Invoke(&MainGameController::ToggleLoadingPanel, kTiredLoadingToggleSeconds);
+      Invoke(&MainGameController::ReloadGameScene, kTiredReloadSeconds);
       CountDayChange();
     } else {
       hintPointer->SetActive(true);
@@ -186,15 +186,15 @@ void MainGameController::OnDayResultNext() {
 
   for (int n = dayResultIndex; n < PetsOfTheDay(); ++n) {
     if (PlayerPrefs::GetInt(PetKey(CollectibleFoundKeyPrefix, n)) == 1 && taskAverages[n] >= kFull) {
-      Invoke("OpenDayResultPanel", kResultReopenSeconds);
+      Invoke(&MainGameController::OpenDayResultPanel, kResultReopenSeconds);
       RefreshPetLabels();
       dayResultIndex = n + 1;
       return;
     }
   }
   SetAnimatorBool(loadingScreen, LoadingScreenOpenBool, false);
-  Invoke("ToggleLoadingPanel", kResultsDoneLoadingToggleSeconds);
-  Invoke("ReloadGameScene", kResultsDoneReloadSeconds);
+  Invoke(&MainGameController::ToggleLoadingPanel, kResultsDoneLoadingToggleSeconds);
+  Invoke(&MainGameController::ReloadGameScene, kResultsDoneReloadSeconds);
 }
 
 void MainGameController::OpenDayResultPanel() { SetAnimatorBool(dayResultPanel, DayResultOpenBool, true); }

@@ -107,8 +107,6 @@ inline constexpr std::string_view BathZoneTagC = "BathZoneC";
 inline constexpr std::string_view PanelBoolC = "TaskPanelIn";
 inline constexpr std::string_view ItemsPanelBool = "ItemsIn";
 inline constexpr std::string_view TaskBoolA = "Cheer";
-// Run by name 1 s after each bathing step: empties the bath progress for the next step.
-inline constexpr std::string_view DelayedCallName = "ShowTaskHint";
 inline constexpr std::string_view CareItemCHintText = "Drop the brush on your pet to start grooming";
 inline constexpr std::string_view BathHalfwayTextA = "Halfway there! Keep scrubbing";
 inline constexpr std::string_view BathHalfwayTextB = "Halfway there! Keep rinsing";
@@ -177,9 +175,6 @@ inline constexpr std::string_view TutorialText17 = "Leave the shop to return to 
 inline constexpr std::string_view TrainingButtonHintBool = "TrainingHint";
 inline constexpr std::string_view BathingButtonHintBool = "BathingHint";
 inline constexpr std::string_view InfoPopupBool = "InfoOpen";
-// 1.5 s after a task button's hint pulse stops, the random task hint is re-armed: the same
-// operation as after an area is left, so the same name.
-inline constexpr std::string_view AfterButtonHintInvokeName = AfterAreaExitInvokeName;
 // The panel the pet switch slides with PanelBoolC: the controller's task panel.
 inline constexpr std::string_view PanelCObjectName = "TaskPanel";
 
