@@ -203,7 +203,10 @@ Commands:
   prefs    print the stored preferences
 
 Options of run:
-  --scene NAME    scene to start in (default: the first scene)
+  --scene NAME    scene to start in (default: the first scene); the stock-script
+                  demonstrations FootstepWalkerDemo, RigidbodyWalkerDemo and
+                  AnimatedCharacterDemo play with a drag stick at 150 150 and a jump
+                  button at 874 150
   --seconds S     simulated seconds to run, S > 0 (default: until the game quits)
   --fps N         simulated frames per second, {min}..{max} (default {fps})
   --prefs PATH    preference file (default: in $XDG_DATA_HOME, else in ~/.local/share)
