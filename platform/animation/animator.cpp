@@ -399,7 +399,7 @@ void Animator::Advance(float deltaTime) {
 
   deltaPosition_ = Vector3{};
   if (!layers_.empty() && layers_[0].current >= 0) {
-    const Vector3& v = states_[static_cast<std::size_t>(layers_[0].current)].rootVelocity;
+    const Vector3 v = RootVelocity(states_[static_cast<std::size_t>(layers_[0].current)]);
     deltaPosition_ = transform().rotation() * (v * static_cast<float>(step));
   }
 

@@ -131,9 +131,11 @@ class HitProbe : public Script {
   int hits = 0;
   ControllerColliderHit crate;
   CollisionFlags flagsDuringHit = CollisionFlags::None;
+  Vector3 velocityDuringHit;
   void OnControllerColliderHit(ControllerColliderHit& hit) override {
     ++hits;
-    if (hit.gameObject()->name == "Crate") crate = hit, flagsDuringHit = hit.controller->collisionFlags();
+    if (hit.gameObject()->name != "Crate") return;
+    crate = hit, flagsDuringHit = hit.controller->collisionFlags(), velocityDuringHit = hit.controller->velocity();
   }
 };
 
@@ -156,6 +158,23 @@ TEST(CharacterControllerMove, ReportsEachColliderTouchedOnceWithThePoint) {
   EXPECT_NEAR(probe.crate.moveLength, 1.0f, 0.01f);
   EXPECT_NEAR(stage.position().x, 1.0f, 1e-3f) << "blocked by the body, not pushing it";
   EXPECT_EQ(crateBody.position(), Vector3(2, 0.5f, 0));
+}
+
+// A script pushing what it walks into reads the velocity the controller came with: the move that
+// the crate stops has none of its own.
+TEST(CharacterControllerMove, HitMessagesSeeThePreviousMovesVelocity) {
+  Stage stage;
+  stage.scene.Box("Crate", {2, 0.5f, 0}).gameObject().AddComponent<Rigidbody>().useGravity = false;
+  HitProbe& probe = stage.controller->gameObject().AddComponent<HitProbe>();
+  stage.scene.world.Step(0.5f);  // a frame time for the velocity
+  static_cast<void>(stage.controller->Move({0.9f, -0.01f, 0}));
+  EXPECT_NEAR(stage.controller->velocity().x, 1.8f, 1e-3f);
+  static_cast<void>(stage.controller->Move({0.5f, -0.01f, 0}));  // stopped at the crate after 0.1
+  EXPECT_NEAR(probe.velocityDuringHit.x, 1.8f, 1e-3f);
+  EXPECT_NEAR(stage.controller->velocity().x, 0.2f, 1e-3f);
+  static_cast<void>(stage.controller->Move({0.5f, -0.01f, 0}));
+  EXPECT_NEAR(probe.velocityDuringHit.x, 0.2f, 1e-3f);
+  EXPECT_NEAR(stage.controller->velocity().x, 0.0f, 1e-3f);
 }
 
 class SimpleWalker : public Script {
