@@ -185,7 +185,9 @@ void MainGameController::Awake() {
     if (Ref<RewardedAdManager> manager = FindAdManager()) manager->RequestInterstitial();
   GameFlags::busy = false;
   PlayerPrefs::SetInt(FreePlayModeKey, 1);
-  playTimeSeconds = PlayerPrefs::GetFloat(PlayTimeKey);
+  // A stored clock that is no time (NaN, infinite, negative) starts again from zero.
+  const float savedPlayTime = PlayerPrefs::GetFloat(PlayTimeKey);
+  playTimeSeconds = std::isfinite(savedPlayTime) && savedPlayTime >= 0.0f ? savedPlayTime : 0.0;
   // Slot 0 is always shown; owned slots above it are shown and their shop offers hidden.
   for (int slot = 1; slot <= StoredInt(PetsOwnedKey) - 1; ++slot) {
     petSlots[slot]->SetActive(true);

@@ -29,7 +29,7 @@ using engine::Vector3;
 
 namespace {
 
-// A walker within this distance of its target has arrived (the guest arrival: strictly within).
+// A walker within this distance of its target has arrived.
 constexpr float kArrivalDistance = 1.0f;
 // Care-item walks (A, B and home) go slower than the day walk and the guest arrival.
 constexpr float kCareWalkSpeed = 0.8f;  // units per second
@@ -242,7 +242,8 @@ void SetArrivalBools(bool value) {
 
 // State 1: pet and companion walk in; 2 (set by the tutorial): the companion leaves and the pet
 // goes to its door point; 3: the pet walks to its home spot; then 0. Distances are taken before
-// the frame's step; the arrival counts strictly within kArrivalDistance.
+// the frame's step; a walker no farther than kArrivalDistance has arrived (one exactly at it
+// would otherwise neither walk on nor arrive, and stand there for good).
 void MainGameController::TickGuestPet() {
   // Before the arrival (state 0) slot 0 may hold no pet yet.
   if (guestPetState != 1.0f && guestPetState != 2.0f && guestPetState != 3.0f) return;
@@ -256,7 +257,7 @@ void MainGameController::TickGuestPet() {
       SteerToward(walker, arrival, walkSpeed, turnSpeed);
       SteerToward(guestCompanion->transform(), guestWaypoints[1]->transform().position(), walkSpeed,
                   turnSpeed);
-    } else if (distance < kArrivalDistance) {
+    } else {
       StopPetWalk();
       SetCompanionWalking(guestCompanion, false);
       hintPointer->SetActive(true);
@@ -278,7 +279,7 @@ void MainGameController::TickGuestPet() {
       SetCompanionWalking(guestCompanion, true);
       SteerToward(guestCompanion->transform(), exit, walkSpeed, turnSpeed);
     }
-    if (petDistance < kArrivalDistance) {
+    if (petDistance <= kArrivalDistance) {
       guestPetState = 3.0f;
       Object::Destroy(guestCompanion);
       SetArrivalBools(true);
@@ -289,7 +290,7 @@ void MainGameController::TickGuestPet() {
     if (distance > kArrivalDistance) {
       StartPetWalk();
       SteerToward(walker, home, walkSpeed, turnSpeed);
-    } else if (distance < kArrivalDistance) {
+    } else {
       guestPetState = 0.0f;
       walker.set_rotation(engine::Quaternion::identity);
       guestPetOn = false;

@@ -1,6 +1,8 @@
 // The controller's Awake, Start, tick and resume handler on the small controller rig.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -390,6 +392,29 @@ TEST_F(StartupTest, LaterRunTickAdvancesThePlayTimeClock) {
   EXPECT_NEAR(PlayerPrefs::GetFloat(PlayTimeKey), 11.0f, 0.05f);
   EXPECT_FALSE(MainGameController::playTimeText.empty());
 }
+
+struct StoredPlayTime {
+  float stored;
+  double restored;
+};
+
+class PlayTimeRestoreTest : public testing::ControllerRig, public ::testing::WithParamInterface<StoredPlayTime> {};
+
+TEST_P(PlayTimeRestoreTest, AStoredClockThatIsNoTimeRestartsAndAHugeOneStillTicks) {
+  PlayerPrefs::SetInt(TutorialStepKey, 25);
+  PlayerPrefs::SetFloat(PlayTimeKey, GetParam().stored);
+  MainGameController::playTimeText.clear();
+  Build();
+  EXPECT_NEAR(MainGameController::playTimeSeconds, GetParam().restored, 1.0);
+  world.StepFrames(2);
+  EXPECT_FALSE(MainGameController::playTimeText.empty());
+  EXPECT_TRUE(std::isfinite(PlayerPrefs::GetFloat(PlayTimeKey)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PlayTimeRestoreTest,
+                         ::testing::Values(StoredPlayTime{std::numeric_limits<float>::infinity(), 0.0},
+                                           StoredPlayTime{std::numeric_limits<float>::quiet_NaN(), 0.0},
+                                           StoredPlayTime{-5.0f, 0.0}, StoredPlayTime{1e30f, 1e30f}));
 
 TEST_F(StartupTest, TickWithTheGateClearRunsNoClock) {
   PlayerPrefs::SetInt(TutorialStepKey, 25);
