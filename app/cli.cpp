@@ -119,7 +119,7 @@ ParseResult ParseRun(const std::vector<std::string>& args) {
       continue;
     }
     const bool known = *name == "--scene" || *name == "--seconds" || *name == "--fps" || *name == "--prefs" ||
-                       *name == "--script" || *name == "--seed";
+                       *name == "--script" || *name == "--seed" || *name == "--workers";
     if (!known) {
       reader.Unknown();
       break;
@@ -144,6 +144,12 @@ ParseResult ParseRun(const std::vector<std::string>& args) {
     } else if (*name == "--seed") {
       run.seed = ParseInt(*value);
       if (!run.seed) reader.BadValue("a whole number", *value);
+    } else if (*name == "--workers") {
+      const auto workers = ParseInt(*value);
+      if (workers && *workers >= 0 && *workers <= kMaxWorkers)
+        run.workers = *workers;
+      else
+        reader.BadValue(fmt::format("a whole number from 0 to {}", kMaxWorkers), *value);
     }
   }
   if (reader.error()) return UsageError{*reader.error()};
@@ -194,7 +200,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
 std::string HelpText() {
   return fmt::format(
       R"(Usage:
-  petcare run [--scene NAME] [--seconds S] [--fps N] [--prefs PATH] [--script PATH] [--seed N] [--quiet]
+  petcare run [--scene NAME] [--seconds S] [--fps N] [--prefs PATH] [--script PATH] [--seed N]
+              [--workers N] [--quiet]
   petcare prefs [--prefs PATH]
   petcare --help | --version
 
@@ -209,6 +216,8 @@ Options of run:
   --prefs PATH    preference file (default: in $XDG_DATA_HOME, else in ~/.local/share)
   --script PATH   input script to play (see below)
   --seed N        seed of the random generator (a whole number)
+  --workers N     worker threads of the particle engine, 0..{maxWorkers} (default: the hardware
+                  threads; 0 runs the particle work on the main thread)
   --quiet         print only warnings and errors
 
 Options of prefs:
@@ -227,7 +236,8 @@ Positions are screen pixels from the bottom-left corner, times are seconds.
 
 Exit status: 0 success, 1 runtime failure, 2 bad usage or bad input.
 )",
-      fmt::arg("min", kMinFps), fmt::arg("max", kMaxFps), fmt::arg("fps", kDefaultFps));
+      fmt::arg("min", kMinFps), fmt::arg("max", kMaxFps), fmt::arg("fps", kDefaultFps),
+      fmt::arg("maxWorkers", kMaxWorkers));
 }
 
 std::string VersionText() { return fmt::format("petcare {}", PETCARE_VERSION); }

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of `petcare`, the game's headless front end:
-//   petcare run [--scene NAME] [--seconds S] [--fps N] [--prefs PATH] [--script PATH] [--seed N] [--quiet]
+//   petcare run [--scene NAME] [--seconds S] [--fps N] [--prefs PATH] [--script PATH] [--seed N]
+//               [--workers N] [--quiet]
 //   petcare prefs [--prefs PATH]
 //   petcare --help | --version
 // Options take their value as the next argument or after '=' (`--fps=30`). `--help` (or `-h`)
@@ -22,6 +23,7 @@ inline constexpr int kExitUsage = 2;    // bad usage or bad input (command line,
 inline constexpr int kDefaultFps = 60;
 inline constexpr int kMinFps = 1;
 inline constexpr int kMaxFps = 1000;
+inline constexpr int kMaxWorkers = 256;
 
 // `petcare run`: play a scene on simulated time.
 struct RunOptions {
@@ -31,6 +33,7 @@ struct RunOptions {
   std::optional<std::string> prefsPath;   // preference file; the user's data directory when empty
   std::optional<std::string> scriptPath;  // input script (see input_script.h)
   std::optional<int> seed;                // random seed
+  std::optional<int> workers;             // worker threads; the hardware threads when empty
   bool quiet = false;                     // no info lines on standard output
 };
 

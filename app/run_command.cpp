@@ -20,6 +20,7 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/workers/worker_pool.h"
 #include "scenes/scenes.h"
 
 namespace app {
@@ -77,9 +78,11 @@ int RunGame(const RunOptions& options) {
 
   ProgramLog log(options.quiet);
   engine::Random::InitState(options.seed ? *options.seed : static_cast<int>(std::random_device{}()));
+  if (options.seed) engine::SystemRandom::ReseedDefaults(*options.seed);
   engine::PlayerPrefs::Bind(options.prefsPath ? std::filesystem::path(*options.prefsPath)
                                               : engine::DefaultPrefsPath());
 
+  if (options.workers) engine::WorkerPool::Configure(*options.workers);
   engine::Host host;
   if (scene->empty())
     engine::Debug::LogWarning("the build has no scene: running an empty world");

@@ -4,6 +4,7 @@
 
 #include "platform/scene/scene_manager.h"
 #include "scenes/joystick_demo_scene.h"
+#include "scenes/particle_fountain_scene.h"
 #include "scenes/stroke_gesture_demo_scene.h"
 #include "scenes/touch_demo_menu_scene.h"
 #include "scenes/touch_layer_demo_scene.h"
@@ -22,6 +23,7 @@ void RegisterDemoScenes() {
   SceneRegistry::Register(std::string(TouchLayerDemoSceneName), BuildTouchLayerDemoScene);
   SceneRegistry::Register(std::string(StrokeGestureDemoSceneName), BuildStrokeGestureDemoScene);
   SceneRegistry::Register(std::string(JoystickDemoSceneName), BuildJoystickDemoScene);
+  SceneRegistry::Register(std::string(ParticleFountainSceneName), BuildParticleFountainScene);
 }
 
 }  // namespace scenes
