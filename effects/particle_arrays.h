@@ -66,4 +66,19 @@ struct ParticleArrays {
   [[nodiscard]] ParticleArrays Clone() const { return *this; }
 };
 
+// Raw views of the arrays for the calculation pass: reading through local pointers lets the
+// compiler keep them in registers instead of reloading each vector after every store. Valid while
+// the arrays are not resized.
+struct ParticleLanes {
+#define EFFECTS_DECLARE_LANE(type, name) type* name;
+  EFFECTS_PARTICLE_ARRAYS(EFFECTS_DECLARE_LANE)
+#undef EFFECTS_DECLARE_LANE
+
+  explicit ParticleLanes(ParticleArrays& a) {
+#define EFFECTS_TAKE_LANE(type, name) name = a.name.data();
+    EFFECTS_PARTICLE_ARRAYS(EFFECTS_TAKE_LANE)
+#undef EFFECTS_TAKE_LANE
+  }
+};
+
 }  // namespace effects

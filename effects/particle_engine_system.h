@@ -120,6 +120,11 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
   void PostEmission(ParticleEngineSystem& target, engine::Vector3 position, engine::Vector3 velocity,
                     engine::Color32 color);
 
+  // Copies this system's settings into `target` (particle_settings_copy.cpp): values and shared
+  // curves are assigned, the gradient copied key by key, states copied. A system without a
+  // lifetime gradient copies the motion group only.
+  void CopySettingsTo(ParticleEngineSystem& target) const;
+
   // --- Creation, pool and small operations (particle_system_setup.cpp) ---
   static ParticleEngineSystem& CreateSystemObject(const std::string& name,
                                                   engine::AssetRef<engine::Material> material,

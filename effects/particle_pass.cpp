@@ -41,7 +41,7 @@ void CheckLengths(const ParticleArrays& a, std::size_t n) {
 }
 
 // The colour of particle i before the fade (step 2).
-Color ParticleColor(const CalculationWorkItem& item, const ParticleArrays& a, const Particle& record,
+Color ParticleColor(const CalculationWorkItem& item, const ParticleLanes& a, const Particle& record,
                     std::size_t i, float age) {
   const ParticleSettings& s = item.settings;
   if (a.colorLocked[i] || a.colorBlending[i]) {
@@ -80,8 +80,8 @@ Color ParticleColor(const CalculationWorkItem& item, const ParticleArrays& a, co
 }
 
 // Step 10: gravity, limits, integration and following, for a particle that is not pinned.
-void Simulate(const CalculationWorkItem& item, ParticleArrays& a, Particle& record, std::size_t i, float age,
-              bool resumed) {
+void Simulate(const CalculationWorkItem& item, const ParticleLanes& a, Particle& record, std::size_t i,
+              float age, bool resumed) {
   const ParticleSettings& s = item.settings;
   const float step = item.step;
   Vector3& v = a.velocity[i];
@@ -97,7 +97,7 @@ void Simulate(const CalculationWorkItem& item, ParticleArrays& a, Particle& reco
   if (s.applyVelocityOverLifetime)
     v += Required(s.velocityOverLifetime, "velocity curves").Evaluate(age) * step;
   if (v.x == 0 && v.y == 0 && v.z == 0) return;
-  if (v.magnitude() > s.maxVelocity) v = Vector3::ClampMagnitude(v, s.maxVelocity);
+  if (v.sqrMagnitude() > s.maxVelocity * s.maxVelocity) v = Vector3::ClampMagnitude(v, s.maxVelocity);
   if (s.damping > 0) v = Vector3::Lerp(v, Vector3::zero, s.damping * step);
   if (s.velocityAxisLock.x) v.x = 0;
   if (s.velocityAxisLock.y) v.y = 0;
@@ -139,14 +139,15 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
   const SourceFrame frame{engine::Matrix4x4::TRS(item.sourcePosition, item.sourceRotation, item.sourceScale),
                           engine::Matrix4x4::TRS(Vector3::zero, item.sourceRotation, Vector3::one)};
   if (item.computeSkinnedVertices) NotBuilt("skinned-mesh sources");
-  ParticleArrays& a = sys.particleArrays;
-  std::vector<Particle>& records = sys.particles;
-  const std::size_t n = records.size();
-  if (a.hidden.size() != n || a.fade.size() != n) {
-    a.hidden.assign(n, 0);
-    a.fade.assign(n, 0.0f);
+  ParticleArrays& arrays = sys.particleArrays;
+  const std::size_t n = sys.particles.size();
+  if (arrays.hidden.size() != n || arrays.fade.size() != n) {
+    arrays.hidden.assign(n, 0);
+    arrays.fade.assign(n, 0.0f);
   }
-  CheckLengths(a, n);
+  CheckLengths(arrays, n);
+  const ParticleLanes a(arrays);
+  Particle* const records = sys.particles.data();
   if (s.sourceMode == ParticleSourceMode::State && s.emit && !item.activeState)
     throw engine::MissingReferenceError("the State mode needs an active state");
 

@@ -13,7 +13,8 @@
 
 namespace effects {
 
-struct ParticleSettings {
+// The first group of settings (source, emission, size, rotation, velocity).
+struct ParticleMotionSettings {
   ParticleSourceMode sourceMode = ParticleSourceMode::State;
   int activeState = 0;
   bool emit = true;
@@ -66,6 +67,11 @@ struct ParticleSettings {
   float maxVelocity = 100.0f;
   AxisFlags velocityAxisLock;
   float damping = 0;
+};
+
+// The second group (colour, birth switches, overrides, fading, emission state, collisions,
+// turbulence, time scale).
+struct ParticleLookSettings {
   std::shared_ptr<engine::Gradient> lifetimeColor;
   std::vector<GradientHolder> lifetimeColors;
   ColorSource colorSource = ColorSource::Source;
@@ -118,7 +124,9 @@ struct ParticleSettings {
   bool applyTurbulenceCurve = false;
   std::shared_ptr<engine::AnimationCurve> turbulenceCurve;
   float systemTimeScale = 1.0f;
+};
 
+struct ParticleSettings : ParticleMotionSettings, ParticleLookSettings {
   // Replaces every shared curve and gradient by a copy of its own (for a calculation's snapshot).
   void DetachShared();
 };

@@ -41,7 +41,7 @@ Vector3 TransformTarget(const CalculationWorkItem& item, const SourceFrame& fram
 
 }  // namespace
 
-void ComputeSourceTarget(const CalculationWorkItem& item, const SourceFrame& frame, ParticleArrays& a,
+void ComputeSourceTarget(const CalculationWorkItem& item, const SourceFrame& frame, const ParticleLanes& a,
                          int i) {
   const ParticleSettings& s = item.settings;
   const auto k = static_cast<std::size_t>(i);

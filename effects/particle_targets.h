@@ -16,6 +16,7 @@ struct SourceFrame {
 };
 
 // Runs under the pass's lock for one particle.
-void ComputeSourceTarget(const CalculationWorkItem& item, const SourceFrame& frame, ParticleArrays& a, int i);
+void ComputeSourceTarget(const CalculationWorkItem& item, const SourceFrame& frame, const ParticleLanes& a,
+                         int i);
 
 }  // namespace effects

@@ -30,6 +30,25 @@ class ParticleFixture : public ::testing::Test {
     return s;
   }
 
+  // The work item a preparation would hand to `s`'s pass: Transform mode at the origin.
+  static CalculationWorkItem PassItem(ParticleEngineSystem& s, float step, float engineTime) {
+    s.WaitIdle();
+    CalculationWorkItem item;
+    item.system = &s;
+    item.settings = s;
+    item.settings.DetachShared();
+    item.step = item.prepareDeltaTime = step;
+    item.engineTime = engineTime;
+    item.emitStartTime = s.emitStartTime;
+    item.parkingPosition = ParticleEngineApi::parkingPosition;
+    return item;
+  }
+  // Runs one pass of `item` on this thread.
+  static void RunPass(const CalculationWorkItem& item) {
+    item.system->calculationIdle = false;
+    ParticleEngineSystem::CalculateParticles(item);
+  }
+
   engine::testing::HeadlessWorld world;
   ParticleEngineApi* manager = nullptr;
 
