@@ -29,6 +29,7 @@
 #include "platform/runtime/printable.h"
 #include "platform/runtime/random.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/workers/worker_pool.h"
 #include "scenes/scenes.h"
 
 namespace app {
@@ -116,7 +117,9 @@ int RunGame(const RunOptions& options) {
   InstallSignals();
   ProgramOutput output(options.quiet);
   engine::Random::InitState(options.seed ? *options.seed : static_cast<int>(std::random_device{}()));
+  if (options.seed) engine::SystemRandom::ReseedDefaults(*options.seed);
   engine::PlayerPrefs::Bind(prefsPath);
+  if (options.workers) engine::WorkerPool::Configure(*options.workers);
 
   // With neither a duration nor a script the game runs in real time until it quits or is
   // interrupted; otherwise as fast as it can.

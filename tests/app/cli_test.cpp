@@ -32,6 +32,7 @@ TEST(CliTest, RunWithDefaults) {
   EXPECT_FALSE(run.prefsPath);
   EXPECT_FALSE(run.scriptPath);
   EXPECT_FALSE(run.seed);
+  EXPECT_FALSE(run.workers);
   EXPECT_FALSE(run.quiet);
   EXPECT_FALSE(run.clockTicks);
   EXPECT_FALSE(run.listButtons);
@@ -52,6 +53,8 @@ TEST(CliTest, RunWithEveryOption) {
   EXPECT_EQ(clock.clockTicks, engine::DateTime(2026, 12, 19, 6, 30, 5, engine::DateTimeKind::Utc).Ticks());
   EXPECT_TRUE(clock.listButtons);
   EXPECT_EQ(ParseRun({"run", "--seconds", "31536000"}).seconds, 31536000.0);
+  EXPECT_EQ(ParseRun({"run", "--workers", "4"}).workers, 4);
+  EXPECT_EQ(ParseRun({"run", "--workers=0"}).workers, 0);
 
   const RunOptions attached = ParseRun({"run", "--fps=1000", "--seed=0", "--seconds=1e-3", "--scene=a=b"});
   EXPECT_EQ(attached.fps, 1000);
@@ -118,6 +121,8 @@ TEST(CliTest, UsageErrors) {
       {{"run", "--list-buttons=1"}, "option '--list-buttons' takes no value"},
       {{"run", "--seed", "1.5"}, "option '--seed' needs a whole number, got '1.5'"},
       {{"run", "--seed", "99999999999"}, "option '--seed' needs a whole number, got '99999999999'"},
+      {{"run", "--workers", "-1"}, "option '--workers' needs a whole number from 0 to 256, got '-1'"},
+      {{"run", "--workers", "257"}, "option '--workers' needs a whole number from 0 to 256, got '257'"},
       {{"run", "--fps", "30", "--fps", "40"}, "option '--fps' given twice"},
       {{"run", "--fps", "30", "--fps=40"}, "option '--fps' given twice"},
       {{"run", "--quiet", "--quiet"}, "option '--quiet' given twice"},
