@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/math/mathf.h"
 #include "tests/platform/physics/physics_fixture.h"
@@ -204,6 +205,19 @@ TEST(CharacterControllerMove, ADisabledControllerWarnsAndStays) {
   EXPECT_EQ(stage.controller->Move({1, 0, 0}), CollisionFlags::None);
   EXPECT_EQ(stage.position(), Vector3(0, 1, 0));
   EXPECT_TRUE(stage.scene.world.log().Contains(LogLevel::Warning, "inactive controller"));
+}
+
+TEST(CharacterControllerMove, HugeAndInfiniteMotionsAreHandledWithoutOverflow) {
+  Stage stage;
+  // Finite components whose length overflows a float: the sub-step count is capped, not
+  // converted from infinity.
+  stage.controller->Move({3e38f, 0, 3e38f});
+  EXPECT_TRUE(std::isfinite(stage.position().x));
+  EXPECT_GT(stage.position().x, 1e37f);
+  const Vector3 before = stage.position();
+  EXPECT_EQ(stage.controller->Move({std::numeric_limits<float>::infinity(), 0, 0}), CollisionFlags::None);
+  EXPECT_EQ(stage.position(), before);
+  EXPECT_TRUE(stage.scene.world.log().Contains(LogLevel::Warning, "not finite"));
 }
 
 }  // namespace
