@@ -242,6 +242,15 @@ class LineParser {
 
 }  // namespace
 
+double ScriptSeconds(const std::vector<ScriptCommand>& commands) {
+  double total = 0.0;
+  for (const ScriptCommand& command : commands) {
+    if (const auto* wait = std::get_if<WaitCommand>(&command.action)) total += wait->seconds;
+    if (const auto* drag = std::get_if<DragCommand>(&command.action)) total += drag->seconds;
+  }
+  return total;
+}
+
 InputScript ParseInputScript(std::string_view text, std::string_view fileName) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a UTF-8 byte-order mark
   InputScript script;

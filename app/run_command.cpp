@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <random>
 #include <thread>
@@ -78,7 +79,10 @@ void SetWallClock(const RunOptions& options, bool realTime, const engine::Engine
   });
 }
 
-// The frame count of a run of `seconds` (a year at most, so it always fits).
+// The engine counts frames in an int: no run may take more.
+constexpr std::int64_t kMaxFrames = std::numeric_limits<int>::max() - 1;
+
+// The frame count of a run of `seconds` (a year at most, so it always fits an int64).
 std::int64_t FramesFor(double seconds, int fps) {
   return static_cast<std::int64_t>(std::ceil(seconds * fps - 1e-9));
 }
@@ -95,6 +99,14 @@ int RunGame(const RunOptions& options) {
       return kExitUsage;
     }
     commands = std::move(script.commands);
+  }
+
+  // A script alone runs for its own length.
+  const double runSeconds = options.seconds ? *options.seconds : ScriptSeconds(commands);
+  if (FramesFor(runSeconds, options.fps) > kMaxFrames) {
+    Fail(fmt::format("a run of {} s at {} frames per second takes more than {} frames; lower --fps or the time",
+                     runSeconds, options.fps, kMaxFrames));
+    return kExitUsage;
   }
 
   scenes::RegisterScenes();
@@ -140,7 +152,7 @@ int RunGame(const RunOptions& options) {
   const std::int64_t frames = options.seconds ? FramesFor(*options.seconds, options.fps) : -1;
   const float dt = 1.0f / static_cast<float>(options.fps);
   const auto start = std::chrono::steady_clock::now();
-  for (std::int64_t frame = 0; frames < 0 || frame < frames; ++frame) {
+  for (std::int64_t frame = 0; (frames < 0 || frame < frames) && frame < kMaxFrames; ++frame) {
     if (interrupted || engine::Application::quitRequested()) break;
     if (!options.seconds && player && player->Finished()) break;
     const double frameTime = static_cast<double>(frame + 1) / options.fps;

@@ -38,7 +38,7 @@ void InvokeQueue::Fire(Entry entry, double now) {
   if (entry.period > 0)
     Push(
         Entry{std::max(entry.due + entry.period, now), nextSeq_++, entry.target, entry.method, entry.period});
-  Guarded([&] { entry.method->call(*target, MessageArg{}); });
+  GuardedIn(*target, entry.method->name, [&] { entry.method->call(*target, MessageArg{}); });
 }
 
 void InvokeQueue::RunDue(double now) {
