@@ -214,6 +214,12 @@ Options of run:
 Options of prefs:
   --prefs PATH    preference file to print (default as for run)
 
+Scenes (run --scene NAME):
+  Loading, Menu, Game     the game's scenes (Loading is the first)
+  Showcase                the dog showcase: the models, their mode buttons and the orbit camera
+  TouchDemoMenu, TouchPhysicsDemo, TouchManipulateDemo, TouchPairDemo, TouchLayerDemo,
+  StrokeGestureDemo, JoystickDemo    the touch-input demonstrations
+
 Input script: one command a line; '#' starts a comment line; blank lines are ignored.
 Positions are screen pixels from the bottom-left corner, times are seconds.
   wait S                    let S seconds pass before the next command

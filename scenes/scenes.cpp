@@ -9,6 +9,8 @@
 #include "scenes/game_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/menu_scene.h"
+#include "scenes/showcase_scene.h"
+#include "tasks/scene/object_spawner.h"
 
 namespace scenes {
 
@@ -19,6 +21,9 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(std::string(game::MenuSceneName), BuildMenuScene);
   engine::SceneRegistry::Register(std::string(game::GameSceneName), BuildGameScene);
   RegisterDemoScenes();  // after the game's scenes
+  engine::SceneRegistry::Register(std::string(ShowcaseSceneName), BuildShowcaseScene);
+  // Every scene gets one event system: its own, or one added when its build ends.
+  engine::SceneRegistry::SetClosingStep(tasks::ObjectSpawner::EnsureEventSystem);
 }
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #include "tasks/cameras/orbit_camera_linecast.h"
 
+#include "platform/object/game_object.h"
 #include "platform/input/input.h"
 #include "platform/math/mathf.h"
 #include "platform/math/quaternion.h"
