@@ -11,6 +11,7 @@
 
 #include "game/ads/ad_manager_lookup.h"
 #include "game/common/pet_care_record.h"
+#include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/main_game_controller.h"
@@ -59,8 +60,6 @@ int PetsOfTheDay() {
   return static_cast<int>(engine::GameObject::FindGameObjectsWithTag(CollectibleTag).size());
 }
 
-int SelectedSlot() { return PlayerPrefs::GetInt(SelectedPetKey); }
-
 // (food + training + bathing) / 3 of a slot, from the store.
 float StoredTaskAverage(int slot) {
   return (PlayerPrefs::GetFloat(PetKey(FoodKeyPrefix, slot)) +
@@ -69,25 +68,13 @@ float StoredTaskAverage(int slot) {
          3.0f;
 }
 
-// Adds to a stored count, stopping at the largest count the store holds.
-void AddToStoredInt(std::string_view key, std::int32_t amount) {
-  const std::int64_t sum = std::int64_t{PlayerPrefs::GetInt(key)} + amount;
-  PlayerPrefs::SetInt(key, static_cast<std::int32_t>(std::min<std::int64_t>(sum, INT32_MAX)));
-}
-
-engine::Image& ImageOf(const Ref<GameObject>& object) { return *object->GetComponent<engine::Image>(); }
-
 void SetChildText(const Ref<GameObject>& object, int child, std::string_view text) {
-  object->transform().GetChild(child).GetComponent<engine::Text>()->text = text;
-}
-
-void SetAnimatorBool(const Ref<GameObject>& object, std::string_view name, bool value) {
-  object->GetComponent<Animator>()->SetBool(name, value);
+  Require<engine::Text>(object->transform().GetChild(child)).text = text;
 }
 
 // The task-average image of a task bar: child 0 of its child 1.
 engine::Image& TaskAverageImage(const Ref<GameObject>& bar) {
-  return *bar->transform().GetChild(1).GetChild(0).GetComponent<engine::Image>();
+  return Require<engine::Image>(bar->transform().GetChild(1).GetChild(0));
 }
 
 // The care-item flags of a pet are daily: deleted at its day change.
@@ -175,10 +162,7 @@ void MainGameController::AddExperience() {
   ImageOf(experienceFill).set_fillAmount(PlayerPrefs::GetFloat(LevelProgressKey));
 }
 
-void MainGameController::AddCoins250() {
-  AddToStoredInt(CoinsKey, kDayCoins);
-  AddToStoredInt(CoinsEarnedTotalKey, kDayCoins);
-}
+void MainGameController::AddCoins250() { CoinWallet::Earn(kDayCoins); }
 
 // The last complete created pet names the result and walks its end-of-day route.
 void MainGameController::RefreshPetLabels() {
@@ -196,7 +180,7 @@ void MainGameController::RefreshPetLabels() {
 // Steps to the next complete created pet's result, or, when none is left, reloads the scene.
 // Indexes of pets whose day is not complete are passed over, so the flow always ends in a reload.
 void MainGameController::OnDayResultNext() {
-  buttonSound->GetComponent<engine::AudioSource>()->Play();
+  Require<engine::AudioSource>(buttonSound).Play();
   SetAnimatorBool(dayResultPanel, DayResultOpenBool, false);
   GameObject::Find(ResultScreenObjectName)->transform().GetChild(2).gameObject().SetActive(true);
 
@@ -222,7 +206,7 @@ namespace {
 // One finished task: the energy image drops by the cost and its (clamped) fill becomes the
 // selected pet's energy; the care value rises without a cap and its bar shows it (full above 1).
 void PayTask(MainGameController& controller, std::string_view carePrefix, const Ref<GameObject>& careBar) {
-  const int slot = SelectedSlot();
+  const int slot = SelectedPet();
   engine::Image& energy = ImageOf(controller.energyFill);
   energy.set_fillAmount(energy.fillAmount() - kTaskEnergyCost);
   PlayerPrefs::SetFloat(PetKey(EnergyKeyPrefix, slot), energy.fillAmount());
@@ -261,10 +245,10 @@ void MainGameController::ShowDayCounter() {
   coinsText->SetActive(true);
   statisticsPanel->SetActive(false);
   GameObject::Find(SharedObjectNameA)->transform().GetChild(1).gameObject().SetActive(true);
-  GameObject::Find(PetNameLabelName)->GetComponent<engine::Text>()->text =
+  Require<engine::Text>(GameObject::Find(PetNameLabelName)).text =
       engine::ToText(PlayerPrefs::GetInt(DayCountKey));
   SetAnimatorBool(GameObject::Find(SharedObjectNameB), PanelBoolA, true);
-  dayCounterSound->GetComponent<engine::AudioSource>()->Play();
+  Require<engine::AudioSource>(dayCounterSound).Play();
 }
 
 }  // namespace game

@@ -83,7 +83,6 @@ inline constexpr std::string_view LoadingStateB = "LoadingShown";
 // Start-up and roster errors (each followed by what is missing).
 inline constexpr std::string_view NoPetPrefabsErrorText =
     "no pet created: the controller has no pet prefabs; slot ";
-inline constexpr std::string_view MissingSceneComponentText = "missing component: ";
 
 // Care items and bath tools: the draggable items' object names (also the argument their drag
 // events pass). Care item A's name is CareItemAName (pet_care_record.h), also its key prefix.

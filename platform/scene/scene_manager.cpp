@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/loop/engine.h"
+#include "platform/runtime/exceptions.h"
 #include "platform/runtime/log.h"
 
 namespace engine {
@@ -107,6 +108,14 @@ Scene SceneManager::GetActiveScene() {
   Engine* engine = Engine::TryCurrent();
   if (!engine) return {};
   return Scene{engine->activeScene().name, engine->activeScene().buildIndex};
+}
+
+int SceneManager::sceneCount() noexcept { return GetActiveScene().IsValid() ? 1 : 0; }
+
+Scene SceneManager::GetSceneAt(int index) {
+  if (index < 0 || index >= sceneCount())
+    throw ArgumentError(fmt::format("Index {} is outside the {} loaded scenes", index, sceneCount()));
+  return GetActiveScene();
 }
 
 }  // namespace engine

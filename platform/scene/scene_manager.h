@@ -38,6 +38,10 @@ struct SceneManager {
   // Loads at once, outside a frame (the program's first scene, tests).
   static bool LoadSceneNow(std::string_view name);
   [[nodiscard]] static Scene GetActiveScene();
+  // The loaded scenes: one at a time here, the active one (none before the first load).
+  [[nodiscard]] static int sceneCount() noexcept;
+  // The loaded scene at `index`; throws ArgumentError outside [0, sceneCount).
+  [[nodiscard]] static Scene GetSceneAt(int index);
   [[nodiscard]] static int sceneCountInBuildSettings() noexcept { return SceneRegistry::Count(); }
 };
 
