@@ -49,13 +49,13 @@ constexpr float kCameraDistance = 6.0f;
 constexpr float kCameraHeight = 0.5f;
 
 // Every state a switcher may fade to: the transition suffixes and the captions.
-constexpr std::array kStateSuffixes{
-    tasks::IdleStateSuffix,  tasks::MoveStateSuffix,  tasks::StateSuffixA,     tasks::StateSuffixB,
-    tasks::SwitchSuffixTo1,  tasks::SwitchSuffixTo3,  tasks::SwitchSuffixTo5,  tasks::SwitchSuffix1To0,
-    tasks::SwitchSuffix1To2, tasks::SwitchSuffix1To3, tasks::SwitchSuffix1To5, tasks::SwitchSuffix2To1,
-    tasks::SwitchSuffix2To3, tasks::SwitchSuffix2To5, tasks::SwitchSuffix3To0, tasks::SwitchSuffix3To1,
-    tasks::SwitchSuffix3To2, tasks::SwitchSuffix3To5, game::StateSuffixC,     game::StateSuffixD,
-    game::StateSuffixE};
+constexpr std::array kStateSuffixes{tasks::IdleStateSuffix,  tasks::MoveStateSuffix,  tasks::StateSuffixA,
+                                    tasks::StateSuffixB,     tasks::SwitchSuffixTo1,  tasks::SwitchSuffixTo3,
+                                    tasks::SwitchSuffixTo5,  tasks::SwitchSuffix1To0, tasks::SwitchSuffix1To2,
+                                    tasks::SwitchSuffix1To3, tasks::SwitchSuffix1To5, tasks::SwitchSuffix2To1,
+                                    tasks::SwitchSuffix2To3, tasks::SwitchSuffix2To5, tasks::SwitchSuffix3To0,
+                                    tasks::SwitchSuffix3To1, tasks::SwitchSuffix3To2, tasks::SwitchSuffix3To5,
+                                    game::StateSuffixC,      game::StateSuffixD,      game::StateSuffixE};
 
 struct ModeButton {
   std::string_view name;
@@ -65,10 +65,18 @@ struct ModeButton {
 
 std::vector<ModeButton> ModeButtons() {
   return {
-      {tasks::SwitcherButtonName0, "ShowMode0", {std::string(tasks::IdleStateSuffix), std::string(game::StateSuffixD)}},
-      {tasks::SwitcherButtonName1, "ShowMode1", {std::string(tasks::SwitchSuffixTo1), std::string(game::StateSuffixE)}},
-      {tasks::SwitcherButtonName2, "ShowMode2", {std::string(tasks::StateSuffixA), std::string(tasks::StateSuffixB)}},
-      {tasks::SwitcherButtonName3, "ShowMode3", {std::string(tasks::SwitchSuffixTo3), std::string(game::StateSuffixC)}},
+      {tasks::SwitcherButtonName0,
+       "ShowMode0",
+       {std::string(tasks::IdleStateSuffix), std::string(game::StateSuffixD)}},
+      {tasks::SwitcherButtonName1,
+       "ShowMode1",
+       {std::string(tasks::SwitchSuffixTo1), std::string(game::StateSuffixE)}},
+      {tasks::SwitcherButtonName2,
+       "ShowMode2",
+       {std::string(tasks::StateSuffixA), std::string(tasks::StateSuffixB)}},
+      {tasks::SwitcherButtonName3,
+       "ShowMode3",
+       {std::string(tasks::SwitchSuffixTo3), std::string(game::StateSuffixC)}},
       {tasks::SwitcherButtonName5, "ShowMode5", {std::string(tasks::SwitchSuffixTo5)}},
   };
 }
@@ -91,8 +99,9 @@ GameObject& BuildModel(std::string_view name, int index) {
 
   GameObject& body = Node("Body", &model);
   body.AddComponent<engine::MeshRenderer>();
-  body.AddComponent<tasks::MaterialCycler>().materials = {
-      Coat("Tan", {0.82f, 0.6f, 0.35f}), Coat("White", engine::Color::white), Coat("Black", engine::Color::black)};
+  body.AddComponent<tasks::MaterialCycler>().materials = {Coat("Tan", {0.82f, 0.6f, 0.35f}),
+                                                          Coat("White", engine::Color::white),
+                                                          Coat("Black", engine::Color::black)};
 
   GameObject& face = Node("Face", &model, {0, 0.6f, 0.4f});
   auto mesh = engine::AssetRef<engine::Mesh>::Make();

@@ -31,8 +31,8 @@ struct Viewpoint {
   float yawDegrees;
 };
 constexpr Viewpoint kCourseViewpoints[kViewpoints] = {
-    {{0, 8, -12}, 0},  {{0, 8, -12}, 0}, {{0, 8, -12}, 0},  {{0, 8, -12}, 0},
-    {{0, 8, -12}, 0},  {{0, 6, -10}, 0}, {{14, 6, 10}, -90}, {{0, 6, 32}, 180},
+    {{0, 8, -12}, 0}, {{0, 8, -12}, 0}, {{0, 8, -12}, 0},   {{0, 8, -12}, 0},
+    {{0, 8, -12}, 0}, {{0, 6, -10}, 0}, {{14, 6, 10}, -90}, {{0, 6, 32}, 180},
 };
 constexpr float kViewpointPitchDegrees = 15.0f;
 constexpr float kTrackingPitchDegrees = 50.0f;
@@ -42,7 +42,8 @@ GameObject& CourseViewpoints() {
   GameObject& points = Node("CourseViewpoints", &rig);
   for (int i = 0; i < kViewpoints; ++i) {
     GameObject& point = Node("CourseViewpoint" + std::to_string(i), &points, kCourseViewpoints[i].position);
-    point.transform().set_localRotation(Quaternion::Euler(kViewpointPitchDegrees, kCourseViewpoints[i].yawDegrees, 0));
+    point.transform().set_localRotation(
+        Quaternion::Euler(kViewpointPitchDegrees, kCourseViewpoints[i].yawDegrees, 0));
   }
   return rig;
 }
@@ -75,11 +76,13 @@ void BuildCameras(game::MainGameController& c) {
   // The tracking camera stands inside the follow camera's tracking box, looking down on the
   // tracking area; it takes a follow of its own once the tracking task keeps its dog under the
   // pet holder (a follow without a dog is one error line a frame).
-  GameObject& training = TaskCamera("TrainingCamera", kTrainingCourse + Vector3{0, 8, -12}, kViewpointPitchDegrees);
+  GameObject& training =
+      TaskCamera("TrainingCamera", kTrainingCourse + Vector3{0, 8, -12}, kViewpointPitchDegrees);
   training.AddComponent<tasks::ClampedSmoothFollow>().anchorRig = CourseViewpoints();
   c.trainingCamera = training.AddComponent<engine::Camera>();
-  c.trackingCamera = TaskCamera("TrackingCamera", kSpecialArea + Vector3{0, 13.27f, -9}, kTrackingPitchDegrees)
-                         .AddComponent<engine::Camera>();
+  c.trackingCamera =
+      TaskCamera("TrackingCamera", kSpecialArea + Vector3{0, 13.27f, -9}, kTrackingPitchDegrees)
+          .AddComponent<engine::Camera>();
 
   c.bathCameraPoint = Node("BathCameraPoint", nullptr, kBathArea + Vector3{0, 4, -6});
 

@@ -1,9 +1,9 @@
 #include "tasks/cameras/orbit_camera_linecast.h"
 
-#include "platform/object/game_object.h"
 #include "platform/input/input.h"
 #include "platform/math/mathf.h"
 #include "platform/math/quaternion.h"
+#include "platform/object/game_object.h"
 #include "platform/physics/physics.h"
 #include "tasks/cameras/camera_names.h"
 

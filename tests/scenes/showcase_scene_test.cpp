@@ -25,11 +25,20 @@ TEST(ShowcaseSceneTest, RunsThreeSecondsWithEveryButtonClickedWithoutAWarning) {
   RegisterScenes();
   ASSERT_TRUE(world.LoadScene(std::string(ShowcaseSceneName)));
   EXPECT_EQ(engine::Object::FindObjectsOfType<engine::EventSystem>().size(), 1u);
-  const std::vector<std::string_view> clicks{
-      tasks::SwitcherButtonName1, tasks::SwitcherButtonName2, tasks::SwitcherButtonName2, SpeedButtonName,
-      SpeedButtonName,           tasks::SwitcherButtonName3, MaterialButtonName,         ShapeButtonName,
-      tasks::SwitcherButtonName5, NextModelButtonName,       tasks::SwitcherButtonName0, NextModelButtonName,
-      NextModelButtonName,       tasks::SwitcherButtonName1};
+  const std::vector<std::string_view> clicks{tasks::SwitcherButtonName1,
+                                             tasks::SwitcherButtonName2,
+                                             tasks::SwitcherButtonName2,
+                                             SpeedButtonName,
+                                             SpeedButtonName,
+                                             tasks::SwitcherButtonName3,
+                                             MaterialButtonName,
+                                             ShapeButtonName,
+                                             tasks::SwitcherButtonName5,
+                                             NextModelButtonName,
+                                             tasks::SwitcherButtonName0,
+                                             NextModelButtonName,
+                                             NextModelButtonName,
+                                             tasks::SwitcherButtonName1};
   std::size_t next = 0;
   world.Step();  // the scene starts before the first click
   while (world.engine().time().time < 3.0) {

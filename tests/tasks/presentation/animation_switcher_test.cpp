@@ -96,20 +96,27 @@ INSTANTIATE_TEST_SUITE_P(
     Table, TransitionTableTest,
     ::testing::Values(
         // From idle, once the clip has played twice: the entry states; 0 and 4 settle.
-        TransitionCase{0, 1, 2.0f, SwitchSuffixTo1, 1, false}, TransitionCase{0, 2, 2.5f, StateSuffixA, 2, false},
-        TransitionCase{0, 3, 3.0f, SwitchSuffixTo3, 3, false}, TransitionCase{0, 5, 2.0f, SwitchSuffixTo5, 5, false},
-        TransitionCase{0, 0, 2.0f, {}, 0, false}, TransitionCase{0, 4, 2.0f, {}, 4, false},
+        TransitionCase{0, 1, 2.0f, SwitchSuffixTo1, 1, false},
+        TransitionCase{0, 2, 2.5f, StateSuffixA, 2, false},
+        TransitionCase{0, 3, 3.0f, SwitchSuffixTo3, 3, false},
+        TransitionCase{0, 5, 2.0f, SwitchSuffixTo5, 5, false}, TransitionCase{0, 0, 2.0f, {}, 0, false},
+        TransitionCase{0, 4, 2.0f, {}, 4, false},
         // From idle before it has played twice: the press waits for a later check.
         TransitionCase{0, 1, 1.5f, {}, 0, true},
         // The table, by (previous, new).
-        TransitionCase{2, 1, 1.5f, SwitchSuffix2To1, 1, false}, TransitionCase{1, 0, 0.5f, SwitchSuffix1To0, 0, false},
+        TransitionCase{2, 1, 1.5f, SwitchSuffix2To1, 1, false},
+        TransitionCase{1, 0, 0.5f, SwitchSuffix1To0, 0, false},
         TransitionCase{1, 4, 0.5f, SwitchSuffix1To0, 4, false}, TransitionCase{1, 1, 0.5f, {}, 1, false},
-        TransitionCase{2, 0, 0.5f, StateSuffixB, 0, false}, TransitionCase{2, 4, 0.5f, StateSuffixB, 4, false},
-        TransitionCase{3, 2, 1.0f, SwitchSuffix3To2, 2, false}, TransitionCase{3, 5, 1.0f, SwitchSuffix3To5, 5, false},
-        TransitionCase{4, 0, 1.0f, IdleStateSuffix, 0, false}, TransitionCase{5, 2, 1.0f, StateSuffixA, 2, false},
+        TransitionCase{2, 0, 0.5f, StateSuffixB, 0, false},
+        TransitionCase{2, 4, 0.5f, StateSuffixB, 4, false},
+        TransitionCase{3, 2, 1.0f, SwitchSuffix3To2, 2, false},
+        TransitionCase{3, 5, 1.0f, SwitchSuffix3To5, 5, false},
+        TransitionCase{4, 0, 1.0f, IdleStateSuffix, 0, false},
+        TransitionCase{5, 2, 1.0f, StateSuffixA, 2, false},
         TransitionCase{5, 5, 1.0f, SwitchSuffixTo5, 5, false}, TransitionCase{4, 4, 1.0f, {}, 4, false},
         // A clip that has played twice no longer swallows the press outside idle.
-        TransitionCase{1, 3, 4.0f, SwitchSuffix1To3, 3, false}, TransitionCase{3, 0, 2.0f, SwitchSuffix3To0, 0, false},
+        TransitionCase{1, 3, 4.0f, SwitchSuffix1To3, 3, false},
+        TransitionCase{3, 0, 2.0f, SwitchSuffix3To0, 0, false},
         // A previous mode beyond the table: nothing happens.
         TransitionCase{6, 1, 1.0f, {}, 6, false}));
 

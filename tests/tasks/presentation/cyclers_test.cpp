@@ -90,7 +90,8 @@ TEST(RandomVolumeWanderTest, StepsAndTheirClampsAtTheEnds) {
       {0.95f, 0, 0.9f}, {0.05f, 3, 0.1f}, {0.5f, 2, 0.8f}, {0.5f, 4, 0.2f}, {0.1f, 5, 0.1f}, {0.9f, 1, 0.9f},
   };
   for (const Case& c : cases)
-    EXPECT_NEAR(RandomVolumeWander::SteppedVolume(c.volume, c.draw), c.expected, 1e-6f) << c.volume << " " << c.draw;
+    EXPECT_NEAR(RandomVolumeWander::SteppedVolume(c.volume, c.draw), c.expected, 1e-6f)
+        << c.volume << " " << c.draw;
 }
 
 TEST_F(CyclersTest, TheVolumeWandersEveryTenthOfASecondWithinRange) {

@@ -26,7 +26,8 @@ TEST(LegacyAnimationDriverDrawTest, ArrivalsDrawWholeStatesThatSelectAWaypoint) 
   for (const int from : {1, 12, 13, 14, 15, 16, 17}) {
     std::set<int> drawn;
     for (int i = 0; i < 400; ++i) drawn.insert(LegacyAnimationDriver::DrawNextState(from));
-    const std::set<int> expected = from == 16 ? std::set<int>{12, 13, 14, 15, 16, 17} : std::set<int>{12, 13, 14, 15, 16};
+    const std::set<int> expected =
+        from == 16 ? std::set<int>{12, 13, 14, 15, 16, 17} : std::set<int>{12, 13, 14, 15, 16};
     EXPECT_EQ(drawn, expected) << from;
   }
 }

@@ -18,7 +18,8 @@ using ModelShowcaseTest = testing::ShowcaseTest;
 
 TEST_F(ModelShowcaseTest, NextModelWrapsAndPointsTheCameraAndTheLabelAtTheModel) {
   ModelShowcase& showcase = Showcase();
-  const OrbitCameraLinecast& orbit = *Named(ShowcaseCameraObjectName).GetComponentInChildren<OrbitCameraLinecast>();
+  const OrbitCameraLinecast& orbit =
+      *Named(ShowcaseCameraObjectName).GetComponentInChildren<OrbitCameraLinecast>();
   EXPECT_EQ(showcase.switcher, engine::Ref<AnimationSwitcher>(Switcher("Corgi")));
   for (const char* expected : {"Beagle", "Husky", "Corgi"}) {
     Click(scenes::NextModelButtonName);

@@ -25,7 +25,9 @@ class ShowcaseTest : public ::testing::Test {
     world.Step();
   }
 
-  [[nodiscard]] static engine::GameObject& Named(std::string_view name) { return *engine::GameObject::Find(name); }
+  [[nodiscard]] static engine::GameObject& Named(std::string_view name) {
+    return *engine::GameObject::Find(name);
+  }
   [[nodiscard]] static ModelShowcase& Showcase() { return *Named("Showcase").GetComponent<ModelShowcase>(); }
   [[nodiscard]] static AnimationSwitcher& Switcher(std::string_view model = "Corgi") {
     return *Named(model).GetComponent<AnimationSwitcher>();

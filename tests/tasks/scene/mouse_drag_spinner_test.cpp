@@ -73,9 +73,15 @@ TEST_F(MouseDragSpinnerTest, ADragOnTheObjectSpinsItAndOppositeOffsetsCancel) {
   EXPECT_NEAR(Turn(), 354.0f, 1e-3f);
 }
 
-TEST_F(MouseDragSpinnerTest, APressBesideTheObjectDoesNotDrag) {
+TEST_F(MouseDragSpinnerTest, APressBesideTheObjectDoesNotDragAndAReleaseAnywhereEndsTheDrag) {
   InputFeed::SetMousePosition({5, 5});
   Press();
+  EXPECT_FALSE(spinner->dragging);
+  Release();
+  InputFeed::SetMousePosition(centre);
+  Press();
+  InputFeed::SetMousePosition({5, 5});  // off the object
+  Release();
   EXPECT_FALSE(spinner->dragging);
 }
 

@@ -12,7 +12,9 @@
 namespace tasks {
 namespace {
 
-int EventSystems() { return static_cast<int>(engine::Object::FindObjectsOfType<engine::EventSystem>().size()); }
+int EventSystems() {
+  return static_cast<int>(engine::Object::FindObjectsOfType<engine::EventSystem>().size());
+}
 
 TEST(ObjectSpawnerTest, CreatesOneForcedEventSystemAndNeverASecond) {
   engine::testing::HeadlessWorld world;
@@ -28,9 +30,8 @@ TEST(ObjectSpawnerTest, EveryLoadedSceneHasExactlyOneEventSystem) {
   engine::testing::HeadlessWorld world;
   engine::SceneRegistry::Clear();
   engine::SceneRegistry::Register("Bare", [] { engine::GameObject::Create("Floor"); });
-  engine::SceneRegistry::Register("WithOwn", [] {
-    engine::GameObject::Create("OwnEventSystem").AddComponent<engine::EventSystem>();
-  });
+  engine::SceneRegistry::Register(
+      "WithOwn", [] { engine::GameObject::Create("OwnEventSystem").AddComponent<engine::EventSystem>(); });
   engine::SceneRegistry::SetClosingStep(ObjectSpawner::EnsureEventSystem);
   for (const char* scene : {"Bare", "WithOwn", "Bare", "Bare", "WithOwn"}) {
     engine::SceneManager::LoadScene(scene);
