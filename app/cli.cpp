@@ -262,6 +262,12 @@ Options of run:
 Options of prefs:
   --prefs PATH    preference file to print (default as for run)
 
+Scenes (run --scene NAME):
+  Loading, Menu, Game     the game's scenes (Loading is the first)
+  Showcase                the dog showcase: the models, their mode buttons and the orbit camera
+  TouchDemoMenu, TouchPhysicsDemo, TouchManipulateDemo, TouchPairDemo, TouchLayerDemo,
+  StrokeGestureDemo, JoystickDemo    the touch-input demonstrations
+
 Input script: one command a line; '#' at the start of a word starts a comment, to the end of the
 line; blank lines are ignored; '-' reads the script from standard input.
 Positions are screen pixels from the bottom-left corner, times are seconds.

@@ -31,6 +31,7 @@ void BuildGameScene() {
   game_scene::BuildTutorialContent(controller);
   game_scene::BuildCareItemContent(controller);
   game_scene::BuildShopContent(controller);
+  game_scene::BuildLegacyDog();
   engine::Debug::Log(fmt::format("{}{}", game::SceneBuiltLogPrefix, game::GameSceneName));
 }
 

@@ -31,5 +31,7 @@ void BuildTutorialContent(game::MainGameController& c);
 void BuildCareItemContent(game::MainGameController& c);
 // The pet shop and coin shop, the stage menu, the found items and the daily reward.
 void BuildShopContent(game::MainGameController& c);
+// The animation task's legacy-animated dog and its waypoints.
+void BuildLegacyDog();
 
 }  // namespace scenes::game_scene

@@ -17,8 +17,8 @@ constexpr float kAboveOne = 0.9f;
 }  // namespace
 
 const engine::MethodTable& RandomVolumeWander::Table() {
-  static const engine::MethodTable table =
-      engine::MethodTable::Of<RandomVolumeWander>().Add(std::string(VolumeStepMethodName), &RandomVolumeWander::StepVolume);
+  static const engine::MethodTable table = engine::MethodTable::Of<RandomVolumeWander>().Add(
+      std::string(VolumeStepMethodName), &RandomVolumeWander::StepVolume);
   return table;
 }
 
