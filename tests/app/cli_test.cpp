@@ -153,6 +153,7 @@ TEST(CliTest, HelpAndVersionTexts) {
   EXPECT_NE(help.find("key left alt down"), std::string::npos);
   EXPECT_NE(help.find("Showcase"), std::string::npos);
   EXPECT_NE(help.find("1..1000 (default 60)"), std::string::npos);
+  EXPECT_NE(help.find("--workers N"), std::string::npos);
   EXPECT_EQ(help.back(), '\n');
   EXPECT_EQ(VersionText().rfind("petcare ", 0), 0u);
 }
