@@ -392,7 +392,8 @@ void Animator::Advance(float deltaTime) {
     l.keysStarted = true;
     l.time = std::max(0.0, l.time + step);
     // A blend under way plays its target's keys instead (the controller run does).
-    if (!(i == 0 && IsInTransition(0))) ApplyKeys(states_[static_cast<std::size_t>(l.current)].clip, before, l.time);
+    if (!(i == 0 && IsInTransition(0)))
+      ApplyKeys(states_[static_cast<std::size_t>(l.current)].clip, before, l.time);
   }
   if (run_) run_->Step(step);
 

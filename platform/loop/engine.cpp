@@ -433,14 +433,16 @@ void Engine::UnloadActiveScene() {
         roots.emplace_back(o);
     if (roots.empty()) return;
     if (round == kMaxRounds) {
-      Debug::LogError(fmt::format("the scene '{}' kept creating objects while it unloaded", activeScene_.name));
+      Debug::LogError(
+          fmt::format("the scene '{}' kept creating objects while it unloaded", activeScene_.name));
       return;
     }
     for (const Ref<GameObject>& r : roots) {
       if (!r) continue;
       if (round > 0)
-        Debug::LogWarning(fmt::format("'{}' was created while the scene '{}' unloaded; it is destroyed with it",
-                                      r->name, activeScene_.name));
+        Debug::LogWarning(
+            fmt::format("'{}' was created while the scene '{}' unloaded; it is destroyed with it", r->name,
+                        activeScene_.name));
       FinalizeObject(*r);
     }
   }

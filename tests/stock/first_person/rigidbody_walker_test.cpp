@@ -109,8 +109,8 @@ TEST_F(RigidbodyWalkerTest, RunningOffAnEdgeSticksToGroundJustBelow) {
     Seconds(0.1f);
     walker.body->set_velocity({0, -1.0f, 6.0f});
     walker.transform().set_position({0, 1.0f, 2.6f});  // just past the edge
-    walker.grounded = true;                             // as it was a step before
-    Steps(1);                                           // the stick step runs in this fixed update
+    walker.grounded = true;                            // as it was a step before
+    Steps(1);                                          // the stick step runs in this fixed update
     EXPECT_FALSE(walker.IsGrounded());
     EXPECT_EQ(walker.GetVelocity().y > -0.5f, sticks);  // the part along the lower ground's normal is gone
     engine::Object::DestroyImmediate(engine::Ref<engine::Object>(&walker.gameObject()));

@@ -8,9 +8,9 @@
 #include "platform/input/input_feed.h"
 #include "platform/input/screen.h"
 #include "platform/object/game_object.h"
+#include "platform/testing/headless_world.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
-#include "platform/testing/headless_world.h"
 #include "stock/virtual_input/input_names.h"
 #include "stock/virtual_input/virtual_input_hub.h"
 #include "stock/widgets/axis_press_button.h"
@@ -149,8 +149,9 @@ TEST_F(WidgetsTest, TiltTable) {
     Vector3 acceleration;
     float value;
   };
-  for (const Row& row : {Row{{0, -1, 0}, 0.0f}, Row{{0.4226f, -0.9063f, 0}, 1.0f}, Row{{0.8f, -0.6f, 0}, 1.0f},
-                         Row{{-0.4226f, -0.9063f, 0}, -1.0f}, Row{{0, 0, 0}, 0.0f}})
+  for (const Row& row :
+       {Row{{0, -1, 0}, 0.0f}, Row{{0.4226f, -0.9063f, 0}, 1.0f}, Row{{0.8f, -0.6f, 0}, 1.0f},
+        Row{{-0.4226f, -0.9063f, 0}, -1.0f}, Row{{0, 0, 0}, 0.0f}})
     EXPECT_NEAR(tilt.TiltValue(row.acceleration), row.value, 1e-4f) << row.acceleration.ToString();
   tilt.tiltAround = TiltAround::SidewaysAxis;
   EXPECT_NEAR(tilt.TiltValue({0.4226f, -0.9063f, 0}), 0.0f, 1e-4f);
