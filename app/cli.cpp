@@ -284,8 +284,8 @@ and ends with exit status 1.
 
 Exit status: 0 success, 1 runtime failure, 2 bad usage or bad input.
 )",
-      fmt::arg("min", kMinFps), fmt::arg("max", kMaxFps), fmt::arg("fps", kDefaultFps), fmt::arg("maxs", kMaxSeconds),
-      fmt::arg("maxWorkers", kMaxWorkers));
+      fmt::arg("min", kMinFps), fmt::arg("max", kMaxFps), fmt::arg("fps", kDefaultFps),
+      fmt::arg("maxs", kMaxSeconds), fmt::arg("maxWorkers", kMaxWorkers));
 }
 
 std::string VersionText() { return fmt::format("petcare {}", PETCARE_VERSION); }
