@@ -10,10 +10,12 @@ namespace scenes::game_scene {
   return {static_cast<float>(slot - 4) * 6.0f, 0.0f, 0.0f};
 }
 
-// The bathing area, the second special area and the home view's camera point.
+// The bathing area, the second special area and the home view's camera point. The home view
+// looks at the first slots (0 and 1), where the first pets live, from low enough that they
+// stand above the care items bar and can be tapped at once.
 inline constexpr engine::Vector3 kBathArea{40.0f, 0.0f, 0.0f};
 inline constexpr engine::Vector3 kSpecialArea{-40.0f, 0.0f, 0.0f};
-inline constexpr engine::Vector3 kHomeView{0.0f, 6.0f, -12.0f};
+inline constexpr engine::Vector3 kHomeView{-21.0f, 3.5f, -12.0f};
 
 // The guest pet arrives from behind the camera start toward the row of slots.
 inline constexpr engine::Vector3 kGuestSpawn{0.0f, 0.0f, -18.0f};

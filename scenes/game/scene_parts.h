@@ -31,5 +31,13 @@ void BuildTutorialContent(game::MainGameController& c);
 void BuildCareItemContent(game::MainGameController& c);
 // The pet shop and coin shop, the stage menu, the found items and the daily reward.
 void BuildShopContent(game::MainGameController& c);
+// The task scripts' content: the training course (route, hurdles, dog, command buttons, results),
+// the pick areas and the task scene controller, the walk route, the tracking task and the
+// collectibles with their receptacles.
+void BuildCourse(game::MainGameController& c);
+void BuildTaskPicks(game::MainGameController& c);
+void BuildWalkRoute(game::MainGameController& c);
+void BuildTrackingTask(game::MainGameController& c);
+void BuildCollectibles(game::MainGameController& c);
 
 }  // namespace scenes::game_scene

@@ -27,7 +27,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scenes/scenes.h"
-#include "tests/game/controller/area_pick_fixture.h"
+#include "tests/game/controller/scene_picks.h"
 
 namespace game::testing {
 
@@ -80,7 +80,7 @@ class TaskSceneTest : public ::testing::Test {
   }
   MainGameController& LoadAndFocus(float energy = 1.0f) {
     Load(energy);
-    EXPECT_TRUE(PickPetArea(*c, kFocusedSlot));
+    EXPECT_TRUE(PickPetArea(world, kFocusedSlot));
     return *c;
   }
 
