@@ -1,10 +1,9 @@
 #include "game/common/saved_int_reader.h"
 
-#include "game/common/pet_care_record.h"
-#include "platform/prefs/player_prefs.h"
+#include "game/common/scene_access.h"
 
 namespace game {
 
-int SavedIntReader::GetSelectedPet() { return engine::PlayerPrefs::GetInt(SelectedPetKey); }
+int SavedIntReader::GetSelectedPet() { return SelectedPet(); }
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include "game/ads/ad_manager_lookup.h"
 #include "game/ads/ad_names.h"
 #include "game/common/pet_care_record.h"
+#include "game/common/scene_access.h"
+#include "game/common/pet_state_names.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/main_game_controller.h"
 #include "platform/animation/animator.h"
@@ -33,18 +35,12 @@ constexpr std::int32_t kVideoCoins = 100;
 void OpenRewardPopup(const MainGameController& controller) {
   controller.rewardBackdrop->SetActive(true);
   controller.rewardPopup->SetActive(true);
-  controller.rewardPopup->GetComponent<Animator>()->SetBool(RewardPopupOpenBool, true);
+  Require<Animator>(controller.rewardPopup).SetBool(RewardPopupOpenBool, true);
 }
 
 // The reward popup's label is the Text of its child 0.
 void SetRewardPopupText(const MainGameController& controller, std::string_view message) {
-  controller.rewardPopup->transform().GetChild(0).GetComponent<engine::Text>()->text = message;
-}
-
-// Adds to a stored coin count, stopping at the largest count the store holds.
-void AddToCount(std::string_view key, std::int32_t amount) {
-  const std::int64_t sum = std::int64_t{PlayerPrefs::GetInt(key)} + amount;
-  PlayerPrefs::SetInt(key, static_cast<std::int32_t>(std::min<std::int64_t>(sum, INT32_MAX)));
+  Require<engine::Text>(controller.rewardPopup->transform().GetChild(0)).text = message;
 }
 
 }  // namespace
@@ -55,8 +51,7 @@ void MainGameController::OnTaskFinishedShowAd() {
   engine::GameObject& icon = taskObject->transform().GetChild(9).GetChild(1).gameObject();
   icon.SetActive(true);
   icon.transform().LookAt(mainCamera->transform());
-  taskObject->GetComponent<Animator>()->CrossFade(petStatePrefix + std::string(TaskDoneStateSuffix),
-                                                  crossFadeTime);
+  CrossFadePetState(Require<Animator>(taskObject), TaskDoneStateSuffix, crossFadeTime);
   taskButtonsPanel->SetActive(true);
 
   if (engine::ads::MobileServicesAds::IsAdRemoved() || interstitialDone) return;
@@ -67,7 +62,7 @@ void MainGameController::OnTaskFinishedShowAd() {
 
 // The watch-a-video-for-coins button.
 void MainGameController::OnWatchAdForCoinsClicked() {
-  buttonSound->GetComponent<AudioSource>()->Play();
+  Require<AudioSource>(buttonSound).Play();
 
   if (engine::ads::VideoAds::IsReady(engine::ads::VideoAdsPlacementId)) {
     // The result comes frames later, maybe after a scene load has taken this controller away.
@@ -87,18 +82,17 @@ void MainGameController::OnWatchAdForCoinsClicked() {
   engine::Debug::LogError(AdNotReadyLogText);
   OpenRewardPopup(*this);
   rewardSound->SetActive(true);
-  rewardSound->GetComponent<AudioSource>()->Play();
+  Require<AudioSource>(rewardSound).Play();
   SetRewardPopupText(*this, AdNotReadyText);
 }
 
 // The coin video's result: 100 coins for a video watched to the end (code 2), nothing otherwise.
 void MainGameController::OnAdShowResult(int result) {
   if (result != static_cast<int>(engine::ads::ShowResult::Finished)) return;
-  messagePopup->GetComponent<Animator>()->SetBool(MainPopupOpenBool, false);
+  Require<Animator>(messagePopup).SetBool(MainPopupOpenBool, false);
   OpenRewardPopup(*this);
   SetRewardPopupText(*this, AdRewardText);
-  AddToCount(CoinsKey, kVideoCoins);
-  AddToCount(CoinsEarnedTotalKey, kVideoCoins);
+  CoinWallet::Earn(kVideoCoins);
   messageBackdrop->SetActive(false);
 }
 

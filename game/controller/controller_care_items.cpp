@@ -16,8 +16,10 @@
 #include <string_view>
 
 #include "game/common/pet_care_record.h"
+#include "game/common/pet_state_names.h"
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
+#include "game/controller/care_item_table.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/main_game_controller.h"
 #include "game/controller/pet_toggled_behaviour.h"
@@ -31,6 +33,7 @@
 
 namespace game {
 
+using engine::Object;
 using engine::PlayerPrefs;
 using engine::Quaternion;
 using engine::Transform;
@@ -39,19 +42,11 @@ using engine::Vector3;
 namespace {
 
 // Where each item rests (local position) while it is not held.
-constexpr Vector3 kCareItemAHome{-45.3f, 1.0f, 0.0f};
-constexpr Vector3 kCareItemBHome{84.0f, 1.0f, 0.0f};
 constexpr Vector3 kCareItemCHome{-190.0f, -2.0f, 0.0f};
 constexpr Vector3 kCareItemDHome{216.0f, -2.0f, 0.0f};
 constexpr Vector3 kDragToolHome{30.0f, 35.64f, 0.0f};
-constexpr Vector3 kBathToolAHome{-200.0f, -2.0f, 0.0f};
-constexpr Vector3 kBathToolBHome{-66.0f, -2.0f, 0.0f};
-constexpr Vector3 kBathToolCHome{76.0f, -2.0f, 0.0f};
-constexpr Vector3 kBathToolDHome{218.0f, -2.0f, 0.0f};
 
-// Where items A and B stand, tilted, while their placed copy is on the spot.
-constexpr Vector3 kCareItemAPlaced{-108.0f, 270.0f, 0.0f};
-constexpr Vector3 kCareItemBPlaced{173.0f, 270.0f, 0.0f};
+// Items A and B stand tilted by this much while their placed copy is on the spot.
 constexpr float kPlacedTiltDegrees = 70.0f;
 
 constexpr float kFoodPerPlacement = 0.13f;
@@ -60,8 +55,6 @@ constexpr float kFillPerEvent = 0.005f;
 
 // Delays of the timed steps, scaled seconds.
 constexpr float kPlaceItemSeconds = 2.0f;
-constexpr float kResetItemASeconds = 4.0f;
-constexpr float kResetItemBSeconds = 3.0f;
 constexpr float kSlotResetSeconds = 3.5f;
 constexpr float kRouteTickDelaySeconds = 2.0f;
 constexpr float kBathStepHintSeconds = 1.0f;
@@ -79,8 +72,6 @@ constexpr float kFoamLate = 0.8f;
 // Children of the pets and panels addressed by index.
 constexpr int kDoneMarkChild = 0;       // of every item
 constexpr int kSpotAnchorChild = 1;     // of the spots of items A and B
-constexpr int kSlotAFilledChild = 2;    // of slotObjectsA[pet]
-constexpr int kSlotBFilledChild = 0;    // of slotObjectsB[pet]
 constexpr int kReactionGroupChild = 9;  // of a pet
 constexpr int kReactionIconChild = 1;   // of the reaction group
 constexpr int kBathCheerChild = 0;      // of the bath pet's reaction group
@@ -92,21 +83,6 @@ constexpr int kBathLatherChildA = 3;    // of the bath pet
 constexpr int kBathLatherChildB = 4;    // of the bath pet
 constexpr int kStageHintChild = 0;      // of the stage menu's hint object
 constexpr int kStageMessageTextChild = 0;
-
-int GetInt(std::string_view key) { return PlayerPrefs::GetInt(key); }
-int SelectedPet() { return GetInt(SelectedPetKey); }
-
-GameObject& Child(const GameObject& object, int index) {
-  return object.transform().GetChild(index).gameObject();
-}
-GameObject& Child(const Ref<GameObject>& object, int index) { return Child(*object, index); }
-
-// The active object of that name; a missing one is a missing reference.
-GameObject& FindRequired(const std::string& name) {
-  Ref<GameObject> object = GameObject::Find(name);
-  if (!object) throw engine::MissingReferenceError(fmt::format("no active object named '{}'", name));
-  return *object;
-}
 
 // The held item follows the pointer: the mouse, or the one touch while exactly one is down.
 void FollowPointer(GameObject& item) {
@@ -121,14 +97,10 @@ void FollowPointer(GameObject& item) {
 
 void PutHome(GameObject& item, const Vector3& home) { item.transform().set_localPosition(home); }
 
-void SetBool(const Ref<GameObject>& object, std::string_view name, bool value) {
-  AnimatorOf(*object).SetBool(name, value);
-}
-
 // The held item's panels: the task panel slides out and the tools' panel in (or back).
 void SetItemPanels(const MainGameController& c, bool holding) {
-  SetBool(c.taskPanel, PanelBoolC, !holding);
-  SetBool(c.bathItemsPanel, ItemsPanelBool, holding);
+  SetAnimatorBool(c.taskPanel, PanelBoolC, !holding);
+  SetAnimatorBool(c.bathItemsPanel, ItemsPanelBool, holding);
 }
 
 engine::Image& DragProgress(const MainGameController& c) {
@@ -163,7 +135,7 @@ void ShowPetReaction(const MainGameController& c) {
 StageMenu& StageMenuOf(const MainGameController& c) { return Require<StageMenu>(*c.stageMenu, "StageMenu"); }
 
 void DragTaskTool(MainGameController& c) {
-  if (GetInt(DragTaskModeKey) != 1) return;
+  if (StoredInt(DragTaskModeKey) != 1) return;
   FollowPointer(*c.dragTaskTool);
   c.dragging = true;
   engine::AudioSource& sound = AudioOf(*c.dragTaskTool);
@@ -195,7 +167,7 @@ void ShowBathHalfway(MainGameController& c, std::string_view tool, std::string_v
   c.OnDropTask(std::string(tool));
   const StageMenu& menu = StageMenuOf(c);
   menu.messagePopup->SetActive(true);
-  SetBool(menu.messagePopup, MessagePopupBool, true);
+  SetAnimatorBool(menu.messagePopup, MessagePopupBool, true);
   TextOf(Child(menu.messagePopup, kStageMessageTextChild)).text = std::string(text);
 }
 
@@ -205,110 +177,266 @@ void FinishBathStep(MainGameController& c, GameObject& tool, int panel, int next
   Child(c.bathItemsPanel, panel).SetActive(false);
   if (nextPanel >= 0) Child(c.bathItemsPanel, nextPanel).SetActive(true);
   Child(tool, kDoneMarkChild).SetActive(true);
-  c.Invoke(DelayedCallName, kBathStepHintSeconds);
+  c.Invoke(&MainGameController::ShowTaskHint, kBathStepHintSeconds);
 }
 
-void DragBathToolA(MainGameController& c) {
-  c.dragModeIndicator->SetActive(true);
-  if (!c.bathStepA) {
-    c.OnDropTask(std::string(BathToolAName));
-    return;
-  }
-  c.bathParticlesOn = true;
-  c.bathParticles->SetActive(true);
-  FollowPointer(*c.bathToolA);
-  Child(c.bathItemsPanel, kBathStepPanelA).SetActive(true);
-  SetItemPanels(c, true);
-  if (!c.bathHitOnPet) return;
-  engine::Image& bar = ImageOf(*c.bathProgressFill);
-  AddFill(bar);
-  ShowBathHalfway(c, BathToolAName, BathHalfwayTextA);
-  if (bar.fillAmount() != 1.0f) return;
-  c.bathParticles->SetActive(false);
-  Child(c.taskObject, kBathFoamChild).SetActive(false);
-  c.OnDropTask(std::string(BathToolAName));
-  c.bathStepA = false;
-  c.bathStepB = true;
-  FinishBathStep(c, *c.bathToolA, kBathStepPanelA, kBathStepPanelA + 1);
-}
+// The four bath tools, used in a ring A, B, C, D: one row a tool.
+struct BathToolRow {
+  using C = MainGameController;
+  std::string_view name;
+  Ref<GameObject> C::*tool;
+  Vector3 home;
+  bool C::*step;      // the tool's turn in the ring
+  bool C::*nextStep;  // the next tool's
+  bool C::*hit;       // the pointer is over the place the tool works on
+  std::string_view halfwayText;
+  int panel;  // child of bathItemsPanel holding the step's panel; the next step's follows
+  // A and C: the drag-mode indicator and the bath particles show while the tool is held.
+  bool particles;
+  bool showsPanelWhileHeld;  // A opens its step's panel itself
+  bool foamWhenDone;         // the bath pet's foam part shown (B, D) or hidden (A, C) at the end
+  bool opensStageHint;       // C: the stage menu's hint step opens when it is done
+  // D: waits for the stage menu's hint step, closes it when done, has no next panel, and its
+  // release on its own full bar finishes the bath.
+  bool finalStep;
+  void (*fillEffects)(GameObject& bathPet, float fill);  // the foam parts B and C switch
+};
 
-void DragBathToolB(MainGameController& c) {
-  if (!c.bathStepB) {
-    c.OnDropTask(std::string(BathToolBName));
-    return;
-  }
-  FollowPointer(*c.bathToolB);
-  SetItemPanels(c, true);
-  if (!c.bathHitA) return;
-  engine::Image& bar = ImageOf(*c.bathProgressFill);
-  AddFill(bar);
-  ShowBathHalfway(c, BathToolBName, BathHalfwayTextB);
-  const float p = bar.fillAmount();
-  if (p <= kHalfway) Child(c.taskObject, kBathSoapChild).SetActive(true);
+void RinseFoam(GameObject& bathPet, float p) {
+  if (p <= kHalfway) Child(bathPet, kBathSoapChild).SetActive(true);
   if (p > kHalfway && p <= kFoamLate) {
-    Child(c.taskObject, kBathLatherChildA).SetActive(true);
-    Child(c.taskObject, kBathLatherChildB).SetActive(true);
+    Child(bathPet, kBathLatherChildA).SetActive(true);
+    Child(bathPet, kBathLatherChildB).SetActive(true);
   }
-  if (p != 1.0f) return;
-  Child(c.taskObject, kBathFoamChild).SetActive(true);
-  c.OnDropTask(std::string(BathToolBName));
-  c.bathStepB = false;
-  c.bathStepC = true;
-  FinishBathStep(c, *c.bathToolB, kBathStepPanelA + 1, kBathStepPanelA + 2);
 }
 
-void DragBathToolC(MainGameController& c) {
-  c.dragModeIndicator->SetActive(true);
-  if (!c.bathStepC) {
-    c.OnDropTask(std::string(BathToolCName));
-    return;
-  }
-  c.bathParticlesOn = true;
-  c.bathParticles->SetActive(true);
-  FollowPointer(*c.bathToolC);
-  SetItemPanels(c, true);
-  if (!c.bathHitOnPet) return;
-  engine::Image& bar = ImageOf(*c.bathProgressFill);
-  AddFill(bar);
-  ShowBathHalfway(c, BathToolCName, BathHalfwayTextA);
-  const float p = bar.fillAmount();
-  if (p <= kHalfway) Child(c.taskObject, kBathLatherChildA).SetActive(false);
+void ScrubFoam(GameObject& bathPet, float p) {
+  if (p <= kHalfway) Child(bathPet, kBathLatherChildA).SetActive(false);
   if (p > kFoamLate) {
-    Child(c.taskObject, kBathLatherChildB).SetActive(false);
-    Child(c.taskObject, kBathSoapChild).SetActive(false);
+    Child(bathPet, kBathLatherChildB).SetActive(false);
+    Child(bathPet, kBathSoapChild).SetActive(false);
   }
-  if (p != 1.0f) return;
-  c.bathParticles->SetActive(false);
-  Child(c.taskObject, kBathFoamChild).SetActive(false);
-  c.OnDropTask(std::string(BathToolCName));
-  c.bathStepC = false;
-  c.bathStepD = true;
-  StageMenu::hintStepOpen = true;
-  FinishBathStep(c, *c.bathToolC, kBathStepPanelA + 2, kBathStepPanelA + 3);
 }
 
-void DragBathToolD(MainGameController& c) {
-  if (!StageMenu::hintStepDone) {
+using C = MainGameController;
+constexpr BathToolRow kBathTools[] = {
+    {BathToolAName,
+     &C::bathToolA,
+     {-200.0f, -2.0f, 0.0f},
+     &C::bathStepA,
+     &C::bathStepB,
+     &C::bathHitOnPet,
+     BathHalfwayTextA,
+     kBathStepPanelA,
+     true,
+     true,
+     false,
+     false,
+     false,
+     nullptr},
+    {BathToolBName,
+     &C::bathToolB,
+     {-66.0f, -2.0f, 0.0f},
+     &C::bathStepB,
+     &C::bathStepC,
+     &C::bathHitA,
+     BathHalfwayTextB,
+     kBathStepPanelA + 1,
+     false,
+     false,
+     true,
+     false,
+     false,
+     &RinseFoam},
+    {BathToolCName,
+     &C::bathToolC,
+     {76.0f, -2.0f, 0.0f},
+     &C::bathStepC,
+     &C::bathStepD,
+     &C::bathHitOnPet,
+     BathHalfwayTextA,
+     kBathStepPanelA + 2,
+     true,
+     false,
+     false,
+     true,
+     false,
+     &ScrubFoam},
+    {BathToolDName,
+     &C::bathToolD,
+     {218.0f, -2.0f, 0.0f},
+     &C::bathStepD,
+     &C::bathStepA,
+     &C::bathHitB,
+     BathHalfwayTextD,
+     kBathStepPanelA + 3,
+     false,
+     false,
+     true,
+     false,
+     true,
+     nullptr},
+};
+
+const BathToolRow* BathToolNamed(std::string_view name) {
+  for (const BathToolRow& row : kBathTools)
+    if (row.name == name) return &row;
+  return nullptr;
+}
+
+void DragBathTool(MainGameController& c, const BathToolRow& t) {
+  if (t.finalStep && !StageMenu::hintStepDone) {
     Child(StageMenuOf(c).hintObject, kStageHintChild).SetActive(true);
     return;
   }
-  if (!c.bathStepD) {
-    c.OnDropTask(std::string(BathToolDName));
+  if (t.particles) c.dragModeIndicator->SetActive(true);
+  if (!(c.*t.step)) {
+    c.OnDropTask(std::string(t.name));
     return;
   }
-  FollowPointer(*c.bathToolD);
+  if (t.particles) {
+    c.bathParticlesOn = true;
+    c.bathParticles->SetActive(true);
+  }
+  GameObject& tool = *(c.*t.tool);
+  FollowPointer(tool);
+  if (t.showsPanelWhileHeld) Child(c.bathItemsPanel, t.panel).SetActive(true);
   SetItemPanels(c, true);
-  if (!c.bathHitB) return;
+  if (!(c.*t.hit)) return;
   engine::Image& bar = ImageOf(*c.bathProgressFill);
   AddFill(bar);
-  ShowBathHalfway(c, BathToolDName, BathHalfwayTextD);
-  if (bar.fillAmount() != 1.0f) return;
-  Child(c.taskObject, kBathFoamChild).SetActive(true);
-  c.OnDropTask(std::string(BathToolDName));
-  c.bathStepD = false;
-  c.bathStepA = true;
-  StageMenu::hintStepOpen = false;
-  FinishBathStep(c, *c.bathToolD, kBathStepPanelA + 3, -1);
+  ShowBathHalfway(c, t.name, t.halfwayText);
+  const float p = bar.fillAmount();
+  if (t.fillEffects) t.fillEffects(*c.taskObject, p);
+  if (p != 1.0f) return;
+  if (t.particles) c.bathParticles->SetActive(false);
+  Child(c.taskObject, kBathFoamChild).SetActive(t.foamWhenDone);
+  c.OnDropTask(std::string(t.name));
+  c.*t.step = false;
+  c.*t.nextStep = true;
+  if (t.opensStageHint) StageMenu::hintStepOpen = true;
+  if (t.finalStep) StageMenu::hintStepOpen = false;
+  FinishBathStep(c, tool, t.panel, t.finalStep ? -1 : t.panel + 1);
+}
+
+void DropBathTool(MainGameController& c, const BathToolRow& t) {
+  if (t.particles) {
+    c.dragModeIndicator->SetActive(false);
+    c.bathParticlesOn = false;
+    c.bathParticles->SetActive(false);
+  }
+  PutHome(*(c.*t.tool), t.home);
+  SetItemPanels(c, false);
+  // A full bar counts as the finished bath only in the last tool's own step: right after another
+  // step the bar stays full for a moment, and the last tool released then has bathed nothing.
+  if (!t.finalStep || ImageOf(*c.bathProgressFill).fillAmount() != 1.0f || !(c.*t.step)) return;
+  PlayerPrefs::SetInt(BathDoneKey, 1);
+  GameObject& reaction = Child(c.taskObject, kReactionGroupChild);
+  reaction.SetActive(true);
+  GameObject& cheer = Child(reaction, kBathCheerChild);
+  AnimatorOf(cheer).SetBool(TaskBoolA, true);
+  cheer.SetActive(true);
+  cheer.transform().LookAt(c.mainCamera->transform());
+  if (!MainGameController::interstitialDone)
+    c.Invoke(&MainGameController::OnTaskFinishedShowAd, kBathAdSeconds);
+}
+
+// --- care items A and B
+
+const CareItemRow* CareItemNamed(std::string_view name) {
+  for (const CareItemRow* row : {&kCareItemA, &kCareItemB})
+    if (row->name == name) return row;
+  return nullptr;
+}
+
+// The item is refused while its placed copy is still being handled, so the same placement
+// cannot be made twice before its key is written.
+bool CanPlace(const MainGameController& c, const CareItemRow& r, int pet) {
+  return StoredInt(PetKey(r.keyPrefix, pet)) == 0 && c.*r.done != 1;
+}
+
+void DragCareItem(MainGameController& c, const CareItemRow& r, int pet) {
+  if (!CanPlace(c, r, pet)) return;
+  FollowPointer(*(c.*r.item));
+  c.itemTaskReadyA = true;
+  *r.tilted = true;
+}
+
+void DropCareItem(MainGameController& c, const CareItemRow& r, int pet) {
+  if (!CanPlace(c, r, pet)) {
+    *r.touched = false;
+    *r.tilted = false;
+    return;
+  }
+  GameObject& item = *(c.*r.item);
+  if (!*r.touched) {
+    *r.tilted = false;
+    PutHome(item, r.home);
+    return;
+  }
+  item.transform().set_localPosition(r.placed);
+  const Transform& anchor = FindRequired(PetKey(r.name, pet)).transform().GetChild(kSpotAnchorChild);
+  (c.*r.placedItems)[pet] = Object::Instantiate(c.*r.prefab, anchor.position(), anchor.rotation());
+  item.transform().set_localRotation(Quaternion::Euler({0, 0, kPlacedTiltDegrees}));
+  (c.*r.doneMarker)->SetActive(true);
+  c.*r.done = 1;
+  c.*r.pet = pet;
+  const std::string food = PetKey(FoodKeyPrefix, pet);
+  PlayerPrefs::SetFloat(food, PlayerPrefs::GetFloat(food) + kFoodPerPlacement);
+  c.Invoke(r.place, kPlaceItemSeconds);
+  c.Invoke(r.reset, r.resetSeconds);
+  *r.tilted = false;
+}
+
+void PlaceCareItem(MainGameController& c, const CareItemRow& r) {
+  const int pet = c.*r.pet;
+  const std::string key = PetKey(r.keyPrefix, pet);
+  GameObject& set = *(c.*r.slotObjects)[pet];
+  GameObject& filled = Child(set, r.filledChild);
+  if (set.activeInHierarchy() && filled.activeInHierarchy() && StoredInt(key) == 1)
+    filled.SetActive(false);
+  else if (set.activeInHierarchy() && StoredInt(key) == 0)
+    filled.SetActive(true);
+  PlayerPrefs::SetInt(key, 1);
+}
+
+void ResetCareItem(MainGameController& c, const CareItemRow& r) {
+  Object::Destroy((c.*r.placedItems)[c.*r.pet]);
+  (c.*r.doneMarker)->SetActive(false);
+  GameObject& item = *(c.*r.item);
+  PutHome(item, r.home);
+  item.transform().set_localRotation(Quaternion::identity);
+}
+
+void ArmCareItemWalk(MainGameController& c, const CareItemRow& r) {
+  if (c.*r.done != 1 || (c.*r.otherDone != 0 && c.*r.otherDone != 1)) return;
+  c.Invoke(r.tickRoute, kRouteTickDelaySeconds);
+  c.*r.routeWalking = true;
+  c.*r.routeArmed = 1.0f;
+}
+
+// The selected pet's done mark of the item; nothing while no area is focused.
+void RefreshCareItemMark(MainGameController& c, const CareItemRow& r) {
+  if (!GameFlags::busy) return;
+  GameObject& mark = Child(c.*r.item, kDoneMarkChild);
+  if (StoredInt(PetKey(r.keyPrefix, SelectedPet())) == 1) {
+    mark.SetActive(true);
+    c.OnDropTask(std::string(r.name));
+  } else {
+    mark.SetActive(false);
+  }
+}
+
+void FinishCareItemTask(MainGameController& c, const CareItemRow& r) {
+  if (c.*r.routeArmed != 1.0f) return;
+  c.*r.routeWalking = false;
+  c.petAtHome = false;
+  c.itemTaskReadyA = true;
+  c.*r.routeArmed = 0.0f;
+  c.*r.done = 0;
+  (c.*r.routeDoneMarker)->SetActive(false);
+  ShowPetReaction(c);
+  RefreshCareItemMark(c, r);
 }
 
 }  // namespace
@@ -316,22 +444,14 @@ void DragBathToolD(MainGameController& c) {
 // --- drag events
 
 void MainGameController::OnDragTask(const std::string& item) {
-  const bool freePlay = GetInt(FreePlayModeKey) == 1;
-  const bool bathing = GetInt(BathingModeKey) == 1;
+  const bool freePlay = StoredInt(FreePlayModeKey) == 1;
+  const bool bathing = StoredInt(BathingModeKey) == 1;
   const int pet = SelectedPet();
 
-  // The free-play items; item A or B is refused while its placed copy is still being handled,
-  // so the same placement cannot be made twice before its key is written.
-  if (item == CareItemAName) {
-    if (!freePlay || GetInt(PetKey(CareItemAName, pet)) != 0 || itemADone == 1) return;
-    FollowPointer(*careItemA);
-    itemTaskReadyA = true;
-    itemATilted = true;
-  } else if (item == CareItemBName) {
-    if (!freePlay || GetInt(PetKey(CareItemBKeyPrefix, pet)) != 0 || itemBDone == 1) return;
-    FollowPointer(*careItemB);
-    itemTaskReadyA = true;
-    itemBTilted = true;
+  if (const CareItemRow* row = CareItemNamed(item)) {
+    if (freePlay) DragCareItem(*this, *row, pet);
+  } else if (const BathToolRow* tool = BathToolNamed(item)) {
+    if (bathing) DragBathTool(*this, *tool);
   } else if (item == CareItemDName) {
     if (freePlay) FollowPointer(*careItemD);
   } else if (item == CareItemCName) {
@@ -339,18 +459,10 @@ void MainGameController::OnDragTask(const std::string& item) {
     FollowPointer(*careItemC);
     hintPointer->SetActive(true);
     TextOf(Child(hintPointer, 0)).text = std::string(CareItemCHintText);
-    SetBool(hintPointer, HintPointerBool, true);
+    SetAnimatorBool(hintPointer, HintPointerBool, true);
     AudioOf(*taskStartSound).Play();
   } else if (item == DragTaskToolName) {
     if (freePlay) DragTaskTool(*this);
-  } else if (item == BathToolAName) {
-    if (bathing) DragBathToolA(*this);
-  } else if (item == BathToolBName) {
-    if (bathing) DragBathToolB(*this);
-  } else if (item == BathToolCName) {
-    if (bathing) DragBathToolC(*this);
-  } else if (item == BathToolDName) {
-    if (bathing) DragBathToolD(*this);
   } else {
     engine::Debug::LogWarning(fmt::format("OnDragTask: no draggable item named '{}'", item));
   }
@@ -359,58 +471,14 @@ void MainGameController::OnDragTask(const std::string& item) {
 // --- drops
 
 void MainGameController::OnDropTask(const std::string& item) {
-  const bool freePlay = GetInt(FreePlayModeKey) == 1;
-  const bool bathing = GetInt(BathingModeKey) == 1;
+  const bool freePlay = StoredInt(FreePlayModeKey) == 1;
+  const bool bathing = StoredInt(BathingModeKey) == 1;
   const int pet = SelectedPet();
 
-  if (item == CareItemAName) {
-    if (!freePlay) return;
-    if (GetInt(PetKey(CareItemAName, pet)) != 0 || itemADone == 1) {
-      itemATouched = false;
-      itemATilted = false;
-      return;
-    }
-    if (!itemATouched) {
-      itemATilted = false;
-      PutHome(*careItemA, kCareItemAHome);
-      return;
-    }
-    careItemA->transform().set_localPosition(kCareItemAPlaced);
-    const Transform& anchor = FindRequired(PetKey(CareItemAName, pet)).transform().GetChild(kSpotAnchorChild);
-    placedItemsA[pet] = Object::Instantiate(itemAPrefab, anchor.position(), anchor.rotation());
-    careItemA->transform().set_localRotation(Quaternion::Euler({0, 0, kPlacedTiltDegrees}));
-    itemADoneMarker->SetActive(true);
-    itemADone = 1;
-    itemAPet = pet;
-    const std::string food = PetKey(FoodKeyPrefix, pet);
-    PlayerPrefs::SetFloat(food, PlayerPrefs::GetFloat(food) + kFoodPerPlacement);
-    Invoke("PlaceItemA", kPlaceItemSeconds);
-    Invoke("ResetItemA", kResetItemASeconds);
-    itemATilted = false;
-  } else if (item == CareItemBName) {
-    if (!freePlay) return;
-    if (GetInt(PetKey(CareItemBKeyPrefix, pet)) != 0 || itemBDone == 1) {
-      itemBTouched = false;
-      itemBTilted = false;
-      return;
-    }
-    if (!itemBTouched) {
-      itemBTilted = false;
-      PutHome(*careItemB, kCareItemBHome);
-      return;
-    }
-    careItemB->transform().set_localPosition(kCareItemBPlaced);
-    const Transform& anchor = FindRequired(PetKey(CareItemBName, pet)).transform().GetChild(kSpotAnchorChild);
-    placedItemsB[pet] = Object::Instantiate(itemBPrefab, anchor.position(), anchor.rotation());
-    careItemB->transform().set_localRotation(Quaternion::Euler({0, 0, kPlacedTiltDegrees}));
-    itemBDoneMarker->SetActive(true);
-    itemBDone = 1;
-    itemBPet = pet;
-    const std::string food = PetKey(FoodKeyPrefix, pet);
-    PlayerPrefs::SetFloat(food, PlayerPrefs::GetFloat(food) + kFoodPerPlacement);
-    Invoke("PlaceItemB", kPlaceItemSeconds);
-    Invoke("ResetItemB", kResetItemBSeconds);
-    itemBTilted = false;
+  if (const CareItemRow* row = CareItemNamed(item)) {
+    if (freePlay) DropCareItem(*this, *row, pet);
+  } else if (const BathToolRow* tool = BathToolNamed(item)) {
+    if (bathing) DropBathTool(*this, *tool);
   } else if (item == CareItemDName) {
     if (!freePlay) return;
     if (dragTaskArmedB) {
@@ -418,7 +486,7 @@ void MainGameController::OnDropTask(const std::string& item) {
       placedItemsC[tappedSlotChild] =
           Object::Instantiate(placedItemPrefab, spot.transform().position(), spot.transform().rotation());
       spot.SetActive(false);
-      Invoke("HasResetSlot", kSlotResetSeconds);
+      Invoke(&MainGameController::HasResetSlot, kSlotResetSeconds);
     }
     PutHome(*careItemD, kCareItemDHome);
   } else if (item == CareItemCName) {
@@ -436,149 +504,33 @@ void MainGameController::OnDropTask(const std::string& item) {
     if (!freePlay) return;
     PutHome(*dragTaskTool, kDragToolHome);
     dragging = false;
-    if (GetInt(DragTaskModeKey) != 0) return;
+    if (StoredInt(DragTaskModeKey) != 0) return;
     // The drag task is complete.
-    AnimatorOf(*pets[pet]).CrossFade(petStatePrefix + std::string(TaskDoneStateSuffix), crossFadeTime);
+    CrossFadePetState(AnimatorOf(*pets[pet]), TaskDoneStateSuffix, crossFadeTime);
     taskButtonsPanel->SetActive(true);
     PetReactionGroup(*this).SetActive(true);
     PetReactionIcon(*this).SetActive(false);
     dragTaskTool->SetActive(false);
     DragProgress(*this).set_fillAmount(0.0f);
-  } else if (item == BathToolAName || item == BathToolCName) {
-    if (!bathing) return;
-    dragModeIndicator->SetActive(false);
-    bathParticlesOn = false;
-    bathParticles->SetActive(false);
-    PutHome(item == BathToolAName ? *bathToolA : *bathToolC,
-            item == BathToolAName ? kBathToolAHome : kBathToolCHome);
-    SetItemPanels(*this, false);
-  } else if (item == BathToolBName) {
-    if (!bathing) return;
-    PutHome(*bathToolB, kBathToolBHome);
-    SetItemPanels(*this, false);
-  } else if (item == BathToolDName) {
-    if (!bathing) return;
-    PutHome(*bathToolD, kBathToolDHome);
-    SetItemPanels(*this, false);
-    // A full bar counts as the finished bath only in tool D's own step: right after another
-    // step the bar stays full for a moment, and tool D released then has bathed nothing.
-    if (ImageOf(*bathProgressFill).fillAmount() != 1.0f || !bathStepD) return;
-    PlayerPrefs::SetInt(BathDoneKey, 1);
-    GameObject& reaction = Child(taskObject, kReactionGroupChild);
-    reaction.SetActive(true);
-    GameObject& cheer = Child(reaction, kBathCheerChild);
-    AnimatorOf(cheer).SetBool(TaskBoolA, true);
-    cheer.SetActive(true);
-    cheer.transform().LookAt(mainCamera->transform());
-    if (!interstitialDone) Invoke("OnTaskFinishedShowAd", kBathAdSeconds);
   } else {
     engine::Debug::LogWarning(fmt::format("OnDropTask: no draggable item named '{}'", item));
   }
 }
 
-// --- timed steps of a placement
+// --- the care items' timed steps, walks and done marks: one body, one row an item
 
-void MainGameController::PlaceItemA() {
-  const std::string key = PetKey(CareItemAName, itemAPet);
-  GameObject& set = *slotObjectsA[itemAPet];
-  GameObject& filled = Child(set, kSlotAFilledChild);
-  if (set.activeInHierarchy() && filled.activeInHierarchy() && GetInt(key) == 1)
-    filled.SetActive(false);
-  else if (set.activeInHierarchy() && GetInt(key) == 0)
-    filled.SetActive(true);
-  PlayerPrefs::SetInt(key, 1);
-}
-
-void MainGameController::PlaceItemB() {
-  const std::string key = PetKey(CareItemBKeyPrefix, itemBPet);
-  GameObject& set = *slotObjectsB[itemBPet];
-  GameObject& filled = Child(set, kSlotBFilledChild);
-  if (set.activeInHierarchy() && filled.activeInHierarchy() && GetInt(key) == 1)
-    filled.SetActive(false);
-  else if (set.activeInHierarchy() && GetInt(key) == 0)
-    filled.SetActive(true);
-  PlayerPrefs::SetInt(key, 1);
-}
-
-void MainGameController::ResetItemA() {
-  Object::Destroy(placedItemsA[itemAPet]);
-  itemADoneMarker->SetActive(false);
-  PutHome(*careItemA, kCareItemAHome);
-  careItemA->transform().set_localRotation(Quaternion::identity);
-}
-
-void MainGameController::ResetItemB() {
-  Object::Destroy(placedItemsB[itemBPet]);
-  itemBDoneMarker->SetActive(false);
-  PutHome(*careItemB, kCareItemBHome);
-  careItemB->transform().set_localRotation(Quaternion::identity);
-}
+void MainGameController::PlaceItemA() { PlaceCareItem(*this, kCareItemA); }
+void MainGameController::PlaceItemB() { PlaceCareItem(*this, kCareItemB); }
+void MainGameController::ResetItemA() { ResetCareItem(*this, kCareItemA); }
+void MainGameController::ResetItemB() { ResetCareItem(*this, kCareItemB); }
+void MainGameController::ArmTaskATimer() { ArmCareItemWalk(*this, kCareItemA); }
+void MainGameController::ArmTaskBTimer() { ArmCareItemWalk(*this, kCareItemB); }
+void MainGameController::OnItemATaskDone() { FinishCareItemTask(*this, kCareItemA); }
+void MainGameController::OnItemBTaskDone() { FinishCareItemTask(*this, kCareItemB); }
+void MainGameController::RefreshPetItemA() { RefreshCareItemMark(*this, kCareItemA); }
+void MainGameController::RefreshPetItemB() { RefreshCareItemMark(*this, kCareItemB); }
 
 void MainGameController::HasResetSlot() { Object::Destroy(placedItemsC[tappedSlotChild]); }
-
-// --- the walks that follow a placement
-
-void MainGameController::ArmTaskATimer() {
-  if (itemADone != 1 || (itemBDone != 0 && itemBDone != 1)) return;
-  Invoke("TickRouteA", kRouteTickDelaySeconds);
-  routeAWalking = true;
-  routeAArmed = 1.0f;
-}
-
-void MainGameController::ArmTaskBTimer() {
-  if (itemBDone != 1 || (itemADone != 0 && itemADone != 1)) return;
-  Invoke("TickRouteB", kRouteTickDelaySeconds);
-  routeBWalking = true;
-  routeBArmed = 1.0f;
-}
-
-void MainGameController::OnItemATaskDone() {
-  if (routeAArmed != 1.0f) return;
-  routeAWalking = false;
-  petAtHome = false;
-  itemTaskReadyA = true;
-  routeAArmed = 0.0f;
-  itemADone = 0;
-  routeADoneMarker->SetActive(false);
-  ShowPetReaction(*this);
-  RefreshPetItemA();
-}
-
-void MainGameController::OnItemBTaskDone() {
-  if (routeBArmed != 1.0f) return;
-  routeBWalking = false;
-  petAtHome = false;
-  itemTaskReadyA = true;
-  routeBArmed = 0.0f;
-  itemBDone = 0;
-  routeBDoneMarker->SetActive(false);
-  ShowPetReaction(*this);
-  RefreshPetItemB();
-}
-
-// --- the selected pet's done marks
-
-void MainGameController::RefreshPetItemA() {
-  if (!GameFlags::busy) return;
-  GameObject& mark = Child(careItemA, kDoneMarkChild);
-  if (GetInt(PetKey(CareItemAName, SelectedPet())) == 1) {
-    mark.SetActive(true);
-    OnDropTask(std::string(CareItemAName));
-  } else {
-    mark.SetActive(false);
-  }
-}
-
-void MainGameController::RefreshPetItemB() {
-  if (!GameFlags::busy) return;
-  GameObject& mark = Child(careItemB, kDoneMarkChild);
-  if (GetInt(PetKey(CareItemBKeyPrefix, SelectedPet())) == 1) {
-    mark.SetActive(true);
-    OnDropTask(std::string(CareItemBName));
-  } else {
-    mark.SetActive(false);
-  }
-}
 
 const engine::MethodTable& MainGameController::CareItemMethods() {
   using C = MainGameController;

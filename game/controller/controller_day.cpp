@@ -11,6 +11,7 @@
 
 #include "game/ads/ad_manager_lookup.h"
 #include "game/common/pet_care_record.h"
+#include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/main_game_controller.h"
@@ -31,6 +32,7 @@ using engine::PlayerPrefs;
 
 namespace {
 
+constexpr double kSecondsPerDay = 24.0 * 60.0 * 60.0;
 // Rewards of one completed pet day.
 constexpr std::int32_t kDayCoins = 250;
 constexpr std::int32_t kDayExperience = 100;
@@ -59,8 +61,6 @@ int PetsOfTheDay() {
   return static_cast<int>(engine::GameObject::FindGameObjectsWithTag(CollectibleTag).size());
 }
 
-int SelectedSlot() { return PlayerPrefs::GetInt(SelectedPetKey); }
-
 // (food + training + bathing) / 3 of a slot, from the store.
 float StoredTaskAverage(int slot) {
   return (PlayerPrefs::GetFloat(PetKey(FoodKeyPrefix, slot)) +
@@ -69,25 +69,13 @@ float StoredTaskAverage(int slot) {
          3.0f;
 }
 
-// Adds to a stored count, stopping at the largest count the store holds.
-void AddToStoredInt(std::string_view key, std::int32_t amount) {
-  const std::int64_t sum = std::int64_t{PlayerPrefs::GetInt(key)} + amount;
-  PlayerPrefs::SetInt(key, static_cast<std::int32_t>(std::min<std::int64_t>(sum, INT32_MAX)));
-}
-
-engine::Image& ImageOf(const Ref<GameObject>& object) { return *object->GetComponent<engine::Image>(); }
-
 void SetChildText(const Ref<GameObject>& object, int child, std::string_view text) {
-  object->transform().GetChild(child).GetComponent<engine::Text>()->text = text;
-}
-
-void SetAnimatorBool(const Ref<GameObject>& object, std::string_view name, bool value) {
-  object->GetComponent<Animator>()->SetBool(name, value);
+  Require<engine::Text>(object->transform().GetChild(child)).text = text;
 }
 
 // The task-average image of a task bar: child 0 of its child 1.
 engine::Image& TaskAverageImage(const Ref<GameObject>& bar) {
-  return *bar->transform().GetChild(1).GetChild(0).GetComponent<engine::Image>();
+  return Require<engine::Image>(bar->transform().GetChild(1).GetChild(0));
 }
 
 // The care-item flags of a pet are daily: deleted at its day change.
@@ -148,8 +136,8 @@ void MainGameController::AdvanceDay() {
       PlayerPrefs::SetFloat(PetKey(FoodKeyPrefix, i), engine::Random::Range(kTiredFoodRedrawMin, kFull));
       RestEnergy(i);
       SetAnimatorBool(loadingScreen, LoadingScreenOpenBool, true);
-      Invoke("ToggleLoadingPanel", kTiredLoadingToggleSeconds);
-      Invoke("ReloadGameScene", kTiredReloadSeconds);
+      Invoke(&MainGameController::ToggleLoadingPanel, kTiredLoadingToggleSeconds);
+      Invoke(&MainGameController::ReloadGameScene, kTiredReloadSeconds);
       CountDayChange();
     } else {
       hintPointer->SetActive(true);
@@ -175,10 +163,7 @@ void MainGameController::AddExperience() {
   ImageOf(experienceFill).set_fillAmount(PlayerPrefs::GetFloat(LevelProgressKey));
 }
 
-void MainGameController::AddCoins250() {
-  AddToStoredInt(CoinsKey, kDayCoins);
-  AddToStoredInt(CoinsEarnedTotalKey, kDayCoins);
-}
+void MainGameController::AddCoins250() { CoinWallet::Earn(kDayCoins); }
 
 // The last complete created pet names the result and walks its end-of-day route.
 void MainGameController::RefreshPetLabels() {
@@ -196,21 +181,21 @@ void MainGameController::RefreshPetLabels() {
 // Steps to the next complete created pet's result, or, when none is left, reloads the scene.
 // Indexes of pets whose day is not complete are passed over, so the flow always ends in a reload.
 void MainGameController::OnDayResultNext() {
-  buttonSound->GetComponent<engine::AudioSource>()->Play();
+  Require<engine::AudioSource>(buttonSound).Play();
   SetAnimatorBool(dayResultPanel, DayResultOpenBool, false);
   GameObject::Find(ResultScreenObjectName)->transform().GetChild(2).gameObject().SetActive(true);
 
   for (int n = dayResultIndex; n < PetsOfTheDay(); ++n) {
     if (PlayerPrefs::GetInt(PetKey(CollectibleFoundKeyPrefix, n)) == 1 && taskAverages[n] >= kFull) {
-      Invoke("OpenDayResultPanel", kResultReopenSeconds);
+      Invoke(&MainGameController::OpenDayResultPanel, kResultReopenSeconds);
       RefreshPetLabels();
       dayResultIndex = n + 1;
       return;
     }
   }
   SetAnimatorBool(loadingScreen, LoadingScreenOpenBool, false);
-  Invoke("ToggleLoadingPanel", kResultsDoneLoadingToggleSeconds);
-  Invoke("ReloadGameScene", kResultsDoneReloadSeconds);
+  Invoke(&MainGameController::ToggleLoadingPanel, kResultsDoneLoadingToggleSeconds);
+  Invoke(&MainGameController::ReloadGameScene, kResultsDoneReloadSeconds);
 }
 
 void MainGameController::OpenDayResultPanel() { SetAnimatorBool(dayResultPanel, DayResultOpenBool, true); }
@@ -222,7 +207,7 @@ namespace {
 // One finished task: the energy image drops by the cost and its (clamped) fill becomes the
 // selected pet's energy; the care value rises without a cap and its bar shows it (full above 1).
 void PayTask(MainGameController& controller, std::string_view carePrefix, const Ref<GameObject>& careBar) {
-  const int slot = SelectedSlot();
+  const int slot = SelectedPet();
   engine::Image& energy = ImageOf(controller.energyFill);
   energy.set_fillAmount(energy.fillAmount() - kTaskEnergyCost);
   PlayerPrefs::SetFloat(PetKey(EnergyKeyPrefix, slot), energy.fillAmount());
@@ -243,11 +228,12 @@ void MainGameController::ApplyTaskReward() {
 // --- play-time clock and day counter
 
 // The running clock is a double so it keeps growing after days of play; the store keeps a float.
-// The text shows hours (whole days dropped), minutes and seconds.
+// The text shows hours (whole days dropped), minutes and seconds, so only the time within the day
+// is converted to an integer (a clock of 1e30 s still has a text).
 void MainGameController::UpdatePlayTimeClock() {
   playTimeSeconds += engine::Time::deltaTime();
   PlayerPrefs::SetFloat(PlayTimeKey, static_cast<float>(playTimeSeconds));
-  const auto total = static_cast<std::int64_t>(std::trunc(playTimeSeconds));
+  const auto total = static_cast<std::int64_t>(std::fmod(playTimeSeconds, kSecondsPerDay));
   const auto hours = static_cast<int>(total / 3600 % 24);
   const auto minutes = static_cast<int>(total / 60 % 60);
   const auto seconds = static_cast<int>(total % 60);
@@ -261,10 +247,10 @@ void MainGameController::ShowDayCounter() {
   coinsText->SetActive(true);
   statisticsPanel->SetActive(false);
   GameObject::Find(SharedObjectNameA)->transform().GetChild(1).gameObject().SetActive(true);
-  GameObject::Find(PetNameLabelName)->GetComponent<engine::Text>()->text =
+  Require<engine::Text>(GameObject::Find(PetNameLabelName)).text =
       engine::ToText(PlayerPrefs::GetInt(DayCountKey));
   SetAnimatorBool(GameObject::Find(SharedObjectNameB), PanelBoolA, true);
-  dayCounterSound->GetComponent<engine::AudioSource>()->Play();
+  Require<engine::AudioSource>(dayCounterSound).Play();
 }
 
 }  // namespace game

@@ -10,8 +10,10 @@
 #include <string>
 
 #include "game/common/pet_care_record.h"
+#include "game/common/pet_state_names.h"
 #include "game/common/scene_access.h"
 #include "game/controller/controller_names.h"
+#include "game/controller/interface_switches.h"
 #include "game/controller/main_game_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/vector.h"
@@ -54,39 +56,27 @@ constexpr int kShopCloseButton = 5;
 constexpr int kShopHudButton = 1;
 constexpr int kShopBackButton = 0;
 
-// The animator of a pet: on the pet or below it.
-engine::Animator& PetAnimator(const Ref<GameObject>& pet) {
-  Ref<engine::Animator> animator = pet->GetComponentInChildren<engine::Animator>();
-  if (!animator)
-    throw engine::MissingReferenceError(fmt::format("{}Animator ({})", MissingSceneComponentText, pet->name));
-  return *animator;
-}
-
-GameObject& ChildOf(const GameObject& object, int index) {
-  return object.transform().GetChild(index).gameObject();
-}
-
-int GetInt(std::string_view key) { return PlayerPrefs::GetInt(key); }
 float GetFloat(std::string_view prefix, int slot) { return PlayerPrefs::GetFloat(PetKey(prefix, slot)); }
 
 void ShowValue(const Ref<GameObject>& bar, float value) { ImageOf(*bar).set_fillAmount(value); }
 
 // The fill image of a task-average bar.
 engine::Image& AverageImage(const Ref<GameObject>& bar) {
-  return ImageOf(ChildOf(ChildOf(*bar, kAverageBarFrame), 0));
+  return ImageOf(Child(Child(*bar, kAverageBarFrame), 0));
 }
 
 // The first unlocked slot that has no pet yet, or -1.
 int FirstSlotAwaitingPet() {
   for (int slot = 0; slot < kPetSlots; ++slot)
-    if (GetInt(PetKey(PetFlagKeyPrefix, slot)) == 1 && GetInt(PetKey(CollectibleFoundKeyPrefix, slot)) == 0)
+    if (StoredInt(PetKey(PetFlagKeyPrefix, slot)) == 1 &&
+        StoredInt(PetKey(CollectibleFoundKeyPrefix, slot)) == 0)
       return slot;
   return -1;
 }
 
 // Creates the pet of `slot` from its stored prefab index.
 void CreatePet(MainGameController& c, int slot) {
-  const engine::Prefab& prefab = c.petPrefabs[GetInt(PetKey(PetCounterKeyPrefix, slot))];
+  const engine::Prefab& prefab = c.petPrefabs[StoredInt(PetKey(PetCounterKeyPrefix, slot))];
   const engine::Transform& spawn = c.petSpawnPoints[slot]->transform();
   engine::Transform& parent = c.petsParent->transform();
   Ref<GameObject> pet = engine::Object::Instantiate(prefab, spawn.position(), spawn.rotation(), &parent);
@@ -100,8 +90,6 @@ void ShowCareBars(const MainGameController& c, int slot) {
   ShowValue(c.bathingBar, GetFloat(BathingKeyPrefix, slot));
   ShowValue(c.trainingBar, GetFloat(TrainingKeyPrefix, slot));
 }
-
-void PlayClick(const MainGameController& c) { AudioOf(*c.buttonSound).Play(); }
 
 }  // namespace
 
@@ -133,26 +121,27 @@ int MainGameController::SpawnPet(int previous) {
   RefreshTaskAverages();
 
   petIntroPanel->SetActive(true);
-  GameObject& content = ChildOf(*petIntroPanel, kIntroContent);
-  TextOf(ChildOf(content, kIntroNamePlate)).text = PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, slot));
-  TextOf(ChildOf(content, kIntroCaption)).text = std::string(PetIntroCaption);
+  GameObject& content = Child(*petIntroPanel, kIntroContent);
+  TextOf(Child(content, kIntroNamePlate)).text = PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, slot));
+  TextOf(Child(content, kIntroCaption)).text = std::string(PetIntroCaption);
   AnimatorOf(*petIntroPanel).SetBool(PetIntroOpenBool, true);
   return previous;
 }
 
 void MainGameController::SpawnOwnedPets() {
   for (int slot = 0; slot < kPetSlots; ++slot) {
-    if (GetInt(PetKey(PetFlagKeyPrefix, slot)) != 1 || GetInt(PetKey(CollectibleFoundKeyPrefix, slot)) != 1)
+    if (StoredInt(PetKey(PetFlagKeyPrefix, slot)) != 1 ||
+        StoredInt(PetKey(CollectibleFoundKeyPrefix, slot)) != 1)
       continue;
     CreatePet(*this, slot);
     ShowCareBars(*this, slot);
-    ShowValue(energyFill, GetFloat(EnergyKeyPrefix, GetInt(SelectedPetKey)));
+    ShowValue(energyFill, GetFloat(EnergyKeyPrefix, StoredInt(SelectedPetKey)));
   }
 }
 
 void MainGameController::RefreshTaskAverages() {
   // Only up to the selected slot, re-read at each step: later slots keep their last average.
-  for (int slot = 0; slot <= GetInt(SelectedPetKey) && slot < kPetSlotsSearched; ++slot) {
+  for (int slot = 0; slot <= StoredInt(SelectedPetKey) && slot < kPetSlotsSearched; ++slot) {
     const float average = (GetFloat(FoodKeyPrefix, slot) + GetFloat(TrainingKeyPrefix, slot) +
                            GetFloat(BathingKeyPrefix, slot)) /
                           3.0f;
@@ -165,7 +154,7 @@ void MainGameController::RefreshTaskAverages() {
 void MainGameController::ShowPetCard(int slot) {
   petCardPanel->SetActive(true);
   const std::string name = PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, slot));
-  TextOf(ChildOf(*petCardPanel, kPetCardName)).text = name;
+  TextOf(Child(*petCardPanel, kPetCardName)).text = name;
   Ref<GameObject> label = GameObject::Find(PetNameLabelName);
   TextOf(*label).text = name;
   ShowValue(foodBar, GetFloat(FoodKeyPrefix, slot));
@@ -176,9 +165,9 @@ void MainGameController::ShowPetCard(int slot) {
 }
 
 void MainGameController::PlayRandomIdle() {
-  if (GetInt(FreePlayModeKey) != 1 || GetInt(DragTaskModeKey) != 0) return;
+  if (StoredInt(FreePlayModeKey) != 1 || StoredInt(DragTaskModeKey) != 0) return;
   for (int slot = 0; slot < petSlots.Length(); ++slot) {
-    if (GetInt(PetKey(CollectibleFoundKeyPrefix, slot)) != 1) continue;
+    if (StoredInt(PetKey(CollectibleFoundKeyPrefix, slot)) != 1) continue;
     engine::Animator& animator = PetAnimator(pets[slot]);
     idleStateInfo = animator.GetCurrentAnimatorStateInfo(idleLayer);
     petStatePrefix = animator.gameObject().name;
@@ -190,11 +179,11 @@ void MainGameController::PlayRandomIdle() {
 }
 
 void MainGameController::PlacePetAtRouteStart(int spot) {
-  const int selected = GetInt(SelectedPetKey);
+  const int selected = StoredInt(SelectedPetKey);
   // Finds see active objects only: an inactive spot set is not found.
   if (!GameObject::Find(PetKey(PetSpotObjectPrefix, selected))) return;
   const Ref<GameObject>& pet = pets[selected];
-  PetAnimator(pet).CrossFade(petStatePrefix + std::string(MoveStateSuffix), crossFadeTime);
+  CrossFadePetState(PetAnimator(pet), MoveStateSuffix, crossFadeTime);
   const engine::Vector3 target = petSlots[selected]->transform().GetChild(spot).position();
   engine::Transform& walker = pet->transform();
   walker.set_position(engine::Vector3::Slerp(walker.position(), target, kPlacementT));
@@ -204,12 +193,12 @@ void MainGameController::ShowPetsOwnedPanel() {
   itemPicked = false;
   PlayClick(*this);
   const GameObject& bar = *shopButtonBar;
-  ChildOf(bar, kShopOpenButton).SetActive(false);
-  ChildOf(bar, kShopCloseButton).SetActive(true);
-  ChildOf(bar, kShopHudButton).SetActive(false);
-  ChildOf(bar, kShopBackButton).SetActive(true);
-  if (GetInt(PetsOwnedKey) == 0) PlayerPrefs::SetInt(PetsOwnedKey, 1);
-  TextOf(ChildOf(ChildOf(*petShopPanel, kShopCountFrame), 0)).text = std::to_string(GetInt(PetsOwnedKey));
+  Child(bar, kShopOpenButton).SetActive(false);
+  Child(bar, kShopCloseButton).SetActive(true);
+  Child(bar, kShopHudButton).SetActive(false);
+  Child(bar, kShopBackButton).SetActive(true);
+  if (StoredInt(PetsOwnedKey) == 0) PlayerPrefs::SetInt(PetsOwnedKey, 1);
+  TextOf(Child(Child(*petShopPanel, kShopCountFrame), 0)).text = std::to_string(StoredInt(PetsOwnedKey));
   mainHudGroup->SetActive(false);
   petShopPanel->SetActive(true);
 }
@@ -218,10 +207,10 @@ void MainGameController::HidePetsOwnedPanel() {
   itemPicked = true;
   PlayClick(*this);
   const GameObject& bar = *shopButtonBar;
-  ChildOf(bar, kShopBackButton).SetActive(false);
-  ChildOf(bar, kShopHudButton).SetActive(true);
-  ChildOf(bar, kShopCloseButton).SetActive(false);
-  ChildOf(bar, kShopOpenButton).SetActive(true);
+  Child(bar, kShopBackButton).SetActive(false);
+  Child(bar, kShopHudButton).SetActive(true);
+  Child(bar, kShopCloseButton).SetActive(false);
+  Child(bar, kShopOpenButton).SetActive(true);
   petShopPanel->SetActive(false);
   mainHudGroup->SetActive(true);
 }

@@ -5,6 +5,7 @@
 
 #include "game/common/scene_access.h"
 #include "game/controller/controller_names.h"
+#include "game/controller/interface_switches.h"
 #include "game/controller/main_game_controller.h"
 #include "game/shop/shop_names.h"
 #include "platform/audio/audio_source.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr float kPetShopHideSeconds = 1.0f;
 constexpr int kPopupTextChild = 0;  // of the message popup
-
-void PlayClick(const MainGameController& c) { AudioOf(*c.buttonSound).Play(); }
 
 }  // namespace
 
@@ -36,7 +35,7 @@ void MainGameController::OpenPetShop(int pet) {
 void MainGameController::ClosePetShop() {
   PlayClick(*this);
   AnimatorOf(*messagePopup).SetBool(MainPopupOpenBool, false);
-  Invoke(HidePetShopPanelsMethodName, kPetShopHideSeconds);
+  Invoke(&MainGameController::HidePetShopPanels, kPetShopHideSeconds);
 }
 
 void MainGameController::HidePetShopPanels() {

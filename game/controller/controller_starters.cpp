@@ -11,6 +11,7 @@
 
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
+#include "game/common/tutorial_step.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/interface_switches.h"
 #include "game/controller/main_game_controller.h"
@@ -40,30 +41,12 @@ constexpr float kTutorialPromptSeconds = 1.0f;
 constexpr float kDragFieldOfView = 20.0f;
 constexpr float kDragTiltDegrees = -8.0f;
 
-// Tutorial steps the pet card moves on: open it at 9, close it at 10.
-constexpr int kOpenCardStep = 9;
-constexpr int kCloseCardStep = 10;
-constexpr int kCardClosedStep = 11;
-
 // Children addressed by index.
 constexpr int kBathFoamChild = 10;       // a pet's bath foam
 constexpr int kReactionGroupChild = 9;   // a pet's reaction icons ...
 constexpr int kReactionIconChild = 1;    // ... and the icon the walks hide
 constexpr int kDragTaskMarkChild = 6;    // the bath items panel's drag-task mark
 constexpr int kStatisticsMarkChild = 0;  // the statistics panel's tour mark
-
-int GetInt(std::string_view key) { return PlayerPrefs::GetInt(key); }
-int Area() { return GetInt(SelectedPetKey); }
-
-GameObject& ChildOf(const GameObject& object, int index) {
-  return object.transform().GetChild(index).gameObject();
-}
-
-void PlayClick(const MainGameController& c) { AudioOf(*c.buttonSound).Play(); }
-
-void SetHintPointer(const MainGameController& c, bool in) {
-  AnimatorOf(*c.hintPointer).SetBool(HintPointerBool, in);
-}
 
 // The first step of every starter: an empty energy bar (a fill of exactly 0) shows the message and
 // the task sound instead, and nothing starts.
@@ -72,8 +55,8 @@ void SetHintPointer(const MainGameController& c, bool in) {
   c.hintPointer->SetActive(true);
   SetHintPointer(c, true);
   AudioOf(*c.taskStartSound).Play();
-  TextOf(ChildOf(*c.hintPointer, 0)).text = std::string(EnergyEmptyText);
-  c.Invoke(AfterEnergyHintInvokeName, kEnergyHintSeconds);
+  TextOf(Child(*c.hintPointer, 0)).text = std::string(EnergyEmptyText);
+  c.Invoke(&MainGameController::HideEnergyHint, kEnergyHintSeconds);
   return false;
 }
 
@@ -85,10 +68,6 @@ void OpenLongTask(const MainGameController& c) {
   c.taskButtonsPanel->SetActive(false);
 }
 
-void CloseLoadingScreen(const MainGameController& c) {
-  AnimatorOf(*c.loadingScreen).SetBool(LoadingScreenOpenBool, false);
-}
-
 }  // namespace
 
 // --- starters
@@ -97,7 +76,7 @@ void MainGameController::StartPetAnimationTask() {
   if (!PassesEnergyGate(*this)) return;
   SetModeButtons(false);
   PlayerPrefs::SetInt(AnimationDriverKey, 1);
-  const int area = Area();
+  const int area = SelectedPet();
   SetNamedSwitch(PetKey(AreaObjectPrefix, area), PetKey(AreaBoolPrefix, area), true);
 }
 
@@ -125,12 +104,12 @@ void MainGameController::StartTrainingTask() {
   if (!PassesEnergyGate(*this)) return;
   OpenLongTask(*this);
   CloseLoadingScreen(*this);
-  Invoke("ToggleTrainingMode", kModeToggleSeconds);
+  Invoke(&MainGameController::ToggleTrainingMode, kModeToggleSeconds);
   SetModeButtons(false);
   SetSharedPanel(false);
   SetPanelA(false);
   SetTaskPanel(*this, false);
-  Invoke("ToggleLoadingPanel", kTrainingLoadingToggleSeconds);
+  Invoke(&MainGameController::ToggleLoadingPanel, kTrainingLoadingToggleSeconds);
 }
 
 void MainGameController::StartBathingTask() {
@@ -143,19 +122,19 @@ void MainGameController::StartBathingTask() {
   SetPanelA(false);
   // The bath pet: the selected pet's breed, placed by the spawn point's local values taken as
   // world values.
-  const engine::Prefab& prefab = petPrefabs[GetInt(PetKey(PetCounterKeyPrefix, Area()))];
+  const engine::Prefab& prefab = petPrefabs[StoredInt(PetKey(PetCounterKeyPrefix, SelectedPet()))];
   const engine::Transform& spawn = bathingSpawnPoint->transform();
   taskObject = engine::Object::Instantiate(prefab, spawn.localPosition(), spawn.localRotation());
-  ChildOf(*taskObject, kBathFoamChild).SetActive(true);
-  Invoke("ToggleBathingMode", kModeToggleSeconds);
-  Invoke("ToggleLoadingPanel", kBathLoadingToggleSeconds);
+  Child(*taskObject, kBathFoamChild).SetActive(true);
+  Invoke(&MainGameController::ToggleBathingMode, kModeToggleSeconds);
+  Invoke(&MainGameController::ToggleLoadingPanel, kBathLoadingToggleSeconds);
 }
 
 // --- mode toggles
 
 void MainGameController::ToggleBathingMode() {
   bathLeaving = false;  // the scheduled wind-down has come
-  if (GetInt(FreePlayModeKey) == 1) {
+  if (StoredInt(FreePlayModeKey) == 1) {
     PlayerPrefs::SetInt(BathingModeKey, 1);
     PlayerPrefs::SetInt(FreePlayModeKey, 0);
     stageMenu->SetActive(true);
@@ -168,12 +147,12 @@ void MainGameController::ToggleBathingMode() {
   SetPanelA(true);
   SetModeButtons(true);
   stageMenu->SetActive(false);
-  Invoke(AfterModeExitInvokeName, kModeExitFollowUpSeconds);
+  Invoke(&MainGameController::ShowTaskButtons, kModeExitFollowUpSeconds);
 }
 
 void MainGameController::ToggleTrainingMode() {
   trainingLeaving = false;  // the scheduled wind-down has come
-  if (GetInt(FreePlayModeKey) == 1) {
+  if (StoredInt(FreePlayModeKey) == 1) {
     PlayerPrefs::SetInt(TrainingModeKey, 1);
     PlayerPrefs::SetInt(FreePlayModeKey, 0);
     mainCamera->SetActive(false);
@@ -194,7 +173,7 @@ void MainGameController::ToggleTrainingMode() {
   SetTaskPanel(*this, true);
   SetPanelA(true);
   SetModeButtons(true);
-  Invoke(AfterModeExitInvokeName, kModeExitFollowUpSeconds);
+  Invoke(&MainGameController::ShowTaskButtons, kModeExitFollowUpSeconds);
 }
 
 // --- pet card
@@ -208,15 +187,15 @@ void MainGameController::OpenPetCard() {
   petCardPanel->SetActive(true);
   RefreshTaskAverages();
   AnimatorOf(*petCardPanel).SetBool(PetCardBool, true);
-  const int area = Area();
+  const int area = SelectedPet();
   ShowPetCard(area);
-  ChildOf(*statisticsPanel, kStatisticsMarkChild).SetActive(false);
+  Child(*statisticsPanel, kStatisticsMarkChild).SetActive(false);
   ImageOf(*bathingBar).set_fillAmount(PlayerPrefs::GetFloat(PetKey(BathingKeyPrefix, area)));
   ImageOf(*trainingBar).set_fillAmount(PlayerPrefs::GetFloat(PetKey(TrainingKeyPrefix, area)));
-  if (GetInt(TutorialStepKey) == kOpenCardStep) {
-    PlayerPrefs::SetInt(TutorialStepKey, kCloseCardStep);
+  if (StoredTutorialStep() == TutorialStep::OpenCard) {
+    StoreTutorialStep(TutorialStep::CloseCard);
     SetHintPointer(*this, false);
-    Invoke("ShowTutorialPrompt", kTutorialPromptSeconds);
+    Invoke(&MainGameController::ShowTutorialPrompt, kTutorialPromptSeconds);
   }
 }
 
@@ -227,14 +206,14 @@ void MainGameController::ClosePetCard() {
   SetTaskPanel(*this, true);
   SetPanelA(true);
   AnimatorOf(*petCardPanel).SetBool(PetCardBool, false);
-  if (GetInt(TutorialStepKey) == kCloseCardStep) PlayerPrefs::SetInt(TutorialStepKey, kCardClosedStep);
+  if (StoredTutorialStep() == TutorialStep::CloseCard) StoreTutorialStep(TutorialStep::CardClosed);
 }
 
 // --- drag task view
 
 void MainGameController::ZoomCameraToTask() {
-  const int area = Area();
-  if (GetInt(DragTaskModeKey) == 1) {
+  const int area = SelectedPet();
+  if (StoredInt(DragTaskModeKey) == 1) {
     SetPanelA(false);
     SetTaskPanel(*this, false);
     SetModeButtons(false);
@@ -245,7 +224,7 @@ void MainGameController::ZoomCameraToTask() {
     const engine::Quaternion target =
         cameraTargets[area]->transform().rotation() * engine::Quaternion::Euler(kDragTiltDegrees, 0.0f, 0.0f);
     view.set_rotation(engine::Quaternion::Slerp(view.rotation(), target, cameraLerp));
-    Invoke(DragViewInvokeName, kDragViewFollowUpSeconds);
+    Invoke(&MainGameController::SetDragTaskModeIndicator, kDragViewFollowUpSeconds);
     return;
   }
   SetDragTaskModeIndicator();
@@ -254,14 +233,14 @@ void MainGameController::ZoomCameraToTask() {
   SetTaskPanel(*this, true);
   SetModeButtons(true);
   const GameObject& pet = *pets[area];
-  ChildOf(ChildOf(pet, kReactionGroupChild), kReactionIconChild).SetActive(false);
+  Child(Child(pet, kReactionGroupChild), kReactionIconChild).SetActive(false);
   Require<PetToggledBehaviour>(pet, "PetToggledBehaviour").set_enabled(true);
   pet.transform().set_rotation(engine::Quaternion::identity);
 }
 
 void MainGameController::SetDragTaskModeIndicator() {
-  const bool dragging = GetInt(DragTaskModeKey) == 1;
-  ChildOf(*bathItemsPanel, kDragTaskMarkChild).SetActive(dragging);
+  const bool dragging = StoredInt(DragTaskModeKey) == 1;
+  Child(*bathItemsPanel, kDragTaskMarkChild).SetActive(dragging);
   AnimatorOf(*bathItemsPanel).SetBool(ItemsPanelBool, dragging);
 }
 
@@ -269,7 +248,7 @@ void MainGameController::SetDragTaskModeIndicator() {
 
 void MainGameController::HideEnergyHint() {
   // A prompt that replaced the message in the meantime stays.
-  if (TextOf(ChildOf(*hintPointer, 0)).text != EnergyEmptyText) return;
+  if (TextOf(Child(*hintPointer, 0)).text != EnergyEmptyText) return;
   SetHintPointer(*this, false);
 }
 

@@ -8,12 +8,14 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <string>
 
 #include "game/ads/ad_manager_lookup.h"
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
+#include "game/common/tutorial_step.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/main_game_controller.h"
 #include "game/shop/coin_shop_panel.h"
@@ -47,13 +49,6 @@ constexpr float kOwnedPetsRestoreSeconds = 2.0f;
 constexpr float kIdleFirstSeconds = 2.0f;
 constexpr float kIdlePeriodSeconds = 2.0f;
 
-// Tutorial steps the start-up normalises to the first step of their stage.
-constexpr int kFirstRunStep = 0;
-constexpr int kPetIntroducedStep = 2;
-constexpr int kInterfaceTourDoneStep = 6;
-constexpr int kAreaTourStep = 7;
-constexpr int kSecondStageStep = 14;
-
 // The new-day greeting shows these children of each created pet's slot set (its three spots).
 constexpr int kSlotSpotChildren[] = {3, 4, 5};
 
@@ -61,19 +56,6 @@ constexpr int kSlotSpotChildren[] = {3, 4, 5};
 constexpr std::string_view kCoinShopPanelType = "CoinShopPanel";
 // Stages 1 to 3, each with one element in the stage menu's two object sets.
 constexpr int kStages = 3;
-
-GameObject& ChildOf(const Ref<GameObject>& object, int index) {
-  return object->transform().GetChild(index).gameObject();
-}
-
-// The active object of that name; a missing one is a missing reference.
-Ref<GameObject> FindRequired(std::string_view name) {
-  Ref<GameObject> object = GameObject::Find(name);
-  if (!object) throw engine::MissingReferenceError(fmt::format("no active object named '{}'", name));
-  return object;
-}
-
-int GetInt(std::string_view key) { return PlayerPrefs::GetInt(key); }
 
 // Hides the offer of an owned slot on the pet shop panel's CoinShopPanel. A missing panel or
 // offer ends Awake as any missing scene reference does (the steps before it stay done).
@@ -100,11 +82,11 @@ void EnterLaterRun(MainGameController& c) {
 // The run the stored tutorial step calls for; a later run's step is normalised to the first
 // step of its tutorial stage.
 void DispatchTutorialStep(MainGameController& c) {
-  const int step = GetInt(TutorialStepKey);
-  if (step == kFirstRunStep) {
+  const TutorialStep step = StoredTutorialStep();
+  if (step == TutorialStep::NotBegun) {
     WaypointState::followSecond = false;
-    c.Invoke("ToggleLoadingPanel", kFirstRunLoadingToggleSeconds);
-    c.Invoke("SpawnGuestPet", kGuestArrivalSeconds);
+    c.Invoke(&MainGameController::ToggleLoadingPanel, kFirstRunLoadingToggleSeconds);
+    c.Invoke(&MainGameController::SpawnGuestPet, kGuestArrivalSeconds);
     c.guestPetOn = true;
     c.tickOn = false;
     engine::Transform& camera = c.mainCamera->transform();
@@ -113,43 +95,43 @@ void DispatchTutorialStep(MainGameController& c) {
     camera.set_rotation(start.rotation());
     return;
   }
-  int normalised = -1;  // none: the step stays as stored
-  if (step >= 1 && step <= 3)
-    normalised = kPetIntroducedStep;
-  else if (step == 4 || step == 5)
-    normalised = kInterfaceTourDoneStep;
-  else if (step >= 7 && step <= 12)
-    normalised = kAreaTourStep;
-  else if (step >= 14 && step <= 20)
-    normalised = kSecondStageStep;
-  if (normalised < 0) {
+  std::optional<TutorialStep> normalised;  // none: the step stays as stored
+  if (step >= TutorialStep::Welcomed && step <= TutorialStep::HomeTour)
+    normalised = TutorialStep::PetIntroduced;
+  else if (step == TutorialStep::TopBarTour || step == TutorialStep::TapPetPrompt)
+    normalised = TutorialStep::AwaitsArea;
+  else if (step >= TutorialStep::AreaTour && step <= TutorialStep::CareItemsTour)
+    normalised = TutorialStep::AreaTour;
+  else if (step >= TutorialStep::ShopTour && step <= TutorialStep::SecondStageLast)
+    normalised = TutorialStep::ShopTour;
+  if (!normalised) {
     EnterLaterRun(c);
     c.gameUi->SetActive(true);
-    c.Invoke("ToggleLoadingPanel", kLoadingToggleSeconds);
+    c.Invoke(&MainGameController::ToggleLoadingPanel, kLoadingToggleSeconds);
     return;
   }
-  PlayerPrefs::SetInt(TutorialStepKey, normalised);
+  StoreTutorialStep(*normalised);
   EnterLaterRun(c);
   // The interface is shown before the tutorial tap, which slides in bars that live under it.
   c.gameUi->SetActive(true);
-  if (normalised == kPetIntroducedStep) c.OnTutorialTap();
-  c.Invoke("ToggleLoadingPanel", kLoadingToggleSeconds);
+  if (normalised == TutorialStep::PetIntroduced) c.OnTutorialTap();
+  c.Invoke(&MainGameController::ToggleLoadingPanel, kLoadingToggleSeconds);
 }
 
 // Once the pet is introduced: the first slot with a created pet restores every owned pet later;
 // otherwise the first unlocked slot without one gets a new pet now.
 void RestorePets(MainGameController& c) {
-  if (GetInt(TutorialStepKey) <= 1) return;
+  if (StoredTutorialStep() <= TutorialStep::Welcomed) return;
   for (int slot = 0; slot < kPetSlotsSearched; ++slot) {
-    const int created = GetInt(PetKey(CollectibleFoundKeyPrefix, slot));
-    const int unlocked = GetInt(PetKey(PetFlagKeyPrefix, slot));
+    const int created = StoredInt(PetKey(CollectibleFoundKeyPrefix, slot));
+    const int unlocked = StoredInt(PetKey(PetFlagKeyPrefix, slot));
     if (created == 1 && unlocked == 1) {
-      c.Invoke("SpawnOwnedPets", kOwnedPetsRestoreSeconds);
+      c.Invoke(&MainGameController::SpawnOwnedPets, kOwnedPetsRestoreSeconds);
       return;
     }
     if (created != 0) continue;
     if (unlocked == 1) {
-      c.lastPrefabIndex = GetInt(PetKey(PetCounterKeyPrefix, slot));
+      c.lastPrefabIndex = StoredInt(PetKey(PetCounterKeyPrefix, slot));
       c.SpawnPet(c.lastPrefabIndex);
       return;
     }
@@ -158,28 +140,28 @@ void RestorePets(MainGameController& c) {
 
 // The start-of-day message, once per day.
 void GreetNewDay(MainGameController& c) {
-  if (GetInt(DayCountSeenKey) >= GetInt(DayCountKey)) return;
+  if (StoredInt(DayCountSeenKey) >= StoredInt(DayCountKey)) return;
   c.messageBackdrop->SetActive(true);
   c.messagePopup->SetActive(true);
   AnimatorOf(*c.messagePopup).SetBool(MainPopupOpenBool, true);
-  engine::Debug::Log(std::to_string(GetInt(DayCountKey)));
-  engine::Debug::Log(std::to_string(GetInt(DayCountSeenKey)));
-  TextOf(ChildOf(c.messagePopup, 0)).text =
-      fmt::format("{}{}{}", DayMessagePrefix, GetInt(DayCountKey), DayMessageSuffix);
+  engine::Debug::Log(std::to_string(StoredInt(DayCountKey)));
+  engine::Debug::Log(std::to_string(StoredInt(DayCountSeenKey)));
+  TextOf(Child(c.messagePopup, 0)).text =
+      fmt::format("{}{}{}", DayMessagePrefix, StoredInt(DayCountKey), DayMessageSuffix);
   for (int slot = 0; slot < kPetSlotsSearched; ++slot) {
-    if (GetInt(PetKey(CollectibleFoundKeyPrefix, slot)) != 1) continue;
+    if (StoredInt(PetKey(CollectibleFoundKeyPrefix, slot)) != 1) continue;
     engine::Debug::Log(NewDayLogText);
     const engine::Transform& set = c.petSlots[slot]->transform();
     for (int child : kSlotSpotChildren) set.GetChild(child).gameObject().SetActive(true);
   }
-  PlayerPrefs::SetInt(DayCountSeenKey, GetInt(DayCountKey));
+  PlayerPrefs::SetInt(DayCountSeenKey, StoredInt(DayCountKey));
 }
 
 // 0 and 1 switch a sound; any other stored value leaves it as it is.
 void ApplySoundSwitches(const MainGameController& c) {
-  const int soundOn = GetInt(SoundOnKey);
+  const int soundOn = StoredInt(SoundOnKey);
   if (soundOn == 0 || soundOn == 1) AudioOf(*c.buttonSound).mute = soundOn == 0;
-  const int musicMuted = GetInt(MusicMutedKey);
+  const int musicMuted = StoredInt(MusicMutedKey);
   if (musicMuted == 0 || musicMuted == 1) AudioOf(*c.mainCamera).mute = musicMuted == 1;
 }
 
@@ -203,9 +185,11 @@ void MainGameController::Awake() {
     if (Ref<RewardedAdManager> manager = FindAdManager()) manager->RequestInterstitial();
   GameFlags::busy = false;
   PlayerPrefs::SetInt(FreePlayModeKey, 1);
-  playTimeSeconds = PlayerPrefs::GetFloat(PlayTimeKey);
+  // A stored clock that is no time (NaN, infinite, negative) starts again from zero.
+  const float savedPlayTime = PlayerPrefs::GetFloat(PlayTimeKey);
+  playTimeSeconds = std::isfinite(savedPlayTime) && savedPlayTime >= 0.0f ? savedPlayTime : 0.0;
   // Slot 0 is always shown; owned slots above it are shown and their shop offers hidden.
-  for (int slot = 1; slot <= GetInt(PetsOwnedKey) - 1; ++slot) {
+  for (int slot = 1; slot <= StoredInt(PetsOwnedKey) - 1; ++slot) {
     petSlots[slot]->SetActive(true);
     slotObjectsC[slot]->SetActive(true);
     slotObjectsD[slot]->SetActive(true);
@@ -225,18 +209,19 @@ void MainGameController::Start() {
   RestorePets(*this);
   GreetNewDay(*this);
 
-  ImageOf(*energyFill).set_fillAmount(PlayerPrefs::GetFloat(PetKey(EnergyKeyPrefix, GetInt(SelectedPetKey))));
-  TextOf(*coinsText).text = std::to_string(GetInt(CoinsKey));
+  ImageOf(*energyFill)
+      .set_fillAmount(PlayerPrefs::GetFloat(PetKey(EnergyKeyPrefix, StoredInt(SelectedPetKey))));
+  TextOf(*coinsText).text = std::to_string(CoinWallet::Balance());
 
-  if (GetInt(LevelKey) == 0 && GetInt(DayCountKey) == 0) {
+  if (StoredInt(LevelKey) == 0 && StoredInt(DayCountKey) == 0) {
     PlayerPrefs::SetInt(LevelKey, 1);
     PlayerPrefs::SetInt(DayCountKey, 1);
     PlayerPrefs::SetInt(DayCountSeenKey, 1);
   }
 
-  level = GetInt(LevelKey);
-  TextOf(*FindRequired(PetNameLabelName)).text = std::to_string(GetInt(DayCountKey));
-  levelText->text = std::to_string(GetInt(LevelKey));
+  level = StoredInt(LevelKey);
+  TextOf(FindRequired(PetNameLabelName)).text = std::to_string(StoredInt(DayCountKey));
+  levelText->text = std::to_string(StoredInt(LevelKey));
 
   PlayerPrefs::SetInt(TrainingModeKey, 0);
   PlayerPrefs::SetInt(BathingModeKey, 0);
@@ -245,32 +230,33 @@ void MainGameController::Start() {
 
   ApplySoundSwitches(*this);
 
-  if (const int stage = GetInt(CurrentStageKey); stage >= 1 && stage <= kStages)
+  if (const int stage = StoredInt(CurrentStageKey); stage >= 1 && stage <= kStages)
     ShowStageObjects(*this, stage);
 
-  if (GetInt(FreePlayModeKey) == 1) InvokeRepeating("PlayRandomIdle", kIdleFirstSeconds, kIdlePeriodSeconds);
+  if (StoredInt(FreePlayModeKey) == 1)
+    InvokeRepeating(&MainGameController::PlayRandomIdle, kIdleFirstSeconds, kIdlePeriodSeconds);
 }
 
 void MainGameController::LateUpdate() {
   if (routeWalkOn && routeIndex >= 0 && routeIndex <= kPetSlotsSearched - 1) MovePetAlongRoute(routeIndex);
   if (guestPetOn) TickGuestPet();
-  if (!tickOn || GetInt(TutorialStepKey) == kFirstRunStep) return;
+  if (!tickOn || StoredTutorialStep() == TutorialStep::NotBegun) return;
   TickTasks();
   UpdatePlayTimeClock();
-  if (GetInt(FreePlayModeKey) == 1 && !taskHintLocked) HintRandomTaskButton();
+  if (StoredInt(FreePlayModeKey) == 1 && !taskHintLocked) HintRandomTaskButton();
 }
 
 void MainGameController::ResumeFromMenu() {
   interstitialDone = false;
-  if (GetInt(TutorialStepKey) == kFirstRunStep) {
+  if (StoredTutorialStep() == TutorialStep::NotBegun) {
     WaypointState::followSecond = false;
     engine::Time::set_timeScale(1.0f);
     return;
   }
   WaypointState::followSecond = true;
-  AnimatorOf(*FindRequired(MenuSceneName)).SetBool(FreePlayModeKey, true);
-  AnimatorOf(*FindRequired(ButtonBarObjectName)).SetBool(PanelBoolB, true);
-  AnimatorOf(*FindRequired(SharedObjectNameB)).SetBool(PanelBoolA, true);
+  AnimatorOf(FindRequired(MenuSceneName)).SetBool(FreePlayModeKey, true);
+  AnimatorOf(FindRequired(ButtonBarObjectName)).SetBool(PanelBoolB, true);
+  AnimatorOf(FindRequired(SharedObjectNameB)).SetBool(PanelBoolA, true);
   engine::Time::set_timeScale(1.0f);
 }
 

@@ -12,6 +12,7 @@
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
+#include "game/common/tutorial_step.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/interface_switches.h"
 #include "game/controller/main_game_controller.h"
@@ -36,10 +37,6 @@ constexpr float kTrainingResultFollowUpSeconds = 1.5f;
 
 // The training walk counts this many course steps when it is complete.
 constexpr int kCourseSteps = 10;
-// Tutorial steps: leaving an area at 18 completes it; above 6 its highlights are cleared.
-constexpr int kLeaveAreaStep = 18;
-constexpr int kTutorialDoneStep = 25;
-constexpr int kHighlightsShownAbove = 6;
 
 // Children addressed by index.
 constexpr int kExperienceMarkChild = 3;
@@ -48,24 +45,14 @@ constexpr int kCoinsMarkChild = 1;
 constexpr int kDragProgressFrameChild = 1;  // bath items panel: child 0 of this is the progress
 constexpr int kToolDoneMarkChild = 0;
 
-int GetInt(std::string_view key) { return PlayerPrefs::GetInt(key); }
-
-GameObject& ChildOf(const GameObject& object, int index) {
-  return object.transform().GetChild(index).gameObject();
-}
-
-void CloseLoadingScreen(const MainGameController& c) {
-  AnimatorOf(*c.loadingScreen).SetBool(LoadingScreenOpenBool, false);
-}
-
 void LeaveFocusedArea(MainGameController& c) {
   if (GameFlags::busy) {
     GameFlags::busy = false;
     c.petShopPanel->SetActive(false);
     c.mainHudGroup->SetActive(false);
-    const int area = GetInt(SelectedPetKey);
+    const int area = StoredInt(SelectedPetKey);
     if (area >= 0 && area <= kPetSlotsSearched - 1) {
-      engine::Debug::Log(std::to_string(GetInt(PetKey(CollectibleFoundKeyPrefix, area))));
+      engine::Debug::Log(std::to_string(StoredInt(PetKey(CollectibleFoundKeyPrefix, area))));
       SetNamedSwitch(PetKey(IndexedObjectPrefixA, area), PetKey(IndexedNamePrefixA, area), false);
       SetNamedSwitch(PetKey(IndexedObjectPrefixB, area), PetKey(IndexedNamePrefixB, area), false);
       c.taskEndObjectC->SetActive(true);
@@ -84,11 +71,11 @@ void LeaveFocusedArea(MainGameController& c) {
   SetFreePlayBar(true);
   SetModeButtons(false);
   SetTaskPanel(c, false);
-  if (GetInt(TutorialStepKey) == kLeaveAreaStep) {
+  if (StoredTutorialStep() == TutorialStep::LeaveArea) {
     AnimatorOf(*c.hintPointer).SetBool(HintPointerBool, false);
-    PlayerPrefs::SetInt(TutorialStepKey, kTutorialDoneStep);
+    StoreTutorialStep(TutorialStep::SecondStageDone);
   }
-  c.Invoke(AfterAreaExitInvokeName, kAreaExitFollowUpSeconds);
+  c.Invoke(&MainGameController::UnlockTaskHint, kAreaExitFollowUpSeconds);
 }
 
 void EndDragTask(MainGameController& c) {
@@ -97,20 +84,20 @@ void EndDragTask(MainGameController& c) {
   c.dragTaskTool->SetActive(false);
   c.bathItemsPanel->SetActive(false);
   AudioOf(*c.dragTaskTool).set_enabled(false);
-  ImageOf(ChildOf(ChildOf(*c.bathItemsPanel, kDragProgressFrameChild), 0)).set_fillAmount(0.0f);
+  ImageOf(Child(Child(*c.bathItemsPanel, kDragProgressFrameChild), 0)).set_fillAmount(0.0f);
 }
 
 void EndBath(MainGameController& c) {
   CloseLoadingScreen(c);
-  if (GetInt(BathDoneKey) == 1) {
+  if (StoredInt(BathDoneKey) == 1) {
     c.ApplyTaskReward();
     PlayerPrefs::SetInt(BathDoneKey, 0);
     for (const Ref<GameObject>* tool : {&c.bathToolA, &c.bathToolB, &c.bathToolC, &c.bathToolD})
-      ChildOf(**tool, kToolDoneMarkChild).SetActive(false);
+      Child(**tool, kToolDoneMarkChild).SetActive(false);
   }
-  c.Invoke("ToggleBathingMode", kBathToggleSeconds);
+  c.Invoke(&MainGameController::ToggleBathingMode, kBathToggleSeconds);
   c.bathLeaving = true;
-  c.Invoke("ToggleLoadingPanel", kLoadingToggleSeconds);
+  c.Invoke(&MainGameController::ToggleLoadingPanel, kLoadingToggleSeconds);
   c.cameraFollowOn = true;
   c.taskButtonsPanel->SetActive(false);
 }
@@ -124,7 +111,7 @@ void EndPetAnimation(const MainGameController& c) {
 }
 
 void EndTracking(MainGameController& c) {
-  c.Invoke(AfterTaskEndInvokeName, kTrackingFollowUpSeconds);
+  c.Invoke(&MainGameController::ToggleLoadingPanel, kTrackingFollowUpSeconds);
   CloseLoadingScreen(c);
   PlayerPrefs::SetInt(TrackingModeKey, 0);
   PlayerPrefs::SetInt(FreePlayModeKey, 1);
@@ -138,10 +125,10 @@ void EndTracking(MainGameController& c) {
 
 // The training's wind-down as the task end and the result's close schedule it.
 void ScheduleTrainingExit(MainGameController& c) {
-  c.Invoke("ToggleTrainingMode", kTrainingToggleSeconds);
+  c.Invoke(&MainGameController::ToggleTrainingMode, kTrainingToggleSeconds);
   c.trainingLeaving = true;
-  c.Invoke("ToggleLoadingPanel", kLoadingToggleSeconds);
-  c.Invoke("HideTrainingCourse", kCourseHideSeconds);
+  c.Invoke(&MainGameController::ToggleLoadingPanel, kLoadingToggleSeconds);
+  c.Invoke(&MainGameController::HideTrainingCourse, kCourseHideSeconds);
 }
 
 void EndTraining(MainGameController& c) {
@@ -152,9 +139,9 @@ void EndTraining(MainGameController& c) {
 
 // The tutorial's highlights on the experience bar, the top bar and the coins.
 void ClearTutorialHighlights(const MainGameController& c) {
-  ChildOf(*c.experienceBar, kExperienceMarkChild).SetActive(false);
-  ChildOf(FindSceneObject(SharedObjectNameA), kSharedMarkChild).SetActive(false);
-  ChildOf(*c.coinsText, kCoinsMarkChild).SetActive(false);
+  Child(*c.experienceBar, kExperienceMarkChild).SetActive(false);
+  Child(FindRequired(SharedObjectNameA), kSharedMarkChild).SetActive(false);
+  Child(*c.coinsText, kCoinsMarkChild).SetActive(false);
 }
 
 }  // namespace
@@ -162,13 +149,14 @@ void ClearTutorialHighlights(const MainGameController& c) {
 void MainGameController::EndCurrentTask() {
   AudioOf(*buttonSound).Play();
   AnimatorOf(*hintPointer).SetBool(HintPointerBool, false);
-  if (GetInt(FreePlayModeKey) == 1 && GetInt(DragTaskModeKey) == 0) LeaveFocusedArea(*this);
-  if (GetInt(FreePlayModeKey) == 1 && GetInt(DragTaskModeKey) == 1) EndDragTask(*this);
-  if (GetInt(BathingModeKey) == 1 && !bathLeaving) EndBath(*this);
-  if (GetInt(AnimationDriverKey) == 1) EndPetAnimation(*this);
-  if (GetInt(TrackingModeKey) == 1) EndTracking(*this);
-  if (GetInt(TrainingModeKey) == 1 && !trainingLeaving) EndTraining(*this);
-  if (GetInt(TutorialStepKey) > kHighlightsShownAbove) ClearTutorialHighlights(*this);
+  if (StoredInt(FreePlayModeKey) == 1 && StoredInt(DragTaskModeKey) == 0) LeaveFocusedArea(*this);
+  if (StoredInt(FreePlayModeKey) == 1 && StoredInt(DragTaskModeKey) == 1) EndDragTask(*this);
+  if (StoredInt(BathingModeKey) == 1 && !bathLeaving) EndBath(*this);
+  if (StoredInt(AnimationDriverKey) == 1) EndPetAnimation(*this);
+  if (StoredInt(TrackingModeKey) == 1) EndTracking(*this);
+  if (StoredInt(TrainingModeKey) == 1 && !trainingLeaving) EndTraining(*this);
+  // The highlights are on from the area tour.
+  if (StoredTutorialStep() > TutorialStep::AwaitsArea) ClearTutorialHighlights(*this);
 }
 
 void MainGameController::OnTaskResultClosed() {
@@ -184,7 +172,7 @@ void MainGameController::OnTaskResultClosed() {
     engine::Debug::Log(InterstitialShownLogText);
   }
   ScheduleTrainingExit(*this);
-  Invoke(AfterTaskEndInvokeName, kTrainingResultFollowUpSeconds);
+  Invoke(&MainGameController::ToggleLoadingPanel, kTrainingResultFollowUpSeconds);
 }
 
 void MainGameController::ShowTaskHint() {
@@ -195,16 +183,16 @@ void MainGameController::ShowTaskHint() {
 void MainGameController::HideTrainingCourse() {
   trainingWaypointsRoot->SetActive(false);
   trainingHurdlesRoot->SetActive(false);
-  ChildOf(*trainingCourse, 0).SetActive(false);
+  Child(*trainingCourse, 0).SetActive(false);
   trainingCourse->SetActive(false);
 }
 
 void MainGameController::MarkTrainingStartedA() {
-  if (GetInt(TrainingModeKey) == 1) uiRequestA = true;
+  if (StoredInt(TrainingModeKey) == 1) uiRequestA = true;
 }
 
 void MainGameController::MarkTrainingStartedB() {
-  if (GetInt(TrainingModeKey) == 1) uiRequestB = true;
+  if (StoredInt(TrainingModeKey) == 1) uiRequestB = true;
 }
 
 void MainGameController::MarkUiRequestC() { uiRequestC = true; }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/common/pet_care_record.h"
+#include "game/common/pet_state_names.h"
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
 #include "game/controller/controller_names.h"
@@ -56,13 +57,8 @@ constexpr int kTaskPanelShop = 3;
 constexpr int kReactionGroupChild = 9;  // a pet's reaction icons, and the icon the walks hide
 constexpr int kReactionIconChild = 1;
 
-int GetInt(std::string_view key) { return PlayerPrefs::GetInt(key); }
-int AreaKey(std::string_view prefix, int area) { return GetInt(PetKey(prefix, area)); }
+int AreaKey(std::string_view prefix, int area) { return StoredInt(PetKey(prefix, area)); }
 bool IsPetArea(int area) { return area >= 0 && area <= kLastPetArea; }
-
-GameObject& ChildOf(const GameObject& object, int index) {
-  return object.transform().GetChild(index).gameObject();
-}
 
 // What the pointer is over this frame.
 struct PointerHit {
@@ -133,15 +129,15 @@ void FollowFocusedArea(MainGameController& c, int area) {
 
 void ShowTaskPanelTools(const MainGameController& c, int area) {
   const GameObject& panel = *c.taskPanel;
-  if (GetInt(BathingModeKey) == 1) {
+  if (StoredInt(BathingModeKey) == 1) {
     const engine::Transform& point = c.bathCameraPoint->transform();
     EaseToward(c.mainCamera->transform(), point.position(), point.rotation(), c.cameraLerp);
-    ChildOf(panel, kTaskPanelFreePlay).SetActive(false);
-    ChildOf(panel, kTaskPanelBath).SetActive(true);
+    Child(panel, kTaskPanelFreePlay).SetActive(false);
+    Child(panel, kTaskPanelBath).SetActive(true);
   } else if (area != kShopArea) {
-    ChildOf(panel, kTaskPanelShop).SetActive(false);
-    ChildOf(panel, kTaskPanelFreePlay).SetActive(true);
-    ChildOf(panel, kTaskPanelBath).SetActive(false);
+    Child(panel, kTaskPanelShop).SetActive(false);
+    Child(panel, kTaskPanelFreePlay).SetActive(true);
+    Child(panel, kTaskPanelBath).SetActive(false);
   }
 }
 
@@ -159,7 +155,7 @@ void TrackCareItemSpot(const PointerHit& pointer, std::string_view spotTag, cons
 }
 
 void TrackDragTask(MainGameController& c, const PointerHit& pointer, int area) {
-  if (GetInt(DragTaskModeKey) == 1 && IsPetArea(area)) {
+  if (StoredInt(DragTaskModeKey) == 1 && IsPetArea(area)) {
     c.ZoomCameraToTask();
     c.touchMarker->transform().set_position(pointer.ray.GetPoint(c.touchMarkerDistance));
     const GameObject& pet = *c.pets[area];
@@ -168,21 +164,21 @@ void TrackDragTask(MainGameController& c, const PointerHit& pointer, int area) {
         Quaternion::Slerp(body.rotation(), Quaternion::Euler(0.0f, kDragPetYaw, 0.0f), kDragPetTurn));
     if (pointer.tag == CollectibleTag || (pointer.tag == PetPartTag && c.dragging)) {
       c.dragSoundOn = true;
-      AnimatorOf(pet).CrossFade(c.petStatePrefix + std::string(DragReactionStateSuffix), c.crossFadeTime);
+      CrossFadePetState(AnimatorOf(pet), DragReactionStateSuffix, c.crossFadeTime);
     } else {
       c.dragSoundOn = false;
       AudioOf(*c.dragTaskTool).set_enabled(false);
     }
     return;
   }
-  if (GetInt(DragTaskModeKey) == 0 && IsPetArea(area) && GameFlags::busy &&
+  if (StoredInt(DragTaskModeKey) == 0 && IsPetArea(area) && GameFlags::busy &&
       AreaKey(CollectibleFoundKeyPrefix, area) == 1) {
     engine::Camera& camera = Require<engine::Camera>(*c.mainCamera, "Camera");
     camera.fieldOfView =
         engine::Mathf::Lerp(camera.fieldOfView, kFocusFieldOfView, engine::Time::deltaTime() * c.cameraSpeed);
-    GameObject& reactions = ChildOf(*c.pets[area], kReactionGroupChild);
+    GameObject& reactions = Child(*c.pets[area], kReactionGroupChild);
     reactions.SetActive(false);
-    ChildOf(reactions, kReactionIconChild).SetActive(false);
+    Child(reactions, kReactionIconChild).SetActive(false);
     MainGameController::dragTaskArmedA = pointer.tag == CollectibleTag;
   }
 }
@@ -215,8 +211,8 @@ void TrackFreePlayPointer(MainGameController& c, const PointerHit& pointer, int 
 // The bath particles' emission is their object's active flag (the engine has no particle system
 // yet); bathParticleSystem takes the particle system component once the scene has one.
 void TrackBathPointer(MainGameController& c, const PointerHit& pointer) {
-  if (GetInt(BathDoneKey) != 1) {
-    AnimatorOf(*c.taskObject).CrossFade(c.petStatePrefix + std::string(IdleStateSuffix), c.crossFadeTime);
+  if (StoredInt(BathDoneKey) != 1) {
+    CrossFadePetState(AnimatorOf(*c.taskObject), IdleStateSuffix, c.crossFadeTime);
   }
   const std::string& tag = pointer.tag;
   if (tag == BathZoneTagA || tag == BathZoneTagB || tag == BathZoneTagC || tag == PetPartTag) {
@@ -248,23 +244,23 @@ void TrackBathPointer(MainGameController& c, const PointerHit& pointer) {
 }
 
 void TickFocusedArea(MainGameController& c) {
-  const int area = GetInt(SelectedPetKey);
+  const int area = StoredInt(SelectedPetKey);
   ArmCareItemWalks(c, area);
-  if (GetInt(FreePlayModeKey) == 1) FollowFocusedArea(c, area);
+  if (StoredInt(FreePlayModeKey) == 1) FollowFocusedArea(c, area);
   ShowTaskPanelTools(c, area);
-  if (GetInt(TrainingModeKey) == 1) SetTaskPanel(c, false);
-  if (GetInt(AnimationDriverKey) == 1) SetTaskPanel(c, false);
+  if (StoredInt(TrainingModeKey) == 1) SetTaskPanel(c, false);
+  if (StoredInt(AnimationDriverKey) == 1) SetTaskPanel(c, false);
 
-  if (GetInt(TrainingModeKey) == 1) return;
+  if (StoredInt(TrainingModeKey) == 1) return;
   PointerHit pointer;
   if (!CastPointerRay(pointer)) return;
-  if (GetInt(FreePlayModeKey) == 1 && GameFlags::busy) TrackFreePlayPointer(c, pointer, area);
-  if (GetInt(BathingModeKey) == 1) TrackBathPointer(c, pointer);
+  if (StoredInt(FreePlayModeKey) == 1 && GameFlags::busy) TrackFreePlayPointer(c, pointer, area);
+  if (StoredInt(BathingModeKey) == 1) TrackBathPointer(c, pointer);
 }
 
 // No area focused: the displays and the camera's way home.
 void TickHome(MainGameController& c) {
-  TextOf(*c.coinsText).text = std::to_string(GetInt(CoinsKey));
+  TextOf(*c.coinsText).text = std::to_string(CoinWallet::Balance());
   ImageOf(*c.experienceFill).set_fillAmount(c.levelProgress);
   const engine::Transform& home = c.cameraTargets[kHomeTarget]->transform();
   engine::Transform& view = c.mainCamera->transform();

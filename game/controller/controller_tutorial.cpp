@@ -6,11 +6,13 @@
 // from what the player does elsewhere: picking an area stores 7, the pet card stores 10 and 11,
 // the second special area stores 14, leaving an area at 18 stores 25.
 
+#include <optional>
 #include <string>
 
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
+#include "game/common/tutorial_step.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/interface_switches.h"
 #include "game/controller/main_game_controller.h"
@@ -24,22 +26,7 @@ using engine::PlayerPrefs;
 
 namespace {
 
-// Steps with a meaning of their own.
-constexpr int kNotBegunStep = 0;
-constexpr int kWelcomedStep = 1;
-constexpr int kPetIntroducedStep = 2;
-constexpr int kTourStartStep = 3;
-constexpr int kSpawnFromStep = 4;  // a tap from here on creates the next pet
-constexpr int kInterfaceTourLastStep = 5;
-constexpr int kAwaitsAreaStep = 6;  // the player is to pick a pet's area
-constexpr int kAreaTourStep = 7;
-constexpr int kAreaTourLastStep = 12;
-constexpr int kFirstStageLastStep = 13;
-constexpr int kSecondStageStep = 14;
-constexpr int kSecondStageLastPromptStep = 17;
-constexpr int kSecondStageDoneStep = 25;
-constexpr int kFirstStageDoneStep = 30;
-constexpr int kStaysStep = -1;  // a prompt row that does not move the step
+using S = TutorialStep;
 
 // The guest arrival goes on: the companion leaves and the pet walks in.
 constexpr float kGuestWalksInState = 2.0f;
@@ -67,45 +54,33 @@ constexpr int kStatisticsMarkChild = 0;
 constexpr int kTrainingButton = 0;
 constexpr int kBathingButton = 1;
 
-int Step() { return PlayerPrefs::GetInt(TutorialStepKey); }
-void StoreStep(int step) { PlayerPrefs::SetInt(TutorialStepKey, step); }
-int Area() { return PlayerPrefs::GetInt(SelectedPetKey); }
-
-GameObject& ChildOf(const GameObject& object, int index) {
-  return object.transform().GetChild(index).gameObject();
-}
-
 void Play(const Ref<GameObject>& source) { AudioOf(*source).Play(); }
-
-void SetHintPointer(const MainGameController& c, bool shown) {
-  AnimatorOf(*c.hintPointer).SetBool(HintPointerBool, shown);
-}
 
 // A prompt is shown with its pointer: the pointer object may have been left inactive by the
 // scene (a later run starts with it hidden), and a prompt no one can see cannot be followed.
 void Prompt(const MainGameController& c, std::string_view text) {
   c.hintPointer->SetActive(true);
   SetHintPointer(c, true);
-  TextOf(ChildOf(*c.hintPointer, kPromptTextChild)).text = std::string(text);
+  TextOf(Child(*c.hintPointer, kPromptTextChild)).text = std::string(text);
 }
 
 // --- the highlight marks
 
 void SetExperienceMark(const MainGameController& c, bool on) {
-  ChildOf(*c.experienceBar, kExperienceMarkChild).SetActive(on);
+  Child(*c.experienceBar, kExperienceMarkChild).SetActive(on);
 }
-void SetSharedMark(bool on) { ChildOf(FindSceneObject(SharedObjectNameA), kSharedMarkChild).SetActive(on); }
+void SetSharedMark(bool on) { Child(FindRequired(SharedObjectNameA), kSharedMarkChild).SetActive(on); }
 void SetCoinsMark(const MainGameController& c, bool on) {
-  ChildOf(*c.coinsText, kCoinsMarkChild).SetActive(on);
+  Child(*c.coinsText, kCoinsMarkChild).SetActive(on);
 }
 void SetEnergyMark(const MainGameController& c, bool on) {
-  ChildOf(*c.energyBar, kEnergyMarkChild).SetActive(on);
+  Child(*c.energyBar, kEnergyMarkChild).SetActive(on);
 }
 void SetAverageMark(const MainGameController& c, bool on) {
-  ChildOf(*c.totalTasksBar, kAverageMarkChild).SetActive(on);
+  Child(*c.totalTasksBar, kAverageMarkChild).SetActive(on);
 }
 void SetStatisticsMark(const MainGameController& c, bool on) {
-  ChildOf(*c.statisticsPanel, kStatisticsMarkChild).SetActive(on);
+  Child(*c.statisticsPanel, kStatisticsMarkChild).SetActive(on);
 }
 
 // The top bar's tour (level, day, coins) and the area tour's bars (energy, average).
@@ -125,10 +100,10 @@ void SetCareBarMarks(const MainGameController& c, bool on) {
 using MarkStep = void (*)(const MainGameController&);
 
 struct PromptRow {
-  int step;
+  S step;
   bool needsFocus;  // acts only while an area is focused (GameFlags::busy)
   std::string_view text;
-  int next;                   // the step stored afterwards; kStaysStep keeps it
+  std::optional<S> next;      // the step stored afterwards; none keeps it
   MarkStep before = nullptr;  // marks switched before the prompt
   MarkStep after = nullptr;   // and after it
 };
@@ -143,23 +118,23 @@ void CareBarMarksOffStatisticsOn(const MainGameController& c) {
 void RestoreModeButtons(const MainGameController&) { SetModeButtons(true); }
 
 constexpr PromptRow kPromptRows[] = {
-    {3, false, TutorialText3, 4},
-    {4, false, TutorialText4, 5, nullptr, TopBarMarksOn},
-    {5, false, TutorialText5, 6, TopBarMarksOff},
-    {7, true, TutorialText7, 8},
-    {8, true, TutorialText8, 9, nullptr, CareBarMarksOn},
-    {9, true, TutorialText9, kStaysStep, nullptr, CareBarMarksOffStatisticsOn},
-    {10, true, TutorialText10, kStaysStep},
-    {11, true, TutorialText11, 12, nullptr, RestoreModeButtons},
-    {12, true, TutorialText12, 13},
-    {13, true, TutorialText13, kFirstStageDoneStep},
-    {14, true, TutorialText14, 15},
-    {15, true, TutorialText15, 16},
-    {16, true, TutorialText16, 17},
-    {17, true, TutorialText17, 18},
+    {S::HomeTour, false, TutorialText3, S::TopBarTour},
+    {S::TopBarTour, false, TutorialText4, S::TapPetPrompt, nullptr, TopBarMarksOn},
+    {S::TapPetPrompt, false, TutorialText5, S::AwaitsArea, TopBarMarksOff},
+    {S::AreaTour, true, TutorialText7, S::EnergyTour},
+    {S::EnergyTour, true, TutorialText8, S::OpenCard, nullptr, CareBarMarksOn},
+    {S::OpenCard, true, TutorialText9, std::nullopt, nullptr, CareBarMarksOffStatisticsOn},
+    {S::CloseCard, true, TutorialText10, std::nullopt},
+    {S::CardClosed, true, TutorialText11, S::CareItemsTour, nullptr, RestoreModeButtons},
+    {S::CareItemsTour, true, TutorialText12, S::FirstStageLast},
+    {S::FirstStageLast, true, TutorialText13, S::FirstStageDone},
+    {S::ShopTour, true, TutorialText14, S::AdoptTour},
+    {S::AdoptTour, true, TutorialText15, S::CornerTour},
+    {S::CornerTour, true, TutorialText16, S::LeaveShopPrompt},
+    {S::LeaveShopPrompt, true, TutorialText17, S::LeaveArea},
 };
 
-const PromptRow* FindPromptRow(int step) {
+const PromptRow* FindPromptRow(S step) {
   for (const PromptRow& row : kPromptRows)
     if (row.step == step) return &row;
   return nullptr;
@@ -171,13 +146,13 @@ const PromptRow* FindPromptRow(int step) {
 void OfferTaskButton(MainGameController& c, int index, std::string_view valuePrefix,
                      std::string_view hintBool) {
   GameObject& button = *c.taskButtons[index];
-  if (PlayerPrefs::GetFloat(PetKey(valuePrefix, Area())) == 1.0f) {
+  if (PlayerPrefs::GetFloat(PetKey(valuePrefix, SelectedPet())) == 1.0f) {
     button.SetActive(false);
     return;
   }
   button.SetActive(true);
   AnimatorOf(button).SetBool(hintBool, true);
-  c.Invoke("StopTaskButtonHint", kButtonHintSeconds);
+  c.Invoke(&MainGameController::StopTaskButtonHint, kButtonHintSeconds);
 }
 
 }  // namespace
@@ -185,31 +160,31 @@ void OfferTaskButton(MainGameController& c, int index, std::string_view valuePre
 // --- tutorial
 
 void MainGameController::OnTutorialNext() {
-  const int step = Step();
-  if (step == kNotBegunStep) {
+  const S step = StoredTutorialStep();
+  if (step == S::NotBegun) {
     guestPetState = kGuestWalksInState;
     SetHintPointer(*this, false);
     tickOn = true;
     petIntroPanel->SetActive(true);
     AnimatorOf(*petIntroPanel).SetBool(PetIntroOpenBool, true);
-    TextOf(ChildOf(ChildOf(*petIntroPanel, kIntroContent), kIntroCaption)).text =
+    TextOf(Child(Child(*petIntroPanel, kIntroContent), kIntroCaption)).text =
         std::string(WelcomeTextA) + std::string(WelcomeTextB);
     return;
   }
   SetHintPointer(*this, false);
   Play(tutorialSound);
-  if (step != kFirstStageDoneStep) Invoke("ShowTutorialPrompt", kPromptDelaySeconds);
-  if (step > kAwaitsAreaStep || step == kSecondStageDoneStep) {
+  if (step != S::FirstStageDone) Invoke(&MainGameController::ShowTutorialPrompt, kPromptDelaySeconds);
+  if (step > S::AwaitsArea || step == S::SecondStageDone) {
     SetEnergyMark(*this, false);
     SetAverageMark(*this, false);
     SetSharedMark(false);
   }
-  if (step > kAreaTourLastStep || step == kFirstStageDoneStep || step == kSecondStageDoneStep) {
+  if (step > S::CareItemsTour || step == S::FirstStageDone || step == S::SecondStageDone) {
     SetExperienceMark(*this, false);
     SetSharedMark(false);
     SetCoinsMark(*this, false);
   }
-  if (step == kFirstStageDoneStep) {
+  if (step == S::FirstStageDone) {
     SetHintPointer(*this, false);
     Play(tutorialSound);
   }
@@ -218,55 +193,55 @@ void MainGameController::OnTutorialNext() {
 void MainGameController::OnTutorialTap() {
   AnimatorOf(*petIntroPanel).SetBool(PetIntroOpenBool, false);
   Play(buttonSound);
-  if (Step() == kNotBegunStep) {
-    StoreStep(kWelcomedStep);
+  if (StoredTutorialStep() == S::NotBegun) {
+    StoreTutorialStep(S::Welcomed);
     WaypointState::waypointIndex = kWelcomeWaypointIndex;
     gameUi->SetActive(true);
   }
-  if (Step() == kWelcomedStep) Invoke("ShowPetIntroduction", kPetIntroDelaySeconds);
-  if (Step() == kPetIntroducedStep) {
+  if (StoredTutorialStep() == S::Welcomed)
+    Invoke(&MainGameController::ShowPetIntroduction, kPetIntroDelaySeconds);
+  if (StoredTutorialStep() == S::PetIntroduced) {
     Prompt(*this, TutorialTapText);
     petIntroPanel->SetActive(false);
-    StoreStep(kTourStartStep);
+    StoreTutorialStep(S::HomeTour);
     SetButtonBar(true);
     SetFreePlayBar(true);
     ShowDayCounter();
   }
-  if (Step() >= kSpawnFromStep) SpawnPet(lastPrefabIndex);
+  if (StoredTutorialStep() >= S::TopBarTour) SpawnPet(lastPrefabIndex);
 }
 
 void MainGameController::ShowPetIntroduction() {
-  if (Step() != kWelcomedStep) return;
+  if (StoredTutorialStep() != S::Welcomed) return;
   AnimatorOf(*petIntroPanel).SetBool(PetIntroOpenBool, true);
-  const std::string name = PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, Area()));
-  GameObject& content = ChildOf(*petIntroPanel, kIntroContent);
-  TextOf(ChildOf(content, kIntroCaption)).text =
-      std::string(PetIntroTextA) + name + std::string(PetIntroTextB);
-  GameObject& plate = ChildOf(content, kIntroNamePlate);
+  const std::string name = PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, SelectedPet()));
+  GameObject& content = Child(*petIntroPanel, kIntroContent);
+  TextOf(Child(content, kIntroCaption)).text = std::string(PetIntroTextA) + name + std::string(PetIntroTextB);
+  GameObject& plate = Child(content, kIntroNamePlate);
   plate.SetActive(true);
   TextOf(plate).text = name;
-  StoreStep(kPetIntroducedStep);
+  StoreTutorialStep(S::PetIntroduced);
 }
 
 void MainGameController::ShowTutorialPrompt() {
-  const PromptRow* row = FindPromptRow(Step());
+  const PromptRow* row = FindPromptRow(StoredTutorialStep());
   if (row && (!row->needsFocus || GameFlags::busy)) {
     if (row->before) row->before(*this);
     Prompt(*this, row->text);
     if (row->after) row->after(*this);
-    if (row->next != kStaysStep) StoreStep(row->next);
+    if (row->next) StoreTutorialStep(*row->next);
   }
   Play(taskStartSound);
 }
 
 void MainGameController::OnSkipTutorialClicked() {
-  const int step = Step();
-  if (step <= kInterfaceTourLastStep)
-    StoreStep(kAreaTourStep);
-  else if (step >= kAreaTourStep && step <= kAreaTourLastStep)
-    StoreStep(kFirstStageLastStep);
-  else if (step >= kSecondStageStep && step <= kSecondStageLastPromptStep)
-    StoreStep(kSecondStageDoneStep);
+  const S step = StoredTutorialStep();
+  if (step <= S::TapPetPrompt)
+    StoreTutorialStep(S::AreaTour);
+  else if (step >= S::AreaTour && step <= S::CareItemsTour)
+    StoreTutorialStep(S::FirstStageLast);
+  else if (step >= S::ShopTour && step <= S::LeaveShopPrompt)
+    StoreTutorialStep(S::SecondStageDone);
   Play(buttonSound);
   SetHintPointer(*this, false);
 }
@@ -280,7 +255,7 @@ void MainGameController::HintRandomTaskButton() {
     return;
   }
   taskHintLocked = true;
-  const int area = Area();
+  const int area = SelectedPet();
   if (PlayerPrefs::GetInt(PetKey(CareItemBKeyPrefix, area)) != 1 ||
       PlayerPrefs::GetInt(PetKey(CareItemAName, area)) != 1)
     return;
@@ -295,11 +270,11 @@ void MainGameController::HintRandomTaskButton() {
 void MainGameController::StopTaskButtonHint() {
   if (taskButtons[kTrainingButton]->activeInHierarchy()) {
     AnimatorOf(*taskButtons[hintedButton]).SetBool(TrainingButtonHintBool, false);
-    Invoke(AfterButtonHintInvokeName, kAfterButtonHintSeconds);
+    Invoke(&MainGameController::UnlockTaskHint, kAfterButtonHintSeconds);
   }
   if (taskButtons[kBathingButton]->activeInHierarchy()) {
     AnimatorOf(*taskButtons[hintedButton]).SetBool(BathingButtonHintBool, false);
-    Invoke(AfterButtonHintInvokeName, kAfterButtonHintSeconds);
+    Invoke(&MainGameController::UnlockTaskHint, kAfterButtonHintSeconds);
   }
 }
 

@@ -6,6 +6,9 @@
 // A pet's animator state names are the animator object's name followed by a state suffix.
 
 #include "game/common/pet_care_record.h"
+#include "game/common/scene_access.h"
+#include "game/controller/care_item_table.h"
+#include "game/common/pet_state_names.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/main_game_controller.h"
 #include "platform/audio/audio_source.h"
@@ -26,7 +29,7 @@ using engine::Vector3;
 
 namespace {
 
-// A walker within this distance of its target has arrived (the guest arrival: strictly within).
+// A walker within this distance of its target has arrived.
 constexpr float kArrivalDistance = 1.0f;
 // Care-item walks (A, B and home) go slower than the day walk and the guest arrival.
 constexpr float kCareWalkSpeed = 0.8f;  // units per second
@@ -44,22 +47,8 @@ constexpr int kReactionIconChild = 1;
 constexpr float kGuestFood = 0.75f;
 constexpr float kGuestFullCare = 1.0f;
 
-// The animator of a pet or companion (on the object or below it); MissingReferenceError without.
-Animator& AnimatorOf(const Ref<GameObject>& object) {
-  Ref<Animator> animator = object->GetComponentInChildren<Animator>();
-  return *animator;
-}
-
-// The state of `animator` named by its object's name and `suffix`.
-std::string StateName(const Animator& animator, std::string_view suffix) {
-  return animator.gameObject().name + std::string(suffix);
-}
 
 Transform& ChildOf(const Ref<GameObject>& object, int index) { return object->transform().GetChild(index); }
-
-void SetAnimatorBool(const Ref<GameObject>& object, std::string_view name, bool value) {
-  object->GetComponent<Animator>()->SetBool(name, value);
-}
 
 float DistanceTo(const Transform& walker, const Vector3& target) {
   return Vector3::Distance(walker.position(), target);
@@ -74,15 +63,11 @@ void SteerToward(Transform& walker, const Vector3& target, float speed, float tu
   walker.set_position(walker.position() + walker.forward() * speed * dt);
 }
 
-int SelectedSlot() { return PlayerPrefs::GetInt(SelectedPetKey); }
-
 void HideReactionIcon(const Ref<GameObject>& pet) {
   pet->transform().GetChild(kReactionIconParent).GetChild(kReactionIconChild).gameObject().SetActive(false);
 }
 
-void ShowBar(const Ref<GameObject>& bar, float value) {
-  bar->GetComponent<engine::Image>()->set_fillAmount(value);
-}
+void ShowBar(const Ref<GameObject>& bar, float value) { Require<engine::Image>(bar).set_fillAmount(value); }
 
 }  // namespace
 
@@ -91,97 +76,78 @@ void ShowBar(const Ref<GameObject>& bar, float value) {
 void MainGameController::StartPetWalk() {
   if (!itemTaskReadyA) return;
   itemTaskReadyA = false;
-  Animator& animator = AnimatorOf(pets[SelectedSlot()]);
+  Animator& animator = PetAnimator(pets[SelectedPet()]);
   animator.SetFloat(SpeedParam, kWalkAnimationSpeed);
-  animator.CrossFade(StateName(animator, MoveStateSuffix), kWalkCrossFadeSeconds);
+  animator.CrossFade(PetStateName(animator, MoveStateSuffix), kWalkCrossFadeSeconds);
 }
 
 void MainGameController::StopPetWalk() {
   if (!walkStopReady) return;
   walkStopReady = false;
-  Animator& animator = AnimatorOf(pets[SelectedSlot()]);
+  Animator& animator = PetAnimator(pets[SelectedPet()]);
   animator.SetFloat(SpeedParam, 0.0f);
-  animator.CrossFade(StateName(animator, IdleStateSuffix), crossFadeTime);
+  animator.CrossFade(PetStateName(animator, IdleStateSuffix), crossFadeTime);
 }
 
 namespace {
 
 void FinishRoute(MainGameController& controller, std::string_view endSuffix, const Ref<GameObject>& marker) {
-  Animator& animator = AnimatorOf(controller.pets[SelectedSlot()]);
+  Animator& animator = PetAnimator(controller.pets[SelectedPet()]);
   animator.SetFloat(SpeedParam, 0.0f);
-  animator.CrossFade(StateName(animator, endSuffix), controller.crossFadeTime);
+  animator.CrossFade(PetStateName(animator, endSuffix), controller.crossFadeTime);
   marker->SetActive(true);
-  marker->GetComponent<engine::AudioSource>()->Play();
+  Require<engine::AudioSource>(marker).Play();
+}
+
+// A care item's walk is over: the pet plays the item's end state and its done marker shows.
+void FinishCareItemRoute(MainGameController& c, const CareItemRow& r) {
+  if (!(c.*r.finishReady)) return;
+  c.*r.finishReady = false;
+  FinishRoute(c, r.endStateSuffix, c.*r.routeDoneMarker);
+}
+
+// One step of the selected pet's walk to the care item it was given.
+void TickCareItemRoute(MainGameController& c, const CareItemRow& r) {
+  const int slot = SelectedPet();
+  if (r.walkChecksKey && PlayerPrefs::GetInt(PetKey(r.keyPrefix, slot)) != 1) return;
+  if (c.IsAnimationFinished() || c.*r.routeArmed != 1.0f) return;
+  const Ref<GameObject>& pet = c.pets[slot];
+  const Ref<GameObject>& set = (c.*r.slotObjects)[slot];
+  Transform& item = ChildOf(set, r.walkTargetChild);
+  Transform& walker = pet->transform();
+  if (DistanceTo(walker, item.position()) > kArrivalDistance) {
+    HideReactionIcon(pet);
+    c.StartPetWalk();
+    SteerToward(walker, item.position(), kCareWalkSpeed, c.turnSpeed);
+    c.*r.finishReady = true;
+  } else if (c.*r.routeWalking) {
+    walker.set_rotation(item.rotation());
+    walker.set_position(ChildOf(set, r.walkStandChild).position());
+    FinishCareItemRoute(c, r);
+    c.itemTaskReadyA = true;
+    c.Invoke(r.taskDone, kItemTaskDoneDelaySeconds);
+    c.Invoke(r.place, kItemTaskDoneDelaySeconds);
+  }
 }
 
 }  // namespace
 
-void MainGameController::FinishRouteA() {
-  if (!routeAFinishReady) return;
-  routeAFinishReady = false;
-  FinishRoute(*this, RouteAEndStateSuffix, routeADoneMarker);
-}
-
-void MainGameController::FinishRouteB() {
-  if (!routeBFinishReady) return;
-  routeBFinishReady = false;
-  FinishRoute(*this, RouteBEndStateSuffix, routeBDoneMarker);
-}
+void MainGameController::FinishRouteA() { FinishCareItemRoute(*this, kCareItemA); }
+void MainGameController::FinishRouteB() { FinishCareItemRoute(*this, kCareItemB); }
 
 bool MainGameController::IsAnimationFinished() {
-  return AnimatorOf(pets[SelectedSlot()]).GetCurrentAnimatorStateInfo(0).normalizedTime >
+  return PetAnimator(pets[SelectedPet()]).GetCurrentAnimatorStateInfo(0).normalizedTime >
          kAnimationFinishedPlays;
 }
 
 // --- care-item walks of the selected pet
 
-void MainGameController::TickRouteA() {
-  const int slot = SelectedSlot();
-  if (PlayerPrefs::GetInt(PetKey(CareItemAName, slot)) != 1 || IsAnimationFinished() || routeAArmed != 1.0f)
-    return;
-  const Ref<GameObject>& pet = pets[slot];
-  Transform& item = ChildOf(slotObjectsA[slot], 3);
-  Transform& walker = pet->transform();
-  if (DistanceTo(walker, item.position()) > kArrivalDistance) {
-    HideReactionIcon(pet);
-    StartPetWalk();
-    SteerToward(walker, item.position(), kCareWalkSpeed, turnSpeed);
-    routeAFinishReady = true;
-  } else if (routeAWalking) {
-    walker.set_rotation(item.rotation());
-    walker.set_position(ChildOf(slotObjectsA[slot], 4).position());
-    FinishRouteA();
-    itemTaskReadyA = true;
-    Invoke("OnItemATaskDone", kItemTaskDoneDelaySeconds);
-    Invoke("PlaceItemA", kItemTaskDoneDelaySeconds);
-  }
-}
-
-// Route B has no test of its care-item key (route A has).
-void MainGameController::TickRouteB() {
-  if (IsAnimationFinished() || routeBArmed != 1.0f) return;
-  const int slot = SelectedSlot();
-  const Ref<GameObject>& pet = pets[slot];
-  Transform& item = ChildOf(slotObjectsB[slot], 2);
-  Transform& walker = pet->transform();
-  if (DistanceTo(walker, item.position()) > kArrivalDistance) {
-    HideReactionIcon(pet);
-    StartPetWalk();
-    SteerToward(walker, item.position(), kCareWalkSpeed, turnSpeed);
-    routeBFinishReady = true;
-  } else if (routeBWalking) {
-    walker.set_rotation(item.rotation());
-    walker.set_position(ChildOf(slotObjectsB[slot], 3).position());
-    FinishRouteB();
-    itemTaskReadyA = true;
-    Invoke("OnItemBTaskDone", kItemTaskDoneDelaySeconds);
-    Invoke("PlaceItemB", kItemTaskDoneDelaySeconds);
-  }
-}
+void MainGameController::TickRouteA() { TickCareItemRoute(*this, kCareItemA); }
+void MainGameController::TickRouteB() { TickCareItemRoute(*this, kCareItemB); }
 
 void MainGameController::TickRouteC() {
   if (IsAnimationFinished() || routeCArmed != 1.0f) return;
-  const int slot = SelectedSlot();
+  const int slot = SelectedPet();
   const Ref<GameObject>& pet = pets[slot];
   Transform& home = ChildOf(petSlots[slot], 1);
   Transform& walker = pet->transform();
@@ -191,7 +157,7 @@ void MainGameController::TickRouteC() {
     SteerToward(walker, home.position(), kCareWalkSpeed, turnSpeed);
   } else {
     walker.set_rotation(home.rotation());
-    AnimatorOf(pet).SetFloat(SpeedParam, 0.0f);
+    PetAnimator(pet).SetFloat(SpeedParam, 0.0f);
     petAtHome = true;
     routeCArmed = 0.0f;
   }
@@ -208,8 +174,7 @@ void MainGameController::MovePetAlongRoute(int route) {
   const Vector3 target = routeWaypoints[route]->transform().position();
   Transform& walker = pet->transform();
   if (DistanceTo(walker, target) > kArrivalDistance) {
-    Animator& animator = AnimatorOf(pet);
-    animator.CrossFade(StateName(animator, MoveStateSuffix), crossFadeTime);
+    CrossFadePetState(PetAnimator(pet), MoveStateSuffix, crossFadeTime);
     SteerToward(walker, target, walkSpeed, turnSpeed);
   }
   // A slot without a created pet has nothing to walk home: its object goes at the first step.
@@ -251,7 +216,7 @@ void MainGameController::SpawnGuestPet() {
   const Ref<GameObject>& pet = pets[0];
   pet->transform().SetParent(&petsParent->transform());
   pet->name = prefab.name;
-  petStatePrefix = AnimatorOf(pet).gameObject().name;
+  petStatePrefix = PetAnimator(pet).gameObject().name;
 
   ShowBar(foodBar, PlayerPrefs::GetFloat(GuestPetFoodKey));
   ShowBar(bathingBar, PlayerPrefs::GetFloat(GuestPetBathingKey));
@@ -263,7 +228,7 @@ void MainGameController::SpawnGuestPet() {
 namespace {
 
 void SetCompanionWalking(const Ref<GameObject>& companion, bool walking) {
-  Animator& animator = AnimatorOf(companion);
+  Animator& animator = PetAnimator(companion);
   animator.SetBool(CompanionIdleBool, !walking);
   animator.SetBool(CompanionWalkBool, walking);
 }
@@ -277,7 +242,8 @@ void SetArrivalBools(bool value) {
 
 // State 1: pet and companion walk in; 2 (set by the tutorial): the companion leaves and the pet
 // goes to its door point; 3: the pet walks to its home spot; then 0. Distances are taken before
-// the frame's step; the arrival counts strictly within kArrivalDistance.
+// the frame's step; a walker no farther than kArrivalDistance has arrived (one exactly at it
+// would otherwise neither walk on nor arrive, and stand there for good).
 void MainGameController::TickGuestPet() {
   // Before the arrival (state 0) slot 0 may hold no pet yet.
   if (guestPetState != 1.0f && guestPetState != 2.0f && guestPetState != 3.0f) return;
@@ -291,12 +257,12 @@ void MainGameController::TickGuestPet() {
       SteerToward(walker, arrival, walkSpeed, turnSpeed);
       SteerToward(guestCompanion->transform(), guestWaypoints[1]->transform().position(), walkSpeed,
                   turnSpeed);
-    } else if (distance < kArrivalDistance) {
+    } else {
       StopPetWalk();
       SetCompanionWalking(guestCompanion, false);
       hintPointer->SetActive(true);
       SetAnimatorBool(hintPointer, HintPointerBool, true);
-      ChildOf(hintPointer, 0).GetComponent<engine::Text>()->text =
+      Require<engine::Text>(ChildOf(hintPointer, 0)).text =
           std::string(GuestArrivalHintPrefix) + PlayerPrefs::GetString(GuestPetNameKey);
       itemTaskReadyA = true;
     }
@@ -313,7 +279,7 @@ void MainGameController::TickGuestPet() {
       SetCompanionWalking(guestCompanion, true);
       SteerToward(guestCompanion->transform(), exit, walkSpeed, turnSpeed);
     }
-    if (petDistance < kArrivalDistance) {
+    if (petDistance <= kArrivalDistance) {
       guestPetState = 3.0f;
       Object::Destroy(guestCompanion);
       SetArrivalBools(true);
@@ -324,7 +290,7 @@ void MainGameController::TickGuestPet() {
     if (distance > kArrivalDistance) {
       StartPetWalk();
       SteerToward(walker, home, walkSpeed, turnSpeed);
-    } else if (distance < kArrivalDistance) {
+    } else {
       guestPetState = 0.0f;
       walker.set_rotation(engine::Quaternion::identity);
       guestPetOn = false;

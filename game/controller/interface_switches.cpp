@@ -9,14 +9,8 @@
 
 namespace game {
 
-engine::GameObject& FindSceneObject(std::string_view name) {
-  Ref<GameObject> object = GameObject::Find(name);
-  if (!object) throw engine::MissingReferenceError(fmt::format("no active object named '{}'", name));
-  return *object;
-}
-
 void SetNamedSwitch(std::string_view objectName, std::string_view boolName, bool in) {
-  AnimatorOf(FindSceneObject(objectName)).SetBool(boolName, in);
+  AnimatorOf(FindRequired(objectName)).SetBool(boolName, in);
 }
 
 void SetModeButtons(bool in) {
@@ -30,5 +24,17 @@ void SetPanelA(bool in) { SetNamedSwitch(SharedObjectNameB, PanelBoolA, in); }
 void SetTaskPanel(const MainGameController& c, bool in) { AnimatorOf(*c.taskPanel).SetBool(PanelBoolC, in); }
 void SetButtonBar(bool in) { SetNamedSwitch(ButtonBarObjectName, PanelBoolB, in); }
 void SetFreePlayBar(bool in) { SetNamedSwitch(MenuSceneName, FreePlayModeKey, in); }
+
+MainGameController& FindController() {
+  return Require<MainGameController>(FindRequired(MainControllerObjectName));
+}
+
+void PlayClick(const MainGameController& c) { AudioOf(*c.buttonSound).Play(); }
+void SetHintPointer(const MainGameController& c, bool shown) {
+  AnimatorOf(*c.hintPointer).SetBool(HintPointerBool, shown);
+}
+void CloseLoadingScreen(const MainGameController& c) {
+  AnimatorOf(*c.loadingScreen).SetBool(LoadingScreenOpenBool, false);
+}
 
 }  // namespace game

@@ -10,8 +10,6 @@
 
 namespace game {
 
-// The active object of that name.
-[[nodiscard]] engine::GameObject& FindSceneObject(std::string_view name);
 // Sets `boolName` on the animator of the active object named `objectName`.
 void SetNamedSwitch(std::string_view objectName, std::string_view boolName, bool in);
 
@@ -26,5 +24,13 @@ void SetTaskPanel(const MainGameController& c, bool in);
 // The button bar (PanelBoolB) and the free-play bar (the free-play key's text as its bool).
 void SetButtonBar(bool in);
 void SetFreePlayBar(bool in);
+
+// The game scene's controller (on MainControllerObjectName); a MissingReferenceError without.
+MainGameController& FindController();
+
+// The controller's own interface: the click, the hint pointer's bool, the loading screen's close.
+void PlayClick(const MainGameController& c);
+void SetHintPointer(const MainGameController& c, bool shown);
+void CloseLoadingScreen(const MainGameController& c);
 
 }  // namespace game

@@ -301,8 +301,8 @@ class MainGameController : public engine::Script {
   bool trainingLeaving = false;
 
   // --- tutorial, hints, pet switching (controller_tutorial.cpp; the swipe: PetTouchReactions)
-  // The tutorial's whole state is TutorialStepKey: 0 not begun, 1 to 13 the first stage (30 when
-  // done), 14 to 18 the second (25 when done). Prompts go on the hint pointer, shown with it.
+  // The tutorial's whole state is TutorialStepKey (the steps: TutorialStep in tutorial_step.h).
+  // Prompts go on the hint pointer, shown with it.
   void OnTutorialNext();       // the next buttons: the welcome, else the next prompt 1 s later
   void OnTutorialTap();        // the introduction panel's tap; also the start-up at step 2
   void ShowPetIntroduction();  // by name 1.5 s after the welcome: introduces the selected pet

@@ -6,6 +6,7 @@
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
+#include "game/common/tutorial_step.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/interface_switches.h"
 #include "game/controller/main_game_controller.h"
@@ -21,17 +22,6 @@ namespace {
 
 // After a switch to a slot that holds a pet, the panels come back this much later (scaled s).
 constexpr float kReopenPanelsSeconds = 0.75f;
-// The tutorial's area tour: a return to the game from steps above the first bound up to the
-// second starts it again.
-constexpr int kAreaTourAfterStep = 5;
-constexpr int kAreaTourLastStep = 12;
-constexpr int kAreaTourStep = 7;
-
-MainGameController& Controller() {
-  return Require<MainGameController>(FindSceneObject(MainControllerObjectName), "MainGameController");
-}
-
-int GetInt(std::string_view key) { return PlayerPrefs::GetInt(key); }
 
 // The slot's two rings (its indicators).
 void SetSlotRings(int slot, bool on) {
@@ -56,8 +46,8 @@ void HideIfActive(const Ref<GameObject>& object) {
 }  // namespace
 
 void PetTouchReactions::Awake() {
-  TextOf(FindSceneObject(PetNameLabelName)).text =
-      PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, GetInt(SelectedPetKey)));
+  TextOf(FindRequired(PetNameLabelName)).text =
+      PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, StoredInt(SelectedPetKey)));
   SetNamedSwitch(PanelCObjectName, PanelBoolC, true);
   SetPanelA(true);
   SetModeButtons(true);
@@ -81,24 +71,24 @@ void PetTouchReactions::OnFingerTap(const engine::touchkit::Finger& finger) {
     step = -1;
   else
     return;
-  const int from = GetInt(SelectedPetKey);
+  const int from = StoredInt(SelectedPetKey);
   const int to = from + step;
   engine::Debug::Log(engine::ToText(to));
   if (!GameFlags::busy) return;
   // Slot 9 is never unlocked and there is no slot below 0: both read as locked.
   const bool inBounds = step > 0 ? from <= kPetSlots - 1 : from >= 0 && from <= kPetSlotsSearched - 1;
-  if (!inBounds || to < 0 || GetInt(PetKey(PetFlagKeyPrefix, to)) != 1 || GetInt(BathingModeKey) != 0 ||
-      GetInt(DragTaskModeKey) != 0)
+  if (!inBounds || to < 0 || StoredInt(PetKey(PetFlagKeyPrefix, to)) != 1 || StoredInt(BathingModeKey) != 0 ||
+      StoredInt(DragTaskModeKey) != 0)
     return;
 
-  MainGameController& c = Controller();
+  MainGameController& c = FindController();
   SetNamedSwitch(PanelCObjectName, PanelBoolC, false);
   SetPanelA(false);
   SetModeButtons(false);
-  if (GetInt(PetKey(CollectibleFoundKeyPrefix, to)) == 1) {
+  if (StoredInt(PetKey(CollectibleFoundKeyPrefix, to)) == 1) {
     SetSharedPanel(false);
     ShowEnergy(c, to);
-    Invoke("Awake", kReopenPanelsSeconds);
+    Invoke(&PetTouchReactions::Awake, kReopenPanelsSeconds);
   }
   PlayerPrefs::SetInt(SelectedPetKey, to);
   c.RefreshPetItemB();
@@ -112,8 +102,10 @@ void PetTouchReactions::OnFingerTap(const engine::touchkit::Finger& finger) {
 }
 
 void PetTouchReactions::OnBackToGameClicked() {
-  if (const int step = GetInt(TutorialStepKey); step > kAreaTourAfterStep && step <= kAreaTourLastStep) {
-    PlayerPrefs::SetInt(TutorialStepKey, kAreaTourStep);
+  // A return to the game during the area tour (or while an area is awaited) starts the tour again.
+  if (const TutorialStep step = StoredTutorialStep();
+      step > TutorialStep::TapPetPrompt && step <= TutorialStep::CareItemsTour) {
+    StoreTutorialStep(TutorialStep::AreaTour);
     if (tutorialObjectA->activeInHierarchy()) {
       tutorialObjectA->SetActive(false);
       tutorialObjectB->SetActive(false);
@@ -122,11 +114,11 @@ void PetTouchReactions::OnBackToGameClicked() {
     HideIfActive(tutorialObjectD);
     HideIfActive(tutorialObjectE);
   }
-  MainGameController& c = Controller();
+  MainGameController& c = FindController();
   c.ShowDayCounter();
   ImageOf(*c.experienceFill).set_fillAmount(PlayerPrefs::GetFloat(LevelProgressKey));
-  TextOf(*c.coinsText).text = engine::ToText(GetInt(CoinsKey));
-  FindSceneObject(SharedObjectNameA).transform().GetChild(1).gameObject().SetActive(true);
+  TextOf(*c.coinsText).text = engine::ToText(CoinWallet::Balance());
+  FindRequired(SharedObjectNameA).transform().GetChild(1).gameObject().SetActive(true);
 }
 
 const engine::MethodTable& PetTouchReactions::Table() {

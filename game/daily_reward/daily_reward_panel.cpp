@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/common/pet_care_record.h"
+#include "game/common/scene_access.h"
 #include "game/daily_reward/daily_reward_names.h"
 #include "game/daily_reward/daily_reward_timer.h"
 #include "platform/animation/animator.h"
@@ -24,18 +25,8 @@ using engine::Ref;
 
 constexpr int kRewardStep = 5;
 
-GameObject& Child(const Ref<GameObject>& object, int index) {
-  return object->transform().GetChild(index).gameObject();
-}
-
 void SetReadyBool(const Ref<GameObject>& claimButton, bool ready) {
-  claimButton->GetComponent<engine::Animator>()->SetBool(DailyRewardReadyBool, ready);
-}
-
-// Adds to a stored count, stopping at the int range rather than wrapping.
-void AddToStoredInt(std::string_view key, int amount) {
-  const std::int64_t sum = std::int64_t{PlayerPrefs::GetInt(key)} + amount;
-  PlayerPrefs::SetInt(key, static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX)));
+  Require<engine::Animator>(claimButton).SetBool(DailyRewardReadyBool, ready);
 }
 
 }  // namespace
@@ -59,8 +50,7 @@ void DailyRewardPanel::OnClaimClicked() {
   reward = RewardFromDraw(engine::Random::Range(settings.minReward, settings.maxReward));
   SetReadyBool(claimButton, false);
   instance.SetNextReward(settings.hours, settings.minutes, settings.seconds);
-  AddToStoredInt(CoinsKey, reward);
-  AddToStoredInt(CoinsEarnedTotalKey, reward);
+  CoinWallet::Earn(reward);
   // The restarted timer is already saved; save the coins with it, so that a run ending without
   // its quit-time save cannot keep the countdown and lose the reward it paid.
   PlayerPrefs::Save();
@@ -68,19 +58,19 @@ void DailyRewardPanel::OnClaimClicked() {
   rewardPopup->SetActive(true);
   GameObject& gift = Child(rewardPopup, 0);
   gift.SetActive(true);
-  gift.GetComponent<engine::Animator>()->SetBool(DailyRewardGiftBool, true);
+  Require<engine::Animator>(gift).SetBool(DailyRewardGiftBool, true);
 }
 
 void DailyRewardPanel::CloseClaimedPopup() {
   GameObject& gift = Child(rewardPopup, 0);
-  gift.GetComponent<engine::AudioSource>()->Play();
+  Require<engine::AudioSource>(gift).Play();
   gift.SetActive(false);
   Child(rewardPopup, 1).SetActive(true);
-  Invoke(ShowRewardTextMethodName, RewardTextDelaySeconds);
+  Invoke(&DailyRewardPanel::ShowRewardText, RewardTextDelaySeconds);
 }
 
 void DailyRewardPanel::ShowRewardText() {
-  Child(rewardTextObject, 0).GetComponent<engine::Text>()->text =
+  Require<engine::Text>(Child(rewardTextObject, 0)).text =
       std::string(DailyRewardTextPrefix) + engine::ToText(reward) + std::string(DailyRewardTextSuffix);
   rewardTextObject->SetActive(true);
 }

@@ -1,6 +1,7 @@
 #include "game/loading/splash_loader.h"
 
 #include "game/ads/ad_manager_lookup.h"
+#include "game/common/scene_access.h"
 #include "game/controller/controller_names.h"
 #include "game/menu/menu_names.h"
 #include "platform/animation/animator.h"
@@ -25,7 +26,7 @@ void SplashLoader::Update() {
     return;
   }
   progress += speed * engine::Time::deltaTime();
-  animatedObject->GetComponent<engine::Animator>()->SetTrigger(PlayTransitionTrigger);
+  Require<engine::Animator>(animatedObject).SetTrigger(PlayTransitionTrigger);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/ads/ad_manager_lookup.h"
 #include "game/common/pet_care_record.h"
+#include "game/common/scene_access.h"
 #include "game/controller/controller_names.h"
 #include "game/menu/main_menu_parts.h"
 #include "game/menu/menu_names.h"
@@ -63,7 +64,7 @@ void MainMenuController::Start() {
 
   menuPet->SetActive(true);
   engine::Screen::set_sleepTimeout(engine::SleepTimeout::SystemSetting);
-  InvokeRepeating("PlayMenuIdle", kIdleFirstDelay, kIdlePeriod);
+  InvokeRepeating(&MainMenuController::PlayMenuIdle, kIdleFirstDelay, kIdlePeriod);
 
   AnimatorOf(mainPanel).SetBool(MenuPanelBool, true);
   AnimatorOf(settingsPanel).SetBool(MenuPanelBool, true);
@@ -101,7 +102,7 @@ void MainMenuController::Start() {
     default: break;
   }
 
-  engine::GameObject::Find(MenuStartSoundName)->GetComponent<engine::AudioSource>()->Play();
+  Require<engine::AudioSource>(engine::GameObject::Find(MenuStartSoundName)).Play();
 }
 
 void MainMenuController::OnPlayClicked() {
@@ -121,7 +122,7 @@ void MainMenuController::OnPlayClicked() {
   menuPet->SetActive(false);
   playTransition->SetActive(true);
   AnimatorOf(playTransition).SetTrigger(PlayTransitionTrigger);
-  Invoke("LoadGameScene", kGameSceneDelay);
+  Invoke(&MainMenuController::LoadGameScene, kGameSceneDelay);
 }
 
 void MainMenuController::LoadGameScene() { engine::SceneManager::LoadScene(GameSceneName); }
@@ -151,6 +152,6 @@ void MainMenuController::LateUpdate() {
   }
 }
 
-void MainMenuController::ShowCoins() { coinsText->text = engine::ToText(PlayerPrefs::GetInt(CoinsKey)); }
+void MainMenuController::ShowCoins() { coinsText->text = engine::ToText(CoinWallet::Balance()); }
 
 }  // namespace game

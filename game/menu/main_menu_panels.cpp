@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/common/pet_care_record.h"
+#include "game/common/scene_access.h"
 #include "game/controller/controller_names.h"
 #include "game/menu/main_menu_controller.h"
 #include "game/menu/main_menu_parts.h"
@@ -15,7 +16,7 @@ namespace game {
 namespace menu_detail {
 
 engine::Animator& AnimatorOf(const engine::Ref<engine::GameObject>& object) {
-  return *object->GetComponent<engine::Animator>();
+  return Require<engine::Animator>(object);
 }
 
 engine::AudioSource& MusicSource() {
@@ -118,7 +119,7 @@ void MainMenuController::ShowCoinsPanel() {
   coinsHiddenObject->SetActive(false);
   engine::GameObject& window = coinsPanel->transform().GetChild(1).GetChild(0).gameObject();
   AnimatorOf(engine::Ref<engine::GameObject>(window)).SetBool(CoinsPanelBool, true);
-  Invoke(CoinsPanelInvokeName, kCoinsPanelDelay);
+  Invoke(&MainMenuController::RefreshCoinsText, kCoinsPanelDelay);
   ShowCoins();
 }
 

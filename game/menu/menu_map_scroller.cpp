@@ -1,7 +1,7 @@
 #include "game/menu/menu_map_scroller.h"
 
-#include "game/common/pet_care_record.h"
 #include "game/common/shared_state.h"
+#include "game/common/tutorial_step.h"
 #include "platform/input/input.h"
 #include "platform/math/mathf.h"
 #include "platform/object/game_object.h"
@@ -11,7 +11,7 @@
 namespace game {
 
 void MenuMapScroller::Update() {
-  if (GameFlags::busy || engine::PlayerPrefs::GetInt(TutorialStepKey) == 0) return;
+  if (GameFlags::busy || StoredTutorialStep() == TutorialStep::NotBegun) return;
 
   const int touches = engine::Input::touchCount();
   if (touches == 0) {

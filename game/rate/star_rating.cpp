@@ -1,5 +1,6 @@
 #include "game/rate/star_rating.h"
 
+#include "game/common/scene_access.h"
 #include "platform/ui/image.h"
 
 namespace game {
@@ -15,7 +16,7 @@ void StarRating::ClearStars() {
 }
 
 void StarRating::SetStarAlpha(const engine::Ref<engine::GameObject>& star, float alpha) {
-  engine::Image& image = *star->GetComponent<engine::Image>();
+  engine::Image& image = Require<engine::Image>(star);
   image.color.a = alpha;
 }
 

@@ -12,6 +12,7 @@
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
 #include "game/controller/controller_names.h"
+#include "game/controller/interface_switches.h"
 #include "game/controller/main_game_controller.h"
 #include "game/shop/shop_names.h"
 #include "platform/prefs/player_prefs.h"
@@ -70,18 +71,6 @@ constexpr SlotObjects kPurchasedSlotObjects[] = {
     &MainGameController::petSlots, &MainGameController::slotObjectsC, &MainGameController::slotObjectsA,
     &MainGameController::slotObjectsB, &MainGameController::slotObjectsD};
 
-// The controller, found by its object name as each purchase step does.
-MainGameController& FindController() {
-  const Ref<GameObject> object = GameObject::Find(MainControllerObjectName);
-  if (!object)
-    throw engine::MissingReferenceError(fmt::format("no active object named '{}'", MainControllerObjectName));
-  return Require<MainGameController>(*object, "MainGameController");
-}
-
-GameObject& Child(const Ref<GameObject>& object, int index) {
-  return object->transform().GetChild(index).gameObject();
-}
-
 }  // namespace
 
 void CoinShopPanel::OnOfferClicked(const std::string& offerId) {
@@ -104,7 +93,7 @@ void CoinShopPanel::OnOfferClicked(const std::string& offerId) {
 void CoinShopPanel::ShowPetPrice() {
   const int selection = MainGameController::petShopSelection;
   if (!IsShopPet(selection)) return;
-  if (PlayerPrefs::GetInt(CoinsKey) < PetPrice(selection)) {
+  if (!CoinWallet::CanPay(PetPrice(selection))) {
     notEnoughNotice->SetActive(true);
     TextOf(Child(notEnoughNotice, kNoticeTextChild)).text =
         std::string(selection == kOwnSelectionNotice ? NotEnoughCoinsText7 : NotEnoughCoinsText);
@@ -147,14 +136,14 @@ void CoinShopPanel::BuyPet() {
     return std::all_of(std::begin(kPurchasedSlotObjects), std::end(kPurchasedSlotObjects),
                        [&](SlotObjects objects) { return owned < (c.*objects).Length(); });
   };
-  if (!IsShopPet(owned) || PlayerPrefs::GetInt(CoinsKey) < PetPrice(owned) || !hasSlot()) {
+  if (!IsShopPet(owned) || !CoinWallet::CanPay(PetPrice(owned)) || !hasSlot()) {
     SetOfferOpen(false);
     return;
   }
   for (SlotObjects objects : kPurchasedSlotObjects) (FindController().*objects)[owned]->SetActive(true);
   PlayerPrefs::SetInt(PetsOwnedKey, owned + 1);
   PlayerPrefs::SetInt(PetKey(PetFlagKeyPrefix, owned), 1);
-  PlayerPrefs::SetInt(CoinsKey, PlayerPrefs::GetInt(CoinsKey) - PetPrice(owned));
+  CoinWallet::Pay(PetPrice(owned));
   SetOfferOpen(false);
   shopItems[owned]->SetActive(false);
   // The start-up's restore creates new pets only while no slot holds a created one, so the

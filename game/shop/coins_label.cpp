@@ -1,6 +1,7 @@
 #include "game/shop/coins_label.h"
 
 #include "game/common/pet_care_record.h"
+#include "game/common/scene_access.h"
 #include "platform/object/game_object.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/runtime/text.h"
@@ -8,8 +9,6 @@
 
 namespace game {
 
-void CoinsLabel::Update() {
-  GetComponent<engine::Text>()->text = engine::ToText(engine::PlayerPrefs::GetInt(CoinsKey));
-}
+void CoinsLabel::Update() { Require<engine::Text>(*this).text = engine::ToText(CoinWallet::Balance()); }
 
 }  // namespace game

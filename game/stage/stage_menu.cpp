@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/common/pet_care_record.h"
+#include "game/common/scene_access.h"
 #include "game/controller/main_game_controller.h"
 #include "game/stage/stage_names.h"
 #include "platform/animation/animator.h"
@@ -37,10 +38,6 @@ constexpr int kStages = 3;
   return object->transform().GetChild(0).gameObject();
 }
 
-void SetAnimatorBool(const Ref<GameObject>& object, std::string_view name, bool value) {
-  object->GetComponent<engine::Animator>()->SetBool(name, value);
-}
-
 // Shows element stage-1 of the set and hides the other two, in index order.
 void ShowOnly(const engine::Array<Ref<GameObject>>& set, int stage) {
   for (int i = 0; i < kStages; ++i) set[i]->SetActive(i == stage - 1);
@@ -72,7 +69,7 @@ void StageMenu::SelectStage(int stage) {
 
 void StageMenu::TryUnlockStage() {
   const auto tryUnlock = [this](std::string_view key, int coinsNeeded, std::string_view failText) {
-    if (PlayerPrefs::GetInt(key) != 0 || PlayerPrefs::GetInt(CoinsKey) < coinsNeeded)
+    if (PlayerPrefs::GetInt(key) != 0 || !CoinWallet::CanPay(coinsNeeded))
       ShowMessage(failText);
     else
       PlayerPrefs::SetInt(key, 1);
@@ -101,7 +98,7 @@ void StageMenu::ShowHint() {
   if (!IsStage(stage)) return;
   const Ref<GameObject>& hint = stageObjectsB[stage - 1];
   SetAnimatorBool(hint, StageHintBool, true);
-  Invoke(RefreshStageMethodName, StageHintSeconds);
+  Invoke(&StageMenu::RefreshStage, StageHintSeconds);
   FirstChild(hint).SetActive(true);
 }
 
@@ -117,7 +114,7 @@ void StageMenu::ShowStageObjects(int stage) {
 }
 
 void StageMenu::ShowMessage(std::string_view text) {
-  FirstChild(messagePopup).GetComponent<engine::Text>()->text = text;
+  Require<engine::Text>(FirstChild(messagePopup)).text = text;
   SetAnimatorBool(messagePopup, MessagePopupBool, true);
 }
 

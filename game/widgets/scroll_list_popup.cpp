@@ -1,5 +1,6 @@
 #include "game/widgets/scroll_list_popup.h"
 
+#include "game/common/scene_access.h"
 #include "game/widgets/scroll_list_names.h"
 #include "game/widgets/scroll_list_row.h"
 #include "platform/math/quaternion.h"
@@ -21,7 +22,7 @@ ScrollListPopup::ScrollListPopup() { ItemSelected.Add(&NoSelectionHandler); }
 engine::Ref<ScrollListPopup> ScrollListPopup::Create(const engine::Prefab& prefab, const std::string& title,
                                                      const Entries& entries) {
   const engine::Ref<engine::GameObject> copy = engine::Object::Instantiate(prefab);
-  ScrollListPopup& popup = *copy->GetComponent<ScrollListPopup>();
+  ScrollListPopup& popup = Require<ScrollListPopup>(copy);
   popup.titleText->text = title;
   popup.items = entries;
   popup.Layout();
@@ -34,15 +35,15 @@ void ScrollListPopup::Layout() {
   transform().set_position(position);
 
   engine::GameObject& view = scrollView->gameObject();
-  view.GetComponent<engine::RectTransform>()->sizeDelta = {width, height};
-  view.GetComponent<engine::Image>()->color = backgroundColor;
+  Require<engine::RectTransform>(view).sizeDelta = {width, height};
+  Require<engine::Image>(view).color = backgroundColor;
 
-  engine::VerticalLayoutGroup& group = *content->GetComponent<engine::VerticalLayoutGroup>();
+  engine::VerticalLayoutGroup& group = Require<engine::VerticalLayoutGroup>(content);
   group.spacing = spacing;
   group.padding = {paddingLeft, paddingRight, paddingTop, paddingBottom};
 
   const auto rows = static_cast<float>(items.Count());
-  engine::RectTransform& contentRect = *content->GetComponent<engine::RectTransform>();
+  engine::RectTransform& contentRect = Require<engine::RectTransform>(content);
   contentRect.sizeDelta.y = static_cast<float>(paddingTop) + rowHeight * rows + spacing * (rows - 1.0f) +
                             static_cast<float>(paddingBottom);
   engine::Vector3 local = content->localPosition();
@@ -53,16 +54,16 @@ void ScrollListPopup::Layout() {
 
   scrollView->horizontal = false;
   scrollView->vertical = false;
-  Invoke(ResetScrollMethodName, kScrollListSettleSeconds);
+  Invoke(&ScrollListPopup::ResetScroll, kScrollListSettleSeconds);
 }
 
 engine::Ref<engine::GameObject> ScrollListPopup::AddItem(const std::string& key, const std::string& label) {
   const engine::Ref<engine::GameObject> row =
       engine::Object::Instantiate(rowPrefab, content->position(), engine::Quaternion::identity);
-  row->GetComponent<engine::LayoutElement>()->preferredHeight = rowHeight;
-  row->GetComponent<engine::Image>()->color = rowColor;
+  Require<engine::LayoutElement>(row).preferredHeight = rowHeight;
+  Require<engine::Image>(row).color = rowColor;
 
-  ScrollListRow& parts = *row->GetComponent<ScrollListRow>();
+  ScrollListRow& parts = Require<ScrollListRow>(row);
   parts.keyText->text = key;
   parts.labelText->text = label;
   const engine::Ref<ScrollListPopup> self(this);

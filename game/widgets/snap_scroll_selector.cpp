@@ -1,5 +1,6 @@
 #include "game/widgets/snap_scroll_selector.h"
 
+#include "game/common/scene_access.h"
 #include "game/widgets/screen_script_names.h"
 #include "platform/input/input.h"
 #include "platform/math/mathf.h"
@@ -16,12 +17,12 @@ constexpr float kItemDepth = 10.0f;  // local z of every item
 }  // namespace
 
 void SnapScrollSelector::Start() {
-  engine::GameObject::Find(SnapContainerObjectName)->GetComponent<engine::Image>()->sprite = containerSprite;
+  Require<engine::Image>(engine::GameObject::Find(SnapContainerObjectName)).sprite = containerSprite;
 
   const int n = items.Count();
   for (int i = 0; i < n; ++i) {
     engine::GameObject& item = *items[i];
-    item.GetComponent<engine::RectTransform>()->sizeDelta = {itemWidth, itemHeight};
+    Require<engine::RectTransform>(item).sizeDelta = {itemWidth, itemHeight};
     const float x = static_cast<float>(2 * i + 3) * (itemWidth / 2.0f + itemSpacing);
     item.transform().set_localPosition({x, 0.0f, kItemDepth});
   }

@@ -1,5 +1,6 @@
 #include "game/widgets/texture_offset_scroller.h"
 
+#include "game/common/scene_access.h"
 #include "platform/loop/time.h"
 #include "platform/object/game_object.h"
 #include "platform/render/renderer.h"
@@ -7,7 +8,7 @@
 namespace game {
 
 void TextureOffsetScroller::Start() {
-  if (!targetMaterial) targetMaterial = GetComponent<engine::Renderer>()->material();
+  if (!targetMaterial) targetMaterial = Require<engine::Renderer>(*this).material();
 }
 
 void TextureOffsetScroller::LateUpdate() {

@@ -62,6 +62,10 @@ class Object {
 
   [[nodiscard]] detail::Handle handle() const noexcept { return handle_; }
 
+  // Bits that keep an object out of the editor's views and out of saved scenes; stored only
+  // (headless there is no editor and nothing is saved).
+  int hideFlags = 0;
+
   // Destroys a game object (with its children) or a component at the end of the frame, or after
   // `delaySeconds` of scaled time. Until then it still answers finds; afterwards every Ref to it
   // is none. Destroying none, or twice, does nothing.

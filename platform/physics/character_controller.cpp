@@ -70,7 +70,10 @@ class Mover {
     const float length = motion.magnitude();
     if (!(length > 0.0f)) return;
     if (!Deepest(attempt.position) || PushOut(attempt)) {
-      const int steps = std::clamp(static_cast<int>(std::ceil(length / maxSubStep_)), 1, kMaxSubSteps);
+      // Compared before the conversion: a huge motion's count (even infinite) is no int.
+      const float wanted = std::ceil(length / maxSubStep_);
+      const int steps = wanted >= static_cast<float>(kMaxSubSteps) ? kMaxSubSteps
+                                                                    : std::max(static_cast<int>(wanted), 1);
       const Vector3 delta = motion / static_cast<float>(steps);
       for (int i = 0; i < steps; ++i) Advance(attempt, delta);
     }
@@ -268,8 +271,6 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
   t.set_position(result.position);
   flags_ = result.flags;
   grounded_ = HasAny(flags_, CollisionFlags::Below);
-  const float dt = Time::deltaTime();
-  velocity_ = dt > 0.0f ? (result.position - start) / dt : Vector3::zero;
 
   const Ref<CharacterController> self(this);
   const Ref<GameObject> owner(gameObject());
@@ -284,6 +285,12 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     hit.moveDirection = direction;
     hit.moveLength = touch.travelled;
     detail::SendToScripts(owner, [&](Script& script) { script.OnControllerColliderHit(hit); });
+  }
+  // The hit messages still see the velocity of the move before, as a script pushing what it walks
+  // into needs: a move stopped by what it touched has none of its own.
+  if (self) {
+    const float dt = Time::deltaTime();
+    velocity_ = dt > 0.0f ? (result.position - start) / dt : Vector3::zero;
   }
   return flags_;
 }

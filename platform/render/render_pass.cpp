@@ -8,6 +8,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/layer_mask.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_log.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/renderer.h"
 
@@ -48,6 +49,7 @@ void RenderAccess::RenderOnce(Camera& camera, std::vector<Ref<Renderer>>* seen) 
   const Ref<Camera> self(camera);
   state.rendering.push_back(self);
   ++camera.renderCount_;
+  RenderLog::Record(camera, seen == nullptr);
   const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
   const int mask = camera.cullingMask;
   const std::vector<Ref<Renderer>> renderers = state.renderers;

@@ -19,7 +19,8 @@ class Renderer;
 namespace detail {
 
 struct RenderAccess {
-  // Renders `camera` once; the renderers it saw are appended to `seen` when given.
+  // Renders `camera` once (recorded in the render log); the renderers it saw are appended to
+  // `seen` when given, which the frame pass does and Camera::Render does not.
   static void RenderOnce(Camera& camera, std::vector<Ref<Renderer>>* seen);
   // The frame's pass: every enabled camera on an active object by depth (creation order on ties),
   // then OnBecameVisible / OnBecameInvisible for each renderer whose visibility changed.

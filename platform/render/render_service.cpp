@@ -3,6 +3,7 @@
 #include "platform/loop/engine.h"
 #include "platform/render/gl.h"
 #include "platform/render/quality_settings.h"
+#include "platform/render/render_log.h"
 #include "platform/render/render_pass.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/render_texture.h"
@@ -28,6 +29,7 @@ void ResetRenderForTests() {
   QualitySettings::ResetForTests();
   GL::ResetForTests();
   RenderTexture::ResetForTests();
+  RenderLog::Clear();
 }
 
 }  // namespace engine

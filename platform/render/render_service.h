@@ -14,7 +14,8 @@ class Engine;
 void InstallRender(Engine& engine);
 
 // Clears the module's process-wide state: the camera and renderer lists, visibility, the render
-// stack, the shader registry and global keywords, QualitySettings, GL and RenderTexture::active.
+// stack, the shader registry and global keywords, QualitySettings, GL, RenderTexture::active and
+// the render log.
 void ResetRenderForTests();
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/loop/engine.h"
+#include "platform/runtime/exceptions.h"
 #include "platform/runtime/log.h"
 
 namespace engine {
@@ -18,6 +19,19 @@ struct Entry {
 std::vector<Entry>& Entries() {
   static std::vector<Entry> entries;
   return entries;
+}
+
+SceneRegistry::Builder& ClosingStep() {
+  static SceneRegistry::Builder step;
+  return step;
+}
+
+// The scene's builder followed by the closing step.
+SceneRegistry::Builder FullBuild(const Entry& e) {
+  return [build = e.build, step = ClosingStep()] {
+    build();
+    if (step) step();
+  };
 }
 
 const Entry* At(int index) {
@@ -50,7 +64,12 @@ std::string SceneRegistry::NameAt(int buildIndex) {
 
 int SceneRegistry::Count() noexcept { return static_cast<int>(Entries().size()); }
 
-void SceneRegistry::Clear() { Entries().clear(); }
+void SceneRegistry::SetClosingStep(Builder step) { ClosingStep() = std::move(step); }
+
+void SceneRegistry::Clear() {
+  Entries().clear();
+  ClosingStep() = nullptr;
+}
 
 void SceneManager::LoadScene(std::string_view name) {
   int index = SceneRegistry::IndexOf(name);
@@ -69,7 +88,7 @@ void SceneManager::LoadScene(int buildIndex) {
                                 buildIndex, SceneRegistry::Count()));
     return;
   }
-  Engine::Current().RequestSceneLoad(LoadedScene{e->name, buildIndex, 0}, e->build);
+  Engine::Current().RequestSceneLoad(LoadedScene{e->name, buildIndex, 0}, FullBuild(*e));
 }
 
 bool SceneManager::LoadSceneNow(std::string_view name) {
@@ -80,7 +99,7 @@ bool SceneManager::LoadSceneNow(std::string_view name) {
         "Scene '{}' couldn't be loaded because it has not been added to the build settings", name));
     return false;
   }
-  auto build = e->build;  // the registry may change while the scene builds
+  auto build = FullBuild(*e);  // the registry may change while the scene builds
   Engine::Current().LoadSceneNow(LoadedScene{e->name, index, 0}, build);
   return true;
 }
@@ -89,6 +108,14 @@ Scene SceneManager::GetActiveScene() {
   Engine* engine = Engine::TryCurrent();
   if (!engine) return {};
   return Scene{engine->activeScene().name, engine->activeScene().buildIndex};
+}
+
+int SceneManager::sceneCount() noexcept { return GetActiveScene().IsValid() ? 1 : 0; }
+
+Scene SceneManager::GetSceneAt(int index) {
+  if (index < 0 || index >= sceneCount())
+    throw ArgumentError(fmt::format("Index {} is outside the {} loaded scenes", index, sceneCount()));
+  return GetActiveScene();
 }
 
 }  // namespace engine

@@ -25,6 +25,10 @@ class SceneRegistry {
   [[nodiscard]] static int IndexOf(std::string_view name) noexcept;
   [[nodiscard]] static std::string NameAt(int buildIndex);
   [[nodiscard]] static int Count() noexcept;
+  // A step every scene's build ends with: it runs after the scene's own builder, inside the same
+  // build, so what it creates wakes with the scene. None until set; setting it again replaces it.
+  static void SetClosingStep(Builder step);
+  // Forgets every scene and the closing step.
   static void Clear();
 };
 
@@ -34,6 +38,10 @@ struct SceneManager {
   // Loads at once, outside a frame (the program's first scene, tests).
   static bool LoadSceneNow(std::string_view name);
   [[nodiscard]] static Scene GetActiveScene();
+  // The loaded scenes: one at a time here, the active one (none before the first load).
+  [[nodiscard]] static int sceneCount() noexcept;
+  // The loaded scene at `index`; throws ArgumentError outside [0, sceneCount).
+  [[nodiscard]] static Scene GetSceneAt(int index);
   [[nodiscard]] static int sceneCountInBuildSettings() noexcept { return SceneRegistry::Count(); }
 };
 

@@ -8,6 +8,7 @@
 
 #include "game/common/pet_care_record.h"
 #include "game/controller/controller_names.h"
+#include "tasks/cameras/camera_names.h"
 
 namespace tasks {
 
@@ -25,8 +26,7 @@ inline constexpr std::string_view CourseCommandKey = "CourseCommand";  // 0 none
 inline constexpr std::string_view RouteStartedKey = "RouteStarted";    // 1 once a route has started
 inline constexpr std::string_view PrefsFlagKey = "TaskFlag";           // read by nothing
 
-// --- objects found by name
-inline constexpr std::string_view PetHolderName = "PetHolder";  // child 0 is the training dog
+// --- objects found by name (and PetHolderName, whose child 0 is the training dog)
 inline constexpr std::string_view FinishLookTargetName = "FinishLookTarget";
 inline constexpr std::string_view CourseParentName = "CourseParent";
 inline constexpr std::string_view HurdleSpawnerName = "HurdleSpawner";
@@ -66,7 +66,7 @@ inline constexpr std::string_view CourseResultMethodName = "ShowCourseResult";
 inline constexpr std::string_view ShowRendererMethodName = "ShowRenderer";
 // The task scene controller's timed calls: the dog's panels 1 s after a pick (the same text as
 // the controller's method of that name), the hint, and the focus layouts.
-using game::DelayedCallName;
+inline constexpr std::string_view DelayedCallName = "ShowTaskHint";  // the controller's method ShowTaskHint
 inline constexpr std::string_view HintCallName = "ShowHintA";
 inline constexpr std::string_view FocusCallName = "ClosePetPanels";
 

@@ -15,7 +15,7 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/parse.h"
 #include "tasks/collectibles/empty_task_behaviours.h"
-#include "tasks/common/follow_view_flags.h"
+#include "tasks/cameras/clamped_smooth_follow.h"
 #include "tasks/common/task_names.h"
 #include "tasks/course/training_hurdle_spawner.h"
 #include "tasks/routes/pet_route_mover_alt.h"
@@ -80,8 +80,8 @@ void TrainingCourseTrigger::OnTriggerEnter(engine::Collider& other) {
     if (other.gameObject().tag != trigger.tag) continue;
     PlayerPrefs::SetInt(CourseCommandKey, trigger.command);
     PetRouteMoverAlt::lastTriggerName = other.gameObject().name;
-    FollowViewFlags::viewA = false;
-    FollowViewFlags::viewB = true;
+    ClampedSmoothFollow::viewA = false;
+    ClampedSmoothFollow::viewB = true;
   }
 }
 
@@ -98,8 +98,8 @@ void TrainingCourseTrigger::LeaveCheckpoint() {
   const int step = ++PetRouteMoverAlt::stepCount;
   PlayerPrefs::DeleteKey(CourseCommandKey);
   MainGameController::uiRequestA = MainGameController::uiRequestB = MainGameController::uiRequestC = false;
-  FollowViewFlags::viewA = true;
-  FollowViewFlags::viewB = false;
+  ClampedSmoothFollow::viewA = true;
+  ClampedSmoothFollow::viewB = false;
   engine::Debug::Log(std::to_string(step));
   ChildOf(ChildOf(Named(CourseParentName), lastHurdle), kPassedPartChild).SetActive(false);
   const auto& spawner = game::Require<TrainingHurdleSpawner>(Named(HurdleSpawnerName), "TrainingHurdleSpawner");
@@ -121,8 +121,8 @@ void TrainingCourseTrigger::LeaveFinish() {
     engine::GameObject& dog = ChildOf(Named(PetHolderName), 0);
     game::Require<TaskFlag>(ChildOf(ChildOf(dog, kExtrasChild), kFlagChild), "TaskFlag").raised = false;
     ChildOf(Named(FinishLineName), kFinishShownChild).SetActive(true);
-    FollowViewFlags::viewA = false;
-    FollowViewFlags::viewC = true;
+    ClampedSmoothFollow::viewA = false;
+    ClampedSmoothFollow::viewC = true;
     if (!adShown) {
       Invoke(CourseResultMethodName, kResultDelaySeconds);
       engine::Debug::Log(CourseFinishedLogText);

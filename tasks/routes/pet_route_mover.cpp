@@ -9,7 +9,7 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/runtime/log.h"
 #include "platform/ui/image.h"
-#include "tasks/common/follow_view_flags.h"
+#include "tasks/cameras/clamped_smooth_follow.h"
 #include "tasks/common/task_names.h"
 #include "tasks/routes/route_support.h"
 #include "tasks/common/steering.h"
@@ -66,8 +66,8 @@ constexpr engine::Color kIndicatorWhite{1, 1, 1, 1};
 constexpr engine::Color kIndicatorBlue{0, 0, 1, 1};
 
 void SetView(bool a, bool b) {
-  FollowViewFlags::viewA = a;
-  FollowViewFlags::viewB = b;
+  ClampedSmoothFollow::viewA = a;
+  ClampedSmoothFollow::viewB = b;
 }
 
 }  // namespace
@@ -171,9 +171,9 @@ void PetRouteMover::EndRoute() {
   if (!routeEndArmed) return;
   routeEndArmed = false;
   PlayFinish();
-  FollowViewFlags::viewA = false;
-  FollowViewFlags::viewB = false;
-  FollowViewFlags::viewC = true;
+  ClampedSmoothFollow::viewA = false;
+  ClampedSmoothFollow::viewB = false;
+  ClampedSmoothFollow::viewC = true;
   const engine::Ref<engine::GameObject> lookTarget = engine::GameObject::Find(FinishLookTargetName);
   if (!lookTarget) throw engine::MissingReferenceError(std::string(FinishLookTargetName));
   engine::GameObject& props = ChildOf(pet->gameObject(), kFinishPropsChild);

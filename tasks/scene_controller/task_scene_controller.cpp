@@ -6,6 +6,7 @@
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
+#include "game/common/tutorial_step.h"
 #include "game/controller/interface_switches.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
@@ -30,11 +31,6 @@ constexpr float kFollowUpSeconds = 1.0f;
 constexpr int kSlots = game::kPetSlotsSearched;
 // The slot set's three spots, whose colliders a found collectible enables.
 constexpr int kSpotChildren[] = {3, 4, 5};
-// A pick moves the tutorial to this step only from the first stage's steps 6 to 12.
-constexpr int kPickStep = 7;
-constexpr int kFirstPickableStep = 6;
-constexpr int kLastPickableStep = 12;
-constexpr int kWalkStep = 14;
 constexpr int kWalkStartWaypoint = 1;
 constexpr int kWalkBackWaypoint = 5;
 // walkPanel's children the walk focus switches, and sidePanel's.
@@ -47,10 +43,6 @@ int GetInt(std::string_view key) { return PlayerPrefs::GetInt(key); }
 
 void SetBoolOn(const engine::Ref<engine::GameObject>& object, std::string_view name, bool value) {
   game::AnimatorOf(*object).SetBool(name, value);
-}
-
-void SetHintPointer(const MainGameController& c, bool in) {
-  game::AnimatorOf(*c.hintPointer).SetBool(game::HintPointerBool, in);
 }
 
 void SetHintText(const MainGameController& c, std::string_view text) {
@@ -132,10 +124,11 @@ void TaskSceneController::PickPet(int slot) {
   }
   // The tutorial's first stage moves on to its pick step, with its hint a second later; a
   // finished tutorial, or one in its second stage, keeps its step and shows no hint.
-  const int step = GetInt(game::TutorialStepKey);
-  if (step >= kFirstPickableStep && step <= kLastPickableStep) {
-    PlayerPrefs::SetInt(game::TutorialStepKey, kPickStep);
-    SetHintPointer(c, false);
+  using game::TutorialStep;
+  const TutorialStep step = game::StoredTutorialStep();
+  if (step >= TutorialStep::AwaitsArea && step <= TutorialStep::CareItemsTour) {
+    game::StoreTutorialStep(TutorialStep::AreaTour);
+    game::SetHintPointer(c, false);
     Invoke(HintCallName, kFollowUpSeconds);
   }
 }
@@ -154,8 +147,8 @@ void TaskSceneController::FocusGroup() {
 
 void TaskSceneController::FocusWalk() {
   MainGameController& c = Controller();
-  PlayerPrefs::SetInt(game::TutorialStepKey, kWalkStep);
-  SetHintPointer(c, true);
+  game::StoreTutorialStep(game::TutorialStep::ShopTour);  // whatever the step
+  game::SetHintPointer(c, true);
   SetHintText(c, HintTextA);
   if (game::WaypointState::waypointIndex != kWalkBackWaypoint) {
     game::WaypointState::followSecond = true;
@@ -184,9 +177,9 @@ void TaskSceneController::ShowPetPanels() {
   c.energyBar->SetActive(true);
   c.tasksBar->SetActive(true);
   taskPanel->SetActive(true);
-  ChildOf(game::FindSceneObject(game::SharedObjectNameA), 1).SetActive(false);
+  ChildOf(game::FindRequired(game::SharedObjectNameA), 1).SetActive(false);
   const int selected = GetInt(SelectedPetKey);
-  game::TextOf(game::FindSceneObject(game::PetNameLabelName)).text =
+  game::TextOf(game::FindRequired(game::PetNameLabelName)).text =
       PlayerPrefs::GetString(game::PetKey(game::PetNameKeyPrefix, selected));
   game::ImageOf(*c.energyFill).set_fillAmount(PlayerPrefs::GetFloat(game::PetKey(game::EnergyKeyPrefix, selected)));
   if (GameFlags::busy) busyMarker->SetActive(true);
@@ -215,13 +208,13 @@ void TaskSceneController::ClosePetPanels() {
 
 void TaskSceneController::ShowHintA() {
   const MainGameController& c = Controller();
-  SetHintPointer(c, true);
+  game::SetHintPointer(c, true);
   SetHintText(c, HintTextA);
 }
 
 void TaskSceneController::ShowHintB() {
   const MainGameController& c = Controller();
-  SetHintPointer(c, true);
+  game::SetHintPointer(c, true);
   SetHintText(c, HintTextB);
 }
 

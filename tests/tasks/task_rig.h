@@ -21,7 +21,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "tasks/common/follow_view_flags.h"
+#include "tasks/cameras/clamped_smooth_follow.h"
 #include "tasks/common/task_names.h"
 #include "tasks/course/training_course_trigger.h"
 #include "tasks/routes/pet_route_mover_alt.h"
@@ -41,7 +41,7 @@ inline void ResetTaskStatics() {
   game::RewardedAdManager::ResetStatics();
   PetRouteMoverAlt::ResetStatics();
   TrainingCourseTrigger::ResetStatics();
-  FollowViewFlags::ResetViewFlags();
+  ClampedSmoothFollow::ResetStatics();
   PetJoystickAnimator::stickActive = false;
 }
 

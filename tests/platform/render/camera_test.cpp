@@ -8,6 +8,8 @@
 #include "platform/input/screen.h"
 #include "platform/math/mathf.h"
 #include "platform/object/game_object.h"
+#include "platform/render/gl.h"
+#include "platform/render/render_log.h"
 #include "platform/render/renderer.h"
 #include "tests/platform/render/render_fixture.h"
 
@@ -234,6 +236,62 @@ TEST_F(CameraTest, CurrentIsTheRenderingCameraAndARenderCannotReachItself) {
   EXPECT_EQ(hidden.renderCount(), 1);
   EXPECT_TRUE(fx.world.log().Contains(LogLevel::Warning, "already rendering")) << "the nested self-render";
   EXPECT_FALSE(Camera::current());
+}
+
+// Turns culling over around a render of another camera, as a mirrored view does.
+class MirrorProbe : public Script {
+ public:
+  ENGINE_COMPONENT(MirrorProbe)
+  Ref<Camera> mirror;
+  void OnWillRenderObject() override {
+    if (!mirror || Camera::current() == mirror) return;
+    GL::invertCulling = true;
+    mirror->Render();
+    GL::invertCulling = false;
+  }
+};
+
+TEST_F(CameraTest, EveryRenderIsRecordedWithTheViewItWasSetUpWith) {
+  Camera& eye = MakeCamera(Vector3(0, 5, -10), Vector3(20, 0, 0));
+  eye.gameObject().name = "Eye";
+  Camera& mirror = MakeCamera(Vector3(0, -5, -10), Vector3(-20, 0, 0));
+  mirror.gameObject().name = "Mirror";
+  mirror.set_enabled(false);
+  mirror.cullingMask = 1;
+  auto target = AssetRef<RenderTexture>::Make(64, 64, 16);
+  mirror.targetTexture = target;
+  Matrix4x4 custom = Matrix4x4::Perspective(30.0f, 1.0f, 0.5f, 50.0f);
+  mirror.set_projectionMatrix(custom);
+  GameObject& surface = fx.world.Create("Surface");
+  surface.AddComponent<MeshRenderer>();
+  surface.AddComponent<MirrorProbe>().mirror = mirror;
+  fx.world.Create("Camera").AddComponent<Camera>().set_enabled(false);  // renders nothing
+
+  fx.world.Step();
+  const auto& records = RenderLog::Records();
+  ASSERT_EQ(records.size(), 2u);
+  const RenderRecord& outer = records[0];
+  EXPECT_EQ(outer.camera.Get(), &eye);
+  EXPECT_FALSE(outer.explicitRender);
+  EXPECT_FALSE(outer.invertCulling);
+  EXPECT_EQ(outer.targetTextureId, 0);
+  ExpectNear(outer.position, Vector3(0, 5, -10));
+  EXPECT_EQ(outer.cullingMask, kAllLayers);
+  EXPECT_EQ(outer.worldToCameraMatrix, eye.worldToCameraMatrix());
+  const RenderRecord& inner = records[1];
+  EXPECT_EQ(inner.cameraName, "Mirror");
+  EXPECT_TRUE(inner.explicitRender);
+  EXPECT_TRUE(inner.invertCulling);
+  EXPECT_EQ(inner.cullingMask, 1);
+  EXPECT_EQ(inner.targetTexture.Get(), target.Get());
+  EXPECT_EQ(inner.projectionMatrix, custom);
+  ExpectNear(inner.eulerAngles, Vector3(340, 0, 0));
+
+  Object::DestroyImmediate(mirror.gameObject());
+  EXPECT_FALSE(records[1].camera) << "the record outlives its camera";
+  EXPECT_EQ(records[1].cameraName, "Mirror");
+  RenderLog::Clear();
+  EXPECT_TRUE(RenderLog::Records().empty());
 }
 
 }  // namespace

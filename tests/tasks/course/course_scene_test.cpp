@@ -55,7 +55,7 @@ TEST_F(CourseSceneTest, WithTheCommandsGivenTheDogTakesEveryHurdleAndTheCourseEn
   EXPECT_EQ(KitCalls("Interstitial.Load"), requests + 1);
   const GameObject& result = c->gameUi->transform().Find(game::RouteResultObjectName)->gameObject();
   EXPECT_EQ(ChildOf(result, 0).GetComponent<engine::Text>()->text, "10" + std::string(ResultCountSuffix));
-  EXPECT_TRUE(FollowViewFlags::viewC);
+  EXPECT_TRUE(ClampedSmoothFollow::viewC);
 
   // The route mover reaches its end waypoint too; then the player ends the task and is paid.
   RunFor(5.0);

@@ -154,8 +154,8 @@ TEST_F(CourseTest, EnteringACommandTriggerWritesItsCommandOnlyInTrainingMode) {
     trigger->OnTriggerEnter(Volume(tag, "4"));
     EXPECT_EQ(PlayerPrefs::GetInt(CourseCommandKey), command) << tag;
     EXPECT_EQ(PetRouteMoverAlt::lastTriggerName, "4");
-    EXPECT_FALSE(FollowViewFlags::viewA);
-    EXPECT_TRUE(FollowViewFlags::viewB);
+    EXPECT_FALSE(ClampedSmoothFollow::viewA);
+    EXPECT_TRUE(ClampedSmoothFollow::viewB);
   }
   PlayerPrefs::DeleteKey(CourseCommandKey);
   PlayerPrefs::SetInt(game::TrainingModeKey, 0);
@@ -186,8 +186,8 @@ TEST_F(CourseTest, LeavingACheckpointCountsTheHurdleHidesItsPassedPartAndPlacesA
   PassHurdle(2);
   EXPECT_EQ(PetRouteMoverAlt::stepCount, 1);
   EXPECT_FALSE(MainGameController::uiRequestA || MainGameController::uiRequestB || MainGameController::uiRequestC);
-  EXPECT_TRUE(FollowViewFlags::viewA);
-  EXPECT_FALSE(FollowViewFlags::viewB);
+  EXPECT_TRUE(ClampedSmoothFollow::viewA);
+  EXPECT_FALSE(ClampedSmoothFollow::viewB);
   EXPECT_FALSE(ChildOf(ChildOf(*engine::GameObject::Find(CourseParentName), 2), 1).activeSelf());
   ASSERT_TRUE(TrainingCourseTrigger::markers[0]);
   EXPECT_EQ(TrainingCourseTrigger::markers[0]->transform().position(), spawner->spawnPoints[0]->transform().position());
@@ -227,7 +227,7 @@ TEST_F(CourseTest, ACompleteFinishShowsOneAdvertisementAndTheResultTwoSecondsLat
   EXPECT_TRUE(PetRouteMoverAlt::routeDone);
   EXPECT_EQ(AnimatorOf(*dog).currentStateName(), kDog + std::string(FinishStateSuffix));
   EXPECT_FALSE(ChildOf(ChildOf(*dog, 11), 1).GetComponent<TaskFlag>()->raised);
-  EXPECT_TRUE(FollowViewFlags::viewC);
+  EXPECT_TRUE(ClampedSmoothFollow::viewC);
   world.RunFor(1.9);
   EXPECT_EQ(KitCalls("Interstitial.Show"), 0);
   Finish();  // crossing the line again

@@ -70,7 +70,7 @@ TEST_F(RouteMoverTest, WithoutCommandsTheDogGoesAroundEveryHurdleAndFinishesAt31
   EXPECT_EQ(visited, expected);
   EXPECT_TRUE(c->taskDonePanel->activeSelf());
   EXPECT_EQ(AnimatorOf(*dog).currentStateName(), kDog + std::string(FinishStateSuffix));
-  EXPECT_TRUE(FollowViewFlags::viewC);
+  EXPECT_TRUE(ClampedSmoothFollow::viewC);
   EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
 }
 
