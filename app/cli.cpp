@@ -204,6 +204,7 @@ Commands:
 
 Options of run:
   --scene NAME    scene to start in (default: the first scene)
+                  stock-utility demonstrations: RouteTrackerDemo, WaterDemo
   --seconds S     simulated seconds to run, S > 0 (default: until the game quits)
   --fps N         simulated frames per second, {min}..{max} (default {fps})
   --prefs PATH    preference file (default: in $XDG_DATA_HOME, else in ~/.local/share)

@@ -9,6 +9,7 @@
 #include "scenes/game_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/menu_scene.h"
+#include "scenes/stock_utilities/stock_demo_scenes.h"
 
 namespace scenes {
 
@@ -19,6 +20,7 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(std::string(game::MenuSceneName), BuildMenuScene);
   engine::SceneRegistry::Register(std::string(game::GameSceneName), BuildGameScene);
   RegisterDemoScenes();  // after the game's scenes
+  RegisterStockDemoScenes();
 }
 
 }  // namespace scenes

@@ -1,0 +1,14 @@
+#include "scenes/stock_utilities/stock_demo_scenes.h"
+
+#include <string>
+
+#include "platform/scene/scene_manager.h"
+
+namespace scenes {
+
+void RegisterStockDemoScenes() {
+  engine::SceneRegistry::Register(std::string(RouteTrackerDemoSceneName), BuildRouteTrackerDemoScene);
+  engine::SceneRegistry::Register(std::string(WaterDemoSceneName), BuildWaterDemoScene);
+}
+
+}  // namespace scenes

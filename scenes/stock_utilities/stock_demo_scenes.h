@@ -1,0 +1,23 @@
+#pragma once
+// The demonstration scenes of the stock utility scripts, registered after the other scenes. Each
+// runs on its own with `petcare run --scene NAME`:
+//   RouteTrackerDemo  two cars lap a square route, each steering at its progress tracker's target
+//                     (one smooth, one waypoint to waypoint); the NextCar button switches which
+//                     car drives, and the laps are logged
+//   WaterDemo         a reflective water surface seen by two cameras, with boxes above it that the
+//                     mouse drags; the hidden views are logged as they are made
+
+#include <string_view>
+
+namespace scenes {
+
+inline constexpr std::string_view RouteTrackerDemoSceneName = "RouteTrackerDemo";
+inline constexpr std::string_view WaterDemoSceneName = "WaterDemo";
+
+void BuildRouteTrackerDemoScene();
+void BuildWaterDemoScene();
+
+// Registers the stock utility demonstrations at the end of the build list; safe to call again.
+void RegisterStockDemoScenes();
+
+}  // namespace scenes
