@@ -7,6 +7,10 @@
 #include <set>
 #include <system_error>
 
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/exceptions.h"
+#include "platform/runtime/printable.h"
+
 #ifndef PETCARE_VERSION
 #define PETCARE_VERSION "0.0.0"
 #endif
@@ -35,12 +39,35 @@ std::optional<int> ParseInt(std::string_view text) {
   return value;
 }
 
-std::optional<double> ParsePositiveSeconds(std::string_view text) {
+std::optional<double> ParseRunSeconds(std::string_view text) {
   double value = 0.0;
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
-  if (ec != std::errc{} || ptr != end || !std::isfinite(value) || value <= 0.0) return std::nullopt;
+  if (ec != std::errc{} || ptr != end || !std::isfinite(value) || value <= 0.0 || value > kMaxSeconds)
+    return std::nullopt;
   return value;
+}
+
+// "YYYY-MM-DDTHH:MM:SSZ", a UTC moment, as DateTime ticks.
+std::optional<std::int64_t> ParseClock(std::string_view text) {
+  if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+      text[16] != ':' || text[19] != 'Z')
+    return std::nullopt;
+  const auto field = [&](std::size_t at, std::size_t length) -> std::optional<int> {
+    int value = 0;
+    const char* first = text.data() + at;
+    const auto [ptr, ec] = std::from_chars(first, first + length, value);
+    if (ec != std::errc{} || ptr != first + length || *first == '-' || *first == '+') return std::nullopt;
+    return value;
+  };
+  const auto year = field(0, 4), month = field(5, 2), day = field(8, 2);
+  const auto hour = field(11, 2), minute = field(14, 2), second = field(17, 2);
+  if (!year || !month || !day || !hour || !minute || !second || *year < 1) return std::nullopt;
+  try {
+    return engine::DateTime(*year, *month, *day, *hour, *minute, *second, engine::DateTimeKind::Utc).Ticks();
+  } catch (const engine::ArgumentError&) {
+    return std::nullopt;  // a day or time that does not exist
+  }
 }
 
 // Walks the options of one command. Each Take* call reads one option's value.
@@ -114,12 +141,12 @@ ParseResult ParseRun(const std::vector<std::string>& args) {
   OptionReader reader(args, "run");
   while (auto name = reader.Next()) {
     if (IsHelp(*name)) return CommandLine{ShowHelp{}};
-    if (*name == "--quiet") {
-      run.quiet = reader.TakeFlag();
+    if (*name == "--quiet" || *name == "--list-buttons") {
+      (*name == "--quiet" ? run.quiet : run.listButtons) = reader.TakeFlag();
       continue;
     }
     const bool known = *name == "--scene" || *name == "--seconds" || *name == "--fps" || *name == "--prefs" ||
-                       *name == "--script" || *name == "--seed";
+                       *name == "--script" || *name == "--seed" || *name == "--clock";
     if (!known) {
       reader.Unknown();
       break;
@@ -133,8 +160,9 @@ ParseResult ParseRun(const std::vector<std::string>& args) {
     } else if (*name == "--script") {
       run.scriptPath = *value;
     } else if (*name == "--seconds") {
-      run.seconds = ParsePositiveSeconds(*value);
-      if (!run.seconds) reader.BadValue("a positive number of seconds", *value);
+      run.seconds = ParseRunSeconds(*value);
+      if (!run.seconds)
+        reader.BadValue(fmt::format("a positive number of seconds up to {} (a year)", kMaxSeconds), *value);
     } else if (*name == "--fps") {
       const auto fps = ParseInt(*value);
       if (fps && *fps >= kMinFps && *fps <= kMaxFps)
@@ -144,6 +172,9 @@ ParseResult ParseRun(const std::vector<std::string>& args) {
     } else if (*name == "--seed") {
       run.seed = ParseInt(*value);
       if (!run.seed) reader.BadValue("a whole number", *value);
+    } else if (*name == "--clock") {
+      run.clockTicks = ParseClock(*value);
+      if (!run.clockTicks) reader.BadValue("a UTC time as YYYY-MM-DDTHH:MM:SSZ", *value);
     }
   }
   if (reader.error()) return UsageError{*reader.error()};
@@ -194,7 +225,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
 std::string HelpText() {
   return fmt::format(
       R"(Usage:
-  petcare run [--scene NAME] [--seconds S] [--fps N] [--prefs PATH] [--script PATH] [--seed N] [--quiet]
+  petcare run [--scene NAME] [--seconds S] [--fps N] [--prefs PATH] [--script PATH] [--seed N]
+              [--clock YYYY-MM-DDTHH:MM:SSZ] [--quiet] [--list-buttons]
   petcare prefs [--prefs PATH]
   petcare --help | --version
 
@@ -205,30 +237,37 @@ Commands:
 Options of run:
   --scene NAME    scene to start in (default: the first scene)
                   stock-utility demonstrations: RouteTrackerDemo, WaterDemo
-  --seconds S     simulated seconds to run, S > 0 (default: until the game quits)
+  --seconds S     simulated seconds to run, 0 < S <= {maxs} (a year); with --script, the
+                  run's length (default: until the game quits, or the script's time is used up)
   --fps N         simulated frames per second, {min}..{max} (default {fps})
   --prefs PATH    preference file (default: in $XDG_DATA_HOME, else in ~/.local/share)
   --script PATH   input script to play (see below)
   --seed N        seed of the random generator (a whole number)
-  --quiet         print only warnings and errors
+  --clock TIME    the game's date and time at the start, in UTC (default: the system's); in a
+                  run that is not real time it then advances with simulated time
+  --quiet         print only warnings and errors, not the log or what the screen shows
+  --list-buttons  when the run ends, print the buttons a click or tap can press
 
 Options of prefs:
   --prefs PATH    preference file to print (default as for run)
 
-Input script: one command a line; '#' starts a comment line; blank lines are ignored.
+Input script: one command a line; '#' at the start of a word starts a comment, to the end of the
+line; blank lines are ignored; '-' reads the script from standard input.
 Positions are screen pixels from the bottom-left corner, times are seconds.
-  wait S                    let S seconds pass before the next command
+  wait S                    let S seconds pass before the next command (S up to a year)
   tap X Y                   finger down, lifted in the next frame
   drag X1 Y1 X2 Y2 S        finger down at X1 Y1, moved to X2 Y2 over S seconds, then lifted
   touch ID PHASE X Y        finger ID (0..9) in PHASE: began, moved, stationary, ended, canceled
   mouse X Y down|up|move    mouse to X Y, pressing or releasing the left button, or just moving
   key NAME down|up          key by name; NAME is every word between 'key' and the last word,
                             so names with a space are written as they are: key left alt down
-  click OBJECT_NAME         click the user-interface object named by the rest of the line
+  click OBJECT_NAME         click the user-interface button named by the rest of the line
+A command that cannot act (a click on a missing or inactive button) is a warning; the run goes on
+and ends with exit status 1.
 
 Exit status: 0 success, 1 runtime failure, 2 bad usage or bad input.
 )",
-      fmt::arg("min", kMinFps), fmt::arg("max", kMaxFps), fmt::arg("fps", kDefaultFps));
+      fmt::arg("min", kMinFps), fmt::arg("max", kMaxFps), fmt::arg("fps", kDefaultFps), fmt::arg("maxs", kMaxSeconds));
 }
 
 std::string VersionText() { return fmt::format("petcare {}", PETCARE_VERSION); }

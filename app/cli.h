@@ -1,11 +1,13 @@
 #pragma once
 // The command line of `petcare`, the game's headless front end:
-//   petcare run [--scene NAME] [--seconds S] [--fps N] [--prefs PATH] [--script PATH] [--seed N] [--quiet]
+//   petcare run [--scene NAME] [--seconds S] [--fps N] [--prefs PATH] [--script PATH] [--seed N]
+//               [--clock YYYY-MM-DDTHH:MM:SSZ] [--quiet] [--list-buttons]
 //   petcare prefs [--prefs PATH]
 //   petcare --help | --version
 // Options take their value as the next argument or after '=' (`--fps=30`). `--help` (or `-h`)
 // after a command also shows the help. Each option may be given once.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,16 +24,23 @@ inline constexpr int kExitUsage = 2;    // bad usage or bad input (command line,
 inline constexpr int kDefaultFps = 60;
 inline constexpr int kMinFps = 1;
 inline constexpr int kMaxFps = 1000;
+// The longest run, wait or drag: a year of simulated time.
+inline constexpr double kMaxSeconds = 365.0 * 24 * 60 * 60;
 
 // `petcare run`: play a scene on simulated time.
 struct RunOptions {
   std::optional<std::string> scene;       // scene name; the game's first scene when empty
-  std::optional<double> seconds;          // simulated seconds to run (> 0); until quit when empty
+  std::optional<double> seconds;          // simulated seconds to run, 0 < S <= kMaxSeconds
   int fps = kDefaultFps;                  // simulated frames per second, 1..1000
   std::optional<std::string> prefsPath;   // preference file; the user's data directory when empty
   std::optional<std::string> scriptPath;  // input script (see input_script.h)
   std::optional<int> seed;                // random seed
-  bool quiet = false;                     // no info lines on standard output
+  // The UTC moment the game's wall clock starts from, in ticks (DateTime); the system's clock at
+  // the start when empty. In a run that is not real time the wall clock advances with simulated
+  // time from there.
+  std::optional<std::int64_t> clockTicks;
+  bool quiet = false;        // no info or screen lines on standard output
+  bool listButtons = false;  // print the clickable buttons when the run ends
 };
 
 // `petcare prefs`: print the stored preferences.

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -10,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <system_error>
+
+#include "platform/runtime/printable.h"
 
 namespace app {
 namespace {
@@ -29,6 +35,13 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
   return words;
 }
 
+// The line without its comment: '#' at the start of the line or after a blank begins one.
+std::string_view WithoutComment(std::string_view line) {
+  for (std::size_t i = 0; i < line.size(); ++i)
+    if (line[i] == '#' && (i == 0 || kBlank.find(line[i - 1]) != std::string_view::npos)) return line.substr(0, i);
+  return line;
+}
+
 std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(kBlank);
   if (first == std::string_view::npos) return {};
@@ -36,13 +49,24 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-std::optional<float> ParseFloat(std::string_view word) {
-  float value = 0.0f;
+template <typename T = float>
+std::optional<T> ParseNumber(std::string_view word) {
+  T value = 0;
   const char* end = word.data() + word.size();
   const auto [ptr, ec] = std::from_chars(word.data(), end, value, std::chars_format::general);
   if (ec != std::errc{} || ptr != end) return std::nullopt;
   return value;
 }
+
+struct FileCloser {
+  explicit FileCloser(int f) : fd(f) {}
+  int fd;
+  FileCloser(const FileCloser&) = delete;
+  FileCloser& operator=(const FileCloser&) = delete;
+  ~FileCloser() {
+    if (fd >= 0) ::close(fd);
+  }
+};
 
 // A problem with one line; the parser adds the file and line.
 struct LineError {
@@ -65,7 +89,7 @@ class LineParser {
     if (command_ == "mouse") return Mouse();
     if (command_ == "key") return Key();
     if (command_ == "click") return Click();
-    return LineError{fmt::format("unknown command '{}'", command_)};
+    return LineError{fmt::format("unknown command '{}'", engine::Printable(command_))};
   }
 
  private:
@@ -78,23 +102,28 @@ class LineParser {
   }
 
   float Coordinate(std::size_t index, std::string_view what) {
-    const auto value = ParseFloat(args_[index]);
+    const auto value = ParseNumber(args_[index]);
     if (!value || !std::isfinite(*value)) {
-      Fail(fmt::format("bad number '{}' for {}", args_[index], what));
+      Fail(fmt::format("bad number '{}' for {}", engine::Printable(args_[index]), what));
       return 0.0f;
     }
     return *value;
   }
 
-  float Seconds(std::size_t index) {
-    const auto value = ParseFloat(args_[index]);
+  double Seconds(std::size_t index) {
+    const std::string shown = engine::Printable(args_[index]);
+    const auto value = ParseNumber<double>(args_[index]);
     if (!value) {
-      Fail(fmt::format("bad number '{}' for SECONDS", args_[index]));
-      return 0.0f;
+      Fail(fmt::format("bad number '{}' for SECONDS", shown));
+      return 0.0;
     }
-    if (!std::isfinite(*value) || *value < 0.0f) {
-      Fail(fmt::format("{} needs a finite number of seconds >= 0, got '{}'", command_, args_[index]));
-      return 0.0f;
+    if (!std::isfinite(*value) || *value < 0.0) {
+      Fail(fmt::format("{} needs a finite number of seconds >= 0, got '{}'", command_, shown));
+      return 0.0;
+    }
+    if (*value > kMaxScriptSeconds) {
+      Fail(fmt::format("{} needs at most {} seconds (a year), got '{}'", command_, kMaxScriptSeconds, shown));
+      return 0.0;
     }
     return *value;
   }
@@ -137,13 +166,14 @@ class LineParser {
     const auto idWord = args_[0];
     const auto [ptr, ec] = std::from_chars(idWord.data(), idWord.data() + idWord.size(), id);
     if (ec != std::errc{} || ptr != idWord.data() + idWord.size() || id < 0 || id > kMaxScriptFingerId)
-      return LineError{
-          fmt::format("touch id must be a whole number from 0 to {}, got '{}'", kMaxScriptFingerId, idWord)};
+      return LineError{fmt::format("touch id must be a whole number from 0 to {}, got '{}'", kMaxScriptFingerId,
+                                   engine::Printable(idWord))};
     touch.fingerId = id;
     const auto phase = PhaseFromName(args_[1]);
     if (!phase)
       return LineError{
-          fmt::format("unknown touch phase '{}' (began, moved, stationary, ended or canceled)", args_[1])};
+          fmt::format("unknown touch phase '{}' (began, moved, stationary, ended or canceled)",
+                      engine::Printable(args_[1]))};
     touch.phase = *phase;
     touch.position = Point(2, "X", "Y");
     return Result(touch);
@@ -160,7 +190,7 @@ class LineParser {
     else if (action == "move")
       mouse.action = MouseAction::Move;
     else
-      return LineError{fmt::format("mouse needs down, up or move, got '{}'", action)};
+      return LineError{fmt::format("mouse needs down, up or move, got '{}'", engine::Printable(action))};
     mouse.position = Point(0, "X", "Y");
     return Result(mouse);
   }
@@ -171,14 +201,14 @@ class LineParser {
                                    args_.size() == 1 ? "" : "s")};
     const auto last = args_.back();
     if (last != "down" && last != "up")
-      return LineError{fmt::format("key needs down or up last, got '{}'", last)};
+      return LineError{fmt::format("key needs down or up last, got '{}'", engine::Printable(last))};
     std::string name(args_.front());
     for (std::size_t i = 1; i + 1 < args_.size(); ++i) {
       name += ' ';
       name += args_[i];
     }
     const auto key = engine::KeyCodeFromName(name);
-    if (!key) return LineError{fmt::format("unknown key name '{}'", name)};
+    if (!key) return LineError{fmt::format("unknown key name '{}'", engine::Printable(name))};
     return Result(KeyCommand{*key, last == "down"});
   }
 
@@ -215,6 +245,8 @@ class LineParser {
 InputScript ParseInputScript(std::string_view text, std::string_view fileName) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a UTF-8 byte-order mark
   InputScript script;
+  const std::string shownName = engine::Printable(fileName);
+  std::size_t unreported = 0;
   int lineNumber = 0;
   std::size_t pos = 0;
   while (pos <= text.size()) {
@@ -223,33 +255,52 @@ InputScript ParseInputScript(std::string_view text, std::string_view fileName) {
     pos = newline + 1;
     ++lineNumber;
     if (line.ends_with('\r')) line.remove_suffix(1);
+    line = WithoutComment(line);
     const auto words = SplitWords(line);
-    if (words.empty() || words.front().starts_with('#')) continue;
+    if (words.empty()) continue;
     auto parsed = LineParser(line, words).Parse();
-    if (auto* error = std::get_if<LineError>(&parsed))
-      script.errors.push_back(fmt::format("{}:{}: {}", fileName, lineNumber, error->message));
-    else
+    if (auto* error = std::get_if<LineError>(&parsed)) {
+      if (script.errors.size() < kMaxReportedErrors)
+        script.errors.push_back(fmt::format("{}:{}: {}", shownName, lineNumber, error->message));
+      else
+        ++unreported;
+    } else if (script.errors.empty()) {
       script.commands.push_back(ScriptCommand{lineNumber, std::get<ScriptAction>(std::move(parsed))});
+    }
   }
+  if (unreported > 0) script.errors.push_back(fmt::format("{}: and {} more", shownName, unreported));
   if (!script.ok()) script.commands.clear();
   return script;
 }
 
 InputScript LoadInputScript(const std::filesystem::path& path) {
-  const std::string name = path.string();
-  const auto fail = [&](int error) {
+  const bool standardInput = path == kStandardInputName;
+  const std::string name = standardInput ? std::string("standard input") : path.string();
+  const auto fail = [&](std::string_view reason) {
     InputScript script;
-    script.errors.push_back(fmt::format("{}: cannot read the input script: {}", name, std::strerror(error)));
+    script.errors.push_back(
+        fmt::format("{}: cannot read the input script: {}", engine::Printable(name), reason));
     return script;
   };
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name.c_str(), "rb"), &std::fclose);
-  if (!file) return fail(errno);
-  errno = 0;
+  // Non-blocking, so that opening a FIFO cannot hang before it is refused.
+  const int fd = standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return fail(std::strerror(errno));
+  const FileCloser closer(standardInput ? -1 : fd);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return fail(std::strerror(errno));
+  if (!standardInput && !S_ISREG(info.st_mode)) return fail("not a regular file");
   std::string text;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, n);
-  if (std::ferror(file.get())) return fail(errno != 0 ? errno : EIO);
+  char buffer[8192];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return fail(std::strerror(errno));
+    }
+    if (text.size() + static_cast<std::size_t>(got) > kMaxScriptBytes) return fail("larger than 64 MiB");
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
   return ParseInputScript(text, name);
 }
 

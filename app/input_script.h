@@ -1,19 +1,21 @@
 #pragma once
 // The input script: touches, mouse, keys and clicks that `petcare run --script` plays on
 // simulated time (see script_player.h for the timing). One command a line:
-//   wait SECONDS               SECONDS finite and >= 0
+//   wait SECONDS               0 <= SECONDS <= kMaxScriptSeconds
 //   tap X Y                    screen pixels, origin bottom-left
-//   drag X1 Y1 X2 Y2 SECONDS   SECONDS finite and >= 0
+//   drag X1 Y1 X2 Y2 SECONDS   0 <= SECONDS <= kMaxScriptSeconds
 //   touch ID PHASE X Y         ID 0..9; PHASE began, moved, stationary, ended or canceled
 //   mouse X Y down|up|move     button 0 (left)
 //   key NAME down|up           NAME: every word between `key` and the last word, joined by one
 //                              space, from the key-name table ("key left alt down", "key f1 up")
 //   click OBJECT_NAME          the rest of the line, trimmed, is the object's name
-// A line whose first non-blank character is '#' is a comment; blank lines are ignored. Words are
-// separated by spaces or tabs; command words and phases are lower case.
+// A '#' at the start of a line or after a blank starts a comment that runs to the end of the line
+// (`click Play # the menu's button`); blank lines are ignored. Words are separated by spaces or
+// tabs; command words and phases are lower case.
 //
-// The whole script is checked before anything runs: parsing returns either every command or every
-// error, each as "FILE:LINE: what is wrong".
+// The whole script is checked before anything runs: parsing returns either every command or the
+// errors, each as "FILE:LINE: what is wrong": the first kMaxReportedErrors, then one line
+// "FILE: and N more". Words from the script in an error are shown escaped (runtime/printable.h).
 
 #include <filesystem>
 #include <string>
@@ -28,9 +30,15 @@
 namespace app {
 
 inline constexpr int kMaxScriptFingerId = 9;
+// A year of simulated time: the longest wait or drag.
+inline constexpr double kMaxScriptSeconds = 365.0 * 24 * 60 * 60;
+inline constexpr std::size_t kMaxReportedErrors = 20;
+// The path that names standard input.
+inline constexpr std::string_view kStandardInputName = "-";
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{64} << 20;
 
 struct WaitCommand {
-  float seconds = 0.0f;
+  double seconds = 0.0;
 };
 struct TapCommand {
   engine::Vector2 position{};
@@ -38,7 +46,7 @@ struct TapCommand {
 struct DragCommand {
   engine::Vector2 from{};
   engine::Vector2 to{};
-  float seconds = 0.0f;
+  double seconds = 0.0;
 };
 struct TouchCommand {
   int fingerId = 0;
@@ -76,7 +84,8 @@ struct InputScript {
 // `fileName` is only used in the error texts.
 [[nodiscard]] InputScript ParseInputScript(std::string_view text, std::string_view fileName);
 
-// Reads and parses the file; a file that cannot be read gives one error naming the path.
+// Reads and parses the file (standard input for "-"); a file that cannot be read, or that is not
+// a regular file (a FIFO, a directory, a device), gives one error naming the path.
 [[nodiscard]] InputScript LoadInputScript(const std::filesystem::path& path);
 
 }  // namespace app

@@ -5,12 +5,13 @@
 
 #include "app/cli.h"
 #include "app/commands.h"
+#include "platform/runtime/printable.h"
 
 int main(int argc, char** argv) {
   try {
     auto parsed = app::ParseCommandLine(argc, argv);
     if (auto* error = std::get_if<app::UsageError>(&parsed)) {
-      std::fprintf(stderr, "petcare: %s\n", error->message.c_str());
+      std::fprintf(stderr, "petcare: %s\n", engine::Printable(error->message).c_str());
       return app::kExitUsage;
     }
     auto& command = std::get<app::CommandLine>(parsed);
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     if (auto* prefs = std::get_if<app::PrefsOptions>(&command)) return app::PrintPrefs(*prefs);
     return app::RunGame(std::get<app::RunOptions>(command));
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "petcare: %s\n", e.what());
+    std::fprintf(stderr, "petcare: %s\n", engine::Printable(e.what()).c_str());
     return app::kExitFailure;
   }
 }

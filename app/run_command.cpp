@@ -1,23 +1,31 @@
-// `petcare run`: checks the input script, loads the start scene and steps the engine on simulated
-// time, then saves the preference store as the engine does when a game quits.
+// `petcare run`: checks the input script and the save, loads the start scene and steps the engine
+// on simulated time, then saves the preference store as the engine does when a game quits.
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <random>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "app/click.h"
 #include "app/commands.h"
 #include "app/input_script.h"
+#include "app/program_output.h"
 #include "app/script_player.h"
+#include "platform/display/screen_display.h"
 #include "platform/host/host.h"
 #include "platform/input/application.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/prefs/prefs_lock.h"
 #include "platform/prefs/prefs_path.h"
+#include "platform/runtime/datetime.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/printable.h"
 #include "platform/runtime/random.h"
 #include "platform/scene/scene_manager.h"
 #include "scenes/scenes.h"
@@ -29,32 +37,48 @@ std::atomic<bool> interrupted{false};
 
 extern "C" void OnSignal(int) { interrupted = true; }
 
-// Prints the log to standard output; --quiet keeps only warnings and errors.
-class ProgramLog final : public engine::LogSink {
- public:
-  explicit ProgramLog(bool quiet) : quiet_(quiet), previous_(engine::SetLogSink(this)) {}
-  ~ProgramLog() override { engine::SetLogSink(previous_); }
-  ProgramLog(const ProgramLog&) = delete;
-  ProgramLog& operator=(const ProgramLog&) = delete;
+// Interrupt, terminate and hang-up stop the run, which then saves. A closed pipe and a file-size
+// limit become failed writes the program reports, instead of killing it before it saves.
+void InstallSignals() {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, OnSignal);
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+}
 
-  void Write(const engine::LogEntry& entry) override {
-    if (quiet_ && entry.level == engine::LogLevel::Info) return;
-    std::fprintf(stdout, "%s: %s\n", engine::LogLevelName(entry.level).data(), entry.message.c_str());
-    std::fflush(stdout);
-  }
-
- private:
-  bool quiet_;
-  engine::LogSink* previous_;
-};
+void Fail(std::string_view message) { std::fprintf(stderr, "petcare: %s\n", engine::Printable(message).c_str()); }
 
 std::optional<std::string> StartScene(const RunOptions& options) {
   if (options.scene) {
     if (engine::SceneRegistry::IndexOf(*options.scene) >= 0) return options.scene;
-    std::fprintf(stderr, "petcare: there is no scene named '%s'\n", options.scene->c_str());
+    Fail(fmt::format("there is no scene named '{}'", *options.scene));
     return std::nullopt;
   }
   return engine::SceneRegistry::NameAt(0);  // empty when the build has no scene
+}
+
+// The game's wall clock: from the start moment, it follows simulated time in a run that is not
+// real time, and the steady clock in one that is.
+void SetWallClock(const RunOptions& options, bool realTime, const engine::Engine& engine) {
+  if (!options.clockTicks && realTime) return;  // the system's own clock
+  const std::int64_t start = options.clockTicks ? *options.clockTicks : engine::DateTime::UtcNow().Ticks();
+  if (realTime) {
+    const auto began = std::chrono::steady_clock::now();
+    engine::DateTime::SetClock([start, began] {
+      const auto elapsed = std::chrono::steady_clock::now() - began;
+      return start + std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
+                         elapsed)
+                         .count();
+    });
+    return;
+  }
+  engine::DateTime::SetClock([start, &engine] {
+    return start + std::llround(engine.time().unscaledTime * engine::TimeSpan::TicksPerSecond);
+  });
+}
+
+// The frame count of a run of `seconds` (a year at most, so it always fits).
+std::int64_t FramesFor(double seconds, int fps) {
+  return static_cast<std::int64_t>(std::ceil(seconds * fps - 1e-9));
 }
 
 }  // namespace
@@ -75,12 +99,30 @@ int RunGame(const RunOptions& options) {
   std::optional<std::string> scene = StartScene(options);
   if (!scene) return kExitUsage;
 
-  ProgramLog log(options.quiet);
-  engine::Random::InitState(options.seed ? *options.seed : static_cast<int>(std::random_device{}()));
-  engine::PlayerPrefs::Bind(options.prefsPath ? std::filesystem::path(*options.prefsPath)
-                                              : engine::DefaultPrefsPath());
+  // A save that could not be written is found now, before anything is played and lost.
+  const std::filesystem::path prefsPath =
+      options.prefsPath ? std::filesystem::path(*options.prefsPath) : engine::DefaultPrefsPath();
+  engine::PrefsLock lock;
+  if (!prefsPath.empty()) {
+    std::string problem = engine::SaveWriteProblem(prefsPath);
+    if (problem.empty()) problem = lock.Acquire(prefsPath);
+    if (!problem.empty()) {
+      Fail(problem);
+      return kExitFailure;
+    }
+  }
 
+  InstallSignals();
+  ProgramOutput output(options.quiet);
+  engine::Random::InitState(options.seed ? *options.seed : static_cast<int>(std::random_device{}()));
+  engine::PlayerPrefs::Bind(prefsPath);
+
+  // With neither a duration nor a script the game runs in real time until it quits or is
+  // interrupted; otherwise as fast as it can.
+  const bool realTime = !options.seconds && !options.scriptPath;
   engine::Host host;
+  SetWallClock(options, realTime, host.engine());
+  engine::InstallScreenDisplay(host.engine(), [&output](std::string_view line) { output.Screen(line); });
   if (scene->empty())
     engine::Debug::LogWarning("the build has no scene: running an empty world");
   else
@@ -89,29 +131,34 @@ int RunGame(const RunOptions& options) {
   std::optional<ScriptPlayer> player;
   if (options.scriptPath) player.emplace(std::move(commands), ClickObject);
 
-  // With neither a duration nor a script the game runs in real time until it quits or is
-  // interrupted; otherwise as fast as it can.
-  const bool realTime = !options.seconds && !options.scriptPath;
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
-
+  // --seconds is the run's length; a script alone runs until its time is used up.
+  const std::int64_t frames = options.seconds ? FramesFor(*options.seconds, options.fps) : -1;
   const float dt = 1.0f / static_cast<float>(options.fps);
-  const long frames =
-      options.seconds ? static_cast<long>(std::ceil(*options.seconds * options.fps - 1e-9)) : -1;
   const auto start = std::chrono::steady_clock::now();
-  for (long frame = 0; frames < 0 || frame < frames; ++frame) {
+  for (std::int64_t frame = 0; frames < 0 || frame < frames; ++frame) {
     if (interrupted || engine::Application::quitRequested()) break;
-    if (player) player->Advance(static_cast<float>((frame + 1) * static_cast<double>(dt)));
+    if (!options.seconds && player && player->Finished()) break;
+    const double frameTime = static_cast<double>(frame + 1) / options.fps;
+    if (player) player->Advance(frameTime);
     host.Step(dt);
-    if (player && player->Finished()) break;
-    if (realTime)
-      std::this_thread::sleep_until(start +
-                                    std::chrono::duration<double>((frame + 1) * static_cast<double>(dt)));
+    if (realTime) std::this_thread::sleep_until(start + std::chrono::duration<double>(frameTime));
   }
 
   host.engine().NotifyQuit();
   engine::PlayerPrefs::Save();
-  return engine::PlayerPrefs::LastSaveFailed() ? kExitFailure : kExitSuccess;
+  if (options.listButtons) {
+    output.Print("buttons:");
+    for (const std::string& line : engine::ListButtons(engine::CaptureScreen())) output.Print("  " + line);
+  }
+  engine::DateTime::ResetClock();
+
+  int status = engine::PlayerPrefs::LastSaveFailed() ? kExitFailure : kExitSuccess;
+  if (player && player->failedCommands() > 0) {
+    Fail(fmt::format("{} input-script command{} could not act", player->failedCommands(),
+                     player->failedCommands() == 1 ? "" : "s"));
+    status = kExitFailure;
+  }
+  return status;
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 
 #include "platform/input/input_feed.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/printable.h"
 
 namespace app {
 
@@ -16,9 +17,9 @@ using engine::InputFeed;
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, ClickHandler onClick)
     : commands_(std::move(commands)), onClick_(std::move(onClick)) {}
 
-void ScriptPlayer::Advance(float now) {
+void ScriptPlayer::Advance(double now) {
   assert(now >= lastNow_ && "simulated time does not go back");
-  const double time = std::max(static_cast<double>(now), lastNow_);
+  const double time = std::max(now, lastNow_);
   lastNow_ = time;
   while (true) {
     if (gesture_) {
@@ -30,7 +31,18 @@ void ScriptPlayer::Advance(float now) {
   }
 }
 
-bool ScriptPlayer::Finished() const { return next_ >= commands_.size() && !gesture_; }
+bool ScriptPlayer::Finished() const {
+  return next_ >= commands_.size() && !gesture_ && lastNow_ + kTimeSlack >= clock_;
+}
+
+double ScriptPlayer::Duration() const {
+  double total = 0.0;
+  for (const ScriptCommand& command : commands_) {
+    if (const auto* wait = std::get_if<WaitCommand>(&command.action)) total += wait->seconds;
+    if (const auto* drag = std::get_if<DragCommand>(&command.action)) total += drag->seconds;
+  }
+  return total;
+}
 
 bool ScriptPlayer::StepGesture(double now) {
   Gesture& g = *gesture_;
@@ -68,11 +80,13 @@ bool ScriptPlayer::Act(const ScriptCommand& command) {
         } else if constexpr (std::is_same_v<T, KeyCommand>) {
           InputFeed::SetKey(c.key, c.down);
         } else if constexpr (std::is_same_v<T, ClickCommand>) {
-          if (onClick_)
-            onClick_(c.objectName);
-          else
+          if (!onClick_) {
             engine::Debug::LogWarning(fmt::format("input script line {}: click '{}' has no click handler",
-                                                  command.line, c.objectName));
+                                                  command.line, engine::Printable(c.objectName)));
+            ++failed_;
+          } else if (!onClick_(c.objectName)) {
+            ++failed_;
+          }
         }
         return true;
       },

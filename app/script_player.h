@@ -14,6 +14,9 @@
 //          the end point it lifts there. It takes SECONDS of script time; the commands after it act
 //          no earlier than the lift frame, after the lift.
 //   touch, mouse, key, click act in the frame they are reached; click calls the click handler.
+// The script ends once every command has acted, the last gesture has lifted and the frame's time
+// has reached the script clock, so a trailing `wait` is played out.
+// A click the handler reports as failed (no such button to press) counts in failedCommands().
 
 #include <cstddef>
 #include <functional>
@@ -28,7 +31,8 @@ namespace app {
 
 class ScriptPlayer {
  public:
-  using ClickHandler = std::function<void(const std::string& objectName)>;
+  // Clicks the named object; false when it could not (the handler logs why).
+  using ClickHandler = std::function<bool(const std::string& objectName)>;
 
   // The finger tap and drag use.
   static constexpr int kGestureFinger = 0;
@@ -40,10 +44,15 @@ class ScriptPlayer {
   ScriptPlayer(std::vector<ScriptCommand> commands, ClickHandler onClick);
 
   // Applies everything due at `now` (simulated seconds, not decreasing from call to call).
-  void Advance(float now);
+  void Advance(double now);
 
-  // True once every command has acted and the last tap or drag has lifted.
+  // True once every command has acted, the last tap or drag has lifted and the last Advance's
+  // time has reached the end of the script's time.
   [[nodiscard]] bool Finished() const;
+  // The script's length: the sum of its waits and drags, in seconds.
+  [[nodiscard]] double Duration() const;
+  // Commands that could not act so far.
+  [[nodiscard]] int failedCommands() const { return failed_; }
 
  private:
   struct Gesture {
@@ -66,6 +75,7 @@ class ScriptPlayer {
   double clock_ = 0.0;
   std::optional<Gesture> gesture_;
   double lastNow_ = 0.0;
+  int failed_ = 0;
 };
 
 }  // namespace app

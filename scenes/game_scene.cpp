@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "game/controller_names.h"
-#include "game/main_game_controller.h"
-#include "game/menu_names.h"
-#include "game/rewarded_ad_manager.h"
+#include "game/ads/rewarded_ad_manager.h"
+#include "game/controller/controller_names.h"
+#include "game/controller/main_game_controller.h"
+#include "game/menu/menu_names.h"
 #include "platform/object/game_object.h"
 #include "platform/runtime/log.h"
 #include "scenes/game/scene_parts.h"

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string>
 
-#include "game/controller_names.h"
-#include "game/menu_names.h"
-#include "game/rewarded_ad_manager.h"
-#include "game/splash_loader.h"
+#include "game/ads/rewarded_ad_manager.h"
+#include "game/controller/controller_names.h"
+#include "game/loading/splash_loader.h"
+#include "game/menu/menu_names.h"
 #include "platform/animation/animator.h"
 #include "platform/object/game_object.h"
 #include "platform/runtime/log.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "game/controller_names.h"
-#include "game/main_menu_controller.h"
-#include "game/menu_map_scroller.h"
-#include "game/menu_names.h"
-#include "game/pet_care_record.h"
-#include "game/rewarded_ad_manager.h"
+#include "game/ads/rewarded_ad_manager.h"
+#include "game/common/pet_care_record.h"
+#include "game/controller/controller_names.h"
+#include "game/menu/main_menu_controller.h"
+#include "game/menu/menu_map_scroller.h"
+#include "game/menu/menu_names.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"

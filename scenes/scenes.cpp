@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/controller_names.h"
-#include "game/menu_names.h"
+#include "game/controller/controller_names.h"
+#include "game/menu/menu_names.h"
 #include "platform/scene/scene_manager.h"
 #include "scenes/demo_scenes.h"
 #include "scenes/game_scene.h"

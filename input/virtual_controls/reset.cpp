@@ -1,4 +1,4 @@
-#include "input/virtual_controls/control_event.h"
+#include "input/virtual_screen/control_event.h"
 #include "input/virtual_controls/virtual_button.h"
 #include "input/virtual_controls/virtual_joystick.h"
 

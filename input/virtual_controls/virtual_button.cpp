@@ -4,6 +4,7 @@
 
 #include "input/gestures/touch_gesture_engine.h"
 #include "input/virtual_controls/control_messages.h"
+#include "input/virtual_controls/control_touch.h"
 #include "input/virtual_screen/gui_scaler.h"
 #include "platform/gui/gui.h"
 #include "platform/input/application.h"
@@ -124,8 +125,8 @@ void VirtualButton::OnFingerHeld(const GestureInfoPtr& info) {
     ++heldCount;
     if (state == ButtonState::Pressed || state == ButtonState::Held) {
       if (heldCount >= 2) {
-        state = ButtonState::Held;
         RaiseButtonEvent(ButtonEventKind::ButtonHeld);
+        state = ButtonState::Held;
       }
     } else if (state == ButtonState::Idle) {
       fingerIndex = info->fingerIndex;
@@ -162,6 +163,17 @@ void VirtualButton::OnFingerEnded(const GestureInfoPtr& info) {
 
 void VirtualButton::LateUpdate() {
   if (state == ButtonState::Released) state = ButtonState::Idle;
+  ReleaseVanishedFinger();
+}
+
+void VirtualButton::ReleaseVanishedFinger() {
+  if (fingerIndex < 0 || IsFingerDown(fingerIndex)) return;
+  const bool report =
+      buttonEnabled && isActivated && (state == ButtonState::Pressed || state == ButtonState::Held);
+  state = ButtonState::Released;
+  fingerIndex = -1;
+  ShowNormal();
+  if (report) RaiseButtonEvent(ButtonEventKind::ButtonReleased);
 }
 
 void VirtualButton::Start() {
@@ -173,7 +185,7 @@ void VirtualButton::Start() {
 
 void VirtualButton::OnGUI() {
   if (!buttonEnabled) {
-    TouchGestureEngine::RemoveReservedArea(buttonRect);
+    reserved_.Clear();
     return;
   }
   engine::GUI::set_depth(guiDepth);
@@ -183,7 +195,7 @@ void VirtualButton::OnGUI() {
   const bool playing = engine::Application::isPlaying();
   // Without both textures the button is neither drawn nor reserved (also when one goes away later).
   if (!normalTexture || !activeTexture) {
-    if (playing) TouchGestureEngine::RemoveReservedArea(buttonRect);
+    reserved_.Clear();
     return;
   }
 
@@ -193,20 +205,17 @@ void VirtualButton::OnGUI() {
   if (engine::Application::isEditor() && showDebugArea) engine::GUI::Box(buttonRect, "");
 
   if (!currentTexture) {
-    if (playing) TouchGestureEngine::RemoveReservedArea(buttonRect);
+    reserved_.Clear();
     return;
   }
   if (isActivated) {
     engine::GUI::set_color(currentColor);
-    if (playing) {
-      TouchGestureEngine::RemoveReservedArea(buttonRect);
-      TouchGestureEngine::AddReservedArea(buttonRect);
-    }
+    if (playing) reserved_.Set(buttonRect);
   } else {
     engine::Color faded = currentColor;
     faded.a = kDeactivatedAlpha;
     engine::GUI::set_color(faded);
-    if (playing) TouchGestureEngine::RemoveReservedArea(buttonRect);
+    reserved_.Clear();
   }
   engine::GUI::DrawTexture(buttonRect, *currentTexture, engine::ScaleMode::StretchToFill);
   engine::GUI::set_color(engine::Color::white);
@@ -222,9 +231,7 @@ void VirtualButton::Unsubscribe() {
   TouchGestureEngine::FingerBegan.Remove({this, &VirtualButton::OnFingerBegan});
   TouchGestureEngine::FingerHeld.Remove({this, &VirtualButton::OnFingerHeld});
   TouchGestureEngine::FingerEnded.Remove({this, &VirtualButton::OnFingerEnded});
-  // An engine that is already gone holds no reserved areas.
-  if (engine::Application::isPlaying() && TouchGestureEngine::instance)
-    TouchGestureEngine::RemoveReservedArea(buttonRect);
+  reserved_.Clear();
 }
 
 void VirtualButton::OnDisable() { Unsubscribe(); }

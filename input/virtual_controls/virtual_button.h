@@ -11,34 +11,39 @@
 //   state     event                                              next      report
 //   idle      a finger lands inside                              pressed   ButtonPressed
 //   idle      another finger slides inside (slideIn)             pressed   ButtonPressed
-//   pressed   its finger held inside, held count reaches 2       held      ButtonHeld
+//   pressed   its finger held inside, held count reaches 2       held      ButtonHeld (first)
 //   pressed   its finger held outside                            pressed   -
 //   held      its finger held inside                             held      ButtonHeld
 //   held      held outside, keepPressedOutside                   held      ButtonHeld
 //   held      held outside, keepPressedOutside off               idle      -
 //   pressed/held  its finger lifts inside (or held with keepPressedOutside)  released  ButtonReleased
 //   pressed/held  its finger lifts otherwise                     released  -
+//   pressed/held  its finger vanishes from the touches (LateUpdate)      released  ButtonReleased
 //   released  LateUpdate                                         idle      -
 // "Inside" tests that finger's own position against the rectangle scaled to pixels and flipped to
 // screen coordinates (half-open), and needs the button enabled and activated; outside, disabled
 // or deactivated all count as outside. A second finger landing on the button takes it over.
 // Reports are raised only while the button is enabled and activated and `interaction` is 0; the
 // state changes also without them. So a tap gives pressed then released (one held report counts
-// 1), and a finger held for three frames gives pressed, held, held, released.
+// 1), and a finger held for three frames gives pressed, held, held, released. The first held
+// report is raised while the state still reads pressed. A finger the platform stops reporting
+// without an end (the gesture engine then drops it silently) releases the button in the next
+// LateUpdate, reported as a lift, so listeners never wait for a release that cannot come.
 //
 // ---- Reserved area ----
 // Each GUI pass recomputes the rectangle (so the button follows screen changes) and, when
-// activated, removes then adds it, keeping one registered copy; a deactivated or disabled button
-// removes it. A rectangle that moved is removed only if it equals the registered one, so an
-// outdated copy stays in the gesture engine's list. Without both textures the button is neither
-// drawn nor reserved. An active gesture engine must be in the scene: each GUI pass uses it.
+// activated, registers it in place of the rectangle it registered before: one copy, also after
+// the button moved. A deactivated or disabled button gives it back. Without both textures the
+// button is neither drawn nor reserved. An active gesture engine must be in the scene: each GUI
+// pass uses it.
 
 #include <cstdint>
 #include <string>
 
 #include "input/gestures/gesture_info.h"
-#include "input/virtual_controls/control_event.h"
 #include "input/virtual_controls/control_event_kinds.h"
+#include "input/virtual_controls/control_touch.h"
+#include "input/virtual_screen/control_event.h"
 #include "platform/math/color.h"
 #include "platform/math/geometry.h"
 #include "platform/math/vector.h"
@@ -136,7 +141,8 @@ class VirtualButton : public engine::Script {
   void OnDisable() override;
   void OnDestroy() override;
   void Start() override;
-  // Released becomes idle here, so every script's Update in the frame the finger lifted sees it.
+  // Released becomes idle here, so every script's Update in the frame the finger lifted sees it;
+  // then a finger that vanished releases the button.
   void LateUpdate() override;
   void OnGUI() override;
 
@@ -146,6 +152,9 @@ class VirtualButton : public engine::Script {
   void ShowNormal();
   void ShowActive();
   void Unsubscribe();
+  void ReleaseVanishedFinger();
+
+  ControlReservation reserved_;
 };
 
 }  // namespace input

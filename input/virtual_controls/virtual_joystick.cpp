@@ -278,9 +278,7 @@ void VirtualJoystick::Unsubscribe() {
   TouchGestureEngine::FingerEnded.Remove({this, &VirtualJoystick::OnFingerEnded});
   TouchGestureEngine::FingerTapped.Remove({this, &VirtualJoystick::OnFingerTapped});
   TouchGestureEngine::FingerDoubleTapped.Remove({this, &VirtualJoystick::OnFingerDoubleTapped});
-  // An engine that is already gone holds no reserved areas.
-  if (engine::Application::isPlaying() && TouchGestureEngine::instance)
-    TouchGestureEngine::RemoveReservedArea(zoneRect);
+  reserved_.Clear();
 }
 
 void VirtualJoystick::OnDisable() { Unsubscribe(); }
@@ -301,6 +299,7 @@ void VirtualJoystick::Start() {
 }
 
 void VirtualJoystick::Update() {
+  if (fingerIndex >= 0 && !IsFingerDown(fingerIndex)) Release();
   if (!useAlternateUpdate && joystickEnabled) UpdateStick();
 }
 

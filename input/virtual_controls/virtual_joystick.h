@@ -19,8 +19,11 @@
 //           StickTouchBegan. Dynamic and hidden: a finger in the area shows it centred there.
 //   held    the holding finger sets thumbOffset = its offset from C (zeroed on a disabled axis),
 //           kept within the thumb's reach; with releaseOutside, leaving the zone releases it.
-//   ended   the holding finger frees it (a dynamic one hides): StickTouchEnded. An end that is
-//           ignored leaves it held until that finger id ends again.
+//   ended   the holding finger frees it (a dynamic one hides): StickTouchEnded.
+//   gone    a holding finger that is no longer down frees it in the next Update as an end would,
+//           so the thumb returns and the movement ends: one the platform stopped reporting without
+//           an end (the gesture engine drops it silently), or one whose end was ignored (a dynamic
+//           joystick's finger lifted over a reserved area).
 //   taps    the holding finger's FingerTapped / FingerDoubleTapped: StickTapped / StickDoubleTapped.
 //
 // ---- The axis (UpdateStick, every frame while enabled and activated) ----
@@ -40,8 +43,9 @@
 #include <cstdint>
 
 #include "input/gestures/gesture_info.h"
-#include "input/virtual_controls/control_event.h"
 #include "input/virtual_controls/control_event_kinds.h"
+#include "input/virtual_controls/control_touch.h"
+#include "input/virtual_screen/control_event.h"
 #include "platform/math/color.h"
 #include "platform/math/geometry.h"
 #include "platform/math/vector.h"
@@ -319,6 +323,8 @@ class VirtualJoystick : public engine::Script {
   static void ClampRotation(const AxisBlock& block);
   static void ReturnToRest(const AxisBlock& block);
   void Unsubscribe();
+
+  ControlReservation reserved_;
 };
 
 }  // namespace input

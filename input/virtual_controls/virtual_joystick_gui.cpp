@@ -37,7 +37,7 @@ JoystickAnchor PreviewAnchor(DynamicArea area) {
 
 void VirtualJoystick::OnGUI() {
   if (!joystickEnabled) {
-    TouchGestureEngine::RemoveReservedArea(zoneRect);
+    reserved_.Clear();
     return;
   }
   engine::GUI::set_depth(guiDepth);
@@ -55,17 +55,14 @@ void VirtualJoystick::OnGUI() {
   const bool zoneDrawn = shown && showZone && zoneTexture;
   // The zone is reserved only while drawn: one hidden (or left without its texture) after it was
   // registered gives its area back.
-  if (!zoneDrawn && !isDynamic && playing) TouchGestureEngine::RemoveReservedArea(zoneRect);
+  if (!zoneDrawn && !isDynamic && playing) reserved_.Clear();
   if (zoneDrawn) {
     if (isActivated) {
       engine::GUI::set_color(zoneColor);
-      if (playing && !isDynamic) {
-        TouchGestureEngine::RemoveReservedArea(zoneRect);
-        TouchGestureEngine::AddReservedArea(zoneRect);
-      }
+      if (playing && !isDynamic) reserved_.Set(zoneRect);
     } else {
       engine::GUI::set_color(Faded(zoneColor));
-      if (!isDynamic) TouchGestureEngine::RemoveReservedArea(zoneRect);
+      if (!isDynamic) reserved_.Clear();
     }
     if (engine::Application::isEditor() && showDebugArea) engine::GUI::Box(zoneRect, "");
     engine::GUI::DrawTexture(zoneRect, *zoneTexture, engine::ScaleMode::StretchToFill, true);

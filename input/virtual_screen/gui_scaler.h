@@ -18,11 +18,13 @@
 // and they keep their last values after the scaler is gone. Every scaler that runs recomputes
 // them from its own reference size when the screen changes.
 
+#include "input/virtual_screen/control_event.h"
 #include "input/virtual_screen/singleton_behaviour.h"
 #include "platform/math/geometry.h"
-#include "platform/runtime/event.h"
 
 namespace input {
+
+enum class ScalerEventKind { ScreenResized };
 
 class GuiScaler : public SingletonBehaviour<GuiScaler> {
  public:
@@ -37,8 +39,10 @@ class GuiScaler : public SingletonBehaviour<GuiScaler> {
   float previousScreenWidth = 0.0f;
   float previousScreenHeight = 0.0f;
 
-  // Raised by a scaler's Update after the ratios were recomputed for a new screen size.
-  static inline engine::Event<> ScreenResized;
+  // Raised by a scaler's Update after the ratios were recomputed for a new screen size. Its
+  // handlers take nothing and return nothing.
+  using ScreenResizedHandler = ControlHandler<ScalerEventKind::ScreenResized>;
+  static inline ControlEvent<ScalerEventKind::ScreenResized> ScreenResized;
   // The virtual screen, in virtual units, and real pixels per virtual unit.
   static inline float virtualWidth = 1024.0f;
   static inline float virtualHeight = 768.0f;

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/object/build_scope.h"
 #include "platform/object/game_object.h"
-#include "platform/object/world.h"
 
 namespace input {
 
@@ -56,16 +56,17 @@ T& SingletonBehaviour<T>::Instance() {
   }
 
   // Built as one unit so that T's Awake already sees the object's final name.
-  engine::detail::World& world = engine::detail::CurrentWorld();
-  world.BeginBuild();
-  engine::GameObject& object = engine::GameObject::Create(std::string(SingletonObjectNamePrefix));
-  T& created = object.AddComponent<T>();
-  object.name += created.TypeName();
-  world.EndBuild();
+  T* created = nullptr;
+  {
+    engine::BuildScope scope;
+    engine::GameObject& object = engine::GameObject::Create(std::string(SingletonObjectNamePrefix));
+    created = &object.AddComponent<T>();
+    object.name += created->TypeName();
+  }
 
-  set_instance(&created);
-  static_cast<SingletonBehaviour&>(created).OnInstanceCreated();
-  return created;
+  set_instance(created);
+  static_cast<SingletonBehaviour&>(*created).OnInstanceCreated();
+  return *created;
 }
 
 }  // namespace input

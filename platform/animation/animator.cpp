@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "platform/animation/animation_service.h"
+#include "platform/animation/animator_controller.h"
+#include "platform/animation/controller_run.h"
 #include "platform/loop/guard.h"
 #include "platform/loop/time.h"
 #include "platform/math/mathf.h"
@@ -49,33 +51,72 @@ int Animator::StringToHash(std::string_view name) noexcept {
   return static_cast<int>(~crc);
 }
 
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
 // ---------------------------------------------------------------------------------------------
 // Scene set-up
 
-void Animator::AddState(std::string name, float lengthSeconds, bool loop, int layer) {
-  if (layer < 0) {
+void Animator::AddStateEntry(State state) {
+  if (state.layer < 0) {
     Debug::LogWarning(fmt::format("Animator on '{}': state '{}' needs a layer index >= 0, not {}",
-                                  this->name(), name, layer));
+                                  this->name(), state.name, state.layer));
     return;
   }
-  const int hash = StringToHash(name);
-  if (layer < layerCount() && FindState(hash, layer) >= 0) {
-    Debug::LogWarning(
-        fmt::format("Animator on '{}': state '{}' already exists on layer {}", this->name(), name, layer));
+  state.nameHash = StringToHash(state.name);
+  if (state.layer < layerCount() && FindState(state.nameHash, state.layer) >= 0) {
+    Debug::LogWarning(fmt::format("Animator on '{}': state '{}' already exists on layer {}", this->name(),
+                                  state.name, state.layer));
     return;
   }
-  if (!(lengthSeconds > 0) || !std::isfinite(lengthSeconds)) {
-    Debug::LogWarning(fmt::format("Animator on '{}': state '{}' has length {}; using 1 s", this->name(), name,
-                                  lengthSeconds));
-    lengthSeconds = 1;
+  if (!(state.length > 0) || !std::isfinite(state.length)) {
+    Debug::LogWarning(fmt::format("Animator on '{}': state '{}' has length {}; using 1 s", this->name(),
+                                  state.name, state.length));
+    state.length = 1;
   }
+  const int layer = state.layer;
   if (layer >= layerCount()) layers_.resize(static_cast<std::size_t>(layer) + 1);
-  states_.push_back(State{std::move(name), hash, lengthSeconds, loop, layer, Vector3{}});
+  states_.push_back(std::move(state));
   Layer& l = layers_[static_cast<std::size_t>(layer)];
   if (l.current < 0) {
     l.current = static_cast<int>(states_.size()) - 1;
     l.time = 0;
   }
+}
+
+void Animator::AddState(std::string name, float lengthSeconds, bool loop, int layer) {
+  State state;
+  state.name = std::move(name);
+  state.length = lengthSeconds;
+  state.loop = loop;
+  state.layer = layer;
+  AddStateEntry(std::move(state));
+}
+
+void Animator::AddState(std::string name, const AssetRef<AnimationClip>& clip, int layer) {
+  if (!clip) {
+    Debug::LogWarning(fmt::format("Animator on '{}': state '{}' has no clip; using 1 s", this->name(), name));
+    return AddState(std::move(name), 1.0f, false, layer);
+  }
+  State state;
+  state.name = std::move(name);
+  state.length = clip->length();
+  state.loop = clip->loop();
+  state.layer = layer;
+  state.clip = clip;
+  AddStateEntry(std::move(state));
+}
+
+void Animator::SetController(const AssetRef<AnimatorController>& controller) {
+  if (run_) {
+    WarnOnce("controller", "already runs a controller; the second one is ignored");
+    return;
+  }
+  if (!controller) {
+    WarnOnce("controller", "the controller to run is missing");
+    return;
+  }
+  run_ = std::make_unique<detail::ControllerRun>(*this, controller);
 }
 
 void Animator::AddParameter(std::string name, AnimatorParameterType type, float defaultValue) {
@@ -102,6 +143,7 @@ void Animator::SetDefaultState(std::string_view name, int layer) {
   Layer& l = layers_[static_cast<std::size_t>(states_[static_cast<std::size_t>(i)].layer)];
   l.current = i;
   l.time = 0;
+  l.keysStarted = false;
 }
 
 void Animator::SetRootVelocity(std::string_view stateName, const Vector3& localUnitsPerSecond, int layer) {
@@ -275,13 +317,25 @@ void Animator::Enter(int stateIndex, float normalizedTime, float duration, bool 
   const State& s = states_[static_cast<std::size_t>(stateIndex)];
   Layer& l = layers_[static_cast<std::size_t>(s.layer)];
   const bool keepRunning = l.current == stateIndex && normalizedTime == kKeepTime;
+  l.last = AnimatorTransition{s.name, duration, crossFade, Time::frameCount()};
+  if (run_ && s.layer == 0) run_->EndBlend();
   if (!keepRunning) {
     l.current = stateIndex;
     const float start = std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) : 0.0f;
     l.time = static_cast<double>(start) * s.length;
+    l.keysStarted = true;
+    ApplyKeys(s.clip, -1, l.time);
   }
-  l.last = AnimatorTransition{s.name, duration, crossFade, Time::frameCount()};
 }
+
+void Animator::ApplyKeys(AssetRef<AnimationClip> clip, double from, double to) {
+  if (!clip) return;
+  for (const ClipKey* key : clip->KeysBetween(from, to))
+    if (std::string problem = ApplyClipKey(gameObject(), *key); !problem.empty())
+      WarnOnce(fmt::format("key:{}:{}:{}", clip->name, key->path, static_cast<int>(key->property)), problem);
+}
+
+bool Animator::IsInTransition(int layer) const { return layer == 0 && run_ && run_->blending(); }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
   Enter(ResolveState(StringToHash(stateName), stateName, layer), normalizedTime, 0, false);
@@ -331,8 +385,16 @@ const AnimatorTransition& Animator::lastTransition(int layer) const {
 
 void Animator::Advance(float deltaTime) {
   const double step = static_cast<double>(deltaTime) * speed;
-  for (Layer& l : layers_)
-    if (l.current >= 0) l.time = std::max(0.0, l.time + step);
+  for (std::size_t i = 0; i < layers_.size(); ++i) {
+    Layer& l = layers_[i];
+    if (l.current < 0) continue;
+    const double before = l.keysStarted ? l.time : -1.0;
+    l.keysStarted = true;
+    l.time = std::max(0.0, l.time + step);
+    // A blend under way plays its target's keys instead (the controller run does).
+    if (!(i == 0 && IsInTransition(0))) ApplyKeys(states_[static_cast<std::size_t>(l.current)].clip, before, l.time);
+  }
+  if (run_) run_->Step(step);
 
   deltaPosition_ = Vector3{};
   if (!layers_.empty() && layers_[0].current >= 0) {

@@ -2,8 +2,9 @@
 // The Animator: named states with clip lengths, per layer, and named parameters, headless.
 //
 // The scene defines the animator once: its states (name, clip length in seconds, looping or not,
-// layer index) and its parameters (name, type, default value). There are no transition graphs:
-// scripts change states with Play and CrossFade and read parameters back, and so do tests.
+// layer index) and its parameters (name, type, default value), or gives it an AnimatorController
+// (animator_controller.h) whose transitions then move layer 0 as the parameters say. Scripts also
+// change states with Play and CrossFade and read parameters back, and so do tests.
 //
 // Decisions (the frame-by-frame behaviour scripts rely on):
 // - The first state added on a layer is its default and is current from the start, at time 0;
@@ -19,7 +20,11 @@
 // - A disabled or inactive animator keeps its states and parameter values.
 // - A parameter, state or layer the animator lacks, or a parameter of another type, gives one
 //   warning line per (animator, name) and no effect; getters then return 0 / false.
-// - Triggers stay set until ResetTrigger (nothing consumes them); IsTriggerSet reads them.
+// - Triggers stay set until ResetTrigger or until a controller's transition that tests them fires;
+//   IsTriggerSet reads them.
+// - A state's clip keys (animation_clip.h) act as its time passes them, in every layer; entering
+//   a state acts on the keys up to its start time; a default state's keys at 0 act in its first
+//   advance.
 // - Root motion: a state may carry a root velocity (units per second, the object's local space);
 //   after each advance deltaPosition() holds the frame's displacement in world space (velocity
 //   rotated by the object's rotation, times the advanced time), then every enabled script on the
@@ -27,15 +32,23 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
+#include "platform/animation/animation_clip.h"
 #include "platform/math/vector.h"
 #include "platform/object/component.h"
+#include "platform/render/asset_ref.h"
 
 namespace engine {
+
+class AnimatorController;
+namespace detail {
+struct ControllerRun;
+}  // namespace detail
 
 enum class AnimatorParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 
@@ -74,6 +87,8 @@ struct AnimatorTransition {
 class Animator final : public Behaviour {
  public:
   ENGINE_COMPONENT(Animator)
+  Animator();
+  ~Animator() override;
 
   // Play/CrossFade layer meaning "the layer that holds the state".
   static constexpr int kAnyLayer = -1;
@@ -86,6 +101,12 @@ class Animator final : public Behaviour {
   // Scene set-up. Duplicates (same state name on a layer, same parameter name) are a warning and
   // keep the first; a non-positive or non-finite length is a warning and becomes 1 s.
   void AddState(std::string name, float lengthSeconds, bool loop, int layer = 0);
+  // A state that plays `clip` (its length, looping and keys); a clip that is none is a warning.
+  void AddState(std::string name, const AssetRef<AnimationClip>& clip, int layer = 0);
+  // Adds the controller's parameters (those the animator lacks) and its states to layer 0, makes
+  // its default state current and runs its transitions from now on. A second controller is a
+  // warning and is ignored.
+  void SetController(const AssetRef<AnimatorController>& controller);
   // The int default is truncated from defaultValue; bools and triggers are set when it is non-zero.
   void AddParameter(std::string name, AnimatorParameterType type, float defaultValue = 0);
   // Makes the state current at time 0 on its layer.
@@ -143,6 +164,8 @@ class Animator final : public Behaviour {
   [[nodiscard]] std::string currentStateName(int layer = 0) const;
   [[nodiscard]] float currentStateTime(int layer = 0) const;  // seconds in the current state
   [[nodiscard]] const AnimatorTransition& lastTransition(int layer = 0) const;
+  // Whether a controller's transition is blending toward another state on the layer.
+  [[nodiscard]] bool IsInTransition(int layer = 0) const;
   [[nodiscard]] bool HasState(std::string_view name, int layer = kAnyLayer) const;
   [[nodiscard]] bool HasParameter(std::string_view name) const;
   [[nodiscard]] const std::vector<AnimatorParameter>& parameters() const noexcept { return parameters_; }
@@ -160,11 +183,13 @@ class Animator final : public Behaviour {
     bool loop = false;
     int layer = 0;
     Vector3 rootVelocity;
+    AssetRef<AnimationClip> clip;  // none: a state without keys
   };
   struct Layer {
     int current = -1;  // index into states_
     double time = 0;   // seconds in the current state
     AnimatorTransition last;
+    bool keysStarted = false;  // whether the current state's keys at time 0 have acted
   };
 
   // Index of the parameter with that name (or id) and type; otherwise warns once and gives -1.
@@ -174,6 +199,10 @@ class Animator final : public Behaviour {
   [[nodiscard]] int FindState(int nameHash, int layer) const;
   int ResolveState(int nameHash, std::string_view label, int layer) const;  // warns when missing
   void Enter(int stateIndex, float normalizedTime, float duration, bool crossFade);
+  void AddStateEntry(State state);
+  // Acts on the clip's keys in (from, to] seconds; from < 0 includes the keys at 0. Takes its
+  // own hold of the clip: the keys may run scripts that add states.
+  void ApplyKeys(AssetRef<AnimationClip> clip, double from, double to);
   void SetFloatAt(int index, float value);
   void DampFloatAt(int index, float value, float dampTime, float deltaTime);
   void WarnOnce(const std::string& key, std::string_view message) const;
@@ -183,6 +212,9 @@ class Animator final : public Behaviour {
   std::vector<AnimatorParameter> parameters_;
   Vector3 deltaPosition_;
   mutable std::unordered_set<std::string> warned_;
+
+  friend struct detail::ControllerRun;
+  std::unique_ptr<detail::ControllerRun> run_;  // the controller of layer 0, when one is set
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "platform/animation/animation_service.h"
 #include "platform/audio/audio_service.h"
 #include "platform/gui/gui_driver.h"
+#include "platform/host/mouse_messages.h"
 #include "platform/input/input_feed.h"
 #include "platform/kits/kits.h"
 #include "platform/loop/time.h"
@@ -22,6 +23,7 @@ Host::Host() {
   InstallKits(engine_);
   InstallAudio(engine_);
   InstallPhysics(engine_);
+  InstallMouseMessages(engine_);
   InstallAnimation(engine_);
   InstallNavigation(engine_);
   InstallRender(engine_);
@@ -33,6 +35,7 @@ void ResetServicesForTests() {
   ResetKitsForTests();
   ResetAudioForTests();
   ResetPhysicsForTests();
+  ResetMouseMessagesForTests();
   ResetAnimationForTests();
   ResetNavigationForTests();
   ResetRenderForTests();

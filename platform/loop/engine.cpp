@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/loop/guard.h"
+#include "platform/object/build_scope.h"
 #include "platform/runtime/log.h"
 
 namespace engine {
@@ -404,17 +405,41 @@ void Engine::ProcessSceneLoad() {
   LoadSceneNow(std::move(load->scene), load->build);
 }
 
-void Engine::LoadSceneNow(LoadedScene scene, const std::function<void()>& build) {
-  for (GameObject* o : std::vector<GameObject*>(objects_)) {
-    Ref<GameObject> r(o);
-    if (r && !o->transform().parentPtr() && o->sceneId != kSurvivorScene) FinalizeObject(*o);
+// Destroys the active scene's objects. Objects its scripts create while it unloads (in OnDisable
+// or OnDestroy) belong to it too: they go with it, with a warning, rather than slip into the next
+// scene. A script that creates another object every time one is destroyed is cut off after a
+// bounded number of rounds.
+void Engine::UnloadActiveScene() {
+  constexpr int kMaxRounds = 16;
+  const int unloading = activeScene_.id;
+  for (int round = 0; round <= kMaxRounds; ++round) {
+    std::vector<Ref<GameObject>> roots;
+    for (GameObject* o : objects_)
+      if (o && !o->transform().parentPtr() && o->sceneId != kSurvivorScene &&
+          (round == 0 || o->sceneId == unloading))
+        roots.emplace_back(o);
+    if (roots.empty()) return;
+    if (round == kMaxRounds) {
+      Debug::LogError(fmt::format("the scene '{}' kept creating objects while it unloaded", activeScene_.name));
+      return;
+    }
+    for (const Ref<GameObject>& r : roots) {
+      if (!r) continue;
+      if (round > 0)
+        Debug::LogWarning(fmt::format("'{}' was created while the scene '{}' unloaded; it is destroyed with it",
+                                      r->name, activeScene_.name));
+      FinalizeObject(*r);
+    }
   }
+}
+
+void Engine::LoadSceneNow(LoadedScene scene, const std::function<void()>& build) {
+  UnloadActiveScene();
   scene.id = nextSceneId_++;
   activeScene_ = std::move(scene);
   time_.timeSinceLevelLoad = 0;
-  BeginBuild();
+  BuildScope scope(*this);
   Guarded(build);
-  EndBuild();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -114,6 +114,7 @@ class Engine final : public detail::World {
   void RunGui();
   void ProcessDestroys();
   void ProcessSceneLoad();
+  void UnloadActiveScene();
 
   void Reconcile(GameObject& root);
   void ReconcileComponent(Component& component);

@@ -1,6 +1,7 @@
 // The static object operations: destroy, survive scene loads, instantiate.
 #include <fmt/format.h>
 
+#include "platform/object/build_scope.h"
 #include "platform/object/game_object.h"
 #include "platform/object/prefab.h"
 #include "platform/runtime/log.h"
@@ -31,25 +32,12 @@ void Object::DontDestroyOnLoad(const Ref<Object>& object) {
 
 namespace {
 
-// Ends the build even when the prefab's builder throws, so nothing stays half-woken.
-class BuildScope {
- public:
-  explicit BuildScope(detail::World& world) : world_(world) { world_.BeginBuild(); }
-  ~BuildScope() { world_.EndBuild(); }
-  BuildScope(const BuildScope&) = delete;
-  BuildScope& operator=(const BuildScope&) = delete;
-
- private:
-  detail::World& world_;
-};
-
 template <class Place>
 Ref<GameObject> Build(const Prefab& prefab, Place&& place) {
   if (!prefab) throw ArgumentNullError("the prefab to instantiate is missing");
-  detail::World& world = detail::CurrentWorld();
   Ref<GameObject> root;
   {
-    BuildScope scope(world);
+    BuildScope scope;
     GameObject& built = prefab.build();
     built.name = fmt::format("{}{}", prefab.name, kCloneSuffix);
     place(built);

@@ -268,8 +268,6 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
   t.set_position(result.position);
   flags_ = result.flags;
   grounded_ = HasAny(flags_, CollisionFlags::Below);
-  const float dt = Time::deltaTime();
-  velocity_ = dt > 0.0f ? (result.position - start) / dt : Vector3::zero;
 
   const Ref<CharacterController> self(this);
   const Ref<GameObject> owner(gameObject());
@@ -284,6 +282,12 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     hit.moveDirection = direction;
     hit.moveLength = touch.travelled;
     detail::SendToScripts(owner, [&](Script& script) { script.OnControllerColliderHit(hit); });
+  }
+  // The hit messages still see the velocity of the move before, as a script pushing what it walks
+  // into needs: a move stopped by what it touched has none of its own.
+  if (self) {
+    const float dt = Time::deltaTime();
+    velocity_ = dt > 0.0f ? (result.position - start) / dt : Vector3::zero;
   }
   return flags_;
 }

@@ -21,10 +21,12 @@
 //     by stepOffset, carried over and set down; that is kept when it lands on ground at most
 //     stepOffset above the start and gets farther. So steps up to stepOffset are climbed and
 //     higher ones stop the controller.
-//   - Afterwards collisionFlags() is the union of the contacts, isGrounded() is Below,
-//     velocity() the displacement over Time::deltaTime(); then OnControllerColliderHit goes to
-//     the scripts on the controller's object (as physics messages do, physics.h), once for each
-//     collider touched, in the order first touched.
+//   - Afterwards collisionFlags() is the union of the contacts and isGrounded() is Below; then
+//     OnControllerColliderHit goes to the scripts on the controller's object (as physics
+//     messages do, physics.h), once for each collider touched, in the order first touched; then
+//     velocity() becomes the displacement over Time::deltaTime(). So the hit messages see this
+//     move's flags and the previous move's velocity (a move stopped by a crate has none of its
+//     own to push it with).
 // Limits: a move longer than 1024 sub-steps uses longer ones and can pass through walls thinner
 // than a sub-step; resting exactly on the ground without moving into it is no contact (a script
 // moves down a little every frame, as gravity does, to stay grounded); the controller stands on

@@ -178,7 +178,7 @@ bool SweepBox(const Shape& box, const Vector3& origin, const Vector3& direction,
   const Vector3 o = ToLocal(box, origin);
   const Vector3 d = Quaternion::Inverse(box.rotation) * direction;
   const Vector3& h = box.halfExtents;
-  if (SqrDistanceToBox(o, h) < r * r) return false;
+  if (SqrDistanceToBox(o, h) <= r * r) return false;  // starting inside or touching: not entered
   float enter = 0.0f, exit = 0.0f;
   int axis = 0;
   if (!Slab(o, d, h + Vector3(r, r, r), enter, exit, axis)) return false;
@@ -336,7 +336,9 @@ bool CastRay(const Shape& shape, const Vector3& origin, const Vector3& direction
   if (shape.kind == ShapeKind::Round) {
     const float r = shape.radius + inflate;
     const Vector3 a = shape.segmentStart(), b = shape.segmentEnd();
-    if ((origin - ClosestOnSegment(a, b, origin)).sqrMagnitude() < r * r) return false;
+    // A ray starting on the surface may enter; a sphere starting there touches, which counts as inside.
+    const float gap = (origin - ClosestOnSegment(a, b, origin)).sqrMagnitude();
+    if (gap < r * r || (inflate > 0.0f && gap <= r * r)) return false;
     if (!RayCapsule(origin, direction, a, b, r, t)) return false;
     const Vector3 at = origin + direction * t;
     distance = t;

@@ -40,8 +40,8 @@ struct Shape {
 
 // Casts a ray (unit `direction`) against the shape grown by `inflate` (0: a plain ray; > 0: a
 // sphere of that radius swept along the ray). On a hit `distance` is the entry distance (>= 0) and
-// `normal` the surface normal there. An origin strictly inside the (grown) shape never hits: a
-// cast reports only shapes it enters.
+// `normal` the surface normal there. An origin strictly inside the (grown) shape never hits, nor
+// does a swept sphere that starts touching it: a cast reports only shapes it enters.
 bool CastRay(const Shape& shape, const Vector3& origin, const Vector3& direction, float inflate,
              float& distance, Vector3& normal);
 

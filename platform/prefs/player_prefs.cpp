@@ -49,7 +49,7 @@ PrefsLoadResult PlayerPrefs::Bind(const std::filesystem::path& path) {
     return {};
   }
   PrefsLoadResult result = context.store.Load(path);
-  if (!result.ok()) Debug::LogError(result.Report());
+  for (const std::string& line : result.Report()) Debug::LogError(line);
   if (result.FileLeftInPlace()) {
     context.saveRefusal = "it could not be read at start and is kept as it is";
   }

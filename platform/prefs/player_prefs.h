@@ -29,7 +29,8 @@ class PlayerPrefs {
 
   // --- persistence
   // Loads the current store from `path` (replacing its content) and remembers the path for Save.
-  // A file that cannot be read is logged at error level (the corrupt one is moved aside first).
+  // A file with bad lines is logged at error level, one line per bad line, and copied aside; the
+  // store keeps its good entries (prefs_file.h).
   // An empty path binds no file (with a warning): the store stays in memory only.
   static PrefsLoadResult Bind(const std::filesystem::path& path);
   // The path given to Bind; empty when none.

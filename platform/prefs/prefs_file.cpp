@@ -9,11 +9,15 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "platform/prefs/prefs_store.h"
 #include "platform/prefs/prefs_text.h"
+#include "platform/runtime/printable.h"
 
 namespace engine {
 namespace {
@@ -22,6 +26,10 @@ constexpr std::string_view kHeader = "petcare-prefs 1";
 constexpr std::string_view kHeaderPrefix = "petcare-prefs ";
 // Bounds the search for a free PATH.corrupt.N name.
 constexpr int kMaxAsideCopies = 10000;
+// Bad lines reported one by one; the rest are counted.
+constexpr std::size_t kMaxReportedFaults = 20;
+// Symbolic links followed from the save path to the file, as the system's own limit.
+constexpr int kMaxLinks = 40;
 
 // ---------------------------------------------------------------- text form
 
@@ -73,48 +81,99 @@ std::optional<PrefsType> ParseType(std::string_view name) {
   return std::nullopt;
 }
 
-// Parses a whole file; on the first fault `image` is left partly filled and the fault returned.
-std::optional<ParseFault> ParseImage(std::string_view text, PrefsImage& image) {
-  std::map<std::string, std::size_t, std::less<>> firstLine;
-  std::size_t lineNumber = 0;
+// The lines of a file: each ends at a newline, and also at the end of the text when the last
+// newline is missing; a carriage return before the newline (a CRLF line end) is not part of it.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
   while (!text.empty()) {
-    ++lineNumber;
-    const std::size_t newline = text.find('\n');
-    if (newline == std::string_view::npos)
-      return ParseFault{lineNumber, "the last line has no newline (the file is cut short)"};
-    const std::string_view line = text.substr(0, newline);
-    text.remove_prefix(newline + 1);
-
-    if (line.find('\r') != std::string_view::npos) return ParseFault{lineNumber, "unescaped carriage return"};
-    if (lineNumber == 1) {
-      if (line == kHeader) continue;
-      if (line.starts_with(kHeaderPrefix)) {
-        return ParseFault{1, "unsupported format version " + Shown(line.substr(kHeaderPrefix.size()))};
-      }
-      return ParseFault{1, "not a preference file (the first line is not 'petcare-prefs 1')"};
-    }
-    const std::size_t tab1 = line.find('\t');
-    const std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
-    if (tab2 == std::string_view::npos) return ParseFault{lineNumber, "expected TYPE<TAB>KEY<TAB>VALUE"};
-
-    const std::string_view typeName = line.substr(0, tab1);
-    const auto type = ParseType(typeName);
-    if (!type) return ParseFault{lineNumber, "unknown type " + Shown(typeName)};
-    auto key = detail::UnescapePrefsText(line.substr(tab1 + 1, tab2 - tab1 - 1));
-    if (!key) return ParseFault{lineNumber, "bad escape in the key"};
-    std::string what;
-    auto value = ParseValue(*type, line.substr(tab2 + 1), what);
-    if (!value) return ParseFault{lineNumber, std::move(what)};
-
-    if (const auto seen = firstLine.find(*key); seen != firstLine.end()) {
-      return ParseFault{lineNumber,
-                        fmt::format("duplicate key {} (first on line {})", Shown(*key), seen->second)};
-    }
-    firstLine.emplace(*key, lineNumber);
-    image.emplace(std::move(*key), std::move(*value));
+    const std::size_t newline = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, newline);
+    text.remove_prefix(std::min(newline + 1, text.size()));
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.push_back(line);
   }
-  if (lineNumber == 0) return ParseFault{1, "the file is empty (no 'petcare-prefs 1' header)"};
-  return std::nullopt;
+  return lines;
+}
+
+struct Entry {
+  std::string key;
+  PrefsValue value;
+};
+
+// One `TYPE<TAB>KEY<TAB>VALUE` line; nullopt with `what` set when it is bad.
+std::optional<Entry> ParseEntry(std::string_view line, std::string& what) {
+  if (line.find('\r') != std::string_view::npos) {
+    what = "unescaped carriage return";
+    return std::nullopt;
+  }
+  const std::size_t tab1 = line.find('\t');
+  const std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
+  if (tab2 == std::string_view::npos) {
+    what = "expected TYPE<TAB>KEY<TAB>VALUE";
+    return std::nullopt;
+  }
+  const std::string_view typeName = line.substr(0, tab1);
+  const auto type = ParseType(typeName);
+  if (!type) {
+    what = "unknown type " + Shown(typeName);
+    return std::nullopt;
+  }
+  auto key = detail::UnescapePrefsText(line.substr(tab1 + 1, tab2 - tab1 - 1));
+  if (!key) {
+    what = "bad escape in the key";
+    return std::nullopt;
+  }
+  auto value = ParseValue(*type, line.substr(tab2 + 1), what);
+  if (!value) return std::nullopt;
+  return Entry{std::move(*key), std::move(*value)};
+}
+
+struct ParsedFile {
+  PrefsImage image;                // every good entry
+  std::vector<ParseFault> faults;  // the first kMaxReportedFaults, in line order
+  std::size_t unreported = 0;      // faults beyond those
+  bool isSave = false;             // the header was there: the entries were read
+};
+
+// Reads every good line. A file without the header is not a save: nothing of it is read.
+ParsedFile ParseFile(std::string_view text) {
+  ParsedFile file;
+  const auto fault = [&file](std::size_t line, std::string what) {
+    if (file.faults.size() < kMaxReportedFaults)
+      file.faults.push_back(ParseFault{line, std::move(what)});
+    else
+      ++file.unreported;
+  };
+  const std::vector<std::string_view> lines = SplitLines(text);
+  if (lines.empty()) {
+    fault(1, "the file is empty (no 'petcare-prefs 1' header)");
+    return file;
+  }
+  if (lines[0] != kHeader) {
+    if (lines[0].starts_with(kHeaderPrefix))
+      fault(1, "unsupported format version " + Shown(lines[0].substr(kHeaderPrefix.size())));
+    else
+      fault(1, "not a preference file (the first line is not 'petcare-prefs 1')");
+    return file;
+  }
+  file.isSave = true;
+  std::map<std::string, std::size_t, std::less<>> firstLine;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::size_t lineNumber = i + 1;
+    std::string what;
+    auto entry = ParseEntry(lines[i], what);
+    if (!entry) {
+      fault(lineNumber, std::move(what));
+      continue;
+    }
+    if (const auto seen = firstLine.find(entry->key); seen != firstLine.end()) {
+      fault(lineNumber, fmt::format("duplicate key {} (first on line {})", Shown(entry->key), seen->second));
+      continue;
+    }
+    firstLine.emplace(entry->key, lineNumber);
+    file.image.emplace(std::move(entry->key), std::move(entry->value));
+  }
+  return file;
 }
 
 std::string ValueText(const PrefsValue& value) {
@@ -190,36 +249,34 @@ bool ReadAll(int fd, std::string& out) {
   }
 }
 
-bool Exists(const std::filesystem::path& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
-}
-
-// Renames `from` to `to` unless `to` exists. False with errno EEXIST when it does.
-bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // The file system cannot rename without replacing: check first (racy, but only there).
-  if (Exists(to)) {
-    errno = EEXIST;
-    return false;
-  }
-  return ::rename(from.c_str(), to.c_str()) == 0;
-}
-
-// Moves a corrupt file to PATH.corrupt, or PATH.corrupt.N for the first free N.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string& reason) {
+// Writes `text` to PATH.corrupt, or PATH.corrupt.N for the first free N, never replacing a file.
+std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& path, std::string_view text,
+                                               std::string& reason) {
   for (int n = 0; n < kMaxAsideCopies; ++n) {
     std::filesystem::path aside = path;
     aside += n == 0 ? std::string(".corrupt") : ".corrupt." + std::to_string(n);
-    if (RenameNoReplace(path, aside)) return aside;
-    if (errno != EEXIST) {
+    Fd fd(::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!fd.valid()) {
+      if (errno == EEXIST) continue;
       reason = Reason(errno);
       return std::nullopt;
     }
+    const bool written = WriteAll(fd.get(), text) && ::fsync(fd.get()) == 0;
+    const int error = errno;
+    if (!fd.Close() || !written) {
+      reason = Reason(written ? errno : error);
+      ::unlink(aside.c_str());
+      return std::nullopt;
+    }
+    return aside;
   }
   reason = "too many earlier corrupt copies";
   return std::nullopt;
+}
+
+// No write permission for anyone counts as read-only even for a user the bits do not stop.
+bool WriteProtected(const std::filesystem::path& path, const struct stat& info) {
+  return (info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
 void SyncDirectory(const std::filesystem::path& directory) {
@@ -232,21 +289,25 @@ void SyncDirectory(const std::filesystem::path& directory) {
 
 // ---------------------------------------------------------------- Load
 
-std::string PrefsLoadResult::Report() const {
-  if (status != PrefsLoadStatus::Corrupt || asidePath.empty()) return error;
-  return error + " (moved aside to " + asidePath.string() + ")";
+std::vector<std::string> PrefsLoadResult::Report() const {
+  std::vector<std::string> lines = errors;
+  if (status == PrefsLoadStatus::Corrupt && !asidePath.empty()) {
+    lines.push_back(isSave ? "the good lines are kept; the original file is kept as " + asidePath.string()
+                           : "starting afresh; the file is kept as " + asidePath.string());
+  }
+  return lines;
 }
 
 bool PrefsLoadResult::FileLeftInPlace() const {
   return status == PrefsLoadStatus::Unreadable || (status == PrefsLoadStatus::Corrupt && asidePath.empty());
 }
 
-PrefsLoadResult PrefsStore::Load(const std::filesystem::path& path) {
+PrefsLoadResult PrefsStore::Load(const std::filesystem::path& path, PrefsCorruptCopy copy) {
   values_.clear();
   PrefsLoadResult result;
   const auto unreadable = [&](std::string reason) {
     result.status = PrefsLoadStatus::Unreadable;
-    result.error = "cannot read the save file " + path.string() + ": " + reason;
+    result.errors = {"cannot read the save file " + path.string() + ": " + reason};
     return result;
   };
 
@@ -263,29 +324,74 @@ PrefsLoadResult PrefsStore::Load(const std::filesystem::path& path) {
   if (!ReadAll(fd.get(), text)) return unreadable(Reason(errno));
   (void)fd.Close();
 
-  PrefsImage image;
-  if (const auto fault = ParseImage(text, image)) {
-    result.status = PrefsLoadStatus::Corrupt;
-    result.error = fmt::format("{}:{}: {}", path.string(), fault->line, fault->what);
-    std::string reason;
-    if (auto aside = MoveAside(path, reason)) {
-      result.asidePath = std::move(*aside);
-    } else {
-      result.error += "; it could not be moved aside: " + reason;
-    }
+  ParsedFile file = ParseFile(text);
+  values_ = std::move(file.image);
+  if (file.faults.empty()) {
+    result.status = PrefsLoadStatus::Loaded;
     return result;
   }
-  values_ = std::move(image);
-  result.status = PrefsLoadStatus::Loaded;
+  result.status = PrefsLoadStatus::Corrupt;
+  result.isSave = file.isSave;
+  const std::string shownPath = Printable(path.string());
+  for (const ParseFault& fault : file.faults)
+    result.errors.push_back(fmt::format("{}:{}: {}", shownPath, fault.line, fault.what));
+  if (file.unreported > 0)
+    result.errors.push_back(fmt::format("{}: and {} more bad lines", shownPath, file.unreported));
+  if (copy == PrefsCorruptCopy::Keep) {
+    std::string reason;
+    if (auto aside = CopyAside(path, text, reason))
+      result.asidePath = std::move(*aside);
+    else
+      result.errors.push_back(fmt::format("{}: it could not be copied aside: {}", shownPath, reason));
+  }
   return result;
+}
+
+std::filesystem::path SaveTarget(const std::filesystem::path& path) {
+  std::filesystem::path target = path;
+  for (int links = 0; links < kMaxLinks; ++links) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec))) return target;
+    const std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+    if (ec) return target;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target;
+}
+
+std::string SaveWriteProblem(const std::filesystem::path& path) {
+  const std::filesystem::path target = SaveTarget(path);
+  const std::string shown = Printable(target.string());
+  struct stat info {};
+  if (::stat(target.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) return shown + " is a directory";
+    if (!S_ISREG(info.st_mode)) return shown + " is not a regular file";
+    if (WriteProtected(target, info)) return shown + " is read-only";
+  } else if (errno == ENOTDIR) {
+    return shown + " lies under a file, not a directory";
+  } else if (errno != ENOENT) {
+    return shown + ": " + Reason(errno);
+  }
+  const std::filesystem::path directory = target.parent_path().empty() ? "." : target.parent_path();
+  std::error_code ec;
+  std::filesystem::create_directories(directory, ec);
+  if (ec) return "cannot create the directory " + Printable(directory.string()) + ": " + ec.message();
+  if (::stat(directory.c_str(), &info) != 0) return Printable(directory.string()) + ": " + Reason(errno);
+  if (!S_ISDIR(info.st_mode)) return shown + " lies under a file, not a directory";
+  if (WriteProtected(directory, info)) return "the directory " + Printable(directory.string()) + " is not writable";
+  return {};
 }
 
 // ---------------------------------------------------------------- Save
 
-PrefsSaveResult PrefsStore::Save(const std::filesystem::path& path) const {
+PrefsSaveResult PrefsStore::Save(const std::filesystem::path& savePath) const {
   const auto failed = [&](std::string reason) {
-    return PrefsSaveResult{"cannot write the save file " + path.string() + ": " + reason};
+    return PrefsSaveResult{"cannot write the save file " + savePath.string() + ": " + reason};
   };
+  const std::filesystem::path path = SaveTarget(savePath);
+  struct stat old {};
+  const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  if (replacing && WriteProtected(path, old)) return failed("it is read-only");
   const std::filesystem::path directory = path.parent_path();
   if (!directory.empty()) {
     std::error_code ec;
@@ -305,7 +411,9 @@ PrefsSaveResult PrefsStore::Save(const std::filesystem::path& path) const {
 
   const std::string text = SerializeImage(values_);
   int error = 0;
-  if (!WriteAll(fd.get(), text) || ::fsync(fd.get()) != 0) error = errno;
+  // The new file keeps the permissions the old one had.
+  if (replacing && ::fchmod(fd.get(), old.st_mode & 07777) != 0) error = errno;
+  if (error == 0 && (!WriteAll(fd.get(), text) || ::fsync(fd.get()) != 0)) error = errno;
   if (!fd.Close() && error == 0) error = errno;
   if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {

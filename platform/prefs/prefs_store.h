@@ -60,8 +60,10 @@ class PrefsStore {
   [[nodiscard]] std::size_t Count() const { return values_.size(); }
 
   // --- files (prefs_file.h)
-  // Replaces the whole content with the file's; on any failure the store is left empty.
-  [[nodiscard]] PrefsLoadResult Load(const std::filesystem::path& path);
+  // Replaces the whole content with the file's good entries (prefs_file.h); empty when the file
+  // is missing, unreadable or no save at all.
+  [[nodiscard]] PrefsLoadResult Load(const std::filesystem::path& path,
+                                     PrefsCorruptCopy copy = PrefsCorruptCopy::Keep);
   // Writes the whole content atomically, creating the parent directory if missing. On failure
   // the old file and the values in memory are untouched.
   [[nodiscard]] PrefsSaveResult Save(const std::filesystem::path& path) const;

@@ -21,6 +21,19 @@ std::vector<Entry>& Entries() {
   return entries;
 }
 
+SceneRegistry::Builder& ClosingStep() {
+  static SceneRegistry::Builder step;
+  return step;
+}
+
+// The scene's builder followed by the closing step.
+SceneRegistry::Builder FullBuild(const Entry& e) {
+  return [build = e.build, step = ClosingStep()] {
+    build();
+    if (step) step();
+  };
+}
+
 const Entry* At(int index) {
   auto& e = Entries();
   return index >= 0 && index < static_cast<int>(e.size()) ? &e[static_cast<std::size_t>(index)] : nullptr;
@@ -51,7 +64,12 @@ std::string SceneRegistry::NameAt(int buildIndex) {
 
 int SceneRegistry::Count() noexcept { return static_cast<int>(Entries().size()); }
 
-void SceneRegistry::Clear() { Entries().clear(); }
+void SceneRegistry::SetClosingStep(Builder step) { ClosingStep() = std::move(step); }
+
+void SceneRegistry::Clear() {
+  Entries().clear();
+  ClosingStep() = nullptr;
+}
 
 void SceneManager::LoadScene(std::string_view name) {
   int index = SceneRegistry::IndexOf(name);
@@ -70,7 +88,7 @@ void SceneManager::LoadScene(int buildIndex) {
                                 buildIndex, SceneRegistry::Count()));
     return;
   }
-  Engine::Current().RequestSceneLoad(LoadedScene{e->name, buildIndex, 0}, e->build);
+  Engine::Current().RequestSceneLoad(LoadedScene{e->name, buildIndex, 0}, FullBuild(*e));
 }
 
 bool SceneManager::LoadSceneNow(std::string_view name) {
@@ -81,7 +99,7 @@ bool SceneManager::LoadSceneNow(std::string_view name) {
         "Scene '{}' couldn't be loaded because it has not been added to the build settings", name));
     return false;
   }
-  auto build = e->build;  // the registry may change while the scene builds
+  auto build = FullBuild(*e);  // the registry may change while the scene builds
   Engine::Current().LoadSceneNow(LoadedScene{e->name, index, 0}, build);
   return true;
 }

@@ -25,6 +25,10 @@ class SceneRegistry {
   [[nodiscard]] static int IndexOf(std::string_view name) noexcept;
   [[nodiscard]] static std::string NameAt(int buildIndex);
   [[nodiscard]] static int Count() noexcept;
+  // A step every scene's build ends with: it runs after the scene's own builder, inside the same
+  // build, so what it creates wakes with the scene. None until set; setting it again replaces it.
+  static void SetClosingStep(Builder step);
+  // Forgets every scene and the closing step.
   static void Clear();
 };
 

@@ -1,5 +1,7 @@
 #include "platform/testing/headless_world.h"
 
+#include <fmt/format.h>
+
 #include "platform/input/reset.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/runtime/random.h"
@@ -31,13 +33,22 @@ void HeadlessWorld::StepFrames(int frames, float dt) {
   for (int i = 0; i < frames; ++i) Step(dt);
 }
 
-void HeadlessWorld::RunUntil(double seconds, float dt) {
-  while (engine().time().time < seconds - 1e-9) Step(dt);
+void HeadlessWorld::RunUntil(double seconds, float dt, int frameLimit) {
+  for (int frame = 0; engine().time().time < seconds - 1e-9; ++frame) {
+    if (frame == frameLimit)
+      throw RunLimitError(fmt::format("RunUntil({}) gave up after {} frames at game time {:.4g} (time scale {})",
+                                      seconds, frameLimit, engine().time().time, engine().time().timeScale));
+    Step(dt);
+  }
 }
 
-void HeadlessWorld::RunFor(double seconds, float dt) {
+void HeadlessWorld::RunFor(double seconds, float dt, int frameLimit) {
   const double end = engine().time().unscaledTime + seconds;
-  while (engine().time().unscaledTime < end - 1e-9) Step(dt);
+  for (int frame = 0; engine().time().unscaledTime < end - 1e-9; ++frame) {
+    if (frame == frameLimit)
+      throw RunLimitError(fmt::format("RunFor({}) gave up after {} frames of {} s", seconds, frameLimit, dt));
+    Step(dt);
+  }
 }
 
 }  // namespace engine::testing

@@ -10,15 +10,26 @@
 //   world.RunUntil(2.0);             // until Time::time reaches 2 s
 //   EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "MissingReferenceError"));
 
+#include <stdexcept>
 #include <string>
 
 #include "platform/host/host.h"
+#include "platform/object/build_scope.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/runtime/log.h"
 
 namespace engine::testing {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
+// The most frames RunUntil and RunFor step by default: ten minutes of 60 frames a second.
+inline constexpr int kRunFrameLimit = 36000;
+
+// Thrown by RunUntil and RunFor when the time they wait for does not come within their frame
+// limit (game time held still by a time scale of 0, say); the test fails with the message.
+class RunLimitError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class HeadlessWorld {
  public:
@@ -36,9 +47,8 @@ class HeadlessWorld {
   // Builds objects as a scene does: everything created inside `build` wakes together at its end.
   template <class F>
   void Build(F&& build) {
-    engine().BeginBuild();
+    BuildScope scope(engine());
     build();
-    engine().EndBuild();
   }
   // Loads a registered scene at once; false (and an error line) when the build lacks it.
   bool LoadScene(const std::string& name);
@@ -46,9 +56,9 @@ class HeadlessWorld {
   void Step(float dt = kFrame) { host_.Step(dt); }
   void StepFrames(int frames, float dt = kFrame);
   // Steps until Time::time has reached `seconds` (scaled game time).
-  void RunUntil(double seconds, float dt = kFrame);
+  void RunUntil(double seconds, float dt = kFrame, int frameLimit = kRunFrameLimit);
   // Steps for `seconds` more of unscaled time.
-  void RunFor(double seconds, float dt = kFrame);
+  void RunFor(double seconds, float dt = kFrame, int frameLimit = kRunFrameLimit);
 
  private:
   // Clears process-wide state before the host is built, so the new engine starts clean.

@@ -1,6 +1,6 @@
 // Game scene: the cameras and the camera points.
 
-#include "game/pet_care_record.h"
+#include "game/common/pet_care_record.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/render/camera.h"
 #include "scenes/game/scene_kit.h"

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <utility>
 
-#include "game/controller_names.h"
-#include "game/pet_care_record.h"
+#include "game/common/pet_care_record.h"
+#include "game/controller/controller_names.h"
 #include "platform/input/screen.h"
 #include "platform/object/prefab.h"
 #include "platform/physics/primitive_colliders.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "game/controller_names.h"
-#include "game/pet_care_record.h"
-#include "game/pet_stats_panel.h"
+#include "game/common/pet_care_record.h"
+#include "game/controller/controller_names.h"
+#include "game/controller/pet_stats_panel.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/controller_names.h"
-#include "game/pet_care_record.h"
+#include "game/common/pet_care_record.h"
+#include "game/controller/controller_names.h"
 #include "platform/object/prefab.h"
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_layout.h"

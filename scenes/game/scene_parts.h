@@ -3,7 +3,7 @@
 // of them by child index) and sets the controller fields that point into it. BuildGameScene
 // calls them in this order, which is also the order the objects wake and start in.
 
-#include "game/main_game_controller.h"
+#include "game/controller/main_game_controller.h"
 #include "platform/object/game_object.h"
 
 namespace scenes::game_scene {

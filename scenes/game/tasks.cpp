@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/controller_names.h"
-#include "game/pet_care_record.h"
-#include "game/pet_toggled_behaviour.h"
+#include "game/common/pet_care_record.h"
+#include "game/controller/controller_names.h"
+#include "game/controller/pet_toggled_behaviour.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/ui/canvas_group.h"
 #include "scenes/game/scene_kit.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/controller_names.h"
-#include "game/pet_touch_reactions.h"
+#include "game/controller/controller_names.h"
+#include "game/controller/pet_touch_reactions.h"
 #include "platform/audio/audio_source.h"
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_parts.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime/datetime.h"
+
 #include <string>
 #include <vector>
 
@@ -31,6 +33,8 @@ TEST(CliTest, RunWithDefaults) {
   EXPECT_FALSE(run.scriptPath);
   EXPECT_FALSE(run.seed);
   EXPECT_FALSE(run.quiet);
+  EXPECT_FALSE(run.clockTicks);
+  EXPECT_FALSE(run.listButtons);
 }
 
 TEST(CliTest, RunWithEveryOption) {
@@ -43,6 +47,11 @@ TEST(CliTest, RunWithEveryOption) {
   EXPECT_EQ(run.scriptPath, "-");
   EXPECT_EQ(run.seed, -7);
   EXPECT_TRUE(run.quiet);
+
+  const RunOptions clock = ParseRun({"run", "--clock", "2026-12-19T06:30:05Z", "--list-buttons"});
+  EXPECT_EQ(clock.clockTicks, engine::DateTime(2026, 12, 19, 6, 30, 5, engine::DateTimeKind::Utc).Ticks());
+  EXPECT_TRUE(clock.listButtons);
+  EXPECT_EQ(ParseRun({"run", "--seconds", "31536000"}).seconds, 31536000.0);
 
   const RunOptions attached = ParseRun({"run", "--fps=1000", "--seed=0", "--seconds=1e-3", "--scene=a=b"});
   EXPECT_EQ(attached.fps, 1000);
@@ -91,11 +100,22 @@ TEST(CliTest, UsageErrors) {
       {{"run", "--fps", "1001"}, "option '--fps' needs a whole number from 1 to 1000, got '1001'"},
       {{"run", "--fps", "30.5"}, "option '--fps' needs a whole number from 1 to 1000, got '30.5'"},
       {{"run", "--fps", " 30"}, "option '--fps' needs a whole number from 1 to 1000, got ' 30'"},
-      {{"run", "--seconds", "0"}, "option '--seconds' needs a positive number of seconds, got '0'"},
-      {{"run", "--seconds", "-1"}, "option '--seconds' needs a positive number of seconds, got '-1'"},
-      {{"run", "--seconds", "inf"}, "option '--seconds' needs a positive number of seconds, got 'inf'"},
-      {{"run", "--seconds", "nan"}, "option '--seconds' needs a positive number of seconds, got 'nan'"},
-      {{"run", "--seconds", "5s"}, "option '--seconds' needs a positive number of seconds, got '5s'"},
+      {{"run", "--seconds", "0"}, "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got '0'"},
+      {{"run", "--seconds", "-1"}, "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got '-1'"},
+      {{"run", "--seconds", "inf"}, "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got 'inf'"},
+      {{"run", "--seconds", "nan"}, "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got 'nan'"},
+      {{"run", "--seconds", "5s"}, "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got '5s'"},
+      {{"run", "--seconds", "31536000.5"},
+       "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got '31536000.5'"},
+      {{"run", "--clock", "2026-02-30T00:00:00Z"},
+       "option '--clock' needs a UTC time as YYYY-MM-DDTHH:MM:SSZ, got '2026-02-30T00:00:00Z'"},
+      {{"run", "--clock", "2026-01-01 00:00:00"},
+       "option '--clock' needs a UTC time as YYYY-MM-DDTHH:MM:SSZ, got '2026-01-01 00:00:00'"},
+      {{"run", "--clock", "2026-01-01T24:00:00Z"},
+       "option '--clock' needs a UTC time as YYYY-MM-DDTHH:MM:SSZ, got '2026-01-01T24:00:00Z'"},
+      {{"run", "--clock", "+026-01-01T00:00:00Z"},
+       "option '--clock' needs a UTC time as YYYY-MM-DDTHH:MM:SSZ, got '+026-01-01T00:00:00Z'"},
+      {{"run", "--list-buttons=1"}, "option '--list-buttons' takes no value"},
       {{"run", "--seed", "1.5"}, "option '--seed' needs a whole number, got '1.5'"},
       {{"run", "--seed", "99999999999"}, "option '--seed' needs a whole number, got '99999999999'"},
       {{"run", "--fps", "30", "--fps", "40"}, "option '--fps' given twice"},

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -126,8 +128,46 @@ TEST(InputScriptTest, LoadReadsTheFileAndNamesItInErrors) {
   EXPECT_THAT(LoadInputScript(missing).errors,
               ElementsAre(missing.string() + ": cannot read the input script: No such file or directory"));
   EXPECT_THAT(LoadInputScript(dir).errors,
-              ElementsAre(dir.string() + ": cannot read the input script: Is a directory"));
+              ElementsAre(dir.string() + ": cannot read the input script: not a regular file"));
+  const auto fifo = dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // refused at once: opening it to read would wait
+  EXPECT_THAT(LoadInputScript(fifo).errors,
+              ElementsAre(fifo.string() + ": cannot read the input script: not a regular file"));
   std::filesystem::remove_all(dir);
+}
+
+TEST(InputScriptTest, ACommentMayFollowACommand) {
+  const InputScript script = ParseInputScript(
+      "click Play Button # the menu's\n"
+      "wait 1\t# a second\n"
+      "click Pet#1\n",
+      "c.txt");
+  ASSERT_TRUE(script.ok()) << script.errors.front();
+  ASSERT_EQ(script.commands.size(), 3u);
+  EXPECT_EQ(std::get<ClickCommand>(script.commands[0].action).objectName, "Play Button");
+  EXPECT_EQ(std::get<WaitCommand>(script.commands[1].action).seconds, 1.0);
+  EXPECT_EQ(std::get<ClickCommand>(script.commands[2].action).objectName, "Pet#1");
+}
+
+TEST(InputScriptTest, DurationsAreBoundedToAYearAndKeptInDoublePrecision) {
+  const InputScript good = ParseInputScript("wait 31536000\nwait 0.1\ndrag 0 0 1 1 31536000\n", "d.txt");
+  ASSERT_TRUE(good.ok()) << good.errors.front();
+  EXPECT_EQ(std::get<WaitCommand>(good.commands[1].action).seconds, 0.1);  // not the float nearest 0.1
+  const InputScript bad = ParseInputScript("wait 31536000.5\ndrag 0 0 1 1 1e300\n", "d.txt");
+  EXPECT_THAT(bad.errors, ElementsAre("d.txt:1: wait needs at most 31536000 seconds (a year), got '31536000.5'",
+                                      "d.txt:2: drag needs at most 31536000 seconds (a year), got '1e300'"));
+}
+
+TEST(InputScriptTest, ErrorsAreBoundedAndShowUnprintableBytesEscaped) {
+  std::string text = std::string("cl\x1b[2Jick\0x\n", 12) + "key caf\xc3\xa9\x07 down\n";
+  for (int i = 0; i < 30; ++i) text += "jump\n";
+  const InputScript script = ParseInputScript(text, "bad\nname");
+  ASSERT_EQ(script.errors.size(), 21u);
+  EXPECT_EQ(script.errors[0], "bad\\nname:1: unknown command 'cl\\x1B[2Jick\\x00x'");
+  EXPECT_EQ(script.errors[1], "bad\\nname:2: unknown key name 'caf\xc3\xa9\\x07'");
+  EXPECT_EQ(script.errors[19], "bad\\nname:20: unknown command 'jump'");
+  EXPECT_EQ(script.errors[20], "bad\\nname: and 12 more");
+  EXPECT_THAT(script.commands, IsEmpty());
 }
 
 }  // namespace

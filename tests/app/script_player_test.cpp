@@ -33,7 +33,10 @@ class ScriptPlayerTest : public ::testing::Test {
     InputScript script = ParseInputScript(text, "test.txt");
     ASSERT_TRUE(script.ok()) << script.errors.front();
     player_.emplace(std::move(script.commands),
-                    [this](const std::string& name) { clicks_.emplace_back(frame_, name); });
+                    [this](const std::string& name) {
+                      clicks_.emplace_back(frame_, name);
+                      return name != "Missing";
+                    });
   }
 
   // One engine frame: the player, then the input snapshot, as the program's loop does.
@@ -47,7 +50,7 @@ class ScriptPlayerTest : public ::testing::Test {
   std::optional<ScriptPlayer> player_;
   std::vector<std::pair<int, std::string>> clicks_;  // (frame, object name)
   int frame_ = 0;
-  float now_ = 0.0f;
+  double now_ = 0.0;
 };
 
 struct TouchRow {
@@ -168,6 +171,40 @@ TEST_F(ScriptPlayerTest, CommandsAtOneTimeActInOneFrameInScriptOrder) {
   Frame();
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
   EXPECT_EQ(Input::GetTouch(0).deltaPosition.y, 2.0f);
+  EXPECT_TRUE(player_->Finished());
+}
+
+TEST_F(ScriptPlayerTest, ATrailingWaitIsPlayedOut) {
+  Load("key a down\nwait 0.1\n");
+  EXPECT_DOUBLE_EQ(player_->Duration(), 0.1);
+  for (int f = 0; f <= 6; ++f) {
+    Frame();
+    EXPECT_EQ(player_->Finished(), f >= 6) << f;  // frame 6 is at 0.1 s
+  }
+}
+
+TEST_F(ScriptPlayerTest, ClicksThatCannotActAreCountedAndTheScriptGoesOn) {
+  Load("click Missing\nclick Play\nclick Missing\nkey b down\n");
+  Frame();
+  EXPECT_EQ(player_->failedCommands(), 2);
+  EXPECT_THAT(clicks_, ElementsAre(Pair(0, "Missing"), Pair(0, "Play"), Pair(0, "Missing")));
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::B));
+}
+
+TEST_F(ScriptPlayerTest, TheClockStaysExactOverALongScript) {
+  // A day of waits summed in double precision still lands on the frame it names.
+  std::string text;
+  for (int i = 0; i < 8640; ++i) text += "wait 10\n";
+  text += "key c down\n";
+  Load(text);
+  EXPECT_DOUBLE_EQ(player_->Duration(), 86400.0);
+  player_->Advance(86400.0 - 1.0 / 60.0);
+  EXPECT_FALSE(player_->Finished());
+  InputFeed::BeginFrame(kDt);
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::C));
+  player_->Advance(86400.0);
+  InputFeed::BeginFrame(kDt);
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::C));
   EXPECT_TRUE(player_->Finished());
 }
 

@@ -9,7 +9,7 @@
 #include "input/demos/demo_names.h"
 #include "input/gestures/touch_gesture_engine.h"
 #include "input/stroke_player/stroke_gesture_player.h"
-#include "input/virtual_controls/control_event.h"
+#include "input/virtual_screen/control_event.h"
 #include "input/virtual_controls/control_messages.h"
 #include "input/virtual_controls/virtual_joystick.h"
 #include "input/virtual_screen/gui_scaler.h"

@@ -296,6 +296,55 @@ TEST_F(ButtonPressTest, KeepsExactlyOneReservedCopyWhileActivatedAndNoneOtherwis
   EXPECT_EQ(Reserved(button.buttonRect), 0);
 }
 
+TEST_F(ButtonPressTest, AMovedButtonKeepsOneReservedAreaAndGivesItBack) {
+  VirtualButton& other = AddButton("Other");
+  other.set_Anchor(ButtonAnchor::TopLeft);
+  for (int move = 1; move <= 50; ++move) {
+    button.set_Offset({-static_cast<float>(move), 0});
+    Step();
+  }
+  EXPECT_EQ(gestures->reservedAreas.size(), 2u);  // one each
+  EXPECT_EQ(Reserved(button.buttonRect), 1);
+  EXPECT_EQ(Reserved(other.buttonRect), 1);
+  button.isActivated = false;
+  Step();
+  EXPECT_EQ(gestures->reservedAreas, std::vector<engine::Rect>{other.buttonRect});
+}
+
+// The platform forgets a touch without an end: the button lets go of it as if it lifted.
+TEST_F(ButtonPressTest, AFingerThatVanishesReleasesTheButton) {
+  ExpectPresses({
+      {Down(1, kInX, kInY), "ButtonPressed", State::Pressed},
+      {Hold, "ButtonHeld", State::Held},
+      {[] { engine::InputFeed::Reset(); }, "ButtonReleased", State::Held},  // gone: seen in LateUpdate
+      {Hold, "", State::Released},
+      {Hold, "", State::Idle},
+  });
+  EXPECT_EQ(button.fingerIndex, -1);
+  EXPECT_EQ(button.currentTexture.Get(), button.normalTexture.Get());
+
+  ExpectPresses({  // a press that never reached held
+      {Down(2, kInX, kInY), "ButtonPressed", State::Pressed},
+      {[] { engine::InputFeed::Reset(); }, "ButtonReleased", State::Pressed},
+      {Hold, "", State::Released},
+  });
+}
+
+// A ButtonHeld listener polling the state: the first held report comes while it still reads
+// pressed, the later ones while it reads held.
+TEST_F(ButtonPressTest, TheFirstHeldReportComesBeforeTheStateTurnsHeld) {
+  static std::vector<State> seen;
+  static VirtualButton* polled = nullptr;
+  seen.clear();
+  polled = &button;
+  const VirtualButton::ButtonHeldHandler poll(+[](const std::string&) { seen.push_back(polled->state); });
+  VirtualButton::ButtonHeld.Add(poll);
+  engine::InputFeed::TouchDown(1, {kInX, kInY});
+  Steps(3);
+  VirtualButton::ButtonHeld.Remove(poll);
+  EXPECT_EQ(seen, (std::vector<State>{State::Pressed, State::Held}));
+}
+
 TEST_F(ButtonPressTest, ATouchOnTheButtonIsFlaggedForOtherGestureListeners) {
   Step();
   static std::vector<bool> flags;

@@ -467,15 +467,17 @@ TEST_F(DynamicJoystickTest, AreasSplitTheScreenAtItsHalfInWholePixels) {
   }
 }
 
-TEST_F(DynamicJoystickTest, AnEndOverAnotherControlsAreaIsIgnoredUntilThatFingerEndsElsewhere) {
+// The end report over another control's area is ignored, but the finger is gone all the same:
+// the joystick lets go of it in that frame rather than stay held (and moving) by no finger.
+TEST_F(DynamicJoystickTest, AnEndOverAnotherControlsAreaStillFreesTheJoystickOnceTheFingerIsGone) {
   TouchGestureEngine::AddReservedArea({896, 640, 128, 128});  // screen x 896.., y ..128
   ExpectFrames({
       {Down(1, 300, 300), ""},
       {Move(1, 960, 64), ""},
-      {Up(1), ""},
+      {Up(1), "StickTouchEnded"},
   });
-  EXPECT_EQ(joystick.fingerIndex, 1);
-  EXPECT_TRUE(joystick.isVisible);
+  EXPECT_EQ(joystick.fingerIndex, -1);
+  EXPECT_FALSE(joystick.isVisible);
   ExpectFrames({
       {Down(1, 300, 300), ""},
       {Up(1), "StickTapped StickTouchEnded"},
@@ -504,6 +506,28 @@ TEST_F(JoystickTest, TheZoneIsReservedOnceAndTouchesOnItAreFlaggedForOtherListen
   Step();
   EXPECT_EQ(flags, (std::vector<bool>{true, false}));
   EXPECT_EQ(joystick.fingerIndex, 1) << "the static joystick takes touches on its own zone";
+}
+
+TEST_F(JoystickTest, AMovedJoystickKeepsOneReservedZone) {
+  for (int move = 1; move <= 50; ++move) {
+    joystick.set_Offset({static_cast<float>(move), 0});
+    Step();
+  }
+  EXPECT_EQ(gestures->reservedAreas, std::vector<engine::Rect>{joystick.zoneRect});
+}
+
+// The platform forgets the thumb's touch without an end: the joystick lets go and the movement
+// ends, so a pet driven by it stops.
+TEST_F(JoystickTest, AFingerThatVanishesReleasesTheJoystickAndEndsTheMove) {
+  EXPECT_EQ(Push(60, 0), "StickMoveBegan StickMoved");
+  ExpectFrames({
+      {Hold, "StickMoved"},
+      {[] { engine::InputFeed::Reset(); }, "StickTouchEnded StickMoveEnded"},
+      {Hold, ""},
+  });
+  EXPECT_EQ(joystick.fingerIndex, -1);
+  ExpectVector(joystick.StickAxis(), {0, 0});
+  ExpectVector(joystick.thumbOffset, {0, 0});
 }
 
 TEST_F(JoystickTest, TheZoneIsNotReservedWhileDeactivatedDisabledOrWithoutItsTexture) {

@@ -58,9 +58,19 @@ TEST_F(GuiScalerTest, ScaleRect) {
   EXPECT_EQ(GuiScaler::ScaleRect(Rect(10, 20, 30, 40)), Rect(20, 40, 60, 80));
 }
 
+// A subscriber of its own kind, holding its handler as the event's handler type.
+struct ResizeWatcher {
+  int calls = 0;
+  void OnScreenResized() { ++calls; }
+};
+
 TEST_F(GuiScalerTest, ResizeIsAnnouncedOncePerChangedFrame) {
   resized = 0;
+  ResizeWatcher watcher;
+  const GuiScaler::ScreenResizedHandler watch(&watcher, &ResizeWatcher::OnScreenResized);
   GuiScaler::ScreenResized.Add(&OnResized);
+  GuiScaler::ScreenResized.Add(watch);
+  EXPECT_EQ(GuiScaler::ScreenResized.Count(), 2);
   Screen::SetResolution(2048, 1536);
   world.Create("Scaler").AddComponent<GuiScaler>();
   world.Step();
@@ -74,7 +84,10 @@ TEST_F(GuiScalerTest, ResizeIsAnnouncedOncePerChangedFrame) {
   EXPECT_FLOAT_EQ(GuiScaler::xRatio, 2048.0f / 768.0f);
   world.StepFrames(3);
   EXPECT_EQ(resized, 1);
+  EXPECT_EQ(watcher.calls, 1);
   GuiScaler::ScreenResized.Remove(&OnResized);
+  GuiScaler::ScreenResized.Remove(watch);
+  EXPECT_EQ(GuiScaler::ScreenResized.Count(), 0);
 }
 
 TEST_F(GuiScalerTest, SecondScalerRecomputesFromItsOwnReference) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "input/virtual_screen/gui_scaler.h"
 #include "platform/testing/headless_world.h"
 
@@ -15,6 +17,23 @@ class Counted : public SingletonBehaviour<Counted> {
 
  protected:
   void OnInstanceCreated() override { ++created; }
+};
+
+// Its constructor throws while `failing` is set, as a component that cannot be made would.
+class Fragile : public SingletonBehaviour<Fragile> {
+ public:
+  ENGINE_COMPONENT(Fragile)
+  static inline bool failing = false;
+  Fragile() {
+    if (failing) throw std::runtime_error("cannot be made");
+  }
+};
+
+class Woken : public engine::Script {
+ public:
+  ENGINE_COMPONENT(Woken)
+  void Awake() override { awoken = true; }
+  bool awoken = false;
 };
 
 class SingletonBehaviourTest : public ::testing::Test {
@@ -59,6 +78,17 @@ TEST_F(SingletonBehaviourTest, ADestroyedInstanceIsReplaced) {
   Counted& next = Counted::Instance();
   EXPECT_NE(next.GetInstanceID(), firstId);
   EXPECT_EQ(next.created, 1);
+}
+
+TEST_F(SingletonBehaviourTest, AThrowWhileCreatingTheInstanceLeavesNoBuildOpen) {
+  Fragile::failing = true;
+  EXPECT_THROW((void)Fragile::Instance(), std::runtime_error);
+  Fragile::failing = false;
+  Woken& later = world.Create("Later").AddComponent<Woken>();
+  EXPECT_TRUE(later.awoken);  // woken at once: no build is left waiting for its end
+  Fragile& made = Fragile::Instance();
+  EXPECT_EQ(Fragile::instance().Get(), &made);
+  Fragile::set_instance(nullptr);
 }
 
 TEST_F(SingletonBehaviourTest, GuiScalerMadeOnDemandHasTheDefaults) {

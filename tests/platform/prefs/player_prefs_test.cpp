@@ -90,23 +90,23 @@ TEST_F(PlayerPrefsTest, BoundValuesSurviveARestart) {
   EXPECT_TRUE(log.Entries().empty());
 }
 
-TEST_F(PlayerPrefsTest, ACorruptFileIsLoggedOnceMovedAsideAndThenSavedAfresh) {
+TEST_F(PlayerPrefsTest, ACorruptFileIsLoggedKeptAsideAndSavedWithItsGoodLines) {
   fs::create_directories(path_.parent_path());
-  WriteFile(path_, "petcare-prefs 1\nint\tCoins\tlots\n");
+  WriteFile(path_, "petcare-prefs 1\nint\tCoins\tlots\nint\tLevel\t4\n");
   LogCapture log;
   const PrefsLoadResult result = PlayerPrefs::Bind(path_);
   EXPECT_EQ(result.status, PrefsLoadStatus::Corrupt);
-  ASSERT_EQ(log.Count(LogLevel::Error), 1u);
-  const std::string line = log.Messages(LogLevel::Error)[0];
-  EXPECT_TRUE(line.starts_with(path_.string() + ":2: bad int value 'lots'")) << line;
-  EXPECT_NE(line.find(path_.string() + ".corrupt"), std::string::npos) << line;
-  EXPECT_EQ(PlayerPrefs::Store().Count(), 0u);
+  const auto errors = log.Messages(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0], path_.string() + ":2: bad int value 'lots'");
+  EXPECT_NE(errors[1].find(path_.string() + ".corrupt"), std::string::npos) << errors[1];
+  EXPECT_EQ(PlayerPrefs::GetInt("Level"), 4);
 
   PlayerPrefs::SetInt("Coins", 3);
   PlayerPrefs::Save();
   EXPECT_FALSE(PlayerPrefs::LastSaveFailed());
-  EXPECT_EQ(ReadFile(path_), "petcare-prefs 1\nint\tCoins\t3\n");
-  EXPECT_EQ(ReadFile(path_.string() + ".corrupt"), "petcare-prefs 1\nint\tCoins\tlots\n");
+  EXPECT_EQ(ReadFile(path_), "petcare-prefs 1\nint\tCoins\t3\nint\tLevel\t4\n");
+  EXPECT_EQ(ReadFile(path_.string() + ".corrupt"), "petcare-prefs 1\nint\tCoins\tlots\nint\tLevel\t4\n");
 }
 
 TEST_F(PlayerPrefsTest, AFailedSaveIsLoggedAndRemembered) {

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/prefs/prefs_store.h"
 #include "platform/runtime/log.h"
@@ -30,7 +32,7 @@ class PrefsFileTest : public ::testing::Test {
     EXPECT_TRUE(saved.ok()) << saved.error;
     PrefsStore loaded;
     const PrefsLoadResult result = loaded.Load(path_);
-    EXPECT_EQ(result.status, PrefsLoadStatus::Loaded) << result.error;
+    EXPECT_EQ(result.status, PrefsLoadStatus::Loaded) << ::testing::PrintToString(result.errors);
     return loaded;
   }
 
@@ -190,6 +192,19 @@ TEST_F(PrefsFileTest, FailedSaveReportsAndKeepsOldFileAndMemory) {
   EXPECT_TRUE(fs::is_directory(dir_ / "a-directory" / "inside"));
 }
 
+TEST_F(PrefsFileTest, LineEndsOfOtherToolsAndAMissingLastNewlineAreRead) {
+  for (const std::string text : {"petcare-prefs 1\r\nint\ta\t1\r\nstring\tname\tBo\r\n",
+                                 "petcare-prefs 1\nint\ta\t1\nstring\tname\tBo"}) {
+    WriteFile(path_, text);
+    PrefsStore store;
+    const PrefsLoadResult result = store.Load(path_);
+    EXPECT_EQ(result.status, PrefsLoadStatus::Loaded) << ::testing::PrintToString(result.errors);
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_EQ(store.GetString("name"), "Bo");
+    EXPECT_FALSE(fs::exists(dir_ / "prefs.txt.corrupt"));
+  }
+}
+
 struct CorruptCase {
   const char* name;
   std::string text;
@@ -197,58 +212,109 @@ struct CorruptCase {
   const char* what;
 };
 
-const CorruptCase kCorruptCases[] = {
+// Files that are no save at all: nothing is read.
+const CorruptCase kNotASaveCases[] = {
     {"empty", "", 1, "the file is empty"},
     {"no header", "int\tCoins\t1\n", 1, "not a preference file"},
-    {"other version", "petcare-prefs 2\n", 1, "unsupported format version '2'"},
-    {"unknown type", "petcare-prefs 1\nint\ta\t1\nbool\tb\t1\n", 3, "unknown type 'bool'"},
-    {"missing field", "petcare-prefs 1\nint\ta\n", 2, "expected TYPE<TAB>KEY<TAB>VALUE"},
-    {"empty line", "petcare-prefs 1\nint\ta\t1\n\n", 3, "expected TYPE<TAB>KEY<TAB>VALUE"},
-    {"bad int", "petcare-prefs 1\nint\ta\t12x\n", 2, "bad int value '12x'"},
-    {"empty int", "petcare-prefs 1\nint\ta\t\n", 2, "bad int value ''"},
-    {"int too large", "petcare-prefs 1\nint\ta\t2147483648\n", 2, "int value '2147483648' is out of range"},
-    {"bad float", "petcare-prefs 1\nfloat\ta\t1.5.2\n", 2, "bad float value '1.5.2'"},
-    {"float too large", "petcare-prefs 1\nfloat\ta\t1e39\n", 2, "bad float value '1e39'"},
-    {"bad key escape", "petcare-prefs 1\nint\ta\\qb\t1\n", 2, "bad escape in the key"},
-    {"bad value escape", "petcare-prefs 1\nstring\ta\tends\\\n", 2, "bad escape in the value"},
-    {"raw tab in text", "petcare-prefs 1\nstring\ta\tx\ty\n", 2, "unescaped tab in the value"},
-    {"crlf header", "petcare-prefs 1\r\n", 1, "unescaped carriage return"},
-    {"crlf entry", "petcare-prefs 1\nstring\ta\tx\r\n", 2, "unescaped carriage return"},
-    {"duplicate key", "petcare-prefs 1\nint\ta\t1\nint\tb\t2\nfloat\ta\t1\n", 4,
-     "duplicate key 'a' (first on line 2)"},
-    {"cut short", "petcare-prefs 1\nint\ta\t1\nstring\tname\tBo", 3, "the last line has no newline"},
+    {"other version", "petcare-prefs 2\nint\tCoins\t1\n", 1, "unsupported format version '2'"},
 };
 
-class PrefsCorruptFileTest : public PrefsFileTest, public ::testing::WithParamInterface<CorruptCase> {};
+// Saves with one bad line among good ones (`a` = 1 on line 2 is always good).
+const CorruptCase kBadLineCases[] = {
+    {"unknown type", "petcare-prefs 1\nint\ta\t1\nbool\tb\t1\n", 3, "unknown type 'bool'"},
+    {"missing field", "petcare-prefs 1\nint\ta\t1\nint\tb\n", 3, "expected TYPE<TAB>KEY<TAB>VALUE"},
+    {"empty line", "petcare-prefs 1\nint\ta\t1\n\n", 3, "expected TYPE<TAB>KEY<TAB>VALUE"},
+    {"bad int", "petcare-prefs 1\nint\ta\t1\nint\tb\t12x\n", 3, "bad int value '12x'"},
+    {"empty int", "petcare-prefs 1\nint\ta\t1\nint\tb\t\n", 3, "bad int value ''"},
+    {"int too large", "petcare-prefs 1\nint\ta\t1\nint\tb\t2147483648\n", 3,
+     "int value '2147483648' is out of range"},
+    {"bad float", "petcare-prefs 1\nint\ta\t1\nfloat\tb\t1.5.2\n", 3, "bad float value '1.5.2'"},
+    {"float too large", "petcare-prefs 1\nint\ta\t1\nfloat\tb\t1e39\n", 3, "bad float value '1e39'"},
+    {"bad key escape", "petcare-prefs 1\nint\ta\t1\nint\tb\\qb\t1\n", 3, "bad escape in the key"},
+    {"bad value escape", "petcare-prefs 1\nint\ta\t1\nstring\tb\tends\\\n", 3, "bad escape in the value"},
+    {"raw tab in text", "petcare-prefs 1\nint\ta\t1\nstring\tb\tx\ty\n", 3, "unescaped tab in the value"},
+    {"raw carriage return", "petcare-prefs 1\nint\ta\t1\nstring\tb\tx\ry\n", 3, "unescaped carriage return"},
+    {"duplicate key", "petcare-prefs 1\nint\ta\t1\nint\tb\t2\nfloat\ta\t1\n", 4,
+     "duplicate key 'a' (first on line 2)"},
+};
 
-TEST_P(PrefsCorruptFileTest, IsReportedWithItsLineAndMovedAside) {
-  const CorruptCase& c = GetParam();
-  WriteFile(path_, c.text);
-  PrefsStore store;
-  store.SetInt("old", 1);
-  const PrefsLoadResult result = store.Load(path_);
-
-  EXPECT_EQ(result.status, PrefsLoadStatus::Corrupt);
-  const std::string where = path_.string() + ":" + std::to_string(c.line) + ": ";
-  EXPECT_TRUE(result.error.starts_with(where)) << result.error;
-  EXPECT_NE(result.error.find(c.what), std::string::npos) << result.error;
-  EXPECT_EQ(result.error.find('\n'), std::string::npos) << result.error;
-  EXPECT_EQ(store.Count(), 0u);
-  EXPECT_EQ(result.asidePath, dir_ / "prefs.txt.corrupt");
-  EXPECT_FALSE(fs::exists(path_));
-  EXPECT_EQ(ReadFile(result.asidePath), c.text);
-  EXPECT_EQ(result.Report(), result.error + " (moved aside to " + result.asidePath.string() + ")");
-  EXPECT_FALSE(result.FileLeftInPlace());
+std::string CaseName(const ::testing::TestParamInfo<CorruptCase>& info) {
+  std::string name = info.param.name;
+  for (char& ch : name)
+    if (ch == ' ') ch = '_';
+  return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PrefsCorruptFileTest, ::testing::ValuesIn(kCorruptCases),
-                         [](const ::testing::TestParamInfo<CorruptCase>& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name) {
-                             if (ch == ' ') ch = '_';
-                           }
-                           return name;
-                         });
+class PrefsCorruptFileTest : public PrefsFileTest, public ::testing::WithParamInterface<CorruptCase> {
+ protected:
+  // Loads the case's file; checks the report and the copy, and that the file stays in place.
+  PrefsLoadResult LoadCase(PrefsStore& store) {
+    const CorruptCase& c = GetParam();
+    WriteFile(path_, c.text);
+    store.SetInt("old", 1);
+    const PrefsLoadResult result = store.Load(path_);
+    EXPECT_EQ(result.status, PrefsLoadStatus::Corrupt);
+    EXPECT_EQ(result.errors.size(), 1u);
+    const std::string first = result.errors.empty() ? std::string() : result.errors.front();
+    EXPECT_TRUE(first.starts_with(path_.string() + ":" + std::to_string(c.line) + ": ")) << first;
+    EXPECT_NE(first.find(c.what), std::string::npos) << first;
+    EXPECT_EQ(result.asidePath, dir_ / "prefs.txt.corrupt");
+    EXPECT_EQ(ReadFile(result.asidePath), c.text);
+    EXPECT_EQ(ReadFile(path_), c.text);
+    EXPECT_FALSE(result.FileLeftInPlace());
+    EXPECT_FALSE(store.HasKey("old"));
+    return result;
+  }
+};
+
+class PrefsNotASaveTest : public PrefsCorruptFileTest {};
+class PrefsBadLineTest : public PrefsCorruptFileTest {};
+
+TEST_P(PrefsNotASaveTest, IsReportedKeptAsideAndReadAsEmpty) {
+  PrefsStore store;
+  const PrefsLoadResult result = LoadCase(store);
+  EXPECT_FALSE(result.isSave);
+  EXPECT_EQ(store.Count(), 0u);
+  EXPECT_EQ(result.Report().back(), "starting afresh; the file is kept as " + result.asidePath.string());
+}
+
+TEST_P(PrefsBadLineTest, IsReportedAndTheGoodLinesAreKept) {
+  PrefsStore store;
+  const PrefsLoadResult result = LoadCase(store);
+  EXPECT_TRUE(result.isSave);
+  EXPECT_EQ(store.GetInt("a"), 1);
+  EXPECT_EQ(result.Report().back(),
+            "the good lines are kept; the original file is kept as " + result.asidePath.string());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PrefsNotASaveTest, ::testing::ValuesIn(kNotASaveCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Kinds, PrefsBadLineTest, ::testing::ValuesIn(kBadLineCases), CaseName);
+
+TEST_F(PrefsFileTest, ManyBadLinesAreReportedUpToTwentyThenCounted) {
+  std::string text = "petcare-prefs 1\n";
+  for (int i = 0; i < 25; ++i) text += "junk\n";
+  text += "int\tCoins\t7\n";
+  WriteFile(path_, text);
+  PrefsStore store;
+  const PrefsLoadResult result = store.Load(path_);
+  ASSERT_EQ(result.errors.size(), 21u);
+  EXPECT_EQ(result.errors[19], path_.string() + ":21: expected TYPE<TAB>KEY<TAB>VALUE");
+  EXPECT_EQ(result.errors[20], path_.string() + ": and 5 more bad lines");
+  EXPECT_EQ(store.GetInt("Coins"), 7);
+}
+
+TEST_F(PrefsFileTest, ReadingOnlyCopiesNothing) {
+  const std::string text = "petcare-prefs 1\nint\ta\t1\nbroken\n";
+  WriteFile(path_, text);
+  PrefsStore store;
+  const PrefsLoadResult result = store.Load(path_, PrefsCorruptCopy::None);
+  EXPECT_EQ(result.status, PrefsLoadStatus::Corrupt);
+  EXPECT_EQ(result.errors, std::vector<std::string>{path_.string() + ":3: expected TYPE<TAB>KEY<TAB>VALUE"});
+  EXPECT_TRUE(result.asidePath.empty());
+  EXPECT_EQ(store.GetInt("a"), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);
+  EXPECT_EQ(ReadFile(path_), text);
+}
 
 TEST_F(PrefsFileTest, LaterCorruptionsNeverOverwriteAnEarlierCopy) {
   PrefsStore store;
@@ -256,14 +322,66 @@ TEST_F(PrefsFileTest, LaterCorruptionsNeverOverwriteAnEarlierCopy) {
     const std::string text = "petcare-prefs 1\nint\tround\t" + std::to_string(round) + "\nbroken line\n";
     WriteFile(path_, text);
     const PrefsLoadResult result = store.Load(path_);
-    EXPECT_EQ(result.error, path_.string() + ":3: expected TYPE<TAB>KEY<TAB>VALUE");
+    EXPECT_EQ(result.errors, std::vector<std::string>{path_.string() + ":3: expected TYPE<TAB>KEY<TAB>VALUE"});
     const fs::path expected =
         dir_ / (round == 0 ? "prefs.txt.corrupt" : "prefs.txt.corrupt." + std::to_string(round));
     EXPECT_EQ(result.asidePath, expected);
     EXPECT_EQ(ReadFile(expected), text);
+    EXPECT_EQ(store.GetInt("round"), round);
   }
   EXPECT_EQ(ReadFile(dir_ / "prefs.txt.corrupt"), "petcare-prefs 1\nint\tround\t0\nbroken line\n");
   EXPECT_EQ(ReadFile(dir_ / "prefs.txt.corrupt.1"), "petcare-prefs 1\nint\tround\t1\nbroken line\n");
+}
+
+TEST_F(PrefsFileTest, ASaveThroughALinkUpdatesTheFileItPointsTo) {
+  fs::create_directory(dir_ / "real");
+  fs::create_symlink("real/prefs.txt", path_);
+  PrefsStore store;
+  store.SetInt("Coins", 5);
+  ASSERT_TRUE(store.Save(path_).ok());
+  EXPECT_TRUE(fs::is_symlink(path_));
+  EXPECT_EQ(ReadFile(dir_ / "real" / "prefs.txt"), "petcare-prefs 1\nint\tCoins\t5\n");
+  EXPECT_EQ(SaveTarget(path_), dir_ / "real" / "prefs.txt");
+  EXPECT_EQ(SaveWriteProblem(path_), "");
+}
+
+TEST_F(PrefsFileTest, AReadOnlySaveIsRefusedAndKept) {
+  WriteFile(path_, "petcare-prefs 1\nint\tCoins\t1\n");
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read);
+  PrefsStore store;
+  store.SetInt("Coins", 2);
+  const PrefsSaveResult result = store.Save(path_);
+  EXPECT_EQ(result.error, "cannot write the save file " + path_.string() + ": it is read-only");
+  EXPECT_EQ(ReadFile(path_), "petcare-prefs 1\nint\tCoins\t1\n");
+  EXPECT_EQ(SaveWriteProblem(path_), path_.string() + " is read-only");
+}
+
+TEST_F(PrefsFileTest, ASaveKeepsTheFilesPermissions) {
+  WriteFile(path_, "petcare-prefs 1\n");
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
+  PrefsStore store;
+  ASSERT_TRUE(store.Save(path_).ok());
+  EXPECT_EQ(fs::status(path_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(PrefsFileTest, SaveWriteProblemsAreFoundBeforeASave) {
+  fs::create_directory(dir_ / "a-directory");
+  WriteFile(dir_ / "a-file", "");
+  fs::create_directory(dir_ / "read-only");
+  fs::permissions(dir_ / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
+  const struct {
+    fs::path path;
+    std::string problem;
+  } cases[] = {
+      {dir_ / "fine.txt", ""},
+      {dir_ / "new" / "deeper" / "prefs.txt", ""},
+      {dir_ / "a-directory", (dir_ / "a-directory").string() + " is a directory"},
+      {dir_ / "a-file" / "prefs.txt", (dir_ / "a-file" / "prefs.txt").string() + " lies under a file, not a directory"},
+      {dir_ / "read-only" / "prefs.txt", "the directory " + (dir_ / "read-only").string() + " is not writable"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SaveWriteProblem(c.path), c.problem) << c.path;
+  EXPECT_TRUE(fs::is_directory(dir_ / "new" / "deeper"));
+  fs::permissions(dir_ / "read-only", fs::perms::owner_all);
 }
 
 TEST_F(PrefsFileTest, AFileThatCannotBeReadIsReportedAndLeftInPlace) {
@@ -275,7 +393,8 @@ TEST_F(PrefsFileTest, AFileThatCannotBeReadIsReportedAndLeftInPlace) {
     store.SetInt("old", 1);
     const PrefsLoadResult result = store.Load(path);
     EXPECT_EQ(result.status, PrefsLoadStatus::Unreadable);
-    EXPECT_EQ(result.error, "cannot read the save file " + path.string() + ": not a regular file");
+    EXPECT_EQ(result.errors, std::vector<std::string>{"cannot read the save file " + path.string() +
+                                                      ": not a regular file"});
     EXPECT_TRUE(result.asidePath.empty());
     EXPECT_TRUE(result.FileLeftInPlace());
     EXPECT_EQ(store.Count(), 0u);
@@ -291,7 +410,8 @@ TEST_F(PrefsFileTest, AFileWithoutReadPermissionIsReportedAndLeftInPlace) {
   PrefsStore store;
   const PrefsLoadResult result = store.Load(path_);
   EXPECT_EQ(result.status, PrefsLoadStatus::Unreadable);
-  EXPECT_EQ(result.error, "cannot read the save file " + path_.string() + ": Permission denied");
+  EXPECT_EQ(result.errors,
+            std::vector<std::string>{"cannot read the save file " + path_.string() + ": Permission denied"});
   EXPECT_TRUE(fs::exists(path_));
   EXPECT_FALSE(fs::exists(dir_ / "prefs.txt.corrupt"));
 }

@@ -19,5 +19,11 @@ TEST(PrefsListingTest, OneEscapedLinePerKeyInKeyOrder) {
             "Zero\tfloat\t-0\n");
 }
 
+TEST(PrefsListingTest, ControlBytesAndNulArePrintedInFullEscaped) {
+  PrefsStore store;
+  store.SetString(std::string("k\0ey", 4), std::string("a\0b\x1b[2Jc", 8));
+  EXPECT_EQ(FormatListing(store), "k\\x00ey\tstring\ta\\x00b\\x1B[2Jc\n");
+}
+
 }  // namespace
 }  // namespace engine

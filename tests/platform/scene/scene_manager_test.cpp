@@ -83,6 +83,48 @@ TEST_F(ScenesTest, UnloadingDropsTheSceneObjectsInvocationsButKeepsTheSurvivors)
   EXPECT_EQ(world.engine().pendingInvocations(), 0u);
 }
 
+// Creates an object in OnDisable and another in OnDestroy, as a careless script might.
+class LeavesThingsBehind : public Script {
+ public:
+  ENGINE_COMPONENT(LeavesThingsBehind)
+  void OnDisable() override { GameObject::Create("MadeInOnDisable"); }
+  void OnDestroy() override {
+    GameObject& made = GameObject::Create("MadeInOnDestroy");
+    GameObject::Create("ItsChild").transform().SetParent(&made.transform(), false);
+  }
+};
+
+class FillsEveryGap : public Script {
+ public:
+  ENGINE_COMPONENT(FillsEveryGap)
+  void OnDestroy() override { GameObject::Create("Again").AddComponent<FillsEveryGap>(); }
+};
+
+TEST_F(ScenesTest, ObjectsCreatedWhileASceneUnloadsGoWithItWithAWarning) {
+  HeadlessWorld world;
+  world.LoadScene("Loading");
+  world.Create("Careless").AddComponent<LeavesThingsBehind>();
+  SceneManager::LoadScene("Menu");
+  world.Step();
+
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Menu");
+  EXPECT_TRUE(GameObject::Find("MenuRoot"));
+  EXPECT_FALSE(GameObject::Find("MadeInOnDisable"));
+  EXPECT_FALSE(GameObject::Find("MadeInOnDestroy"));
+  EXPECT_FALSE(GameObject::Find("ItsChild"));
+  EXPECT_TRUE(world.log().Contains(LogLevel::Warning,
+                                   "'MadeInOnDisable' was created while the scene 'Loading' unloaded"));
+  EXPECT_EQ(world.log().Count(LogLevel::Warning, "was created while the scene 'Loading' unloaded"), 2u);
+  world.StepFrames(2);
+  EXPECT_FALSE(GameObject::Find("MadeInOnDestroy"));
+
+  world.Create("Endless").AddComponent<FillsEveryGap>();
+  SceneManager::LoadScene("Loading");
+  world.Step();
+  EXPECT_TRUE(world.log().Contains(LogLevel::Error, "the scene 'Menu' kept creating objects while it unloaded"));
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Loading");
+}
+
 TEST_F(ScenesTest, UnknownScenesAreAnErrorAndLoadNothing) {
   HeadlessWorld world;
   world.LoadScene("Loading");
@@ -112,6 +154,26 @@ TEST_F(ScenesTest, TheLoadedSceneIsAtIndexZeroAndALoadByIndexWaitsForTheFrameEnd
   // The old scene is switched off before the new one wakes.
   EXPECT_EQ(journal, (Journal{"Splash.Start", "Splash.Update", "Splash.LateUpdate", "Splash.OnDisable",
                               "Splash.OnDestroy", "MenuRoot.Awake", "MenuRoot.OnEnable"}));
+}
+
+TEST_F(ScenesTest, TheClosingStepEndsEveryBuildAndItsObjectsWakeWithTheScene) {
+  HeadlessWorld world;
+  int steps = 0;
+  SceneRegistry::SetClosingStep([&] {
+    ++steps;
+    // The scene's own objects already exist when the step runs.
+    EXPECT_TRUE(GameObject::Find("MenuRoot") || GameObject::Find("Splash"));
+    AddRecorder(GameObject::Create("Closing"), journal);
+  });
+  ASSERT_TRUE(world.LoadScene("Loading"));
+  SceneManager::LoadScene("Menu");
+  world.Step();
+  EXPECT_EQ(steps, 2);
+  EXPECT_TRUE(GameObject::Find("Closing"));
+  SceneRegistry::Clear();  // forgets the step too
+  SceneRegistry::Register("Menu", [] {});
+  ASSERT_TRUE(world.LoadScene("Menu"));
+  EXPECT_EQ(steps, 2);
 }
 
 }  // namespace

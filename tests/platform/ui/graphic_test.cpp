@@ -79,11 +79,19 @@ TEST_F(GraphicTest, ANewFadeStartsFromTheCurrentColourAndDisablingStopsIt) {
   EXPECT_FLOAT_EQ(image.color.a, 0.75f);
 }
 
-TEST_F(GraphicTest, AFadeOfADestroyedGraphicIsDropped) {
+TEST_F(GraphicTest, AFadeOfADestroyedGraphicIsDroppedAndTheOthersGoOn) {
+  Image& other = world.Create("Other").AddComponent<Image>();
+  const Ref<Image> gone(image);
   image.CrossFadeColor(Color::blue, 1.0f, false, true);
+  other.CrossFadeAlpha(0.0f, 0.5f, false);
   Object::Destroy(Ref<Object>(indicator));
-  world.StepFrames(3, kDt);  // ASan: nothing steps the freed graphic
-  SUCCEED();
+  world.StepFrames(5, kDt);  // ASan: nothing steps the freed graphic
+  EXPECT_FALSE(gone);
+  EXPECT_FLOAT_EQ(other.color.a, 0.5f);
+  world.StepFrames(5, kDt);
+  EXPECT_EQ(other.color.a, 0.0f);
+  EXPECT_FALSE(other.isCrossFading());
+  EXPECT_EQ(world.log().Count(LogLevel::Error), 0u);
 }
 
 }  // namespace

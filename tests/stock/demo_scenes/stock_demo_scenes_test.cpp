@@ -42,9 +42,9 @@ class StockDemoScenesTest : public ::testing::Test {
     app::InputScript parsed = app::ParseInputScript(script, "demo.txt");
     ASSERT_TRUE(parsed.ok()) << parsed.errors.front();
     app::ScriptPlayer player(std::move(parsed.commands),
-                            [](const std::string& name) { (void)engine::EventSystem::Click(name); });
+                            [](const std::string& name) { return engine::EventSystem::Click(name); });
     for (int frame = 0; frame < kThreeSeconds; ++frame) {
-      player.Advance(static_cast<float>((frame + 1) * static_cast<double>(kDt)));
+      player.Advance((frame + 1) * static_cast<double>(kDt));
       world.Step(kDt);
     }
     EXPECT_TRUE(player.Finished());

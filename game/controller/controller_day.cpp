@@ -1,0 +1,254 @@
+// MainGameController: the end of the day (evaluation, rewards, daily reset, result panels), the
+// task reward of a finished bath or training, the play-time clock and the day counter view.
+//
+// A pet's day is complete when its task average (food + training + bathing) / 3 reaches 1.0; a
+// pet whose energy is used up ends its day without reward. Each pet that ends its day advances
+// DayCountKey by one; the game scene is then reloaded and greets the new day.
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "game/ads/ad_manager_lookup.h"
+#include "game/common/pet_care_record.h"
+#include "game/common/scene_access.h"
+#include "game/common/shared_state.h"
+#include "game/controller/controller_names.h"
+#include "game/controller/main_game_controller.h"
+#include "platform/audio/audio_source.h"
+#include "platform/kits/ads/mobile_services.h"
+#include "platform/loop/time.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/text.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+using engine::Animator;
+using engine::PlayerPrefs;
+
+namespace {
+
+// Rewards of one completed pet day.
+constexpr std::int32_t kDayCoins = 250;
+constexpr std::int32_t kDayExperience = 100;
+constexpr float kDayLevelProgress = 1.0f;
+// A care value at or above this is full: a complete day, a rested pet.
+constexpr float kFull = 1.0f;
+// Food after the daily reset: a complete pet whose food was full, and a tired pet.
+constexpr float kFullFoodRedrawMin = 0.5f;
+constexpr float kTiredFoodRedrawMin = 0.25f;
+// Energy and care spent by one finished bath or training.
+constexpr float kTaskEnergyCost = 0.25f;
+constexpr float kTaskCareGain = 0.25f;
+// Delays of the day's end, in scaled seconds.
+constexpr float kTiredLoadingToggleSeconds = 3.0f;
+constexpr float kTiredReloadSeconds = 3.0f;
+constexpr float kResultReopenSeconds = 1.5f;
+constexpr float kResultsDoneLoadingToggleSeconds = 5.0f;
+constexpr float kResultsDoneReloadSeconds = 3.0f;
+// The day-result panel's texts, by child index.
+constexpr int kResultTextChild = 1;
+constexpr int kProgressTextChild = 2;
+constexpr int kPetNameTextChild = 3;
+
+// The pets of the day: the scene objects carrying CollectibleTag, counted afresh at each index.
+int PetsOfTheDay() {
+  return static_cast<int>(engine::GameObject::FindGameObjectsWithTag(CollectibleTag).size());
+}
+
+// (food + training + bathing) / 3 of a slot, from the store.
+float StoredTaskAverage(int slot) {
+  return (PlayerPrefs::GetFloat(PetKey(FoodKeyPrefix, slot)) +
+          PlayerPrefs::GetFloat(PetKey(TrainingKeyPrefix, slot)) +
+          PlayerPrefs::GetFloat(PetKey(BathingKeyPrefix, slot))) /
+         3.0f;
+}
+
+void SetChildText(const Ref<GameObject>& object, int child, std::string_view text) {
+  Require<engine::Text>(object->transform().GetChild(child)).text = text;
+}
+
+// The task-average image of a task bar: child 0 of its child 1.
+engine::Image& TaskAverageImage(const Ref<GameObject>& bar) {
+  return Require<engine::Image>(bar->transform().GetChild(1).GetChild(0));
+}
+
+// The care-item flags of a pet are daily: deleted at its day change.
+void DeleteCareItemFlags(int slot) {
+  PlayerPrefs::DeleteKey(PetKey(CareItemBKeyPrefix, slot));
+  PlayerPrefs::DeleteKey(PetKey(CareItemAName, slot));
+}
+
+void RestEnergy(int slot) {
+  const std::string key = PetKey(EnergyKeyPrefix, slot);
+  if (PlayerPrefs::GetFloat(key) < kFull) PlayerPrefs::SetFloat(key, kFull);
+}
+
+void CountDayChange() {
+  PlayerPrefs::SetInt(DayCountSeenKey, PlayerPrefs::GetInt(DayCountKey));
+  AddToStoredInt(DayCountKey, 1);
+}
+
+}  // namespace
+
+// --- the end of the day
+
+void MainGameController::AdvanceDay() {
+  routeWalkOn = true;
+  // The averages of slots above the selected one are stale between refreshes: judge every pet
+  // by its stored care values (the bars are left as they are).
+  for (int slot = 0; slot < taskAverages.Length(); ++slot) taskAverages[slot] = StoredTaskAverage(slot);
+
+  for (int i = 0; i < PetsOfTheDay(); ++i) {
+    const float average = taskAverages[i];
+    if (average >= kFull) {
+      if (!engine::ads::MobileServicesAds::IsAdRemoved() && !interstitialDone &&
+          ShowThenRequestInterstitial()) {
+        interstitialDone = true;
+        engine::Debug::Log(InterstitialShownLogText);
+      }
+      dayResultPanel->SetActive(true);
+      SetAnimatorBool(dayResultPanel, DayResultOpenBool, true);
+      AddExperience();
+      AddCoins250();
+      SetChildText(dayResultPanel, kResultTextChild, DayCompleteText);
+      RefreshPetLabels();
+
+      DeleteCareItemFlags(i);
+      const std::string foodKey = PetKey(FoodKeyPrefix, i);
+      if (PlayerPrefs::GetFloat(foodKey) == kFull)
+        PlayerPrefs::SetFloat(foodKey, engine::Random::Range(kFullFoodRedrawMin, kFull));
+      RestEnergy(i);
+      CountDayChange();
+    } else if (PlayerPrefs::GetFloat(PetKey(EnergyKeyPrefix, i)) < kFull) {
+      // Tired: the day ends without reward. This interstitial has no once-flag.
+      RefreshPetLabels();
+      if (!engine::ads::MobileServicesAds::IsAdRemoved() && ShowThenRequestInterstitial())
+        engine::Debug::Log(InterstitialShownLogText);
+      if (PlayerPrefs::GetInt(PetKey(CollectibleFoundKeyPrefix, i)) != 1) continue;
+
+      DeleteCareItemFlags(i);
+      PlayerPrefs::SetFloat(PetKey(FoodKeyPrefix, i), engine::Random::Range(kTiredFoodRedrawMin, kFull));
+      RestEnergy(i);
+      SetAnimatorBool(loadingScreen, LoadingScreenOpenBool, true);
+      Invoke("ToggleLoadingPanel", kTiredLoadingToggleSeconds);
+      Invoke("ReloadGameScene", kTiredReloadSeconds);
+      CountDayChange();
+    } else {
+      hintPointer->SetActive(true);
+      SetAnimatorBool(hintPointer, HintPointerBool, true);
+      SetChildText(hintPointer, 0, DayNotDoneHintText);
+    }
+  }
+}
+
+void MainGameController::AddExperience() {
+  PlayerPrefs::SetFloat(LevelProgressKey, PlayerPrefs::GetFloat(LevelProgressKey) + kDayLevelProgress);
+  AddToStoredInt(ExperienceKey, kDayExperience);
+  levelProgress = PlayerPrefs::GetFloat(LevelProgressKey);
+  SetChildText(dayResultPanel, kProgressTextChild,
+               engine::Format(ProgressFormat, PlayerPrefs::GetFloat(LevelProgressKey) * 100.0f));
+  // levelProgress keeps the value before the reset until the scene reloads.
+  if (levelProgress >= levelUpThreshold) {
+    AddToStoredInt(LevelKey, 1);
+    PlayerPrefs::SetFloat(LevelProgressKey, 0.0f);
+  } else {
+    PlayerPrefs::SetFloat(LevelProgressKey, levelProgress);
+  }
+  ImageOf(experienceFill).set_fillAmount(PlayerPrefs::GetFloat(LevelProgressKey));
+}
+
+void MainGameController::AddCoins250() { CoinWallet::Earn(kDayCoins); }
+
+// The last complete created pet names the result and walks its end-of-day route.
+void MainGameController::RefreshPetLabels() {
+  if (!routeWalkOn) return;
+  for (int i = 0; i < PetsOfTheDay(); ++i) {
+    if (PlayerPrefs::GetInt(PetKey(CollectibleFoundKeyPrefix, i)) != 1) continue;
+    if (TaskAverageImage(totalTasksBar).fillAmount() >= kFull && taskAverages[i] >= kFull) {
+      SetChildText(dayResultPanel, kPetNameTextChild, PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, i)));
+      routeIndex = i;
+      routeDoneFlag = 1.0f;
+    }
+  }
+}
+
+// Steps to the next complete created pet's result, or, when none is left, reloads the scene.
+// Indexes of pets whose day is not complete are passed over, so the flow always ends in a reload.
+void MainGameController::OnDayResultNext() {
+  Require<engine::AudioSource>(buttonSound).Play();
+  SetAnimatorBool(dayResultPanel, DayResultOpenBool, false);
+  GameObject::Find(ResultScreenObjectName)->transform().GetChild(2).gameObject().SetActive(true);
+
+  for (int n = dayResultIndex; n < PetsOfTheDay(); ++n) {
+    if (PlayerPrefs::GetInt(PetKey(CollectibleFoundKeyPrefix, n)) == 1 && taskAverages[n] >= kFull) {
+      Invoke("OpenDayResultPanel", kResultReopenSeconds);
+      RefreshPetLabels();
+      dayResultIndex = n + 1;
+      return;
+    }
+  }
+  SetAnimatorBool(loadingScreen, LoadingScreenOpenBool, false);
+  Invoke("ToggleLoadingPanel", kResultsDoneLoadingToggleSeconds);
+  Invoke("ReloadGameScene", kResultsDoneReloadSeconds);
+}
+
+void MainGameController::OpenDayResultPanel() { SetAnimatorBool(dayResultPanel, DayResultOpenBool, true); }
+
+// --- task reward
+
+namespace {
+
+// One finished task: the energy image drops by the cost and its (clamped) fill becomes the
+// selected pet's energy; the care value rises without a cap and its bar shows it (full above 1).
+void PayTask(MainGameController& controller, std::string_view carePrefix, const Ref<GameObject>& careBar) {
+  const int slot = SelectedPet();
+  engine::Image& energy = ImageOf(controller.energyFill);
+  energy.set_fillAmount(energy.fillAmount() - kTaskEnergyCost);
+  PlayerPrefs::SetFloat(PetKey(EnergyKeyPrefix, slot), energy.fillAmount());
+  const std::string careKey = PetKey(carePrefix, slot);
+  PlayerPrefs::SetFloat(careKey, PlayerPrefs::GetFloat(careKey) + kTaskCareGain);
+  ImageOf(careBar).set_fillAmount(PlayerPrefs::GetFloat(careKey));
+}
+
+}  // namespace
+
+void MainGameController::ApplyTaskReward() {
+  if (PlayerPrefs::GetInt(BathingModeKey) == 1 && PlayerPrefs::GetInt(BathDoneKey) == 1)
+    PayTask(*this, BathingKeyPrefix, bathingBar);
+  if (PlayerPrefs::GetInt(TrainingModeKey) == 1 && PetRouteMoverAltStatics::routeDone)
+    PayTask(*this, TrainingKeyPrefix, trainingBar);
+}
+
+// --- play-time clock and day counter
+
+// The running clock is a double so it keeps growing after days of play; the store keeps a float.
+// The text shows hours (whole days dropped), minutes and seconds.
+void MainGameController::UpdatePlayTimeClock() {
+  playTimeSeconds += engine::Time::deltaTime();
+  PlayerPrefs::SetFloat(PlayTimeKey, static_cast<float>(playTimeSeconds));
+  const auto total = static_cast<std::int64_t>(std::trunc(playTimeSeconds));
+  const auto hours = static_cast<int>(total / 3600 % 24);
+  const auto minutes = static_cast<int>(total / 60 % 60);
+  const auto seconds = static_cast<int>(total % 60);
+  playTimeText = engine::Format(PlayTimeFormat, hours, minutes, seconds);
+}
+
+void MainGameController::ShowDayCounter() {
+  energyBar->SetActive(false);
+  totalTasksBar->SetActive(false);
+  experienceBar->SetActive(true);
+  coinsText->SetActive(true);
+  statisticsPanel->SetActive(false);
+  GameObject::Find(SharedObjectNameA)->transform().GetChild(1).gameObject().SetActive(true);
+  Require<engine::Text>(GameObject::Find(PetNameLabelName)).text =
+      engine::ToText(PlayerPrefs::GetInt(DayCountKey));
+  SetAnimatorBool(GameObject::Find(SharedObjectNameB), PanelBoolA, true);
+  Require<engine::AudioSource>(dayCounterSound).Play();
+}
+
+}  // namespace game

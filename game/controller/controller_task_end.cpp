@@ -1,0 +1,200 @@
+// MainGameController: the task end, the training result's close and the small task handlers.
+//
+// EndCurrentTask leaves the focused area and winds down every task whose mode key is set, in
+// order: drag task, bath, pet animation, tracking, training; each test reads its key at that
+// moment. The bath and training wind-downs pay their reward and run their mode toggle by name a
+// little later; until that toggle has run, the mode is being left and a second end neither pays
+// nor schedules it again (the toggle would otherwise enter the mode anew).
+
+#include <string>
+
+#include "game/ads/ad_manager_lookup.h"
+#include "game/common/pet_care_record.h"
+#include "game/common/scene_access.h"
+#include "game/common/shared_state.h"
+#include "game/common/tutorial_step.h"
+#include "game/controller/controller_names.h"
+#include "game/controller/interface_switches.h"
+#include "game/controller/main_game_controller.h"
+#include "platform/kits/ads/mobile_services.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/runtime/log.h"
+
+namespace game {
+
+using engine::PlayerPrefs;
+
+namespace {
+
+// Delays of the timed invocations, scaled seconds.
+constexpr float kAreaExitFollowUpSeconds = 1.0f;
+constexpr float kBathToggleSeconds = 1.7f;
+constexpr float kTrainingToggleSeconds = 1.75f;
+constexpr float kLoadingToggleSeconds = 2.0f;
+constexpr float kCourseHideSeconds = 2.0f;
+constexpr float kTrackingFollowUpSeconds = 2.0f;
+constexpr float kTrainingResultFollowUpSeconds = 1.5f;
+
+// The training walk counts this many course steps when it is complete.
+constexpr int kCourseSteps = 10;
+
+// Children addressed by index.
+constexpr int kExperienceMarkChild = 3;
+constexpr int kSharedMarkChild = 0;
+constexpr int kCoinsMarkChild = 1;
+constexpr int kDragProgressFrameChild = 1;  // bath items panel: child 0 of this is the progress
+constexpr int kToolDoneMarkChild = 0;
+
+void LeaveFocusedArea(MainGameController& c) {
+  if (GameFlags::busy) {
+    GameFlags::busy = false;
+    c.petShopPanel->SetActive(false);
+    c.mainHudGroup->SetActive(false);
+    const int area = StoredInt(SelectedPetKey);
+    if (area >= 0 && area <= kPetSlotsSearched - 1) {
+      engine::Debug::Log(std::to_string(StoredInt(PetKey(CollectibleFoundKeyPrefix, area))));
+      SetNamedSwitch(PetKey(IndexedObjectPrefixA, area), PetKey(IndexedNamePrefixA, area), false);
+      SetNamedSwitch(PetKey(IndexedObjectPrefixB, area), PetKey(IndexedNamePrefixB, area), false);
+      c.taskEndObjectC->SetActive(true);
+      c.taskEndObjectA->SetActive(false);
+      c.taskEndObjectB->SetActive(false);
+      SetTaskPanel(c, true);
+      SetModeButtons(false);
+      c.RefreshTaskAverages();
+      GameFlags::focusOpen = false;
+    }
+  }
+  c.levelText->text = std::to_string(c.level);
+  SetSharedPanel(false);
+  SetPanelA(false);
+  SetButtonBar(true);
+  SetFreePlayBar(true);
+  SetModeButtons(false);
+  SetTaskPanel(c, false);
+  if (StoredTutorialStep() == TutorialStep::LeaveArea) {
+    AnimatorOf(*c.hintPointer).SetBool(HintPointerBool, false);
+    StoreTutorialStep(TutorialStep::SecondStageDone);
+  }
+  c.Invoke(AfterAreaExitInvokeName, kAreaExitFollowUpSeconds);
+}
+
+void EndDragTask(MainGameController& c) {
+  PlayerPrefs::SetInt(DragTaskModeKey, 0);
+  c.ZoomCameraToTask();
+  c.dragTaskTool->SetActive(false);
+  c.bathItemsPanel->SetActive(false);
+  AudioOf(*c.dragTaskTool).set_enabled(false);
+  ImageOf(Child(Child(*c.bathItemsPanel, kDragProgressFrameChild), 0)).set_fillAmount(0.0f);
+}
+
+void EndBath(MainGameController& c) {
+  CloseLoadingScreen(c);
+  if (StoredInt(BathDoneKey) == 1) {
+    c.ApplyTaskReward();
+    PlayerPrefs::SetInt(BathDoneKey, 0);
+    for (const Ref<GameObject>* tool : {&c.bathToolA, &c.bathToolB, &c.bathToolC, &c.bathToolD})
+      Child(**tool, kToolDoneMarkChild).SetActive(false);
+  }
+  c.Invoke("ToggleBathingMode", kBathToggleSeconds);
+  c.bathLeaving = true;
+  c.Invoke("ToggleLoadingPanel", kLoadingToggleSeconds);
+  c.cameraFollowOn = true;
+  c.taskButtonsPanel->SetActive(false);
+}
+
+void EndPetAnimation(const MainGameController& c) {
+  PlayerPrefs::SetInt(AnimationDriverKey, 0);
+  PlayerPrefs::SetInt(FreePlayModeKey, 1);
+  SetTaskPanel(c, false);
+  SetPanelA(true);
+  SetModeButtons(true);
+}
+
+void EndTracking(MainGameController& c) {
+  c.Invoke(AfterTaskEndInvokeName, kTrackingFollowUpSeconds);
+  CloseLoadingScreen(c);
+  PlayerPrefs::SetInt(TrackingModeKey, 0);
+  PlayerPrefs::SetInt(FreePlayModeKey, 1);
+  c.mainCamera->SetActive(true);
+  engine::Object::Destroy(c.taskObject);
+  c.trackingCamera->gameObject().SetActive(false);
+  SetTaskPanel(c, false);
+  SetPanelA(true);
+  SetModeButtons(true);
+}
+
+// The training's wind-down as the task end and the result's close schedule it.
+void ScheduleTrainingExit(MainGameController& c) {
+  c.Invoke("ToggleTrainingMode", kTrainingToggleSeconds);
+  c.trainingLeaving = true;
+  c.Invoke("ToggleLoadingPanel", kLoadingToggleSeconds);
+  c.Invoke("HideTrainingCourse", kCourseHideSeconds);
+}
+
+void EndTraining(MainGameController& c) {
+  CloseLoadingScreen(c);
+  ScheduleTrainingExit(c);
+  c.ApplyTaskReward();
+}
+
+// The tutorial's highlights on the experience bar, the top bar and the coins.
+void ClearTutorialHighlights(const MainGameController& c) {
+  Child(*c.experienceBar, kExperienceMarkChild).SetActive(false);
+  Child(FindRequired(SharedObjectNameA), kSharedMarkChild).SetActive(false);
+  Child(*c.coinsText, kCoinsMarkChild).SetActive(false);
+}
+
+}  // namespace
+
+void MainGameController::EndCurrentTask() {
+  AudioOf(*buttonSound).Play();
+  AnimatorOf(*hintPointer).SetBool(HintPointerBool, false);
+  if (StoredInt(FreePlayModeKey) == 1 && StoredInt(DragTaskModeKey) == 0) LeaveFocusedArea(*this);
+  if (StoredInt(FreePlayModeKey) == 1 && StoredInt(DragTaskModeKey) == 1) EndDragTask(*this);
+  if (StoredInt(BathingModeKey) == 1 && !bathLeaving) EndBath(*this);
+  if (StoredInt(AnimationDriverKey) == 1) EndPetAnimation(*this);
+  if (StoredInt(TrackingModeKey) == 1) EndTracking(*this);
+  if (StoredInt(TrainingModeKey) == 1 && !trainingLeaving) EndTraining(*this);
+  // The highlights are on from the area tour.
+  if (StoredTutorialStep() > TutorialStep::AwaitsArea) ClearTutorialHighlights(*this);
+}
+
+void MainGameController::OnTaskResultClosed() {
+  AudioOf(*buttonSound).Play();
+  if (PetRouteMoverAltStatics::stepCount != kCourseSteps) {
+    SetNamedSwitch(RouteResultObjectName, TaskBoolB, false);
+    return;
+  }
+  if (trainingLeaving) return;  // the course is already being left
+  CloseLoadingScreen(*this);
+  if (!engine::ads::MobileServicesAds::IsAdRemoved() && !interstitialDone && ShowThenRequestInterstitial()) {
+    interstitialDone = true;
+    engine::Debug::Log(InterstitialShownLogText);
+  }
+  ScheduleTrainingExit(*this);
+  Invoke(AfterTaskEndInvokeName, kTrainingResultFollowUpSeconds);
+}
+
+void MainGameController::ShowTaskHint() {
+  ImageOf(*bathProgressFill).set_fillAmount(0.0f);
+  SetTaskPanel(*this, true);
+}
+
+void MainGameController::HideTrainingCourse() {
+  trainingWaypointsRoot->SetActive(false);
+  trainingHurdlesRoot->SetActive(false);
+  Child(*trainingCourse, 0).SetActive(false);
+  trainingCourse->SetActive(false);
+}
+
+void MainGameController::MarkTrainingStartedA() {
+  if (StoredInt(TrainingModeKey) == 1) uiRequestA = true;
+}
+
+void MainGameController::MarkTrainingStartedB() {
+  if (StoredInt(TrainingModeKey) == 1) uiRequestB = true;
+}
+
+void MainGameController::MarkUiRequestC() { uiRequestC = true; }
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "game/controller/interface_switches.h"
+
+#include <fmt/format.h>
+
+#include "game/common/pet_care_record.h"
+#include "game/common/scene_access.h"
+#include "game/controller/controller_names.h"
+#include "platform/runtime/exceptions.h"
+
+namespace game {
+
+void SetNamedSwitch(std::string_view objectName, std::string_view boolName, bool in) {
+  AnimatorOf(FindRequired(objectName)).SetBool(boolName, in);
+}
+
+void SetModeButtons(bool in) {
+  SetNamedSwitch(TrainingModeKey, TrainingModeKey, in);
+  SetNamedSwitch(BathingButtonName, BathingModeKey, in);
+}
+
+void SetTrackingButton(bool in) { SetNamedSwitch(TrackingButtonName, TrackingModeKey, in); }
+void SetSharedPanel(bool in) { SetNamedSwitch(SharedPanelName, SharedPanelName, in); }
+void SetPanelA(bool in) { SetNamedSwitch(SharedObjectNameB, PanelBoolA, in); }
+void SetTaskPanel(const MainGameController& c, bool in) { AnimatorOf(*c.taskPanel).SetBool(PanelBoolC, in); }
+void SetButtonBar(bool in) { SetNamedSwitch(ButtonBarObjectName, PanelBoolB, in); }
+void SetFreePlayBar(bool in) { SetNamedSwitch(MenuSceneName, FreePlayModeKey, in); }
+
+MainGameController& FindController() {
+  return Require<MainGameController>(FindRequired(MainControllerObjectName));
+}
+
+void PlayClick(const MainGameController& c) { AudioOf(*c.buttonSound).Play(); }
+void SetHintPointer(const MainGameController& c, bool shown) {
+  AnimatorOf(*c.hintPointer).SetBool(HintPointerBool, shown);
+}
+void CloseLoadingScreen(const MainGameController& c) {
+  AnimatorOf(*c.loadingScreen).SetBool(LoadingScreenOpenBool, false);
+}
+
+}  // namespace game

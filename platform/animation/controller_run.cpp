@@ -1,0 +1,92 @@
+#include "platform/animation/controller_run.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/loop/time.h"
+
+namespace engine::detail {
+
+ControllerRun::ControllerRun(Animator& animator, AssetRef<AnimatorController> controller)
+    : animator_(animator), controller_(std::move(controller)) {
+  const AnimatorController& c = *controller_;
+  for (const std::string& problem : c.Problems())
+    animator_.WarnOnce(fmt::format("controller:{}", problem), fmt::format("controller '{}': {}", c.name, problem));
+  for (const AnimatorParameter& p : c.parameters())
+    if (!animator_.HasParameter(p.name)) animator_.parameters_.push_back(p);
+  for (const AnimatorControllerState& s : c.states()) animator_.AddState(s.name, s.clip, 0);
+
+  auto stateIndex = [&](const std::string& name) {
+    return name.empty() ? -1 : animator_.FindState(Animator::StringToHash(name), 0);
+  };
+  for (bool anyState : {true, false})
+    for (std::size_t i = 0; i < c.transitions().size(); ++i) {
+      const AnimatorStateTransition& t = c.transitions()[i];
+      if (t.from.empty() != anyState) continue;
+      Rule rule{stateIndex(t.from), stateIndex(t.to), i};
+      if (rule.to >= 0 && (anyState || rule.from >= 0)) rules_.push_back(rule);
+    }
+
+  if (stateIndex(c.defaultState()) >= 0) animator_.SetDefaultState(c.defaultState(), 0);
+}
+
+const AnimatorStateTransition& ControllerRun::TransitionOf(const Rule& rule) const {
+  return controller_.shared()->transitions()[rule.transition];
+}
+
+bool ControllerRun::MayFire(const Rule& rule) const {
+  const Animator::Layer& layer = animator_.layers_[0];
+  const AnimatorStateTransition& t = TransitionOf(rule);
+  if (rule.from >= 0 ? rule.from != layer.current : rule.to == layer.current && !t.canTransitionToSelf)
+    return false;
+  if (t.exitTime && layer.current >= 0) {
+    const auto& state = animator_.states_[static_cast<std::size_t>(layer.current)];
+    if (layer.time / state.length < *t.exitTime) return false;
+  }
+  const auto& parameters = animator_.parameters_;
+  return std::all_of(t.conditions.begin(), t.conditions.end(), [&](const AnimatorCondition& c) {
+    const auto p = std::find_if(parameters.begin(), parameters.end(),
+                                [&](const AnimatorParameter& q) { return q.name == c.parameter; });
+    return p != parameters.end() && c.Holds(*p);
+  });
+}
+
+void ControllerRun::Fire(const Rule& rule) {
+  const AnimatorStateTransition& t = TransitionOf(rule);
+  for (const AnimatorCondition& c : t.conditions)
+    for (AnimatorParameter& p : animator_.parameters_)
+      if (p.name == c.parameter && p.type == AnimatorParameterType::Trigger) p.boolValue = false;
+  if (!(t.duration > 0)) {
+    animator_.Enter(rule.to, 0.0f, 0, true);
+    return;
+  }
+  blend_ = Blend{rule.to, 0, t.duration};
+  animator_.ApplyKeys(animator_.states_[static_cast<std::size_t>(rule.to)].clip, -1, 0);
+}
+
+void ControllerRun::FinishBlend() {
+  const Blend blend = *blend_;
+  blend_.reset();
+  Animator::Layer& layer = animator_.layers_[0];
+  const auto& state = animator_.states_[static_cast<std::size_t>(blend.target)];
+  layer.current = blend.target;
+  layer.time = blend.time;
+  layer.last = AnimatorTransition{state.name, blend.duration, true, Time::frameCount()};
+}
+
+void ControllerRun::Step(double step) {
+  if (animator_.layers_.empty()) return;
+  if (blend_) {
+    const double before = blend_->time;
+    blend_->time = std::max(0.0, blend_->time + step);
+    const int target = blend_->target;
+    animator_.ApplyKeys(animator_.states_[static_cast<std::size_t>(target)].clip, before, blend_->time);
+    if (blend_ && blend_->target == target && blend_->time >= blend_->duration) FinishBlend();
+    return;
+  }
+  const auto rule = std::find_if(rules_.begin(), rules_.end(), [&](const Rule& r) { return MayFire(r); });
+  if (rule != rules_.end()) Fire(*rule);
+}
+
+}  // namespace engine::detail
