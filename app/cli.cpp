@@ -236,7 +236,7 @@ Commands:
 
 Options of run:
   --scene NAME    scene to start in (default: the first scene)
-                  stock-utility demonstrations: RouteTrackerDemo, WaterDemo
+                  stock-utility demonstrations: RouteTrackerDemo, WaterDemo, RollingBallDemo
   --seconds S     simulated seconds to run, 0 < S <= {maxs} (a year); with --script, the
                   run's length (default: until the game quits, or the script's time is used up)
   --fps N         simulated frames per second, {min}..{max} (default {fps})

@@ -9,6 +9,7 @@ namespace scenes {
 void RegisterStockDemoScenes() {
   engine::SceneRegistry::Register(std::string(RouteTrackerDemoSceneName), BuildRouteTrackerDemoScene);
   engine::SceneRegistry::Register(std::string(WaterDemoSceneName), BuildWaterDemoScene);
+  engine::SceneRegistry::Register(std::string(RollingBallDemoSceneName), BuildRollingBallDemoScene);
 }
 
 }  // namespace scenes

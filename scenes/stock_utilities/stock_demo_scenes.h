@@ -6,6 +6,8 @@
 //                     car drives, and the laps are logged
 //   WaterDemo         a reflective water surface seen by two cameras, with boxes above it that the
 //                     mouse drags; the hidden views are logged as they are made
+//   RollingBallDemo   a ball on a course, rolled and hopped by on-screen buttons that feed the
+//                     virtual input hub; the Reset button reloads the course
 
 #include <string_view>
 
@@ -13,9 +15,11 @@ namespace scenes {
 
 inline constexpr std::string_view RouteTrackerDemoSceneName = "RouteTrackerDemo";
 inline constexpr std::string_view WaterDemoSceneName = "WaterDemo";
+inline constexpr std::string_view RollingBallDemoSceneName = "RollingBallDemo";
 
 void BuildRouteTrackerDemoScene();
 void BuildWaterDemoScene();
+void BuildRollingBallDemoScene();
 
 // Registers the stock utility demonstrations at the end of the build list; safe to call again.
 void RegisterStockDemoScenes();

@@ -16,6 +16,7 @@
 #include "platform/testing/headless_world.h"
 #include "platform/ui/event_system.h"
 #include "stock/route/route_progress_tracker.h"
+#include "stock/virtual_input/virtual_input_hub.h"
 #include "stock/water/reflective_water.h"
 
 namespace scenes {
@@ -32,9 +33,13 @@ class StockDemoScenesTest : public ::testing::Test {
   StockDemoScenesTest() {
     engine::SceneRegistry::Clear();
     stock::ReflectiveWater::isRendering = false;
+    stock::VirtualInputHub::ResetForTesting();
     RegisterStockDemoScenes();
   }
-  ~StockDemoScenesTest() override { engine::SceneRegistry::Clear(); }
+  ~StockDemoScenesTest() override {
+    engine::SceneRegistry::Clear();
+    stock::VirtualInputHub::ResetForTesting();
+  }
 
   // Loads the scene and plays `script` on it for 3 s, as `petcare run --script` does.
   void Play(std::string_view scene, std::string_view script) {
@@ -104,6 +109,30 @@ TEST_F(StockDemoScenesTest, TheWaterShowsInBothCamerasAndTheDraggedCrateComesBac
   for (const auto& record : engine::RenderLog::Records())
     if (record.cameraName.starts_with("WaterReflectionCamera")) ++reflections;
   EXPECT_GT(reflections, 0);
+}
+
+TEST_F(StockDemoScenesTest, TheBallRollsOnTheButtonsAndTheResetButtonReloadsTheCourseOnce) {
+  Play(RollingBallDemoSceneName,
+       "wait 0.2\n"
+       "touch 1 began 160 200\n"  // Forward
+       "wait 1\n"
+       "touch 1 ended 160 200\n"
+       "touch 2 began 920 120\n"  // Jump, held
+       "wait 0.3\n"
+       "touch 2 ended 920 120\n"
+       "wait 0.5\n"
+       "touch 3 began 920 700\n"  // Reset
+       "wait 0.1\n"
+       "touch 3 ended 920 700\n");
+  EXPECT_EQ(world.log().Count(LogLevel::Info, "Demo scene ready: RollingBallDemo"), 2u) << "loaded, then reset once";
+  const auto reports = world.log().Messages(LogLevel::Info);
+  bool rolledForward = false;
+  for (const std::string& line : reports)
+    if (line.starts_with("Ball at") && line != "Ball at (0.0, 0.5, 0.0)") rolledForward = true;
+  EXPECT_TRUE(rolledForward);
+  const auto ball = GameObject::Find("Ball");
+  ASSERT_TRUE(ball);
+  EXPECT_LT(ball->transform().position().z, 1.0f) << "back at the start after the reset";
 }
 
 }  // namespace
