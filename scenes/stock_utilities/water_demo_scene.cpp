@@ -1,7 +1,8 @@
 // A reflective water surface seen by two cameras side by side, with floating crates above it that
-// the mouse drags (RigidbodyDragger on the main camera) and the ResetCrates button puts back. A
-// spinning beacon, a lamp that turns to what the side camera looks at, shadows that adapt to the
-// camera's height, and a shader swap at start complete it.
+// the mouse drags (RigidbodyDragger on the main camera) and the ResetCrates button puts back. The
+// side camera turns a little with the mouse; a spinning beacon, a lamp that turns to what the
+// side camera looks at, shadows that adapt to the camera's height, and a shader swap at start
+// complete it.
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/light.h"
@@ -13,6 +14,7 @@
 #include "scenes/stock_utilities/water_demo_scripts.h"
 #include "stock/utilities/adaptive_shadow_distance.h"
 #include "stock/utilities/auto_mover.h"
+#include "stock/utilities/clamped_mouse_rotator.h"
 #include "stock/utilities/rigidbody_dragger.h"
 #include "stock/utilities/shader_swapper.h"
 #include "stock/utilities/transform_resetter.h"
@@ -62,6 +64,9 @@ void BuildWaterDemoScene() {
   auto& sideCamera = side.AddComponent<engine::Camera>();
   sideCamera.rect = engine::Rect(0.5f, 0, 0.5f, 1);
   sideCamera.depth = 1;
+  auto& look = side.AddComponent<stock::ClampedMouseRotator>();  // turns a little with the mouse
+  look.relative = false;
+  look.rotationRange = engine::Vector2(10, 30);
 
   Water();
   Box("Sea floor", Vector3(0, -6, 0), Vector3(60, 1, 60), Color::blue);

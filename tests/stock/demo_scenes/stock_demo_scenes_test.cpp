@@ -109,6 +109,14 @@ TEST_F(StockDemoScenesTest, TheWaterShowsInBothCamerasAndTheDraggedCrateComesBac
   for (const auto& record : engine::RenderLog::Records())
     if (record.cameraName.starts_with("WaterReflectionCamera")) ++reflections;
   EXPECT_GT(reflections, 0);
+  // Set at yaw -50 (310); the mouse left of the middle turns it further left.
+  EXPECT_LT(Named("Side camera").transform().eulerAngles().y, 308.0f) << "turned by the mouse";
+
+  // Loading the scene again frees the old water's textures and hidden cameras with it.
+  engine::SceneManager::LoadScene(std::string(WaterDemoSceneName));
+  world.StepFrames(3, kDt);
+  EXPECT_EQ(engine::Object::FindObjectsOfType<stock::WaterViewMarker>().size(), 4u);
+  EXPECT_EQ(world.log().Count(LogLevel::Error) + world.log().Count(LogLevel::Warning), 0u);
 }
 
 TEST_F(StockDemoScenesTest, TheBallRollsOnTheButtonsAndTheResetButtonReloadsTheCourseOnce) {
