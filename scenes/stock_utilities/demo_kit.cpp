@@ -62,6 +62,8 @@ engine::Button& Button(GameObject& canvas, std::string name) {
   return object.AddComponent<engine::Button>();
 }
 
-void LogBuilt(std::string_view sceneName) { engine::Debug::Log(fmt::format("Demo scene ready: {}", sceneName)); }
+void LogBuilt(std::string_view sceneName) {
+  engine::Debug::Log(fmt::format("Demo scene ready: {}", sceneName));
+}
 
 }  // namespace scenes::stock_demo

@@ -51,8 +51,9 @@ void Course() {
   Box("Left wall", Vector3(-10.5f, 1, 10), Vector3(1, 2, 40), Color::gray);
   Box("Right wall", Vector3(10.5f, 1, 10), Vector3(1, 2, 40), Color::gray);
   for (int i = 0; i < 3; ++i) {
-    GameObject& block = Box("Block" + std::to_string(i), Vector3(-3.0f + 3.0f * static_cast<float>(i), 0.5f, 22),
-                            Vector3(1, 1, 1), Color::magenta);
+    GameObject& block =
+        Box("Block" + std::to_string(i), Vector3(-3.0f + 3.0f * static_cast<float>(i), 0.5f, 22),
+            Vector3(1, 1, 1), Color::magenta);
     block.AddComponent<engine::Rigidbody>();
   }
   auto& spinner = Box("Spinner", Vector3(0, 0.5f, 30), Vector3(8, 0.5f, 0.5f), Color::red)

@@ -31,8 +31,10 @@ constexpr float kHalfSide = 10.0f;  // the route is a square of side 20 around t
 
 stock::LoopedWaypointRoute& SquareRoute(std::string name, bool smooth) {
   GameObject& root = Node(std::move(name));
-  const Vector3 corners[4] = {{-kHalfSide, 0, -kHalfSide}, {kHalfSide, 0, -kHalfSide},
-                              {kHalfSide, 0, kHalfSide}, {-kHalfSide, 0, kHalfSide}};
+  const Vector3 corners[4] = {{-kHalfSide, 0, -kHalfSide},
+                              {kHalfSide, 0, -kHalfSide},
+                              {kHalfSide, 0, kHalfSide},
+                              {-kHalfSide, 0, kHalfSide}};
   std::vector<Ref<engine::Transform>> items;
   for (int i = 0; i < 4; ++i) {
     GameObject& waypoint = Node("Waypoint" + std::to_string(i), &root, corners[i]);
@@ -67,7 +69,8 @@ void BuildRouteTrackerDemoScene() {
       Car("Waypoint car", straightRoute, stock::ProgressStyle::PointToPoint, Color::yellow);
   waypointCar.SetActive(false);
 
-  auto& flag = Box("Flag", Vector3(0, 1, 0), Vector3(0.2f, 2, 1), Color::red).AddComponent<stock::AutoMover>();
+  auto& flag =
+      Box("Flag", Vector3(0, 1, 0), Vector3(0.2f, 2, 1), Color::red).AddComponent<stock::AutoMover>();
   flag.rotateDegreesPerSecond = {Vector3(0, 45, 0), engine::Space::World};
   auto& marker = Box("Marker", Vector3::zero, Vector3(0.5f, 0.5f, 0.5f), Color::white)
                      .AddComponent<stock::OffsetFollower>();

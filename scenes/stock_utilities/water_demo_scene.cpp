@@ -72,8 +72,8 @@ void BuildWaterDemoScene() {
   Box("Sea floor", Vector3(0, -6, 0), Vector3(60, 1, 60), Color::blue);
   GameObject& crate = Crate("Crate", Vector3(0, 2, 0), Color(0.6f, 0.4f, 0.2f, 1));
   GameObject& buoy = Crate("Buoy", Vector3(-3, 1, 2), Color::red);
-  auto& beacon = Box("Beacon", Vector3(4, 3, 4), Vector3(0.5f, 2, 0.5f), Color::yellow)
-                     .AddComponent<stock::AutoMover>();
+  auto& beacon =
+      Box("Beacon", Vector3(4, 3, 4), Vector3(0.5f, 2, 0.5f), Color::yellow).AddComponent<stock::AutoMover>();
   beacon.rotateDegreesPerSecond = {Vector3(0, 90, 0), engine::Space::World};
 
   GameObject& lamp = Box("Lamp", Vector3(-6, 4, 6), Vector3(0.5f, 0.5f, 1), Color::white);
@@ -94,7 +94,8 @@ void BuildWaterDemoScene() {
   GameObject& canvas = Canvas();
   auto& resetCrates = Button(canvas, "ResetCrates");
   for (GameObject* floating : {&crate, &buoy})
-    resetCrates.onClick.AddPersistentCall(floating->GetComponent<stock::TransformResetter>(), "ResetAfter", 0.5f);
+    resetCrates.onClick.AddPersistentCall(floating->GetComponent<stock::TransformResetter>(), "ResetAfter",
+                                          0.5f);
   LogBuilt(WaterDemoSceneName);
 }
 

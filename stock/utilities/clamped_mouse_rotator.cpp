@@ -22,7 +22,8 @@ void ClampedMouseRotator::Update() {
     TargetFromMousePosition();
   followAngles = engine::Vector3::SmoothDamp(followAngles, targetAngles, followVelocity, dampingTime,
                                              Mathf::Infinity, engine::Time::deltaTime());
-  transform().set_localRotation(originalRotation * engine::Quaternion::Euler(-followAngles.x, followAngles.y, 0.0f));
+  transform().set_localRotation(originalRotation *
+                                engine::Quaternion::Euler(-followAngles.x, followAngles.y, 0.0f));
 }
 
 void ClampedMouseRotator::TargetFromAxes() {

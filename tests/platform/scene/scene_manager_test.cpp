@@ -121,7 +121,8 @@ TEST_F(ScenesTest, ObjectsCreatedWhileASceneUnloadsGoWithItWithAWarning) {
   world.Create("Endless").AddComponent<FillsEveryGap>();
   SceneManager::LoadScene("Loading");
   world.Step();
-  EXPECT_TRUE(world.log().Contains(LogLevel::Error, "the scene 'Menu' kept creating objects while it unloaded"));
+  EXPECT_TRUE(
+      world.log().Contains(LogLevel::Error, "the scene 'Menu' kept creating objects while it unloaded"));
   EXPECT_EQ(SceneManager::GetActiveScene().name, "Loading");
 }
 

@@ -47,7 +47,7 @@ class StockDemoScenesTest : public ::testing::Test {
     app::InputScript parsed = app::ParseInputScript(script, "demo.txt");
     ASSERT_TRUE(parsed.ok()) << parsed.errors.front();
     app::ScriptPlayer player(std::move(parsed.commands),
-                            [](const std::string& name) { return engine::EventSystem::Click(name); });
+                             [](const std::string& name) { return engine::EventSystem::Click(name); });
     for (int frame = 0; frame < kThreeSeconds; ++frame) {
       player.Advance((frame + 1) * static_cast<double>(kDt));
       world.Step(kDt);
@@ -132,7 +132,8 @@ TEST_F(StockDemoScenesTest, TheBallRollsOnTheButtonsAndTheResetButtonReloadsTheC
        "touch 3 began 920 700\n"  // Reset
        "wait 0.1\n"
        "touch 3 ended 920 700\n");
-  EXPECT_EQ(world.log().Count(LogLevel::Info, "Demo scene ready: RollingBallDemo"), 2u) << "loaded, then reset once";
+  EXPECT_EQ(world.log().Count(LogLevel::Info, "Demo scene ready: RollingBallDemo"), 2u)
+      << "loaded, then reset once";
   const auto reports = world.log().Messages(LogLevel::Info);
   bool rolledForward = false;
   for (const std::string& line : reports)

@@ -60,8 +60,9 @@ TEST_F(RotatorTest, WithoutRelativeAxesTheMousePositionAcrossTheScreenSetsTheTar
     float yaw, pitch;
   } rows[] = {{0, 0, -35, -35}, {0.5f, 0.5f, 0, 0}, {1, 0.75f, 35, 17.5f}};
   for (const auto& row : rows) {
-    engine::InputFeed::SetMousePosition(engine::Vector2(row.x * static_cast<float>(engine::Screen::width()),
-                                                        row.y * static_cast<float>(engine::Screen::height())));
+    engine::InputFeed::SetMousePosition(
+        engine::Vector2(row.x * static_cast<float>(engine::Screen::width()),
+                        row.y * static_cast<float>(engine::Screen::height())));
     world.Step();
     EXPECT_NEAR(rotator->targetAngles.y, row.yaw, 1e-3f) << row.x;
     EXPECT_NEAR(rotator->targetAngles.x, row.pitch, 1e-3f) << row.y;
