@@ -235,8 +235,11 @@ Commands:
   prefs    print the stored preferences
 
 Options of run:
-  --scene NAME    scene to start in (default: the first scene)
-                  stock-utility demonstrations: RouteTrackerDemo, WaterDemo, RollingBallDemo
+  --scene NAME    scene to start in (default: the first scene); the stock-script
+                  demonstrations FootstepWalkerDemo, RigidbodyWalkerDemo and
+                  AnimatedCharacterDemo play with a drag stick at 150 150 and a jump
+                  button at 874 150; the stock-utility demonstrations are RouteTrackerDemo,
+                  WaterDemo and RollingBallDemo
   --seconds S     simulated seconds to run, 0 < S <= {maxs} (a year); with --script, the
                   run's length (default: until the game quits, or the script's time is used up)
   --fps N         simulated frames per second, {min}..{max} (default {fps})

@@ -20,6 +20,7 @@
 #include "platform/display/screen_display.h"
 #include "platform/host/host.h"
 #include "platform/input/application.h"
+#include "platform/kits/kit_switches.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/prefs_lock.h"
 #include "platform/prefs/prefs_path.h"
@@ -122,6 +123,7 @@ int RunGame(const RunOptions& options) {
   const bool realTime = !options.seconds && !options.scriptPath;
   engine::Host host;
   SetWallClock(options, realTime, host.engine());
+  engine::KitSwitches::Current().videoPlaySeconds = engine::KitSwitches::kVideoPlaySeconds;
   engine::InstallScreenDisplay(host.engine(), [&output](std::string_view line) { output.Screen(line); });
   if (scene->empty())
     engine::Debug::LogWarning("the build has no scene: running an empty world");

@@ -8,8 +8,9 @@ if(PETCARE_WERROR)
 endif()
 if(PETCARE_SANITIZE)
   target_compile_options(petcare_options INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  target_link_options(petcare_options INTERFACE -fsanitize=address,undefined)
+    -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow
+    -fno-omit-frame-pointer)
+  target_link_options(petcare_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 target_include_directories(petcare_options INTERFACE ${PROJECT_SOURCE_DIR})
 

@@ -1,7 +1,10 @@
 #include "scenes/demo_scenes.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
+#include "platform/runtime/log.h"
 #include "platform/scene/scene_manager.h"
 #include "scenes/joystick_demo_scene.h"
 #include "scenes/stroke_gesture_demo_scene.h"
@@ -12,16 +15,33 @@
 #include "scenes/touch_physics_demo_scene.h"
 
 namespace scenes {
+namespace {
 
+struct DemoScene {
+  std::string_view name;
+  void (*build)();
+};
+
+constexpr DemoScene kDemoScenes[] = {
+    {TouchDemoMenuSceneName, BuildTouchDemoMenuScene},
+    {TouchPhysicsDemoSceneName, BuildTouchPhysicsDemoScene},
+    {TouchManipulateDemoSceneName, BuildTouchManipulateDemoScene},
+    {TouchPairDemoSceneName, BuildTouchPairDemoScene},
+    {TouchLayerDemoSceneName, BuildTouchLayerDemoScene},
+    {StrokeGestureDemoSceneName, BuildStrokeGestureDemoScene},
+    {JoystickDemoSceneName, BuildJoystickDemoScene},
+};
+
+}  // namespace
+
+// Each demonstration scene logs that it loaded, with the line the game's scenes write.
 void RegisterDemoScenes() {
-  using engine::SceneRegistry;
-  SceneRegistry::Register(std::string(TouchDemoMenuSceneName), BuildTouchDemoMenuScene);
-  SceneRegistry::Register(std::string(TouchPhysicsDemoSceneName), BuildTouchPhysicsDemoScene);
-  SceneRegistry::Register(std::string(TouchManipulateDemoSceneName), BuildTouchManipulateDemoScene);
-  SceneRegistry::Register(std::string(TouchPairDemoSceneName), BuildTouchPairDemoScene);
-  SceneRegistry::Register(std::string(TouchLayerDemoSceneName), BuildTouchLayerDemoScene);
-  SceneRegistry::Register(std::string(StrokeGestureDemoSceneName), BuildStrokeGestureDemoScene);
-  SceneRegistry::Register(std::string(JoystickDemoSceneName), BuildJoystickDemoScene);
+  for (const DemoScene& scene : kDemoScenes) {
+    engine::SceneRegistry::Register(std::string(scene.name), [scene] {
+      scene.build();
+      engine::Debug::Log(fmt::format("scene loaded: {}", scene.name));
+    });
+  }
 }
 
 }  // namespace scenes

@@ -9,7 +9,8 @@
 #include "scenes/game_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/menu_scene.h"
-#include "scenes/stock_utilities/stock_demo_scenes.h"
+#include "scenes/stock_demo_scenes.h"
+#include "scenes/stock_utilities/stock_utility_scenes.h"
 
 namespace scenes {
 
@@ -21,6 +22,7 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(std::string(game::GameSceneName), BuildGameScene);
   RegisterDemoScenes();  // after the game's scenes
   RegisterStockDemoScenes();
+  RegisterStockUtilityScenes();
 }
 
 }  // namespace scenes

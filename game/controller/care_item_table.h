@@ -40,11 +40,11 @@ struct CareItemRow {
   bool C::*finishReady;
   std::string_view endStateSuffix;
   Ref<GameObject> C::*routeDoneMarker;
-  // Timed steps, by name.
-  std::string_view place;
-  std::string_view reset;
-  std::string_view tickRoute;
-  std::string_view taskDone;
+  // The timed steps.
+  void (C::*place)();
+  void (C::*reset)();
+  void (C::*tickRoute)();
+  void (C::*taskDone)();
 };
 
 inline constexpr CareItemRow kCareItemA{
@@ -72,10 +72,10 @@ inline constexpr CareItemRow kCareItemA{
     &MainGameController::routeAFinishReady,
     RouteAEndStateSuffix,
     &MainGameController::routeADoneMarker,
-    "PlaceItemA",
-    "ResetItemA",
-    "TickRouteA",
-    "OnItemATaskDone",
+    &MainGameController::PlaceItemA,
+    &MainGameController::ResetItemA,
+    &MainGameController::TickRouteA,
+    &MainGameController::OnItemATaskDone,
 };
 
 inline constexpr CareItemRow kCareItemB{
@@ -103,10 +103,10 @@ inline constexpr CareItemRow kCareItemB{
     &MainGameController::routeBFinishReady,
     RouteBEndStateSuffix,
     &MainGameController::routeBDoneMarker,
-    "PlaceItemB",
-    "ResetItemB",
-    "TickRouteB",
-    "OnItemBTaskDone",
+    &MainGameController::PlaceItemB,
+    &MainGameController::ResetItemB,
+    &MainGameController::TickRouteB,
+    &MainGameController::OnItemBTaskDone,
 };
 
 }  // namespace game

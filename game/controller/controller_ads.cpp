@@ -7,6 +7,7 @@
 #include "game/ads/ad_names.h"
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
+#include "game/common/pet_state_names.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/main_game_controller.h"
 #include "platform/animation/animator.h"
@@ -50,7 +51,7 @@ void MainGameController::OnTaskFinishedShowAd() {
   engine::GameObject& icon = taskObject->transform().GetChild(9).GetChild(1).gameObject();
   icon.SetActive(true);
   icon.transform().LookAt(mainCamera->transform());
-  Require<Animator>(taskObject).CrossFade(petStatePrefix + std::string(TaskDoneStateSuffix), crossFadeTime);
+  CrossFadePetState(Require<Animator>(taskObject), TaskDoneStateSuffix, crossFadeTime);
   taskButtonsPanel->SetActive(true);
 
   if (engine::ads::MobileServicesAds::IsAdRemoved() || interstitialDone) return;

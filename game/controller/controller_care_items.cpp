@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "game/common/pet_care_record.h"
+#include "game/common/pet_state_names.h"
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
 #include "game/controller/care_item_table.h"
@@ -176,7 +177,7 @@ void FinishBathStep(MainGameController& c, GameObject& tool, int panel, int next
   Child(c.bathItemsPanel, panel).SetActive(false);
   if (nextPanel >= 0) Child(c.bathItemsPanel, nextPanel).SetActive(true);
   Child(tool, kDoneMarkChild).SetActive(true);
-  c.Invoke(DelayedCallName, kBathStepHintSeconds);
+  c.Invoke(&MainGameController::ShowTaskHint, kBathStepHintSeconds);
 }
 
 // The four bath tools, used in a ring A, B, C, D: one row a tool.
@@ -336,7 +337,8 @@ void DropBathTool(MainGameController& c, const BathToolRow& t) {
   AnimatorOf(cheer).SetBool(TaskBoolA, true);
   cheer.SetActive(true);
   cheer.transform().LookAt(c.mainCamera->transform());
-  if (!MainGameController::interstitialDone) c.Invoke("OnTaskFinishedShowAd", kBathAdSeconds);
+  if (!MainGameController::interstitialDone)
+    c.Invoke(&MainGameController::OnTaskFinishedShowAd, kBathAdSeconds);
 }
 
 // --- care items A and B
@@ -484,7 +486,7 @@ void MainGameController::OnDropTask(const std::string& item) {
       placedItemsC[tappedSlotChild] =
           Object::Instantiate(placedItemPrefab, spot.transform().position(), spot.transform().rotation());
       spot.SetActive(false);
-      Invoke("HasResetSlot", kSlotResetSeconds);
+      Invoke(&MainGameController::HasResetSlot, kSlotResetSeconds);
     }
     PutHome(*careItemD, kCareItemDHome);
   } else if (item == CareItemCName) {
@@ -504,7 +506,7 @@ void MainGameController::OnDropTask(const std::string& item) {
     dragging = false;
     if (StoredInt(DragTaskModeKey) != 0) return;
     // The drag task is complete.
-    AnimatorOf(*pets[pet]).CrossFade(petStatePrefix + std::string(TaskDoneStateSuffix), crossFadeTime);
+    CrossFadePetState(AnimatorOf(*pets[pet]), TaskDoneStateSuffix, crossFadeTime);
     taskButtonsPanel->SetActive(true);
     PetReactionGroup(*this).SetActive(true);
     PetReactionIcon(*this).SetActive(false);

@@ -32,6 +32,7 @@ using engine::PlayerPrefs;
 
 namespace {
 
+constexpr double kSecondsPerDay = 24.0 * 60.0 * 60.0;
 // Rewards of one completed pet day.
 constexpr std::int32_t kDayCoins = 250;
 constexpr std::int32_t kDayExperience = 100;
@@ -135,8 +136,8 @@ void MainGameController::AdvanceDay() {
       PlayerPrefs::SetFloat(PetKey(FoodKeyPrefix, i), engine::Random::Range(kTiredFoodRedrawMin, kFull));
       RestEnergy(i);
       SetAnimatorBool(loadingScreen, LoadingScreenOpenBool, true);
-      Invoke("ToggleLoadingPanel", kTiredLoadingToggleSeconds);
-      Invoke("ReloadGameScene", kTiredReloadSeconds);
+      Invoke(&MainGameController::ToggleLoadingPanel, kTiredLoadingToggleSeconds);
+      Invoke(&MainGameController::ReloadGameScene, kTiredReloadSeconds);
       CountDayChange();
     } else {
       hintPointer->SetActive(true);
@@ -186,15 +187,15 @@ void MainGameController::OnDayResultNext() {
 
   for (int n = dayResultIndex; n < PetsOfTheDay(); ++n) {
     if (PlayerPrefs::GetInt(PetKey(CollectibleFoundKeyPrefix, n)) == 1 && taskAverages[n] >= kFull) {
-      Invoke("OpenDayResultPanel", kResultReopenSeconds);
+      Invoke(&MainGameController::OpenDayResultPanel, kResultReopenSeconds);
       RefreshPetLabels();
       dayResultIndex = n + 1;
       return;
     }
   }
   SetAnimatorBool(loadingScreen, LoadingScreenOpenBool, false);
-  Invoke("ToggleLoadingPanel", kResultsDoneLoadingToggleSeconds);
-  Invoke("ReloadGameScene", kResultsDoneReloadSeconds);
+  Invoke(&MainGameController::ToggleLoadingPanel, kResultsDoneLoadingToggleSeconds);
+  Invoke(&MainGameController::ReloadGameScene, kResultsDoneReloadSeconds);
 }
 
 void MainGameController::OpenDayResultPanel() { SetAnimatorBool(dayResultPanel, DayResultOpenBool, true); }
@@ -227,11 +228,12 @@ void MainGameController::ApplyTaskReward() {
 // --- play-time clock and day counter
 
 // The running clock is a double so it keeps growing after days of play; the store keeps a float.
-// The text shows hours (whole days dropped), minutes and seconds.
+// The text shows hours (whole days dropped), minutes and seconds, so only the time within the day
+// is converted to an integer (a clock of 1e30 s still has a text).
 void MainGameController::UpdatePlayTimeClock() {
   playTimeSeconds += engine::Time::deltaTime();
   PlayerPrefs::SetFloat(PlayTimeKey, static_cast<float>(playTimeSeconds));
-  const auto total = static_cast<std::int64_t>(std::trunc(playTimeSeconds));
+  const auto total = static_cast<std::int64_t>(std::fmod(playTimeSeconds, kSecondsPerDay));
   const auto hours = static_cast<int>(total / 3600 % 24);
   const auto minutes = static_cast<int>(total / 60 % 60);
   const auto seconds = static_cast<int>(total % 60);

@@ -25,7 +25,8 @@ inline constexpr std::string_view ResultScreenObjectName = "ResultScreen";
 inline constexpr std::string_view CollectibleTag = "Pet";
 
 // Animator parameters.
-inline constexpr std::string_view LoadingScreenOpenBool = "LoadingOpen";
+// The loading overlay is a curtain over the view: true lifts it off, false lets it cover the view.
+inline constexpr std::string_view LoadingScreenOpenBool = "LoadingLift";
 inline constexpr std::string_view MainPopupOpenBool = "PopupOpen";
 inline constexpr std::string_view RewardPopupOpenBool = "RewardOpen";
 inline constexpr std::string_view PetIntroOpenBool = "IntroOpen";
@@ -76,9 +77,10 @@ inline constexpr std::string_view AdNotReadyLogText = "the coin video is not rea
 inline constexpr std::string_view AdNotReadyText = "No video right now. Try again later!";
 inline constexpr std::string_view AdRewardText = "You earned 100 coins!";
 
-// The loading overlay's animator states: hidden (the toggle opens it) and shown (it closes it).
-inline constexpr std::string_view LoadingStateA = "LoadingHidden";
-inline constexpr std::string_view LoadingStateB = "LoadingShown";
+// The loading overlay's animator states: covering the view (the toggle lifts it) and lifted off
+// it (the toggle lets it cover the view again).
+inline constexpr std::string_view LoadingStateA = "LoadingCovers";
+inline constexpr std::string_view LoadingStateB = "LoadingLifted";
 
 // Start-up and roster errors (each followed by what is missing).
 inline constexpr std::string_view NoPetPrefabsErrorText =
@@ -105,8 +107,6 @@ inline constexpr std::string_view BathZoneTagC = "BathZoneC";
 inline constexpr std::string_view PanelBoolC = "TaskPanelIn";
 inline constexpr std::string_view ItemsPanelBool = "ItemsIn";
 inline constexpr std::string_view TaskBoolA = "Cheer";
-// Run by name 1 s after each bathing step: empties the bath progress for the next step.
-inline constexpr std::string_view DelayedCallName = "ShowTaskHint";
 inline constexpr std::string_view CareItemCHintText = "Drop the brush on your pet to start grooming";
 inline constexpr std::string_view BathHalfwayTextA = "Halfway there! Keep scrubbing";
 inline constexpr std::string_view BathHalfwayTextB = "Halfway there! Keep rinsing";
@@ -175,8 +175,6 @@ inline constexpr std::string_view TutorialText17 = "Leave the shop to return to 
 inline constexpr std::string_view TrainingButtonHintBool = "TrainingHint";
 inline constexpr std::string_view BathingButtonHintBool = "BathingHint";
 inline constexpr std::string_view InfoPopupBool = "InfoOpen";
-// 1.5 s after a task button's hint pulse stops, the random task hint is re-armed.
-inline constexpr std::string_view AfterButtonHintInvokeName = "UnlockTaskHint";
 // The panel the pet switch slides with PanelBoolC: the controller's task panel.
 inline constexpr std::string_view PanelCObjectName = "TaskPanel";
 

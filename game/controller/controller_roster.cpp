@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/common/pet_care_record.h"
+#include "game/common/pet_state_names.h"
 #include "game/common/scene_access.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/interface_switches.h"
@@ -182,7 +183,7 @@ void MainGameController::PlacePetAtRouteStart(int spot) {
   // Finds see active objects only: an inactive spot set is not found.
   if (!GameObject::Find(PetKey(PetSpotObjectPrefix, selected))) return;
   const Ref<GameObject>& pet = pets[selected];
-  PetAnimator(pet).CrossFade(petStatePrefix + std::string(MoveStateSuffix), crossFadeTime);
+  CrossFadePetState(PetAnimator(pet), MoveStateSuffix, crossFadeTime);
   const engine::Vector3 target = petSlots[selected]->transform().GetChild(spot).position();
   engine::Transform& walker = pet->transform();
   walker.set_position(engine::Vector3::Slerp(walker.position(), target, kPlacementT));

@@ -35,7 +35,7 @@ void MainGameController::OpenPetShop(int pet) {
 void MainGameController::ClosePetShop() {
   PlayClick(*this);
   AnimatorOf(*messagePopup).SetBool(MainPopupOpenBool, false);
-  Invoke(HidePetShopPanelsMethodName, kPetShopHideSeconds);
+  Invoke(&MainGameController::HidePetShopPanels, kPetShopHideSeconds);
 }
 
 void MainGameController::HidePetShopPanels() {

@@ -56,7 +56,7 @@ constexpr int kStatisticsMarkChild = 0;  // the statistics panel's tour mark
   SetHintPointer(c, true);
   AudioOf(*c.taskStartSound).Play();
   TextOf(Child(*c.hintPointer, 0)).text = std::string(EnergyEmptyText);
-  c.Invoke(AfterEnergyHintInvokeName, kEnergyHintSeconds);
+  c.Invoke(&MainGameController::HideEnergyHint, kEnergyHintSeconds);
   return false;
 }
 
@@ -104,12 +104,12 @@ void MainGameController::StartTrainingTask() {
   if (!PassesEnergyGate(*this)) return;
   OpenLongTask(*this);
   CloseLoadingScreen(*this);
-  Invoke("ToggleTrainingMode", kModeToggleSeconds);
+  Invoke(&MainGameController::ToggleTrainingMode, kModeToggleSeconds);
   SetModeButtons(false);
   SetSharedPanel(false);
   SetPanelA(false);
   SetTaskPanel(*this, false);
-  Invoke("ToggleLoadingPanel", kTrainingLoadingToggleSeconds);
+  Invoke(&MainGameController::ToggleLoadingPanel, kTrainingLoadingToggleSeconds);
 }
 
 void MainGameController::StartBathingTask() {
@@ -126,8 +126,8 @@ void MainGameController::StartBathingTask() {
   const engine::Transform& spawn = bathingSpawnPoint->transform();
   taskObject = engine::Object::Instantiate(prefab, spawn.localPosition(), spawn.localRotation());
   Child(*taskObject, kBathFoamChild).SetActive(true);
-  Invoke("ToggleBathingMode", kModeToggleSeconds);
-  Invoke("ToggleLoadingPanel", kBathLoadingToggleSeconds);
+  Invoke(&MainGameController::ToggleBathingMode, kModeToggleSeconds);
+  Invoke(&MainGameController::ToggleLoadingPanel, kBathLoadingToggleSeconds);
 }
 
 // --- mode toggles
@@ -147,7 +147,7 @@ void MainGameController::ToggleBathingMode() {
   SetPanelA(true);
   SetModeButtons(true);
   stageMenu->SetActive(false);
-  Invoke(AfterModeExitInvokeName, kModeExitFollowUpSeconds);
+  Invoke(&MainGameController::ShowTaskButtons, kModeExitFollowUpSeconds);
 }
 
 void MainGameController::ToggleTrainingMode() {
@@ -173,7 +173,7 @@ void MainGameController::ToggleTrainingMode() {
   SetTaskPanel(*this, true);
   SetPanelA(true);
   SetModeButtons(true);
-  Invoke(AfterModeExitInvokeName, kModeExitFollowUpSeconds);
+  Invoke(&MainGameController::ShowTaskButtons, kModeExitFollowUpSeconds);
 }
 
 // --- pet card
@@ -195,7 +195,7 @@ void MainGameController::OpenPetCard() {
   if (StoredTutorialStep() == TutorialStep::OpenCard) {
     StoreTutorialStep(TutorialStep::CloseCard);
     SetHintPointer(*this, false);
-    Invoke("ShowTutorialPrompt", kTutorialPromptSeconds);
+    Invoke(&MainGameController::ShowTutorialPrompt, kTutorialPromptSeconds);
   }
 }
 
@@ -224,7 +224,7 @@ void MainGameController::ZoomCameraToTask() {
     const engine::Quaternion target =
         cameraTargets[area]->transform().rotation() * engine::Quaternion::Euler(kDragTiltDegrees, 0.0f, 0.0f);
     view.set_rotation(engine::Quaternion::Slerp(view.rotation(), target, cameraLerp));
-    Invoke(DragViewInvokeName, kDragViewFollowUpSeconds);
+    Invoke(&MainGameController::SetDragTaskModeIndicator, kDragViewFollowUpSeconds);
     return;
   }
   SetDragTaskModeIndicator();

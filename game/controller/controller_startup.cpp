@@ -85,8 +85,8 @@ void DispatchTutorialStep(MainGameController& c) {
   const TutorialStep step = StoredTutorialStep();
   if (step == TutorialStep::NotBegun) {
     WaypointState::followSecond = false;
-    c.Invoke("ToggleLoadingPanel", kFirstRunLoadingToggleSeconds);
-    c.Invoke("SpawnGuestPet", kGuestArrivalSeconds);
+    c.Invoke(&MainGameController::ToggleLoadingPanel, kFirstRunLoadingToggleSeconds);
+    c.Invoke(&MainGameController::SpawnGuestPet, kGuestArrivalSeconds);
     c.guestPetOn = true;
     c.tickOn = false;
     engine::Transform& camera = c.mainCamera->transform();
@@ -107,7 +107,7 @@ void DispatchTutorialStep(MainGameController& c) {
   if (!normalised) {
     EnterLaterRun(c);
     c.gameUi->SetActive(true);
-    c.Invoke("ToggleLoadingPanel", kLoadingToggleSeconds);
+    c.Invoke(&MainGameController::ToggleLoadingPanel, kLoadingToggleSeconds);
     return;
   }
   StoreTutorialStep(*normalised);
@@ -115,7 +115,7 @@ void DispatchTutorialStep(MainGameController& c) {
   // The interface is shown before the tutorial tap, which slides in bars that live under it.
   c.gameUi->SetActive(true);
   if (normalised == TutorialStep::PetIntroduced) c.OnTutorialTap();
-  c.Invoke("ToggleLoadingPanel", kLoadingToggleSeconds);
+  c.Invoke(&MainGameController::ToggleLoadingPanel, kLoadingToggleSeconds);
 }
 
 // Once the pet is introduced: the first slot with a created pet restores every owned pet later;
@@ -126,7 +126,7 @@ void RestorePets(MainGameController& c) {
     const int created = StoredInt(PetKey(CollectibleFoundKeyPrefix, slot));
     const int unlocked = StoredInt(PetKey(PetFlagKeyPrefix, slot));
     if (created == 1 && unlocked == 1) {
-      c.Invoke("SpawnOwnedPets", kOwnedPetsRestoreSeconds);
+      c.Invoke(&MainGameController::SpawnOwnedPets, kOwnedPetsRestoreSeconds);
       return;
     }
     if (created != 0) continue;
@@ -185,7 +185,9 @@ void MainGameController::Awake() {
     if (Ref<RewardedAdManager> manager = FindAdManager()) manager->RequestInterstitial();
   GameFlags::busy = false;
   PlayerPrefs::SetInt(FreePlayModeKey, 1);
-  playTimeSeconds = PlayerPrefs::GetFloat(PlayTimeKey);
+  // A stored clock that is no time (NaN, infinite, negative) starts again from zero.
+  const float savedPlayTime = PlayerPrefs::GetFloat(PlayTimeKey);
+  playTimeSeconds = std::isfinite(savedPlayTime) && savedPlayTime >= 0.0f ? savedPlayTime : 0.0;
   // Slot 0 is always shown; owned slots above it are shown and their shop offers hidden.
   for (int slot = 1; slot <= StoredInt(PetsOwnedKey) - 1; ++slot) {
     petSlots[slot]->SetActive(true);
@@ -232,7 +234,7 @@ void MainGameController::Start() {
     ShowStageObjects(*this, stage);
 
   if (StoredInt(FreePlayModeKey) == 1)
-    InvokeRepeating("PlayRandomIdle", kIdleFirstSeconds, kIdlePeriodSeconds);
+    InvokeRepeating(&MainGameController::PlayRandomIdle, kIdleFirstSeconds, kIdlePeriodSeconds);
 }
 
 void MainGameController::LateUpdate() {

@@ -75,7 +75,7 @@ void LeaveFocusedArea(MainGameController& c) {
     AnimatorOf(*c.hintPointer).SetBool(HintPointerBool, false);
     StoreTutorialStep(TutorialStep::SecondStageDone);
   }
-  c.Invoke(AfterAreaExitInvokeName, kAreaExitFollowUpSeconds);
+  c.Invoke(&MainGameController::UnlockTaskHint, kAreaExitFollowUpSeconds);
 }
 
 void EndDragTask(MainGameController& c) {
@@ -95,9 +95,9 @@ void EndBath(MainGameController& c) {
     for (const Ref<GameObject>* tool : {&c.bathToolA, &c.bathToolB, &c.bathToolC, &c.bathToolD})
       Child(**tool, kToolDoneMarkChild).SetActive(false);
   }
-  c.Invoke("ToggleBathingMode", kBathToggleSeconds);
+  c.Invoke(&MainGameController::ToggleBathingMode, kBathToggleSeconds);
   c.bathLeaving = true;
-  c.Invoke("ToggleLoadingPanel", kLoadingToggleSeconds);
+  c.Invoke(&MainGameController::ToggleLoadingPanel, kLoadingToggleSeconds);
   c.cameraFollowOn = true;
   c.taskButtonsPanel->SetActive(false);
 }
@@ -111,7 +111,7 @@ void EndPetAnimation(const MainGameController& c) {
 }
 
 void EndTracking(MainGameController& c) {
-  c.Invoke(AfterTaskEndInvokeName, kTrackingFollowUpSeconds);
+  c.Invoke(&MainGameController::ToggleLoadingPanel, kTrackingFollowUpSeconds);
   CloseLoadingScreen(c);
   PlayerPrefs::SetInt(TrackingModeKey, 0);
   PlayerPrefs::SetInt(FreePlayModeKey, 1);
@@ -125,10 +125,10 @@ void EndTracking(MainGameController& c) {
 
 // The training's wind-down as the task end and the result's close schedule it.
 void ScheduleTrainingExit(MainGameController& c) {
-  c.Invoke("ToggleTrainingMode", kTrainingToggleSeconds);
+  c.Invoke(&MainGameController::ToggleTrainingMode, kTrainingToggleSeconds);
   c.trainingLeaving = true;
-  c.Invoke("ToggleLoadingPanel", kLoadingToggleSeconds);
-  c.Invoke("HideTrainingCourse", kCourseHideSeconds);
+  c.Invoke(&MainGameController::ToggleLoadingPanel, kLoadingToggleSeconds);
+  c.Invoke(&MainGameController::HideTrainingCourse, kCourseHideSeconds);
 }
 
 void EndTraining(MainGameController& c) {
@@ -172,7 +172,7 @@ void MainGameController::OnTaskResultClosed() {
     engine::Debug::Log(InterstitialShownLogText);
   }
   ScheduleTrainingExit(*this);
-  Invoke(AfterTaskEndInvokeName, kTrainingResultFollowUpSeconds);
+  Invoke(&MainGameController::ToggleLoadingPanel, kTrainingResultFollowUpSeconds);
 }
 
 void MainGameController::ShowTaskHint() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/common/pet_care_record.h"
+#include "game/common/pet_state_names.h"
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
 #include "game/controller/controller_names.h"
@@ -163,7 +164,7 @@ void TrackDragTask(MainGameController& c, const PointerHit& pointer, int area) {
         Quaternion::Slerp(body.rotation(), Quaternion::Euler(0.0f, kDragPetYaw, 0.0f), kDragPetTurn));
     if (pointer.tag == CollectibleTag || (pointer.tag == PetPartTag && c.dragging)) {
       c.dragSoundOn = true;
-      AnimatorOf(pet).CrossFade(c.petStatePrefix + std::string(DragReactionStateSuffix), c.crossFadeTime);
+      CrossFadePetState(AnimatorOf(pet), DragReactionStateSuffix, c.crossFadeTime);
     } else {
       c.dragSoundOn = false;
       AudioOf(*c.dragTaskTool).set_enabled(false);
@@ -211,7 +212,7 @@ void TrackFreePlayPointer(MainGameController& c, const PointerHit& pointer, int 
 // yet); bathParticleSystem takes the particle system component once the scene has one.
 void TrackBathPointer(MainGameController& c, const PointerHit& pointer) {
   if (StoredInt(BathDoneKey) != 1) {
-    AnimatorOf(*c.taskObject).CrossFade(c.petStatePrefix + std::string(IdleStateSuffix), c.crossFadeTime);
+    CrossFadePetState(AnimatorOf(*c.taskObject), IdleStateSuffix, c.crossFadeTime);
   }
   const std::string& tag = pointer.tag;
   if (tag == BathZoneTagA || tag == BathZoneTagB || tag == BathZoneTagC || tag == PetPartTag) {

@@ -152,7 +152,7 @@ void OfferTaskButton(MainGameController& c, int index, std::string_view valuePre
   }
   button.SetActive(true);
   AnimatorOf(button).SetBool(hintBool, true);
-  c.Invoke("StopTaskButtonHint", kButtonHintSeconds);
+  c.Invoke(&MainGameController::StopTaskButtonHint, kButtonHintSeconds);
 }
 
 }  // namespace
@@ -173,7 +173,7 @@ void MainGameController::OnTutorialNext() {
   }
   SetHintPointer(*this, false);
   Play(tutorialSound);
-  if (step != S::FirstStageDone) Invoke("ShowTutorialPrompt", kPromptDelaySeconds);
+  if (step != S::FirstStageDone) Invoke(&MainGameController::ShowTutorialPrompt, kPromptDelaySeconds);
   if (step > S::AwaitsArea || step == S::SecondStageDone) {
     SetEnergyMark(*this, false);
     SetAverageMark(*this, false);
@@ -198,7 +198,8 @@ void MainGameController::OnTutorialTap() {
     WaypointState::waypointIndex = kWelcomeWaypointIndex;
     gameUi->SetActive(true);
   }
-  if (StoredTutorialStep() == S::Welcomed) Invoke("ShowPetIntroduction", kPetIntroDelaySeconds);
+  if (StoredTutorialStep() == S::Welcomed)
+    Invoke(&MainGameController::ShowPetIntroduction, kPetIntroDelaySeconds);
   if (StoredTutorialStep() == S::PetIntroduced) {
     Prompt(*this, TutorialTapText);
     petIntroPanel->SetActive(false);
@@ -269,11 +270,11 @@ void MainGameController::HintRandomTaskButton() {
 void MainGameController::StopTaskButtonHint() {
   if (taskButtons[kTrainingButton]->activeInHierarchy()) {
     AnimatorOf(*taskButtons[hintedButton]).SetBool(TrainingButtonHintBool, false);
-    Invoke(AfterButtonHintInvokeName, kAfterButtonHintSeconds);
+    Invoke(&MainGameController::UnlockTaskHint, kAfterButtonHintSeconds);
   }
   if (taskButtons[kBathingButton]->activeInHierarchy()) {
     AnimatorOf(*taskButtons[hintedButton]).SetBool(BathingButtonHintBool, false);
-    Invoke(AfterButtonHintInvokeName, kAfterButtonHintSeconds);
+    Invoke(&MainGameController::UnlockTaskHint, kAfterButtonHintSeconds);
   }
 }
 

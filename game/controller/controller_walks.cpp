@@ -8,6 +8,7 @@
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
 #include "game/controller/care_item_table.h"
+#include "game/common/pet_state_names.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/main_game_controller.h"
 #include "platform/audio/audio_source.h"
@@ -28,7 +29,7 @@ using engine::Vector3;
 
 namespace {
 
-// A walker within this distance of its target has arrived (the guest arrival: strictly within).
+// A walker within this distance of its target has arrived.
 constexpr float kArrivalDistance = 1.0f;
 // Care-item walks (A, B and home) go slower than the day walk and the guest arrival.
 constexpr float kCareWalkSpeed = 0.8f;  // units per second
@@ -46,10 +47,6 @@ constexpr int kReactionIconChild = 1;
 constexpr float kGuestFood = 0.75f;
 constexpr float kGuestFullCare = 1.0f;
 
-// The state of `animator` named by its object's name and `suffix`.
-std::string StateName(const Animator& animator, std::string_view suffix) {
-  return animator.gameObject().name + std::string(suffix);
-}
 
 Transform& ChildOf(const Ref<GameObject>& object, int index) { return object->transform().GetChild(index); }
 
@@ -81,7 +78,7 @@ void MainGameController::StartPetWalk() {
   itemTaskReadyA = false;
   Animator& animator = PetAnimator(pets[SelectedPet()]);
   animator.SetFloat(SpeedParam, kWalkAnimationSpeed);
-  animator.CrossFade(StateName(animator, MoveStateSuffix), kWalkCrossFadeSeconds);
+  animator.CrossFade(PetStateName(animator, MoveStateSuffix), kWalkCrossFadeSeconds);
 }
 
 void MainGameController::StopPetWalk() {
@@ -89,7 +86,7 @@ void MainGameController::StopPetWalk() {
   walkStopReady = false;
   Animator& animator = PetAnimator(pets[SelectedPet()]);
   animator.SetFloat(SpeedParam, 0.0f);
-  animator.CrossFade(StateName(animator, IdleStateSuffix), crossFadeTime);
+  animator.CrossFade(PetStateName(animator, IdleStateSuffix), crossFadeTime);
 }
 
 namespace {
@@ -97,7 +94,7 @@ namespace {
 void FinishRoute(MainGameController& controller, std::string_view endSuffix, const Ref<GameObject>& marker) {
   Animator& animator = PetAnimator(controller.pets[SelectedPet()]);
   animator.SetFloat(SpeedParam, 0.0f);
-  animator.CrossFade(StateName(animator, endSuffix), controller.crossFadeTime);
+  animator.CrossFade(PetStateName(animator, endSuffix), controller.crossFadeTime);
   marker->SetActive(true);
   Require<engine::AudioSource>(marker).Play();
 }
@@ -177,8 +174,7 @@ void MainGameController::MovePetAlongRoute(int route) {
   const Vector3 target = routeWaypoints[route]->transform().position();
   Transform& walker = pet->transform();
   if (DistanceTo(walker, target) > kArrivalDistance) {
-    Animator& animator = PetAnimator(pet);
-    animator.CrossFade(StateName(animator, MoveStateSuffix), crossFadeTime);
+    CrossFadePetState(PetAnimator(pet), MoveStateSuffix, crossFadeTime);
     SteerToward(walker, target, walkSpeed, turnSpeed);
   }
   // A slot without a created pet has nothing to walk home: its object goes at the first step.
@@ -246,7 +242,8 @@ void SetArrivalBools(bool value) {
 
 // State 1: pet and companion walk in; 2 (set by the tutorial): the companion leaves and the pet
 // goes to its door point; 3: the pet walks to its home spot; then 0. Distances are taken before
-// the frame's step; the arrival counts strictly within kArrivalDistance.
+// the frame's step; a walker no farther than kArrivalDistance has arrived (one exactly at it
+// would otherwise neither walk on nor arrive, and stand there for good).
 void MainGameController::TickGuestPet() {
   // Before the arrival (state 0) slot 0 may hold no pet yet.
   if (guestPetState != 1.0f && guestPetState != 2.0f && guestPetState != 3.0f) return;
@@ -260,7 +257,7 @@ void MainGameController::TickGuestPet() {
       SteerToward(walker, arrival, walkSpeed, turnSpeed);
       SteerToward(guestCompanion->transform(), guestWaypoints[1]->transform().position(), walkSpeed,
                   turnSpeed);
-    } else if (distance < kArrivalDistance) {
+    } else {
       StopPetWalk();
       SetCompanionWalking(guestCompanion, false);
       hintPointer->SetActive(true);
@@ -282,7 +279,7 @@ void MainGameController::TickGuestPet() {
       SetCompanionWalking(guestCompanion, true);
       SteerToward(guestCompanion->transform(), exit, walkSpeed, turnSpeed);
     }
-    if (petDistance < kArrivalDistance) {
+    if (petDistance <= kArrivalDistance) {
       guestPetState = 3.0f;
       Object::Destroy(guestCompanion);
       SetArrivalBools(true);
@@ -293,7 +290,7 @@ void MainGameController::TickGuestPet() {
     if (distance > kArrivalDistance) {
       StartPetWalk();
       SteerToward(walker, home, walkSpeed, turnSpeed);
-    } else if (distance < kArrivalDistance) {
+    } else {
       guestPetState = 0.0f;
       walker.set_rotation(engine::Quaternion::identity);
       guestPetOn = false;

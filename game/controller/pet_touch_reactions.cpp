@@ -88,7 +88,7 @@ void PetTouchReactions::OnFingerTap(const engine::touchkit::Finger& finger) {
   if (StoredInt(PetKey(CollectibleFoundKeyPrefix, to)) == 1) {
     SetSharedPanel(false);
     ShowEnergy(c, to);
-    Invoke("Awake", kReopenPanelsSeconds);
+    Invoke(&PetTouchReactions::Awake, kReopenPanelsSeconds);
   }
   PlayerPrefs::SetInt(SelectedPetKey, to);
   c.RefreshPetItemB();

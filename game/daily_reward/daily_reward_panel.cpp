@@ -66,7 +66,7 @@ void DailyRewardPanel::CloseClaimedPopup() {
   Require<engine::AudioSource>(gift).Play();
   gift.SetActive(false);
   Child(rewardPopup, 1).SetActive(true);
-  Invoke(ShowRewardTextMethodName, RewardTextDelaySeconds);
+  Invoke(&DailyRewardPanel::ShowRewardText, RewardTextDelaySeconds);
 }
 
 void DailyRewardPanel::ShowRewardText() {

@@ -64,7 +64,7 @@ void MainMenuController::Start() {
 
   menuPet->SetActive(true);
   engine::Screen::set_sleepTimeout(engine::SleepTimeout::SystemSetting);
-  InvokeRepeating("PlayMenuIdle", kIdleFirstDelay, kIdlePeriod);
+  InvokeRepeating(&MainMenuController::PlayMenuIdle, kIdleFirstDelay, kIdlePeriod);
 
   AnimatorOf(mainPanel).SetBool(MenuPanelBool, true);
   AnimatorOf(settingsPanel).SetBool(MenuPanelBool, true);
@@ -122,7 +122,7 @@ void MainMenuController::OnPlayClicked() {
   menuPet->SetActive(false);
   playTransition->SetActive(true);
   AnimatorOf(playTransition).SetTrigger(PlayTransitionTrigger);
-  Invoke("LoadGameScene", kGameSceneDelay);
+  Invoke(&MainMenuController::LoadGameScene, kGameSceneDelay);
 }
 
 void MainMenuController::LoadGameScene() { engine::SceneManager::LoadScene(GameSceneName); }

@@ -119,7 +119,7 @@ void MainMenuController::ShowCoinsPanel() {
   coinsHiddenObject->SetActive(false);
   engine::GameObject& window = coinsPanel->transform().GetChild(1).GetChild(0).gameObject();
   AnimatorOf(engine::Ref<engine::GameObject>(window)).SetBool(CoinsPanelBool, true);
-  Invoke(CoinsPanelInvokeName, kCoinsPanelDelay);
+  Invoke(&MainMenuController::RefreshCoinsText, kCoinsPanelDelay);
   ShowCoins();
 }
 

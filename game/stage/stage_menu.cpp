@@ -98,7 +98,7 @@ void StageMenu::ShowHint() {
   if (!IsStage(stage)) return;
   const Ref<GameObject>& hint = stageObjectsB[stage - 1];
   SetAnimatorBool(hint, StageHintBool, true);
-  Invoke(RefreshStageMethodName, StageHintSeconds);
+  Invoke(&StageMenu::RefreshStage, StageHintSeconds);
   FirstChild(hint).SetActive(true);
 }
 

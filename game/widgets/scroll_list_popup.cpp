@@ -54,7 +54,7 @@ void ScrollListPopup::Layout() {
 
   scrollView->horizontal = false;
   scrollView->vertical = false;
-  Invoke(ResetScrollMethodName, kScrollListSettleSeconds);
+  Invoke(&ScrollListPopup::ResetScroll, kScrollListSettleSeconds);
 }
 
 engine::Ref<engine::GameObject> ScrollListPopup::AddItem(const std::string& key, const std::string& label) {

@@ -39,7 +39,8 @@ void PaintSegment(InkMask& ink, int x0, int y0, int x1, int y1, int brushWidth) 
   const int dx = x1 - x0;
   const int dy = y1 - y0;
   const float len = std::sqrt(static_cast<float>(dx * dx + dy * dy));
-  const int reach = std::min(brushWidth - 1, kMaxBrushReach);
+  // Clamped before the subtraction, so that INT_MIN cannot overflow it.
+  const int reach = std::clamp(brushWidth, 1, kMaxBrushReach + 1) - 1;
   for (int k = 0; k <= StrokeRecognizer::kSampleSteps; ++k) {
     const float t = static_cast<float>(k) * StrokeRecognizer::kSamplingStep;
     const int cx = static_cast<int>(static_cast<float>(x0) + static_cast<float>(dx) * t);

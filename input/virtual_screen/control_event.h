@@ -44,8 +44,9 @@ class ControlHandler {
 
   ControlHandler() = default;  // no handler
   template <class T, class C>
-  requires std::derived_from<T, C> &&(!std::is_const_v<T>)ControlHandler(T* target,
-                                                                         void (C::*method)(Args...)) {  // NOLINT
+  requires std::derived_from<T, C> &&
+      (!std::is_const_v<T>)ControlHandler(T* target,
+                                          void (C::*method)(Args...)) {  // NOLINT
     if (target && method)
       apply_ = [target, method](engine::Event<Args...>& event, bool add) {
         add ? event.Add(target, method) : event.Remove(target, method);

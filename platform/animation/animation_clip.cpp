@@ -60,7 +60,8 @@ AnimationClip& AnimationClip::SetAlpha(float time, float alpha, std::string path
   return Add(ClipKey{time, std::move(path), ClipProperty::Alpha, Vector2{alpha, 0}});
 }
 AnimationClip& AnimationClip::SetInteractable(float time, bool interactable, std::string path) {
-  return Add(ClipKey{time, std::move(path), ClipProperty::Interactable, Vector2{interactable ? 1.0f : 0.0f, 0}});
+  return Add(
+      ClipKey{time, std::move(path), ClipProperty::Interactable, Vector2{interactable ? 1.0f : 0.0f, 0}});
 }
 
 std::vector<const ClipKey*> AnimationClip::KeysBetween(double from, double to) const {
@@ -94,13 +95,16 @@ std::string ApplyClipKey(GameObject& root, const ClipKey& key) {
   switch (key.property) {
     case ClipProperty::Active: target->SetActive(key.value.x != 0); break;
     case ClipProperty::AnchoredPosition:
-      if (auto* rect = Needed<RectTransform>(*target, key, "RectTransform", problem)) rect->set_anchoredPosition(key.value);
+      if (auto* rect = Needed<RectTransform>(*target, key, "RectTransform", problem))
+        rect->set_anchoredPosition(key.value);
       break;
     case ClipProperty::Alpha:
-      if (auto* group = Needed<CanvasGroup>(*target, key, "CanvasGroup", problem)) group->set_alpha(key.value.x);
+      if (auto* group = Needed<CanvasGroup>(*target, key, "CanvasGroup", problem))
+        group->set_alpha(key.value.x);
       break;
     case ClipProperty::Interactable:
-      if (auto* group = Needed<CanvasGroup>(*target, key, "CanvasGroup", problem)) group->interactable = key.value.x != 0;
+      if (auto* group = Needed<CanvasGroup>(*target, key, "CanvasGroup", problem))
+        group->interactable = key.value.x != 0;
       break;
   }
   return problem;

@@ -392,13 +392,14 @@ void Animator::Advance(float deltaTime) {
     l.keysStarted = true;
     l.time = std::max(0.0, l.time + step);
     // A blend under way plays its target's keys instead (the controller run does).
-    if (!(i == 0 && IsInTransition(0))) ApplyKeys(states_[static_cast<std::size_t>(l.current)].clip, before, l.time);
+    if (!(i == 0 && IsInTransition(0)))
+      ApplyKeys(states_[static_cast<std::size_t>(l.current)].clip, before, l.time);
   }
   if (run_) run_->Step(step);
 
   deltaPosition_ = Vector3{};
   if (!layers_.empty() && layers_[0].current >= 0) {
-    const Vector3& v = states_[static_cast<std::size_t>(layers_[0].current)].rootVelocity;
+    const Vector3 v = RootVelocity(states_[static_cast<std::size_t>(layers_[0].current)]);
     deltaPosition_ = transform().rotation() * (v * static_cast<float>(step));
   }
 

@@ -26,9 +26,10 @@
 //   a state acts on the keys up to its start time; a default state's keys at 0 act in its first
 //   advance.
 // - Root motion: a state may carry a root velocity (units per second, the object's local space);
-//   after each advance deltaPosition() holds the frame's displacement in world space (velocity
-//   rotated by the object's rotation, times the advanced time), then every enabled script on the
-//   object gets OnAnimatorMove. The animator never moves the transform itself.
+//   after each advance deltaPosition() holds the frame's displacement in world space (velocity,
+//   scaled by the state's scale parameter if it has one, rotated by the object's rotation, times
+//   the advanced time), then every enabled script on the object gets OnAnimatorMove. The
+//   animator never moves the transform itself.
 
 #include <cstdint>
 #include <limits>
@@ -113,6 +114,9 @@ class Animator final : public Behaviour {
   void SetDefaultState(std::string_view name, int layer = kAnyLayer);
   // Root velocity of a state, units per second in the object's local space (see the header).
   void SetRootVelocity(std::string_view stateName, const Vector3& localUnitsPerSecond, int layer = kAnyLayer);
+  // Scales a state's root velocity by a float parameter's current value, as a clip blended by a
+  // speed parameter moves faster or slower (animator_root_motion.cpp).
+  void SetRootVelocityScale(std::string_view stateName, std::string_view floatParameter, int layer = kAnyLayer);
 
   // Parameters by name or by StringToHash id.
   void SetFloat(std::string_view name, float value);
@@ -184,6 +188,7 @@ class Animator final : public Behaviour {
     int layer = 0;
     Vector3 rootVelocity;
     AssetRef<AnimationClip> clip;  // none: a state without keys
+    int rootScaleParameter = -1;  // index into parameters_, or none
   };
   struct Layer {
     int current = -1;  // index into states_
@@ -206,6 +211,8 @@ class Animator final : public Behaviour {
   void SetFloatAt(int index, float value);
   void DampFloatAt(int index, float value, float dampTime, float deltaTime);
   void WarnOnce(const std::string& key, std::string_view message) const;
+  // The state's root velocity this frame, scaled by its parameter when it has one.
+  [[nodiscard]] Vector3 RootVelocity(const State& state) const;
 
   std::vector<State> states_;
   std::vector<Layer> layers_;

@@ -61,14 +61,15 @@ void AnimatorController::AddParameter(std::string parameterName, AnimatorParamet
   p.type = type;
   p.floatValue = type == AnimatorParameterType::Float ? defaultValue : 0.0f;
   p.intValue = type == AnimatorParameterType::Int ? static_cast<int>(defaultValue) : 0;
-  p.boolValue = (type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger) &&
-                defaultValue != 0;
+  p.boolValue =
+      (type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger) && defaultValue != 0;
   parameters_.push_back(std::move(p));
 }
 
 void AnimatorController::AddState(std::string stateName, AssetRef<AnimationClip> clip) {
   if (!clip) {
-    Debug::LogWarning(fmt::format("Animator controller '{}': state '{}' has no clip; using 1 s", name, stateName));
+    Debug::LogWarning(
+        fmt::format("Animator controller '{}': state '{}' has no clip; using 1 s", name, stateName));
     clip = AssetRef<AnimationClip>::Make(stateName);
   }
   if (defaultState_.empty()) defaultState_ = stateName;
@@ -80,7 +81,9 @@ void AnimatorController::AddState(std::string stateName, float lengthSeconds, bo
   AddState(std::move(stateName), std::move(clip));
 }
 
-void AnimatorController::SetDefaultState(std::string_view stateName) { defaultState_ = std::string(stateName); }
+void AnimatorController::SetDefaultState(std::string_view stateName) {
+  defaultState_ = std::string(stateName);
+}
 
 AnimatorStateTransition& AnimatorController::AddTransition(std::string from, std::string to, float duration) {
   AnimatorStateTransition t;
@@ -103,8 +106,10 @@ std::vector<std::string> AnimatorController::Problems() const {
   if (!defaultState_.empty() && !hasState(defaultState_))
     problems.push_back(fmt::format("default state '{}' does not exist", defaultState_));
   for (const AnimatorStateTransition& t : transitions_) {
-    const std::string label = fmt::format("transition '{}' -> '{}'", t.from.empty() ? "any state" : t.from, t.to);
-    if (!t.from.empty() && !hasState(t.from)) problems.push_back(fmt::format("{}: no state '{}'", label, t.from));
+    const std::string label =
+        fmt::format("transition '{}' -> '{}'", t.from.empty() ? "any state" : t.from, t.to);
+    if (!t.from.empty() && !hasState(t.from))
+      problems.push_back(fmt::format("{}: no state '{}'", label, t.from));
     if (!hasState(t.to)) problems.push_back(fmt::format("{}: no state '{}'", label, t.to));
     for (const AnimatorCondition& c : t.conditions) {
       const auto p = std::find_if(parameters_.begin(), parameters_.end(),

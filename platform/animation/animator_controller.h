@@ -83,7 +83,9 @@ class AnimatorController final : public Asset {
 
   [[nodiscard]] const std::vector<AnimatorParameter>& parameters() const noexcept { return parameters_; }
   [[nodiscard]] const std::vector<AnimatorControllerState>& states() const noexcept { return states_; }
-  [[nodiscard]] const std::vector<AnimatorStateTransition>& transitions() const noexcept { return transitions_; }
+  [[nodiscard]] const std::vector<AnimatorStateTransition>& transitions() const noexcept {
+    return transitions_;
+  }
   [[nodiscard]] const std::string& defaultState() const noexcept { return defaultState_; }
 
   // Problems a builder should hear of (unknown states or parameters, conditions that cannot test

@@ -12,7 +12,8 @@ ControllerRun::ControllerRun(Animator& animator, AssetRef<AnimatorController> co
     : animator_(animator), controller_(std::move(controller)) {
   const AnimatorController& c = *controller_;
   for (const std::string& problem : c.Problems())
-    animator_.WarnOnce(fmt::format("controller:{}", problem), fmt::format("controller '{}': {}", c.name, problem));
+    animator_.WarnOnce(fmt::format("controller:{}", problem),
+                       fmt::format("controller '{}': {}", c.name, problem));
   for (const AnimatorParameter& p : c.parameters())
     if (!animator_.HasParameter(p.name)) animator_.parameters_.push_back(p);
   for (const AnimatorControllerState& s : c.states()) animator_.AddState(s.name, s.clip, 0);

@@ -57,7 +57,9 @@ bool IsGuiButton(GuiDrawKind kind) {
   return kind == GuiDrawKind::Button || kind == GuiDrawKind::RepeatButton || kind == GuiDrawKind::Toggle;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + ReplaceAll(Printable(text), "\"", "\\\"") + "\""; }
+std::string Quoted(std::string_view text) {
+  return fmt::format("\"{}\"", ReplaceAll(Printable(text), "\"", "\\\""));
+}
 
 void AddGui(ScreenView& view) {
   // Two controls of one kind and place are told apart by their count there.
@@ -65,8 +67,8 @@ void AddGui(ScreenView& view) {
   for (const GuiDrawCommand& command : GuiDrawList::Frame()) {
     const Rect& r = command.screenRect;
     std::string place = fmt::format("gui:{}:{}:{}:{}:{}", ToText(command.kind), r.x, r.y, r.width, r.height);
-    place += ":" + std::to_string(seen[place]++);
-    const std::string name = "GUI " + ToText(command.kind);
+    place += fmt::format(":{}", seen[place]++);
+    const std::string name = fmt::format("GUI {}", ToText(command.kind));
     if (DrawsText(command.kind) && !command.text.empty()) view.texts.push_back({place, name, command.text});
     if (IsGuiButton(command.kind) && command.enabled) {
       view.buttons.push_back({place, name + " " + Quoted(command.text), command.text});
@@ -105,13 +107,17 @@ ScreenView CaptureScreen() {
   if (!world) return view;
   for (const GameObject* object : world->GameObjects()) {
     if (!object || !object->activeInHierarchy()) continue;
+    const bool panel = IsPanel(*object);
+    const auto text = object->GetComponent<Text>();
+    const bool shown = text && text->isActiveAndEnabled() && !text->text.empty() && !FadedOut(*object);
+    const auto button = object->GetComponent<Button>();
+    const bool clickable = button && button->TakesInput();
+    if (!panel && !shown && !clickable) continue;
     const std::string id = ObjectId(*object);
     const std::string name = Printable(object->name);
-    if (IsPanel(*object)) view.panels.push_back({id, "panel " + name, {}});
-    if (const auto text = object->GetComponent<Text>();
-        text && text->isActiveAndEnabled() && !text->text.empty() && !FadedOut(*object))
-      view.texts.push_back({id, name, text->text});
-    if (const auto button = object->GetComponent<Button>(); button && button->TakesInput()) {
+    if (panel) view.panels.push_back({id, "panel " + name, {}});
+    if (shown) view.texts.push_back({id, name, text->text});
+    if (clickable) {
       view.buttons.push_back({id, "button " + name, {}});
       view.tapPoints.emplace_back();
     }

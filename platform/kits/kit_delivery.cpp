@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/loop/engine.h"
 #include "platform/loop/guard.h"
 
 namespace engine::detail {
@@ -11,8 +12,14 @@ namespace {
 
 struct Delivery {
   std::int64_t dueFrame;
+  double dueTime;  // unscaled seconds
   std::function<void()> deliver;
 };
+
+double Now() {
+  const Engine* engine = Engine::TryCurrent();
+  return engine ? engine->time().unscaledTime : 0.0;
+}
 
 struct DeliveryQueue {
   std::int64_t frame = 0;
@@ -26,17 +33,21 @@ DeliveryQueue& Queue() {
 
 }  // namespace
 
-void QueueKitDelivery(int frames, std::function<void()> deliver) {
+void QueueKitDelivery(int frames, std::function<void()> deliver, double seconds) {
   DeliveryQueue& queue = Queue();
-  queue.pending.push_back({queue.frame + std::max(frames, 1), std::move(deliver)});
+  const double wait = seconds > 0.0 ? seconds : 0.0;  // NaN waits no time
+  queue.pending.push_back({queue.frame + std::max(frames, 1), Now() + wait, std::move(deliver)});
 }
 
 void RunKitDeliveries() {
   DeliveryQueue& queue = Queue();
   const std::int64_t now = ++queue.frame;
+  // Frame times are sums of float steps: a result due within this much of now is due.
+  const double time = Now() + 1e-6;
   std::vector<Delivery> due;
-  auto later = std::stable_partition(queue.pending.begin(), queue.pending.end(),
-                                     [now](const Delivery& d) { return d.dueFrame <= now; });
+  auto later = std::stable_partition(queue.pending.begin(), queue.pending.end(), [now, time](const Delivery& d) {
+    return d.dueFrame <= now && d.dueTime <= time;
+  });
   std::move(queue.pending.begin(), later, std::back_inserter(due));
   queue.pending.erase(queue.pending.begin(), later);
   for (Delivery& d : due) Guarded(d.deliver);

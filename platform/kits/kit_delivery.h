@@ -12,8 +12,10 @@
 
 namespace engine::detail {
 
-// `frames` below 1 counts as 1: a result never arrives inside the call that caused it.
-void QueueKitDelivery(int frames, std::function<void()> deliver);
+// `frames` below 1 counts as 1: a result never arrives inside the call that caused it. With
+// `seconds` above 0 it also waits until that much unscaled simulated time has passed (the
+// engine's Time::unscaledTime at the frame start), whichever is later.
+void QueueKitDelivery(int frames, std::function<void()> deliver, double seconds = 0.0);
 
 // The delivery half of the kits' frame-start pass: counts the frame and runs every result now due,
 // each call guarded.

@@ -29,6 +29,11 @@ struct KitSwitches {
   // taps through an ad-network ad (WillLeave while it shows).
   int adScreenFrames = 1;
   bool adsLeaveApplication = false;
+  // Simulated seconds a shown video plays before its end is reported (the rewarded video's
+  // reward and close, the video service's result), on top of adScreenFrames. The program sets
+  // kVideoPlaySeconds, so a coin video cannot be clicked in without limit; tests keep 0.
+  double videoPlaySeconds = 0.0;
+  static constexpr double kVideoPlaySeconds = 30.0;
 
   // Video-advertisement service: readiness of every placement, and the result of a show.
   bool videoReady = true;

@@ -186,18 +186,31 @@ void Engine::ComponentAdded(Component& component) {
   ReconcileComponent(component);
 }
 
-void Engine::BeginBuild() { builds_.emplace_back(); }
+void Engine::BeginBuild() {
+  builds_.emplace_back();
+  buildEndActions_.emplace_back();
+}
 
 void Engine::EndBuild() {
   if (builds_.empty()) return;
   std::vector<Ref<Component>> built = std::move(builds_.back());
   builds_.pop_back();
+  const std::vector<std::function<void()>> actions = std::move(buildEndActions_.back());
+  buildEndActions_.pop_back();
+  for (const auto& action : actions) Guarded(action);
   for (auto& ref : built) {
     Component* c = ref.Get();
     if (!c) continue;
     c->life_.awaitingBuild = false;
     ReconcileComponent(*c);
   }
+}
+
+void Engine::AtBuildEnd(std::function<void()> action) {
+  if (buildEndActions_.empty())
+    Guarded(action);
+  else
+    buildEndActions_.back().push_back(std::move(action));
 }
 
 void Engine::ActiveChanged(GameObject& object) { Reconcile(object); }
@@ -420,14 +433,16 @@ void Engine::UnloadActiveScene() {
         roots.emplace_back(o);
     if (roots.empty()) return;
     if (round == kMaxRounds) {
-      Debug::LogError(fmt::format("the scene '{}' kept creating objects while it unloaded", activeScene_.name));
+      Debug::LogError(
+          fmt::format("the scene '{}' kept creating objects while it unloaded", activeScene_.name));
       return;
     }
     for (const Ref<GameObject>& r : roots) {
       if (!r) continue;
       if (round > 0)
-        Debug::LogWarning(fmt::format("'{}' was created while the scene '{}' unloaded; it is destroyed with it",
-                                      r->name, activeScene_.name));
+        Debug::LogWarning(fmt::format(
+            "'{}' was created while the scene '{}' unloaded; it is destroyed with it", r->name,
+            activeScene_.name));
       FinalizeObject(*r);
     }
   }

@@ -84,13 +84,13 @@ class Engine final : public detail::World {
   void EnabledChanged(Behaviour& behaviour) override;
   void BeginBuild() override;
   void EndBuild() override;
+  void AtBuildEnd(std::function<void()> action) override;
   void Destroy(Object& object, float delaySeconds) override;
   void DestroyImmediate(Object& object) override;
   void DontDestroyOnLoad(GameObject& object) override;
   void Invoke(Script& target, const MethodEntry& method, float delay, float period) override;
   void CancelInvoke(Script& target, std::optional<std::string_view> method) override;
-  [[nodiscard]] bool IsInvoking(const Script& target,
-                                std::optional<std::string_view> method) const override;
+  [[nodiscard]] bool IsInvoking(const Script& target, std::optional<std::string_view> method) const override;
   CoroutineId StartCoroutine(Script& owner, Coroutine routine) override;
   void StopCoroutine(Script& owner, CoroutineId id) override;
   void StopAllCoroutines(Script& owner) override;
@@ -129,10 +129,11 @@ class Engine final : public detail::World {
   std::function<double()> realtimeClock_;
 
   std::unordered_map<GameObject*, std::unique_ptr<GameObject>> owned_;
-  std::vector<GameObject*> objects_;        // creation order; nullptr once released
-  std::vector<Script*> behaviours_;  // creation order; nullptr once released
+  std::vector<GameObject*> objects_;  // creation order; nullptr once released
+  std::vector<Script*> behaviours_;   // creation order; nullptr once released
   std::vector<Ref<Component>> startQueue_;
   std::vector<std::vector<Ref<Component>>> builds_;
+  std::vector<std::vector<std::function<void()>>> buildEndActions_;  // one list a running build
   std::vector<PendingDestroy> destroys_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;

@@ -28,39 +28,37 @@ void Behaviour::set_enabled(bool value) {
 
 bool Behaviour::isActiveAndEnabled() const noexcept { return enabled_ && gameObject().activeInHierarchy(); }
 
-namespace {
-
-const MethodEntry* ResolveInvoke(const Script& self, std::string_view method) {
-  const MethodEntry* entry = self.Methods().Find(method);
-  if (!entry || entry->argType != typeid(void)) {
-    Debug::LogError(
-        fmt::format("Trying to Invoke method: {}.{} couldn't be called.", self.TypeName(), method));
-    return nullptr;
-  }
-  return entry;
-}
-
-}  // namespace
-
 void Script::Invoke(std::string_view method, float delay) {
-  if (const MethodEntry* entry = ResolveInvoke(*this, method))
-    detail::CurrentWorld().Invoke(*this, *entry, delay, -1);
+  InvokeEntry(Methods().Find(method), method, delay, std::nullopt);
 }
 
 void Script::InvokeRepeating(std::string_view method, float delay, float period) {
-  if (!(period > 0)) {
+  InvokeEntry(Methods().Find(method), method, delay, period);
+}
+
+void Script::InvokeEntry(const MethodEntry* entry, std::string_view method, float delay,
+                         std::optional<float> period) {
+  if (entry) method = entry->name;
+  if (period && !(*period > 0)) {
     Debug::LogError(fmt::format("InvokeRepeating {}.{}: the repeat period must be greater than zero",
                                 TypeName(), method));
     return;
   }
-  if (const MethodEntry* entry = ResolveInvoke(*this, method))
-    detail::CurrentWorld().Invoke(*this, *entry, delay, period);
+  if (!entry && method.empty()) {
+    Debug::LogError(
+        fmt::format("Trying to Invoke a method of {} that is not in its method table.", TypeName()));
+    return;
+  }
+  // An unknown name and a method that takes an argument cannot be invoked alike.
+  if (!entry || entry->argType != typeid(void)) {
+    Debug::LogError(fmt::format("Trying to Invoke method: {}.{} couldn't be called.", TypeName(), method));
+    return;
+  }
+  detail::CurrentWorld().Invoke(*this, *entry, delay, period.value_or(-1));
 }
 
 void Script::CancelInvoke() { detail::CurrentWorld().CancelInvoke(*this, std::nullopt); }
-void Script::CancelInvoke(std::string_view method) {
-  detail::CurrentWorld().CancelInvoke(*this, method);
-}
+void Script::CancelInvoke(std::string_view method) { detail::CurrentWorld().CancelInvoke(*this, method); }
 bool Script::IsInvoking() const { return detail::CurrentWorld().IsInvoking(*this, std::nullopt); }
 bool Script::IsInvoking(std::string_view method) const {
   return detail::CurrentWorld().IsInvoking(*this, method);

@@ -137,9 +137,36 @@ class Script : public Behaviour {
   [[nodiscard]] bool IsInvoking() const;
   [[nodiscard]] bool IsInvoking(std::string_view method) const;
 
+  // The same by member pointer: `Invoke(&PetSpawner::SpawnPet, 2.0f)`. The method is found once,
+  // here, through this class's method table; one that is not in it is an error line and
+  // nothing is scheduled.
+  template <class C>
+  void Invoke(void (C::*method)(), float delay) {
+    InvokeEntry(Methods().FindMember(method), {}, delay, std::nullopt);
+  }
+  template <class C>
+  void InvokeRepeating(void (C::*method)(), float delay, float period) {
+    InvokeEntry(Methods().FindMember(method), {}, delay, period);
+  }
+  template <class C>
+  void CancelInvoke(void (C::*method)()) {
+    if (const MethodEntry* entry = Methods().FindMember(method)) CancelInvoke(entry->name);
+  }
+  template <class C>
+  [[nodiscard]] bool IsInvoking(void (C::*method)()) const {
+    const MethodEntry* entry = Methods().FindMember(method);
+    return entry && IsInvoking(entry->name);
+  }
+
   CoroutineId StartCoroutine(Coroutine routine);
   void StopCoroutine(CoroutineId id);
   void StopAllCoroutines();
+
+ private:
+  // Schedules a found entry (no period: once); a missing one is an error line naming `method`
+  // (empty for a member pointer that is not in the table).
+  void InvokeEntry(const MethodEntry* entry, std::string_view method, float delay,
+                   std::optional<float> period);
 };
 
 }  // namespace engine

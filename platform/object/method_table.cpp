@@ -9,6 +9,14 @@ const MethodEntry* MethodTable::Find(std::string_view name) const noexcept {
   return nullptr;
 }
 
+const MethodEntry* MethodTable::FindMember(std::type_index type,
+                                           const detail::CallableBytes& member) const noexcept {
+  for (const MethodTable* t = this; t; t = t->base_)
+    for (const MethodEntry& e : t->entries_)
+      if (e.memberType == type && e.member == member) return &e;
+  return nullptr;
+}
+
 const MethodTable& MethodTable::Empty() {
   static const MethodTable table;
   return table;

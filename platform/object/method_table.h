@@ -13,7 +13,8 @@
 //   }
 //
 // A derived class chains its base's table with `MethodTable::Of<Derived>(&Base::Table())`;
-// look-ups try the own entries first.
+// look-ups try the own entries first. An entry is found by its name or by its member pointer
+// (Script::Invoke(&PetSpawner::SpawnPet, 2.0f) schedules the entry of that pointer).
 
 #include <functional>
 #include <string>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "platform/object/message_arg.h"
+#include "platform/runtime/callable_bytes.h"
 
 namespace engine {
 
@@ -32,6 +34,9 @@ struct MethodEntry {
   std::string name;
   std::type_index argType;  // typeid(void): the method takes no argument
   std::function<void(Component&, const MessageArg&)> call;
+  // The member pointer the entry was added with, and its type: FindMember's key.
+  std::type_index memberType = typeid(void);
+  detail::CallableBytes member;
 
   // Whether a call with `arg` can reach this method: a method without a parameter takes any call
   // (the argument is dropped); one with a parameter needs an argument of exactly its type.
@@ -52,6 +57,13 @@ class MethodTable {
 
   // The entry of that name (own entries first, then the base table's), or nullptr.
   [[nodiscard]] const MethodEntry* Find(std::string_view name) const noexcept;
+  // The entry added with that member pointer (own entries first), or nullptr.
+  template <class C, class M>
+  [[nodiscard]] const MethodEntry* FindMember(M C::*method) const noexcept {
+    return FindMember(typeid(method), detail::CallableBytes::Of(method));
+  }
+  [[nodiscard]] const MethodEntry* FindMember(std::type_index type,
+                                              const detail::CallableBytes& member) const noexcept;
 
   static const MethodTable& Empty();
 
@@ -68,7 +80,8 @@ class MethodTable::Builder {
   Builder&& Add(std::string name, void (C::*method)()) && {
     table_.entries_.push_back(
         MethodEntry{std::move(name), typeid(void),
-                    [method](Component& c, const MessageArg&) { (static_cast<C&>(c).*method)(); }});
+                    [method](Component& c, const MessageArg&) { (static_cast<C&>(c).*method)(); },
+                    typeid(method), detail::CallableBytes::Of(method)});
     return std::move(*this);
   }
   template <class A>
@@ -76,7 +89,8 @@ class MethodTable::Builder {
     using Arg = std::remove_cvref_t<A>;
     table_.entries_.push_back(MethodEntry{
         std::move(name), typeid(Arg),
-        [method](Component& c, const MessageArg& arg) { (static_cast<C&>(c).*method)(arg.As<Arg>()); }});
+        [method](Component& c, const MessageArg& arg) { (static_cast<C&>(c).*method)(arg.As<Arg>()); },
+        typeid(method), detail::CallableBytes::Of(method)});
     return std::move(*this);
   }
 

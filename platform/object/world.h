@@ -3,6 +3,7 @@
 // hooks when objects are created, activated, enabled or destroyed, and for the script services
 // (timed invocation, coroutines); the frame loop implements them. Exactly one world is current.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -38,6 +39,9 @@ class World {
   // Objects built between BeginBuild and EndBuild get Awake and OnEnable together, at EndBuild.
   virtual void BeginBuild() = 0;
   virtual void EndBuild() = 0;
+  // Runs `action` when the current build ends (right away outside a build): the checks that
+  // need the whole build wired, such as the user interface's persistent calls.
+  virtual void AtBuildEnd(std::function<void()> action) = 0;
 
   virtual void Destroy(Object& object, float delaySeconds) = 0;
   virtual void DestroyImmediate(Object& object) = 0;

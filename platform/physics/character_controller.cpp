@@ -70,7 +70,10 @@ class Mover {
     const float length = motion.magnitude();
     if (!(length > 0.0f)) return;
     if (!Deepest(attempt.position) || PushOut(attempt)) {
-      const int steps = std::clamp(static_cast<int>(std::ceil(length / maxSubStep_)), 1, kMaxSubSteps);
+      // Compared before the conversion: a huge motion's count (even infinite) is no int.
+      const float wanted = std::ceil(length / maxSubStep_);
+      const int steps = wanted >= static_cast<float>(kMaxSubSteps) ? kMaxSubSteps
+                                                                    : std::max(static_cast<int>(wanted), 1);
       const Vector3 delta = motion / static_cast<float>(steps);
       for (int i = 0; i < steps; ++i) Advance(attempt, delta);
     }

@@ -38,7 +38,7 @@ struct ParseFault {
   std::string what;
 };
 
-std::string Shown(std::string_view text) { return "'" + detail::EscapePrefsText(text) + "'"; }
+std::string Shown(std::string_view text) { return fmt::format("'{}'", detail::EscapePrefsText(text)); }
 
 std::optional<PrefsValue> ParseValue(PrefsType type, std::string_view text, std::string& what) {
   switch (type) {

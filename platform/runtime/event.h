@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/callable_bytes.h"
+
 namespace engine {
 
 // Removes one handler from its event when destroyed (or on Disconnect). Move-only. It removes
@@ -55,33 +57,6 @@ class EventSubscription {
  private:
   std::function<void()> remove_;
 };
-
-namespace detail {
-
-// The bytes of a member or free function pointer, compared for handler identity. Two words
-// hold any member function pointer in the Itanium C++ ABI.
-struct CallableBytes {
-  alignas(void*) unsigned char bytes[2 * sizeof(void*)] = {};
-
-  template <typename P>
-  static CallableBytes Of(P pointer) {
-    static_assert(sizeof(P) <= sizeof(bytes) && std::is_trivially_copyable_v<P>);
-    CallableBytes out;
-    std::memcpy(out.bytes, &pointer, sizeof(P));
-    return out;
-  }
-  template <typename P>
-  P As() const {
-    P pointer;
-    std::memcpy(&pointer, bytes, sizeof(P));
-    return pointer;
-  }
-  friend bool operator==(const CallableBytes& a, const CallableBytes& b) {
-    return std::memcmp(a.bytes, b.bytes, sizeof(a.bytes)) == 0;
-  }
-};
-
-}  // namespace detail
 
 template <typename... Args>
 class Event {

@@ -92,7 +92,7 @@ void RoundTo(Decimal& d, std::size_t decimals) {
   }
   const bool up = d.fraction[decimals] >= '5';
   d.fraction.resize(decimals);
-  if (up && Increment(d.fraction) && Increment(d.whole)) d.whole.insert(0, "1");
+  if (up && Increment(d.fraction) && Increment(d.whole)) d.whole.insert(d.whole.begin(), '1');
 }
 
 // Multiplies by 10^places.

@@ -36,8 +36,9 @@ void HeadlessWorld::StepFrames(int frames, float dt) {
 void HeadlessWorld::RunUntil(double seconds, float dt, int frameLimit) {
   for (int frame = 0; engine().time().time < seconds - 1e-9; ++frame) {
     if (frame == frameLimit)
-      throw RunLimitError(fmt::format("RunUntil({}) gave up after {} frames at game time {:.4g} (time scale {})",
-                                      seconds, frameLimit, engine().time().time, engine().time().timeScale));
+      throw RunLimitError(
+          fmt::format("RunUntil({}) gave up after {} frames at game time {:.4g} (time scale {})", seconds,
+                      frameLimit, engine().time().time, engine().time().timeScale));
     Step(dt);
   }
 }

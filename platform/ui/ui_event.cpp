@@ -6,6 +6,7 @@
 #include <typeindex>
 
 #include "platform/math/vector.h"
+#include "platform/object/world.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/runtime/log.h"
 
@@ -30,13 +31,27 @@ void ReportMismatch(const Component& target, const std::string& method, std::typ
 
 }  // namespace
 
+void ResolvePersistentCall(PersistentCall& call) {
+  const Component* target = call.target.Get();
+  if (!target) return;  // reported at each Invoke
+  call.entry = target->Methods().Find(call.method);
+  if (call.entry) return;
+  std::string warning =
+      fmt::format("Persistent call '{}': {} has no such method", call.method, target->ToString());
+  auto report = [warning = std::move(warning)] { Debug::LogWarning(warning); };
+  if (World* world = TryCurrentWorld())
+    world->AtBuildEnd(std::move(report));
+  else
+    report();
+}
+
 void RunPersistentCall(const PersistentCall& call, const MessageArg& eventArgument) {
   Component* target = call.target.Get();
   if (!target) {
     Debug::LogError(fmt::format("Persistent call '{}': its target is missing", call.method));
     return;
   }
-  const MethodEntry* entry = target->Methods().Find(call.method);
+  const MethodEntry* entry = call.entry;
   if (!entry) {
     Debug::LogError(
         fmt::format("Persistent call '{}': {} has no such method", call.method, target->ToString()));

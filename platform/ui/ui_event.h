@@ -3,9 +3,10 @@
 // change, an event trigger's entries). An event carries no argument or one. Invoke runs:
 //
 //   1. persistent calls, in the order added: a target component and a method name, wired by the
-//      scene and resolved through the target's MethodTable at each Invoke. The call passes either
-//      the event's own argument (AddPersistentCall(target, name)) or a fixed int, float, string
-//      or bool given when it was added;
+//      scene and resolved once through the target's MethodTable when wired. A name the target
+//      lacks is a warning when the build that wired it ends (at once outside a build). The call
+//      passes either the event's own argument (AddPersistentCall(target, name)) or a fixed int,
+//      float, string or bool given when it was added;
 //   2. listeners (closures added by code), in the order added.
 //
 // Each entry runs guarded: a script error ends that entry and the others still run. A target
@@ -33,6 +34,7 @@ enum class PersistentArgument { Event, Int, Float, String, Bool };
 struct PersistentCall {
   Ref<Component> target;
   std::string method;
+  const MethodEntry* entry = nullptr;  // resolved when wired; null: not found (or no target)
   PersistentArgument argument = PersistentArgument::Event;
   int intArgument = 0;
   float floatArgument = 0.0f;
@@ -40,6 +42,8 @@ struct PersistentCall {
   bool boolArgument = false;
 };
 
+// Finds the call's method in its target's table; a missing one is a warning at the build's end.
+void ResolvePersistentCall(PersistentCall& call);
 // Resolves and runs one persistent call (guarded); `eventArgument` is empty for an event without.
 void RunPersistentCall(const PersistentCall& call, const MessageArg& eventArgument);
 [[noreturn]] void ThrowPersistentIndex(int index, std::size_t count);
@@ -109,6 +113,7 @@ class UiEvent {
     call.target = target;
     call.method = std::move(method);
     call.argument = kind;
+    detail::ResolvePersistentCall(call);
     return call;
   }
   const detail::PersistentCall& CallAt(int index) const {

@@ -12,6 +12,7 @@
 #include "platform/ui/event_system.h"
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_parts.h"
+#include "scenes/interface_animators.h"
 
 namespace scenes::game_scene {
 
@@ -99,13 +100,13 @@ void BuildGameUi(game::MainGameController& c, GameObject& canvas) {
   c.gameUi = ui;
 
   GameObject& buttonBar = Node(std::string(game::ButtonBarObjectName), &ui);
-  AddAnimator(buttonBar, {game::PanelBoolB});
+  AddSlide(buttonBar, game::PanelBoolB, true);
   AddButton(Node("EndDayButton", &buttonBar), c, "AdvanceDay");
   AddButton(Node("ResumeButton", &buttonBar), c, "ResumeFromMenu");
   AddButton(Node("WatchAdButton", &buttonBar), c, "OnWatchAdForCoinsClicked");
-  AddAnimator(Node(std::string(game::SharedObjectNameB), &ui), {game::PanelBoolA});
+  AddSlide(Node(std::string(game::SharedObjectNameB), &ui), game::PanelBoolA, true);
   // The free-play bar: its bool has the free-play key's text.
-  AddAnimator(Node(std::string(game::MenuSceneName), &ui), {game::FreePlayModeKey});
+  AddSlide(Node(std::string(game::MenuSceneName), &ui), game::FreePlayModeKey, true);
 
   // Entry 0 offers the training task, entry 1 the bathing task; the random hint shows them.
   GameObject& taskButtons = Node("TaskButtons", &ui);
@@ -129,7 +130,7 @@ void BuildGameUi(game::MainGameController& c, GameObject& canvas) {
   c.shopButtonBar = shopBar;
 
   GameObject& taskPanel = Node("TaskPanel", &ui);
-  AddAnimator(taskPanel);
+  AddSlide(taskPanel, game::PanelBoolC, true);
   c.taskPanel = taskPanel;
   // Children 0 to 5 hold the bath tools' buttons, 6 is the drag task's mark.
   GameObject& bathItems = Node("BathItemsPanel", &ui, {}, false);
@@ -146,13 +147,13 @@ void BuildGameUi(game::MainGameController& c, GameObject& canvas) {
 
 void BuildPopups(game::MainGameController& c, GameObject& canvas) {
   GameObject& hint = Node("HintPointer", &canvas, {}, false);
-  AddAnimator(hint, {game::HintPointerBool});
+  AddSlide(hint, game::HintPointerBool, false);
   AddText(Node("HintText", &hint));
   c.hintPointer = hint;
 
   // Content: 1 the caption, 2 the name plate; the tap button goes on with the tutorial.
   GameObject& intro = Node("PetIntroPanel", &canvas, {}, false);
-  AddAnimator(intro, {game::PetIntroOpenBool});
+  AddSlide(intro, game::PetIntroOpenBool, false);
   GameObject& content = Node("IntroContent", &intro);
   Node("IntroPortrait", &content);
   AddText(Node("IntroCaption", &content));
@@ -162,7 +163,7 @@ void BuildPopups(game::MainGameController& c, GameObject& canvas) {
 
   // The pet card: its five bars, and the pet's name on child 13.
   GameObject& card = Node("PetCardPanel", &canvas, {}, false);
-  AddAnimator(card);
+  AddSlide(card, game::PetCardBool, false);
   Node("CardBackdrop", &card);
   Node("CardPortrait", &card);
   const auto bar = [&card](const std::string& name) -> GameObject& {
@@ -182,19 +183,19 @@ void BuildPopups(game::MainGameController& c, GameObject& canvas) {
 
   c.messageBackdrop = Node("MessageBackdrop", &canvas, {}, false);
   GameObject& message = Node("MessagePopup", &canvas, {}, false);
-  AddAnimator(message, {game::MainPopupOpenBool});
+  AddSlide(message, game::MainPopupOpenBool, false);
   AddText(Node("MessageText", &message));
   c.messagePopup = message;
 
   c.rewardBackdrop = Node("RewardBackdrop", &canvas, {}, false);
   GameObject& reward = Node("RewardPopup", &canvas, {}, false);
-  AddAnimator(reward, {game::RewardPopupOpenBool});
+  AddSlide(reward, game::RewardPopupOpenBool, false);
   AddText(Node("RewardText", &reward));
   c.rewardPopup = reward;
 
   // 1 the result, 2 the level progress, 3 the pet's name.
   GameObject& result = Node("DayResultPanel", &canvas, {}, false);
-  AddAnimator(result, {game::DayResultOpenBool});
+  AddSlide(result, game::DayResultOpenBool, false);
   Node("ResultTitle", &result);
   AddText(Node("ResultText", &result));
   AddText(Node("ResultProgress", &result));
@@ -207,7 +208,7 @@ void BuildPopups(game::MainGameController& c, GameObject& canvas) {
   Node("ResultStars", &resultScreen, {}, false);
 
   GameObject& info = Node("InfoPopup", &canvas);
-  AddAnimator(info);
+  AddSlide(info, game::InfoPopupBool, true);
   c.infoPopup = info;
 
   // 0 a frame whose child 0 shows the number of pets owned.
@@ -220,13 +221,10 @@ void BuildPopups(game::MainGameController& c, GameObject& canvas) {
   c.petShopPanelB = Node("PetShopPanelB", &canvas, {}, false);
 }
 
-// Open at load; the start-up's toggle closes it.
+// Covering the view at load; the start-up's toggle lifts it.
 void BuildLoadingScreen(game::MainGameController& c, GameObject& canvas) {
   GameObject& loading = Node("LoadingScreen", &canvas);
-  auto& animator = loading.AddComponent<engine::Animator>();
-  animator.AddState(std::string(game::LoadingStateB), 1.0f, false);
-  animator.AddState(std::string(game::LoadingStateA), 1.0f, false);
-  animator.AddParameter(std::string(game::LoadingScreenOpenBool), engine::AnimatorParameterType::Bool, 1.0f);
+  AddLoadingCurtain(loading);
   c.loadingScreen = loading;
 }
 

@@ -107,6 +107,9 @@ void BuildShops(game::MainGameController& c) {
   AddStringButton(Node("AdoptButton", c.petShopPanelA.Get()), shop, "OnOfferClicked", game::ShopOfferId1);
   AddButton(Node("PetShopCloseButton", c.petShopPanelB.Get()), c, "ClosePetShop");
   AddButton(Node("RewardCloseButton", c.rewardPopup.Get()), c, "CloseRewardPopup");
+  // The message popup also opens on its own for the new day's greeting: its own close button
+  // closes it the way the pet shop's does.
+  AddButton(Node("MessageCloseButton", c.messagePopup.Get()), c, "ClosePetShop");
 }
 
 // --- stage menu
@@ -210,6 +213,16 @@ void BuildDailyReward(game::MainGameController& c) {
 
   GameObject& rewardText = Node("DailyRewardText", &root, {}, false);
   AddText(Node("DailyRewardAmount", &rewardText));
+  // Shown with the amount: closes the presentation and brings the claim panel back.
+  auto& close = Node("DailyRewardCloseButton", &rewardText).AddComponent<engine::Button>();
+  close.onClick.AddListener([popupRef = engine::Ref<GameObject>(popup), textRef = engine::Ref<GameObject>(rewardText),
+                             claimRef = engine::Ref<GameObject>(claimPanel)] {
+    popupRef->SetActive(false);
+    popupRef->transform().GetChild(0).gameObject().SetActive(true);
+    popupRef->transform().GetChild(1).gameObject().SetActive(false);
+    textRef->SetActive(false);
+    claimRef->SetActive(true);
+  });
 
   panel.timer = timer;
   panel.countdownText = AddText(countdown);

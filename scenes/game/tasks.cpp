@@ -15,6 +15,7 @@
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_layout.h"
 #include "scenes/game/scene_parts.h"
+#include "scenes/interface_animators.h"
 
 namespace scenes::game_scene {
 
@@ -50,9 +51,10 @@ engine::Animator& AnimatorIn(GameObject& object) {
   return animator ? *animator : object.AddComponent<engine::Animator>();
 }
 
+// An element under `parent` that its bool slides in and out; shown at the start.
 GameObject& Switch(std::string name, std::string_view boolName, GameObject& parent) {
   GameObject& object = Node(std::move(name), &parent);
-  AddAnimator(object, {boolName});
+  AddSlide(object, boolName, true);
   return object;
 }
 
@@ -88,13 +90,16 @@ void TagSlotSpots(game::MainGameController& c) {
 }
 
 // The mode buttons, the tracking button and the shared panel's buttons: each slides by its bool
-// and starts its task.
+// and starts its task. The tracking button and the shared panel sit on panel A, which every task
+// slides away, so no second task can be started while one runs.
 void BuildTaskButtons(game::MainGameController& c) {
   GameObject& ui = *c.gameUi;
+  GameObject& panelA = ui.transform().Find(game::SharedObjectNameB)->gameObject();
   AddButton(Switch(std::string(game::TrainingModeKey), game::TrainingModeKey, ui), c, "StartTrainingTask");
   AddButton(Switch(std::string(game::BathingButtonName), game::BathingModeKey, ui), c, "StartBathingTask");
-  AddButton(Switch(std::string(game::TrackingButtonName), game::TrackingModeKey, ui), c, "StartTrackingTask");
-  GameObject& shared = Switch(std::string(game::SharedPanelName), game::SharedPanelName, ui);
+  AddButton(Switch(std::string(game::TrackingButtonName), game::TrackingModeKey, panelA), c,
+            "StartTrackingTask");
+  GameObject& shared = Switch(std::string(game::SharedPanelName), game::SharedPanelName, panelA);
   AddButton(Node("PetCardButton", &shared), c, "OpenPetCard");
   AddButton(Node("PlayTaskButton", &shared), c, "StartPetAnimationTask");
   AddButton(Node("TreatTaskButton", &shared), c, "StartPlainTask");
@@ -144,7 +149,8 @@ void BuildTrainingCourse(game::MainGameController& c) {
   GameObject& course = *c.trainingCourse;
   Node("CourseGate", &course);
   Node(std::string(game::TrainingExtraObjectName), &course);
-  GameObject& result = Switch(std::string(game::RouteResultObjectName), game::TaskBoolB, *c.gameUi);
+  GameObject& result = Node(std::string(game::RouteResultObjectName), c.gameUi.Get());
+  AddAnimator(result, {game::TaskBoolB});
   AddButton(Node("RouteResultClose", &result), c, "OnTaskResultClosed");
 }
 

@@ -13,7 +13,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 
-namespace scenes::stock_demo {
+namespace scenes::utility_demo {
 
 GameObject& Node(std::string name, GameObject* parent, const engine::Vector3& localPosition) {
   GameObject& object = GameObject::Create(std::move(name));
@@ -66,4 +66,4 @@ void LogBuilt(std::string_view sceneName) {
   engine::Debug::Log(fmt::format("Demo scene ready: {}", sceneName));
 }
 
-}  // namespace scenes::stock_demo
+}  // namespace scenes::utility_demo

@@ -12,7 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
-namespace scenes::stock_demo {
+namespace scenes::utility_demo {
 
 using engine::GameObject;
 
@@ -31,4 +31,4 @@ engine::Button& Button(GameObject& canvas, std::string name);
 // Logs that the scene is built, as every scene does.
 void LogBuilt(std::string_view sceneName);
 
-}  // namespace scenes::stock_demo
+}  // namespace scenes::utility_demo

@@ -11,7 +11,7 @@
 #include "platform/ui/rect_transform.h"
 #include "scenes/stock_utilities/ball_demo_reporter.h"
 #include "scenes/stock_utilities/demo_kit.h"
-#include "scenes/stock_utilities/stock_demo_scenes.h"
+#include "scenes/stock_utilities/stock_utility_scenes.h"
 #include "stock/ball/ball_names.h"
 #include "stock/ball/rolling_ball.h"
 #include "stock/ball/scene_reset_on_button.h"
@@ -26,7 +26,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
-using namespace stock_demo;
+using namespace utility_demo;
 
 // A touch button at `centre` (pixels) whose pointer-down and pointer-up call two of the hub
 // handlers for `input`.

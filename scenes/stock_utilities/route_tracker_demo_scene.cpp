@@ -8,7 +8,7 @@
 #include "platform/render/text_mesh.h"
 #include "scenes/stock_utilities/demo_kit.h"
 #include "scenes/stock_utilities/route_demo_driver.h"
-#include "scenes/stock_utilities/stock_demo_scenes.h"
+#include "scenes/stock_utilities/stock_utility_scenes.h"
 #include "stock/route/looped_waypoint_route.h"
 #include "stock/route/route_progress_tracker.h"
 #include "stock/utilities/activator_menu.h"
@@ -25,7 +25,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
-using namespace stock_demo;
+using namespace utility_demo;
 
 constexpr float kHalfSide = 10.0f;  // the route is a square of side 20 around the origin
 

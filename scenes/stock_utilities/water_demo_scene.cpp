@@ -10,7 +10,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/shader.h"
 #include "scenes/stock_utilities/demo_kit.h"
-#include "scenes/stock_utilities/stock_demo_scenes.h"
+#include "scenes/stock_utilities/stock_utility_scenes.h"
 #include "scenes/stock_utilities/water_demo_scripts.h"
 #include "stock/utilities/adaptive_shadow_distance.h"
 #include "stock/utilities/auto_mover.h"
@@ -28,7 +28,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 using engine::Vector4;
-using namespace stock_demo;
+using namespace utility_demo;
 
 void Water() {
   GameObject& water = Node("Water", nullptr, Vector3::zero);

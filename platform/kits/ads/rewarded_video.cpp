@@ -17,10 +17,13 @@ RewardedVideo& RewardedVideo::Instance() {
 }
 
 // A load result runs only for the load still under way.
-void RewardedVideo::Deliver(int frames, Step step) {
-  detail::QueueKitDelivery(frames, [this, step, load = load_] {
-    if (load == load_) (this->*step)();
-  });
+void RewardedVideo::Deliver(int frames, Step step, double seconds) {
+  detail::QueueKitDelivery(
+      frames,
+      [this, step, load = load_] {
+        if (load == load_) (this->*step)();
+      },
+      seconds);
 }
 
 void RewardedVideo::Load(const AdRequest& /*request*/, std::string_view adUnitId) {
@@ -58,8 +61,8 @@ void RewardedVideo::Show() {
   Deliver(1, &RewardedVideo::Open);
   Deliver(1, &RewardedVideo::Start);
   if (switches.adsLeaveApplication) Deliver(1, &RewardedVideo::Leave);
-  if (switches.rewardedWatchedToEnd) Deliver(closeFrames, &RewardedVideo::GrantReward);
-  Deliver(closeFrames, &RewardedVideo::Close);
+  if (switches.rewardedWatchedToEnd) Deliver(closeFrames, &RewardedVideo::GrantReward, switches.videoPlaySeconds);
+  Deliver(closeFrames, &RewardedVideo::Close, switches.videoPlaySeconds);
 }
 
 void RewardedVideo::ResetForTests() {

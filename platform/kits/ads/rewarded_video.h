@@ -8,7 +8,8 @@
 //                          (warning) while a video plays.
 //   Show()                 when ready: next frame Opened, Started (then WillLeave if
 //                          KitSwitches::adsLeaveApplication); KitSwitches::adScreenFrames frames
-//                          later Rewarded (when KitSwitches::rewardedWatchedToEnd) and Closed.
+//                          and KitSwitches::videoPlaySeconds later Rewarded (when
+//                          KitSwitches::rewardedWatchedToEnd) and Closed.
 //                          IsReady is false from the Show on. Not ready: a warning, nothing.
 // Handlers must be removed before their target goes (the object outlives every scene);
 // ResetKitsForTests removes them all.
@@ -54,7 +55,7 @@ class RewardedVideo {
   enum class State { Idle, Loading, Ready, Showing };
   using Step = void (RewardedVideo::*)();
 
-  void Deliver(int frames, Step step);
+  void Deliver(int frames, Step step, double seconds = 0.0);
   void FinishLoad();
   void FailLoad();
   void Open();

@@ -30,15 +30,17 @@ bool Ready(std::string_view placementId) {
   return service.initialized && !service.showing && !placementId.empty() && KitSwitches::Current().videoReady;
 }
 
-void DeliverResult(int frames, std::string placementId, ShowResult result,
+void DeliverResult(int frames, double seconds, std::string placementId, ShowResult result,
                    std::function<void(ShowResult)> callback, bool endsShow) {
   detail::QueueKitDelivery(
-      frames, [placementId = std::move(placementId), result, callback = std::move(callback), endsShow] {
+      frames,
+      [placementId = std::move(placementId), result, callback = std::move(callback), endsShow] {
         if (endsShow) Service().showing = false;
         KitLog::RecordEvent(
             fmt::format("VideoAds.ShowResult placement={} result={}", placementId, static_cast<int>(result)));
         if (callback) callback(result);
-      });
+      },
+      seconds);
 }
 
 }  // namespace
@@ -76,14 +78,14 @@ void VideoAds::Show(std::string_view placementId, ShowOptions options) {
   if (!Ready(placementId)) {
     KitLog::RecordCall(fmt::format("VideoAds.Show placement={} -> not ready", placementId));
     Debug::LogWarning(fmt::format("VideoAds.Show: placement '{}' is not ready", placementId));
-    DeliverResult(1, std::string(placementId), ShowResult::Failed, std::move(options.resultCallback), false);
+    DeliverResult(1, 0.0, std::string(placementId), ShowResult::Failed, std::move(options.resultCallback), false);
     return;
   }
   KitLog::RecordCall(fmt::format("VideoAds.Show placement={}", placementId));
   const KitSwitches& switches = KitSwitches::Current();
   Service().showing = true;
-  DeliverResult(std::max(switches.adScreenFrames, 1), std::string(placementId), switches.videoShowResult,
-                std::move(options.resultCallback), true);
+  DeliverResult(std::max(switches.adScreenFrames, 1), switches.videoPlaySeconds, std::string(placementId),
+                switches.videoShowResult, std::move(options.resultCallback), true);
 }
 
 void VideoAds::ResetForTests() { Service() = VideoService{}; }

@@ -28,6 +28,8 @@ using engine::Vector3;
 
 // The rig's pet breed: a pet's animator states are its name followed by a state suffix.
 inline constexpr std::string_view kCarePetBreed = "Puppy";
+// A breed whose states the care pet lacks.
+inline constexpr std::string_view kOtherBreed = "Kitten";
 // Long enough that no walk of a test plays a state seven times (the walks then hold).
 inline constexpr float kCarePetStateSeconds = 10.0f;
 
@@ -44,7 +46,8 @@ class CareItemsRig : public ControllerRig {
     world.Step();
     // The random idles would cross-fade the pets under the walk tests.
     c->CancelInvoke("PlayRandomIdle");
-    c->petStatePrefix = std::string(kCarePetBreed);
+    // The idle player last visited a pet of another breed: the care items' own pet keeps its states.
+    c->petStatePrefix = std::string(kOtherBreed);
     return *c;
   }
 
@@ -70,7 +73,8 @@ class CareItemsRig : public ControllerRig {
     engine::PlayerPrefs::SetInt(BathingModeKey, 1);
     engine::PlayerPrefs::SetInt(FreePlayModeKey, 0);
     c->bathItemsPanel->SetActive(true);
-    c->taskObject = SpawnCarePet({40, 0.5f, 0});
+    c->taskObject =
+        engine::Object::Instantiate(c->petPrefabs[0], {40, 0.5f, 0}, engine::Quaternion::identity);
     ChildOf(c->taskObject, 10).SetActive(true);
   }
 

@@ -19,6 +19,7 @@
 #include "platform/kits/ads/video_ads.h"
 #include "platform/kits/kit_log.h"
 #include "platform/kits/kit_switches.h"
+#include "platform/object/prefab.h"
 #include "platform/object/transform.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/testing/headless_world.h"
@@ -51,9 +52,10 @@ class ControllerAdsTest : public ::testing::Test {
     GameObject& host = world.Create(std::string(MainControllerObjectName));
     host.SetActive(false);
     c = &host.AddComponent<MainGameController>();
-    c->petStatePrefix = kPetPrefix;
+    // The idle player last visited a pet of another breed; the bath pet is a copy of its prefab.
+    c->petStatePrefix = "Cat";
 
-    GameObject& pet = world.Create("BathPet");
+    GameObject& pet = world.Create(std::string(kPetPrefix) + std::string(engine::kCloneSuffix));
     Animator& petAnimator = pet.AddComponent<Animator>();
     petAnimator.AddState(std::string(kPetPrefix) + std::string(IdleStateSuffix), 1, true);
     petAnimator.AddState(DoneState(), 1, false);

@@ -23,6 +23,7 @@
 #include "platform/testing/headless_world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scenes/interface_animators.h"
 
 namespace game::testing {
 
@@ -195,10 +196,7 @@ class ControllerRig : public ::testing::Test {
     c->stageMenu = stage;
 
     GameObject& loading = Node("LoadingScreen");
-    auto& animator = loading.AddComponent<Animator>();
-    animator.AddState(std::string(LoadingStateB), 1.0f, false);
-    animator.AddState(std::string(LoadingStateA), 1.0f, false);
-    animator.AddParameter(std::string(LoadingScreenOpenBool), AnimatorParameterType::Bool, 1.0f);
+    scenes::AddLoadingCurtain(loading);  // the game scene's overlay and its controller
     c->loadingScreen = loading;
 
     Bools(std::string(MenuSceneName), {FreePlayModeKey});

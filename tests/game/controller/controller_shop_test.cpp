@@ -151,6 +151,19 @@ TEST_F(ShopSceneTest, ClosePetShopHidesThePopupAndBackdropOneSecondLater) {
   EXPECT_TRUE(c.petShopPanelB->activeSelf());
 }
 
+TEST_F(ShopSceneTest, TheNewDaysMessageHasACloseButton) {
+  StoreLaterRun(0);
+  PlayerPrefs::SetInt(DayCountKey, 2);  // a day the player has not seen yet
+  MainGameController& c = Load();
+  world->Step();
+  ASSERT_TRUE(c.messagePopup->activeSelf());
+  Click("MessageCloseButton");
+  EXPECT_FALSE(GetBool(c.messagePopup, MainPopupOpenBool));
+  world->RunFor(1.1);
+  EXPECT_FALSE(c.messagePopup->activeSelf());
+  EXPECT_FALSE(c.messageBackdrop->activeSelf());
+}
+
 TEST_F(ShopSceneTest, CloseRewardPopupClosesAndHidesItWithItsBackdrop) {
   StoreLaterRun(0);
   MainGameController& c = Load();
@@ -289,6 +302,14 @@ TEST_F(ShopSceneTest, TheDailyRewardIsReadyOnAFreshStoreAndAClaimPaysAndRestarts
   ASSERT_TRUE(amount);
   EXPECT_EQ(amount->GetComponent<engine::Text>()->text,
             std::string(DailyRewardTextPrefix) + std::to_string(coins) + std::string(DailyRewardTextSuffix));
+
+  // The presentation closes and the claim panel comes back, counting down.
+  Click("DailyRewardCloseButton");
+  EXPECT_FALSE(GameObject::Find("DailyRewardPopup"));
+  EXPECT_FALSE(GameObject::Find("DailyRewardAmount"));
+  ASSERT_TRUE(GameObject::Find("DailyRewardClaimPanel"));
+  world->Step();
+  EXPECT_NE(GameObject::Find("DailyRewardCountdown")->GetComponent<engine::Text>()->text, DailyRewardReadyText);
   EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 

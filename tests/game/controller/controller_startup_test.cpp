@@ -1,6 +1,8 @@
 // The controller's Awake, Start, tick and resume handler on the small controller rig.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -62,10 +64,10 @@ TEST_F(StartupTest, FirstRunSchedulesTheGuestAt1_5sAndTheLoadingToggleAt1_75s) {
   EXPECT_FALSE(c->IsInvoking("SpawnGuestPet"));
   EXPECT_TRUE(c->IsInvoking("ToggleLoadingPanel"));
   world.RunUntil(1.74);
-  EXPECT_TRUE(AnimatorOn(c->loadingScreen).GetBool(LoadingScreenOpenBool));
+  EXPECT_FALSE(AnimatorOn(c->loadingScreen).GetBool(LoadingScreenOpenBool));  // still covering
   world.RunUntil(1.76);
   EXPECT_FALSE(c->IsInvoking("ToggleLoadingPanel"));
-  EXPECT_FALSE(AnimatorOn(c->loadingScreen).GetBool(LoadingScreenOpenBool));
+  EXPECT_TRUE(AnimatorOn(c->loadingScreen).GetBool(LoadingScreenOpenBool));  // lifted off the view
 }
 
 TEST_F(StartupTest, FirstRunRunsNoTaskTickAndNoClockEvenWithTheTickOn) {
@@ -391,6 +393,29 @@ TEST_F(StartupTest, LaterRunTickAdvancesThePlayTimeClock) {
   EXPECT_FALSE(MainGameController::playTimeText.empty());
 }
 
+struct StoredPlayTime {
+  float stored;
+  double restored;
+};
+
+class PlayTimeRestoreTest : public testing::ControllerRig, public ::testing::WithParamInterface<StoredPlayTime> {};
+
+TEST_P(PlayTimeRestoreTest, AStoredClockThatIsNoTimeRestartsAndAHugeOneStillTicks) {
+  PlayerPrefs::SetInt(TutorialStepKey, 25);
+  PlayerPrefs::SetFloat(PlayTimeKey, GetParam().stored);
+  MainGameController::playTimeText.clear();
+  Build();
+  EXPECT_NEAR(MainGameController::playTimeSeconds, GetParam().restored, 1.0);
+  world.StepFrames(2);
+  EXPECT_FALSE(MainGameController::playTimeText.empty());
+  EXPECT_TRUE(std::isfinite(PlayerPrefs::GetFloat(PlayTimeKey)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PlayTimeRestoreTest,
+                         ::testing::Values(StoredPlayTime{std::numeric_limits<float>::infinity(), 0.0},
+                                           StoredPlayTime{std::numeric_limits<float>::quiet_NaN(), 0.0},
+                                           StoredPlayTime{-5.0f, 0.0}, StoredPlayTime{1e30f, 1e30f}));
+
 TEST_F(StartupTest, TickWithTheGateClearRunsNoClock) {
   PlayerPrefs::SetInt(TutorialStepKey, 25);
   PlayerPrefs::SetFloat(PlayTimeKey, 10.0f);
@@ -434,19 +459,18 @@ TEST_F(StartupTest, ResumeDuringTheGameSlidesTheBarsIn) {
 
 // --- the loading toggle
 
-TEST_F(StartupTest, LoadingToggleOpensFromHiddenClosesFromShownOpensOtherwise) {
+// The overlay's controller follows the bool, so toggle after toggle it lifts and covers in turn.
+TEST_F(StartupTest, TheLoadingToggleAlternatesAsTheOverlayFollowsItsBool) {
   Build();
   Animator& animator = AnimatorOn(c->loadingScreen);
-  c->ToggleLoadingPanel();  // the default state: shown
-  EXPECT_FALSE(animator.GetBool(LoadingScreenOpenBool));
-  animator.Play(LoadingStateA, 0, 0.0f);
-  c->ToggleLoadingPanel();
-  EXPECT_TRUE(animator.GetBool(LoadingScreenOpenBool));
-  animator.AddState("Fading", 1.0f, false);
-  animator.Play("Fading", 0, 0.0f);
-  animator.SetBool(LoadingScreenOpenBool, false);
-  c->ToggleLoadingPanel();
-  EXPECT_TRUE(animator.GetBool(LoadingScreenOpenBool));
+  EXPECT_EQ(animator.currentStateName(), LoadingStateA);  // every scene starts covered
+  for (const bool lifted : {true, false, true, false}) {
+    SCOPED_TRACE(lifted ? "lift" : "cover");
+    c->ToggleLoadingPanel();
+    EXPECT_EQ(animator.GetBool(LoadingScreenOpenBool), lifted);
+    world.RunUntil(engine::Time::time() + 1.0);
+    EXPECT_EQ(animator.currentStateName(), lifted ? LoadingStateB : LoadingStateA);
+  }
 }
 
 // --- statics and names

@@ -534,7 +534,7 @@ TEST_F(GuestPetTest, WholeArrivalWalksInWaitsLeavesAndGoesHome) {
   EXPECT_EQ(world.log().Count(LogLevel::Error), 0u);
 }
 
-TEST_F(GuestPetTest, GuestArrivesOnlyStrictlyWithinOneUnit) {
+TEST_F(GuestPetTest, GuestArrivesWithinOneUnitExactlyOneIncluded) {
   PlayerPrefs::SetInt(FoundItemKey(1), 1);
   c->SpawnGuestPet();
   pet = c->pets[0].Get();
@@ -543,7 +543,8 @@ TEST_F(GuestPetTest, GuestArrivesOnlyStrictlyWithinOneUnit) {
     bool walks;
     bool arrives;
   };
-  for (const Row& row : {Row{0.99f, false, true}, Row{1.0f, false, false}, Row{1.01f, true, false}}) {
+  // Exactly 1.0 away is where the walk ends at 24 fps (and 3, 6, 12, 48 ...) in the scene's layout.
+  for (const Row& row : {Row{0.99f, false, true}, Row{1.0f, false, true}, Row{1.01f, true, false}}) {
     SCOPED_TRACE(row.distance);
     ResetPet();
     c->hintPointer->SetActive(false);

@@ -85,15 +85,16 @@ TEST_F(GameSceneTest, FirstRunWritesTheFirstRunRecordAndRunsNoTaskTick) {
   EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 
-TEST_F(GameSceneTest, FirstRunTogglesTheLoadingOverlayAt1_75s) {
+TEST_F(GameSceneTest, FirstRunLiftsTheLoadingOverlayAt1_75s) {
   MainGameController& c = Load();
-  const auto open = [&] {
-    return c.loadingScreen->GetComponent<engine::Animator>()->GetBool(LoadingScreenOpenBool);
-  };
+  engine::Animator& overlay = *c.loadingScreen->GetComponent<engine::Animator>();
   world.RunUntil(1.74);
-  EXPECT_TRUE(open());
+  EXPECT_FALSE(overlay.GetBool(LoadingScreenOpenBool));
+  EXPECT_EQ(overlay.currentStateName(), LoadingStateA);  // covering the view since the load
   world.RunUntil(1.76);
-  EXPECT_FALSE(open());
+  EXPECT_TRUE(overlay.GetBool(LoadingScreenOpenBool));
+  world.RunUntil(2.5);
+  EXPECT_EQ(overlay.currentStateName(), LoadingStateB);
 }
 
 TEST_F(GameSceneTest, TheGuestPetArrivesAt1_5sAndWalksInWithItsCompanion) {

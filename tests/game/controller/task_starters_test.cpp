@@ -58,9 +58,7 @@ class TaskStartersTest : public TaskSceneTest {
  protected:
   std::string HintText() { return ChildOf(*c->hintPointer, 0).GetComponent<engine::Text>()->text; }
   bool HintShown() { return c->hintPointer->activeSelf() && BoolOn(*c->hintPointer, HintPointerBool); }
-  // Makes the loading overlay's next toggle observable: from the hidden state it opens it.
-  void HideLoadingOverlay() { c->loadingScreen->GetComponent<engine::Animator>()->Play(LoadingStateA); }
-  bool LoadingOpen() { return BoolOn(*c->loadingScreen, LoadingScreenOpenBool); }
+  bool OverlayLifted() { return BoolOn(*c->loadingScreen, LoadingScreenOpenBool); }
 };
 
 TEST_F(TaskStartersTest, AnEmptyEnergyBarStopsEveryStarterWithTheHintAndTheTaskSound) {
@@ -148,12 +146,11 @@ TEST_F(TaskStartersTest, ThePetCardMovesTheTutorialFrom9To10To11) {
 
 TEST_F(TaskStartersTest, TrainingFromItsButtonEntersAt1_75sAndLeavingReturnsToFreePlay) {
   LoadAndFocus();
-  HideLoadingOverlay();
   const double t0 = engine::Time::time();
   ASSERT_TRUE(Click(TrainingModeKey));
   EXPECT_EQ(Plays("ButtonSound"), 1);
   EXPECT_FALSE(c->taskButtonsPanel->activeSelf());
-  EXPECT_FALSE(LoadingOpen());
+  EXPECT_FALSE(OverlayLifted());
   EXPECT_FALSE(BoolOn(TrainingModeKey, TrainingModeKey));
   EXPECT_FALSE(BoolOn(BathingButtonName, BathingModeKey));
   EXPECT_FALSE(BoolOn(SharedPanelName, SharedPanelName));
@@ -161,9 +158,9 @@ TEST_F(TaskStartersTest, TrainingFromItsButtonEntersAt1_75sAndLeavingReturnsToFr
   EXPECT_FALSE(BoolOn(*c->taskPanel, PanelBoolC));
 
   world.RunUntil(t0 + 1.45);
-  EXPECT_FALSE(LoadingOpen());
+  EXPECT_FALSE(OverlayLifted());
   world.RunUntil(t0 + 1.55);
-  EXPECT_TRUE(LoadingOpen()) << "the loading toggle runs at 1.5 s";
+  EXPECT_TRUE(OverlayLifted()) << "the loading toggle runs at 1.5 s";
   world.RunUntil(t0 + 1.70);
   EXPECT_EQ(Key(TrainingModeKey), 0);
   EXPECT_TRUE(c->mainCamera->activeSelf());
@@ -199,7 +196,6 @@ TEST_F(TaskStartersTest, TrainingFromItsButtonEntersAt1_75sAndLeavingReturnsToFr
 
 TEST_F(TaskStartersTest, BathingFromItsButtonCreatesTheBathPetAndEntersAt1_75s) {
   LoadAndFocus();
-  HideLoadingOverlay();
   const double t0 = engine::Time::time();
   ASSERT_TRUE(Click(BathingButtonName));
   ASSERT_TRUE(c->taskObject);
@@ -210,7 +206,7 @@ TEST_F(TaskStartersTest, BathingFromItsButtonCreatesTheBathPetAndEntersAt1_75s) 
   EXPECT_TRUE(BoolOn(*c->taskPanel, PanelBoolC));
   EXPECT_FALSE(BoolOn(SharedObjectNameB, PanelBoolA));
   EXPECT_FALSE(BoolOn(BathingButtonName, BathingModeKey));
-  EXPECT_FALSE(LoadingOpen());
+  EXPECT_FALSE(OverlayLifted());
 
   world.RunUntil(t0 + 1.70);
   EXPECT_EQ(Key(BathingModeKey), 0);
@@ -220,9 +216,9 @@ TEST_F(TaskStartersTest, BathingFromItsButtonCreatesTheBathPetAndEntersAt1_75s) 
   EXPECT_EQ(Key(FreePlayModeKey), 0);
   EXPECT_TRUE(c->stageMenu->activeSelf());
   world.RunUntil(t0 + 1.95);
-  EXPECT_FALSE(LoadingOpen());
+  EXPECT_FALSE(OverlayLifted());
   world.RunUntil(t0 + 2.05);
-  EXPECT_TRUE(LoadingOpen()) << "the loading toggle runs at 2.0 s";
+  EXPECT_TRUE(OverlayLifted()) << "the loading toggle runs at 2.0 s";
   // The tick shows the bath tools and takes the camera to the bath.
   EXPECT_TRUE(ChildOf(*c->taskPanel, 1).activeSelf());
   EXPECT_FALSE(ChildOf(*c->taskPanel, 0).activeSelf());

@@ -253,5 +253,43 @@ TEST_F(TaskTickTest, InTheBathThePointerMovesTheParticlesAndReadsTheZones) {
   EXPECT_FALSE(c->bathHitB);
 }
 
+// A kitten (prefab 1) lives in slot 1 beside the puppy of slot 0, so the idle player's last visit
+// leaves the kitten's name as the state prefix; every state the puppy and its bath copy are asked
+// for is still one of their own.
+TEST_F(TaskTickTest, WithTwoBreedsEachPetIsAskedForItsOwnStates) {
+  constexpr int kKittenSlot = 1;
+  PlayerPrefs::SetInt(PetKey(PetFlagKeyPrefix, kKittenSlot), 1);
+  PlayerPrefs::SetInt(PetKey(CollectibleFoundKeyPrefix, kKittenSlot), 1);
+  PlayerPrefs::SetInt(PetKey(PetCounterKeyPrefix, kKittenSlot), 1);
+  PlayerPrefs::SetString(PetKey(PetNameKeyPrefix, kKittenSlot), "Tom");
+  LoadAndFocus();
+  ASSERT_TRUE(c->pets[kKittenSlot]);
+  ASSERT_EQ(c->pets[kKittenSlot]->name, "Kitten");
+  RunFor(3.0);  // the idle player has run over both pets
+  ASSERT_EQ(c->petStatePrefix, "Kitten");
+  engine::Animator& puppy = *c->pets[kFocusedSlot]->GetComponent<engine::Animator>();
+
+  c->PlacePetAtRouteStart(3);  // the route start
+  EXPECT_EQ(puppy.currentStateName(), "Puppy" + std::string(MoveStateSuffix));
+
+  PlayerPrefs::SetInt(DragTaskModeKey, 1);  // the drag task: the pointer rests on the pet
+  AimPointer();
+  GameObject& body = Target(std::string(CollectibleTag), "Puppy", 5.0f);
+  world.Step();
+  EXPECT_EQ(puppy.currentStateName(), "Puppy" + std::string(DragReactionStateSuffix));
+  engine::Object::DestroyImmediate(engine::Ref<GameObject>(body));
+  PlayerPrefs::SetInt(DragTaskModeKey, 0);
+
+  ASSERT_TRUE(Click(BathingButtonName));  // the bath pet, a copy of the puppy, idles in the bath
+  RunFor(1.8);
+  ASSERT_EQ(Key(BathingModeKey), 1);
+  engine::Animator& bathPet = *c->taskObject->GetComponent<engine::Animator>();
+  EXPECT_EQ(bathPet.currentStateName(), "Puppy" + std::string(IdleStateSuffix));
+  c->OnTaskFinishedShowAd();  // the bath is done: it cheers
+  EXPECT_EQ(bathPet.currentStateName(), "Puppy" + std::string(TaskDoneStateSuffix));
+  EXPECT_FALSE(world.log().Contains(engine::LogLevel::Warning, "does not exist"))
+      << ::testing::PrintToString(Problems());
+}
+
 }  // namespace
 }  // namespace game::testing

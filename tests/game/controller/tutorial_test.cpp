@@ -464,7 +464,7 @@ TEST_F(TaskHintTest, FewerThanTwoTaskButtonsFailWithTheIndexError) {
 
 // --- loading overlay and info popup
 
-TEST_F(TutorialRig, TheLoadingToggleOpensFromHiddenClosesFromShownAndOpensOtherwise) {
+TEST_F(TutorialRig, TheLoadingToggleLiftsFromCoveringCoversFromLiftedAndLiftsOtherwise) {
   auto& animator = AnimatorOn(c->loadingScreen);
   animator.AddState("LoadingOther", 1.0f, false);
   const std::vector<std::pair<std::string_view, bool>> rows = {

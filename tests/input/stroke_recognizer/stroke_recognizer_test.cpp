@@ -214,6 +214,7 @@ TEST_F(StrokeRecognizerTest, BrushPaintsABandAcrossEachSegmentClippedAtTheBorder
   // Up the left edge (column 0), back down to row 16, then right along row 16 to column 31.
   const std::vector<Vector3> stroke = PaddedTo({{0, 0, 0}, {0, 100, 0}, {0, 50, 0}, {100, 50, 0}}, 10);
   const std::vector<BrushCase> cases = {
+      {std::numeric_limits<int>::min(), {16}, {0}},  // no overflow working out the reach
       {-4, {16}, {0}},
       {0, {16}, {0}},
       {1, {16}, {0}},

@@ -117,11 +117,11 @@ TEST_F(AnimatorControllerTest, ConditionsCompareEachParameterType) {
     const char* expected;
   };
   const Row rows[] = {
-      {"nothing holds", false, 0, 0.0f, "Rest"},  {"bool", true, 0, 0.0f, "Flagged"},
-      {"int above", false, 6, 0.0f, "Many"},      {"int at the bound", false, 5, 0.0f, "Rest"},
-      {"int equal", false, 3, 0.0f, "Exact"},     {"all conditions", false, -2, 0.0f, "Other"},
+      {"nothing holds", false, 0, 0.0f, "Rest"},      {"bool", true, 0, 0.0f, "Flagged"},
+      {"int above", false, 6, 0.0f, "Many"},          {"int at the bound", false, 5, 0.0f, "Rest"},
+      {"int equal", false, 3, 0.0f, "Exact"},         {"all conditions", false, -2, 0.0f, "Other"},
       {"float at the bound", false, 0, 2.4f, "Rest"}, {"float above", false, 0, 2.5f, "Fast"},
-      {"float below", false, 0, -1.5f, "Slow"},   {"first in order wins", true, 6, 3.0f, "Flagged"},
+      {"float below", false, 0, -1.5f, "Slow"},       {"first in order wins", true, 6, 3.0f, "Flagged"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
@@ -219,7 +219,8 @@ TEST_F(AnimatorControllerTest, ClipKeysActOnChildrenEveryCycleAndAMissingTargetW
   auto fade = AssetRef<AnimationClip>::Make("Fade", 0.2f);
   fade->SetAlpha(0, 0);
   plain.AddComponent<Animator>().AddState("Fade", fade);
-  world.StepFrames(2, kStep);  EXPECT_EQ(world.log().Count(LogLevel::Warning, "needs a CanvasGroup"), 1u);
+  world.StepFrames(2, kStep);
+  EXPECT_EQ(world.log().Count(LogLevel::Warning, "needs a CanvasGroup"), 1u);
 }
 
 TEST_F(AnimatorControllerTest, AControllerWithFaultsWarnsOnceForEach) {

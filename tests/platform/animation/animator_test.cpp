@@ -336,5 +336,24 @@ TEST_F(AnimatorTest, RootMotionReportsTheFramesDisplacementToOnAnimatorMove) {
   EXPECT_EQ(reader.deltas.size(), 3u);
 }
 
+// A walk blended by a speed parameter: the root motion follows the parameter's value.
+TEST_F(AnimatorTest, RootVelocityScaledByAFloatParameter) {
+  GameObject& dog = world.Create("Dog");
+  auto& a = dog.AddComponent<Animator>();
+  a.AddState("DogWalk", 1.0f, true);
+  a.AddParameter("Forward", AnimatorParameterType::Float);
+  a.SetRootVelocity("DogWalk", Vector3(0, 0, 2));
+  a.SetRootVelocityScale("DogWalk", "Forward");
+  auto& reader = dog.AddComponent<RootMotionReader>();
+  world.Step(kStep);
+  a.SetFloat("Forward", 0.5f);
+  world.Step(kStep);
+  ASSERT_EQ(reader.deltas.size(), 2u);
+  EXPECT_EQ(reader.deltas[0], Vector3::zero);
+  EXPECT_NEAR(reader.deltas[1].z, 2.0f * 0.5f * kStep, 1e-6f);
+  a.SetRootVelocityScale("DogWalk", "Missing");
+  EXPECT_EQ(world.log().Count(LogLevel::Warning), 1u);
+}
+
 }  // namespace
 }  // namespace engine

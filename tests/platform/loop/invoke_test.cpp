@@ -1,4 +1,4 @@
-// Timed invocation by method name.
+// Timed invocation by method name and by member pointer.
 #include <gtest/gtest.h>
 
 #include "platform/loop/time.h"
@@ -20,6 +20,7 @@ class Clocked : public Script {
   std::vector<std::string>* journal = nullptr;
   void A() { journal->push_back("A@" + Stamp()); }
   void B() { journal->push_back("B@" + Stamp()); }
+  void NotInTable() { journal->push_back("NotInTable"); }
   void Again() {
     journal->push_back("Again@" + Stamp());
     Invoke("Again", 0);
@@ -95,6 +96,31 @@ TEST(Invoke, ScaledTimeDropsOnDestroyAndHoldsWhileInactive) {
   world.Step();
   EXPECT_EQ(j, (Journal{"B@4"}));
   EXPECT_EQ(world.engine().pendingInvocations(), 0u);
+}
+
+// A member pointer finds its entry through the table once, at the call: the same queue, the same
+// order and the same cancel as by name.
+TEST(Invoke, ByMemberPointerSchedulesTheTablesEntry) {
+  Journal j;
+  HeadlessWorld world;
+  Clocked& c = AddClocked(world, j);
+  c.Invoke(&Clocked::B, 0.05f);
+  c.Invoke("A", 0.05f);
+  c.InvokeRepeating(&Clocked::A, 0.01f, 1.0f);
+  EXPECT_TRUE(c.IsInvoking(&Clocked::B));
+  EXPECT_TRUE(c.IsInvoking("B"));
+  world.StepFrames(4);
+  EXPECT_EQ(j, (Journal{"A@1", "B@3", "A@3"}));
+  c.CancelInvoke(&Clocked::A);
+  EXPECT_FALSE(c.IsInvoking());
+
+  c.Invoke(&Clocked::NotInTable, 0);
+  EXPECT_TRUE(world.log().Contains(LogLevel::Error, "a method of Clocked that is not in its method table"));
+  c.InvokeRepeating(&Clocked::A, 0, 0);
+  EXPECT_TRUE(world.log().Contains(LogLevel::Error, "InvokeRepeating Clocked.A: the repeat period"));
+  EXPECT_FALSE(c.IsInvoking());
+  world.StepFrames(2);
+  EXPECT_EQ(j.size(), 3u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/math/mathf.h"
 #include "tests/platform/physics/physics_fixture.h"
@@ -131,9 +132,11 @@ class HitProbe : public Script {
   int hits = 0;
   ControllerColliderHit crate;
   CollisionFlags flagsDuringHit = CollisionFlags::None;
+  Vector3 velocityDuringHit;
   void OnControllerColliderHit(ControllerColliderHit& hit) override {
     ++hits;
-    if (hit.gameObject()->name == "Crate") crate = hit, flagsDuringHit = hit.controller->collisionFlags();
+    if (hit.gameObject()->name != "Crate") return;
+    crate = hit, flagsDuringHit = hit.controller->collisionFlags(), velocityDuringHit = hit.controller->velocity();
   }
 };
 
@@ -156,6 +159,23 @@ TEST(CharacterControllerMove, ReportsEachColliderTouchedOnceWithThePoint) {
   EXPECT_NEAR(probe.crate.moveLength, 1.0f, 0.01f);
   EXPECT_NEAR(stage.position().x, 1.0f, 1e-3f) << "blocked by the body, not pushing it";
   EXPECT_EQ(crateBody.position(), Vector3(2, 0.5f, 0));
+}
+
+// A script pushing what it walks into reads the velocity the controller came with: the move that
+// the crate stops has none of its own.
+TEST(CharacterControllerMove, HitMessagesSeeThePreviousMovesVelocity) {
+  Stage stage;
+  stage.scene.Box("Crate", {2, 0.5f, 0}).gameObject().AddComponent<Rigidbody>().useGravity = false;
+  HitProbe& probe = stage.controller->gameObject().AddComponent<HitProbe>();
+  stage.scene.world.Step(0.5f);  // a frame time for the velocity
+  static_cast<void>(stage.controller->Move({0.9f, -0.01f, 0}));
+  EXPECT_NEAR(stage.controller->velocity().x, 1.8f, 1e-3f);
+  static_cast<void>(stage.controller->Move({0.5f, -0.01f, 0}));  // stopped at the crate after 0.1
+  EXPECT_NEAR(probe.velocityDuringHit.x, 1.8f, 1e-3f);
+  EXPECT_NEAR(stage.controller->velocity().x, 0.2f, 1e-3f);
+  static_cast<void>(stage.controller->Move({0.5f, -0.01f, 0}));
+  EXPECT_NEAR(probe.velocityDuringHit.x, 0.2f, 1e-3f);
+  EXPECT_NEAR(stage.controller->velocity().x, 0.0f, 1e-3f);
 }
 
 class SimpleWalker : public Script {
@@ -184,6 +204,19 @@ TEST(CharacterControllerMove, ADisabledControllerWarnsAndStays) {
   EXPECT_EQ(stage.controller->Move({1, 0, 0}), CollisionFlags::None);
   EXPECT_EQ(stage.position(), Vector3(0, 1, 0));
   EXPECT_TRUE(stage.scene.world.log().Contains(LogLevel::Warning, "inactive controller"));
+}
+
+TEST(CharacterControllerMove, HugeAndInfiniteMotionsAreHandledWithoutOverflow) {
+  Stage stage;
+  // Finite components whose length overflows a float: the sub-step count is capped, not
+  // converted from infinity.
+  stage.controller->Move({3e38f, 0, 3e38f});
+  EXPECT_TRUE(std::isfinite(stage.position().x));
+  EXPECT_GT(stage.position().x, 1e37f);
+  const Vector3 before = stage.position();
+  EXPECT_EQ(stage.controller->Move({std::numeric_limits<float>::infinity(), 0, 0}), CollisionFlags::None);
+  EXPECT_EQ(stage.position(), before);
+  EXPECT_TRUE(stage.scene.world.log().Contains(LogLevel::Warning, "not finite"));
 }
 
 }  // namespace

@@ -184,6 +184,19 @@ TEST(PhysicsSphereCast, IgnoresTriggersWhenAskedAndSweepsRoundEdges) {
                                    QueryTriggerInteraction::Ignore));
 }
 
+// A walker standing against a crate casts down past its face: touching at the start is inside.
+TEST(PhysicsSphereCast, ASphereStartingAgainstAFaceDoesNotReportIt) {
+  PhysicsScene scene;
+  scene.Box("Crate", {0, 0, 0});
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::SphereCast({-1.0f, 0, 0}, 0.5f, Vector3::down, hit, 2.0f));
+  EXPECT_FALSE(Physics::SphereCast({-1.0f, 0, 0}, 0.5f, Vector3::right, hit, 2.0f));
+  scene.Sphere("Ball", {0, 3, 0});
+  EXPECT_FALSE(Physics::SphereCast({0, 2.0f, 0}, 0.5f, Vector3::up, hit, 2.0f));
+  ASSERT_TRUE(Physics::Raycast({0, 2.5f, 0}, Vector3::up, hit, 2.0f)) << "a ray on the surface still enters";
+  EXPECT_EQ(hit.collider->name(), "Ball");
+}
+
 TEST(PhysicsOverlap, FindsCollidersTouchingTheSphere) {
   PhysicsScene scene;
   scene.Box("Crate", {0, 0, 0});

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/object/prefab.h"
 #include "tests/platform/ui/ui_fixture.h"
 
 namespace engine::testing {
@@ -86,6 +87,27 @@ TEST_F(UiEventTest, BrokenCallsAreErrorLinesAndTheOthersStillRun) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "MissingReferenceError: the panel is gone"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "'OnPlayPressed': its target is missing"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "InvalidCastError: not a pet"));
+}
+
+// A call is resolved when it is wired; a name its target lacks is one warning, given when the
+// build that wired it ends, and the error line at each Invoke as before.
+TEST_F(UiEventTest, AMethodTheTargetLacksIsAWarningWhenTheBuildEnds) {
+  UiEvent<> click;
+  std::size_t warningsInsideTheBuild = 0;
+  const Prefab wired{"Wired", [&]() -> GameObject& {
+                       click.AddPersistentCall(menu, "OnPlayPresed");
+                       click.AddPersistentCall(menu, "OnPlayPressed");
+                       warningsInsideTheBuild = world.log().Count(LogLevel::Warning);
+                       return GameObject::Create("Wired");
+                     }};
+  Object::Instantiate(wired);
+  EXPECT_EQ(warningsInsideTheBuild, 0u);
+  EXPECT_EQ(world.log().Count(LogLevel::Warning, "'OnPlayPresed': Menu (Menu) has no such method"), 1u);
+  EXPECT_EQ(world.log().Count(LogLevel::Warning), 1u);
+
+  click.Invoke();
+  EXPECT_THAT(journal, ElementsAre("OnPlayPressed"));
+  EXPECT_EQ(world.log().Count(LogLevel::Error, "'OnPlayPresed': Menu (Menu) has no such method"), 1u);
 }
 
 TEST_F(UiEventTest, ADestroyedTargetIsAnErrorLineAtInvoke) {

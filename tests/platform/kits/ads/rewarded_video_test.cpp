@@ -67,6 +67,20 @@ TEST_F(RewardedVideoTest, EventsOfAVideoByHowItIsWatched) {
   }
 }
 
+TEST_F(RewardedVideoTest, AVideoPlaysForItsSimulatedTimeBeforeTheReward) {
+  KitSwitches::Current().videoPlaySeconds = KitSwitches::kVideoPlaySeconds;
+  RewardedVideo& video = RewardedVideo::Instance();
+  video.Load(ads::AdRequest{}, "rewarded-unit");
+  world.Step();
+  video.Show();
+  world.RunFor(29.9);
+  EXPECT_EQ(events.seen, (std::vector<std::string>{"received@1", "opened@2", "started@2"}));
+  world.RunFor(0.2);
+  ASSERT_EQ(events.seen.size(), 5u);
+  EXPECT_TRUE(events.seen[3].starts_with("rewarded coins")) << events.seen[3];
+  EXPECT_TRUE(events.seen[4].starts_with("closed@")) << events.seen[4];
+}
+
 TEST_F(RewardedVideoTest, AFailingLoadDeliversTheMessageAndShowIsRefused) {
   KitSwitches::Current().rewardedFailure = "Network error";
   RewardedVideo& video = RewardedVideo::Instance();

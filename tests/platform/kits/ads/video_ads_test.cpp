@@ -57,6 +57,19 @@ TEST_F(VideoAdsTest, EachShowResultCodeReachesTheCallbackOneFrameLater) {
   }
 }
 
+TEST_F(VideoAdsTest, AVideoPlaysForItsSimulatedTimeBeforeItsResult) {
+  StartService();
+  KitSwitches::Current().videoPlaySeconds = KitSwitches::kVideoPlaySeconds;
+  VideoAds::Show(ads::VideoAdsPlacementId, Recording());
+  world.RunFor(29.9);
+  EXPECT_TRUE(events.seen.empty());
+  EXPECT_FALSE(VideoAds::IsReady(ads::VideoAdsPlacementId));  // no second video meanwhile
+  world.RunFor(0.2);
+  ASSERT_EQ(events.seen.size(), 1u);
+  EXPECT_TRUE(events.seen[0].starts_with("result 2@"));
+  EXPECT_TRUE(VideoAds::IsReady(ads::VideoAdsPlacementId));
+}
+
 TEST_F(VideoAdsTest, ShowingWhenNotReadyGivesFailedAFrameLater) {
   VideoAds::Show(ads::VideoAdsPlacementId, Recording());  // never initialised
   world.Step();

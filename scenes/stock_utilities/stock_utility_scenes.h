@@ -22,6 +22,6 @@ void BuildWaterDemoScene();
 void BuildRollingBallDemoScene();
 
 // Registers the stock utility demonstrations at the end of the build list; safe to call again.
-void RegisterStockDemoScenes();
+void RegisterStockUtilityScenes();
 
 }  // namespace scenes

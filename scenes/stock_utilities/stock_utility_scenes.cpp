@@ -1,4 +1,4 @@
-#include "scenes/stock_utilities/stock_demo_scenes.h"
+#include "scenes/stock_utilities/stock_utility_scenes.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 
 namespace scenes {
 
-void RegisterStockDemoScenes() {
+void RegisterStockUtilityScenes() {
   engine::SceneRegistry::Register(std::string(RouteTrackerDemoSceneName), BuildRouteTrackerDemoScene);
   engine::SceneRegistry::Register(std::string(WaterDemoSceneName), BuildWaterDemoScene);
   engine::SceneRegistry::Register(std::string(RollingBallDemoSceneName), BuildRollingBallDemoScene);

@@ -1,6 +1,6 @@
 // The stock utility demonstrations as the program runs them: each scene plays 3 s of an input
 // script without a warning, and does what its script asks.
-#include "scenes/stock_utilities/stock_demo_scenes.h"
+#include "scenes/stock_utilities/stock_utility_scenes.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -28,15 +28,15 @@ using engine::LogLevel;
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kThreeSeconds = 180;
 
-class StockDemoScenesTest : public ::testing::Test {
+class StockUtilityScenesTest : public ::testing::Test {
  protected:
-  StockDemoScenesTest() {
+  StockUtilityScenesTest() {
     engine::SceneRegistry::Clear();
     stock::ReflectiveWater::isRendering = false;
     stock::VirtualInputHub::ResetForTesting();
-    RegisterStockDemoScenes();
+    RegisterStockUtilityScenes();
   }
-  ~StockDemoScenesTest() override {
+  ~StockUtilityScenesTest() override {
     engine::SceneRegistry::Clear();
     stock::VirtualInputHub::ResetForTesting();
   }
@@ -61,7 +61,7 @@ class StockDemoScenesTest : public ::testing::Test {
   engine::testing::HeadlessWorld world;
 };
 
-TEST_F(StockDemoScenesTest, TheCarsLapTheSquareAndTheButtonSwitchesThem) {
+TEST_F(StockUtilityScenesTest, TheCarsLapTheSquareAndTheButtonSwitchesThem) {
   Play(RouteTrackerDemoSceneName,
        "wait 1\n"
        "click NextCar\n"
@@ -81,7 +81,7 @@ TEST_F(StockDemoScenesTest, TheCarsLapTheSquareAndTheButtonSwitchesThem) {
   EXPECT_TRUE(world.log().Contains(LogLevel::Info, "Demo scene ready: RouteTrackerDemo"));
 }
 
-TEST_F(StockDemoScenesTest, TheWaterShowsInBothCamerasAndTheDraggedCrateComesBack) {
+TEST_F(StockUtilityScenesTest, TheWaterShowsInBothCamerasAndTheDraggedCrateComesBack) {
   ASSERT_TRUE(world.LoadScene(std::string(WaterDemoSceneName)));
   world.Step(kDt);
   const auto main = engine::Camera::main();
@@ -119,7 +119,7 @@ TEST_F(StockDemoScenesTest, TheWaterShowsInBothCamerasAndTheDraggedCrateComesBac
   EXPECT_EQ(world.log().Count(LogLevel::Error) + world.log().Count(LogLevel::Warning), 0u);
 }
 
-TEST_F(StockDemoScenesTest, TheBallRollsOnTheButtonsAndTheResetButtonReloadsTheCourseOnce) {
+TEST_F(StockUtilityScenesTest, TheBallRollsOnTheButtonsAndTheResetButtonReloadsTheCourseOnce) {
   Play(RollingBallDemoSceneName,
        "wait 0.2\n"
        "touch 1 began 160 200\n"  // Forward

@@ -1,0 +1,18 @@
+// Root motion scaled by a parameter: the headless stand-in for a clip whose speed a float
+// parameter blends (a walk cycle driven by a forward amount).
+#include "platform/animation/animator.h"
+
+namespace engine {
+
+void Animator::SetRootVelocityScale(std::string_view stateName, std::string_view floatParameter, int layer) {
+  const int state = ResolveState(StringToHash(stateName), stateName, layer);
+  const int parameter = ParameterIndex(floatParameter, AnimatorParameterType::Float);
+  if (state >= 0 && parameter >= 0) states_[static_cast<std::size_t>(state)].rootScaleParameter = parameter;
+}
+
+Vector3 Animator::RootVelocity(const State& state) const {
+  if (state.rootScaleParameter < 0) return state.rootVelocity;
+  return state.rootVelocity * parameters_[static_cast<std::size_t>(state.rootScaleParameter)].floatValue;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "scenes/stock_demo_kit.h"
+
+#include <fmt/format.h>
+
+#include "platform/loop/time.h"
+#include "platform/object/transform.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/runtime/log.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_trigger.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "stock/virtual_input/input_names.h"
+#include "stock/widgets/drag_stick.h"
+#include "stock/widgets/input_button_events.h"
+#include "stock/widgets/touch_controls_switch.h"
+
+namespace scenes::stock_demo {
+namespace {
+
+constexpr float kControlSize = 120.0f;  // pixels
+
+// A square user-interface element of the controls at a screen position.
+GameObject& Control(std::string name, GameObject& parent, const Vector3& position) {
+  GameObject& control = GameObject::Create(std::move(name));
+  control.transform().SetParent(&parent.transform(), false);
+  control.transform().set_position(position);
+  control.AddComponent<engine::RectTransform>().sizeDelta = {kControlSize, kControlSize};
+  control.AddComponent<engine::Image>().color = engine::Color(1.0f, 1.0f, 1.0f, 0.4f);
+  return control;
+}
+
+}  // namespace
+
+GameObject& Box(std::string name, const Vector3& center, const Vector3& size, const Vector3& euler) {
+  GameObject& box = GameObject::Create(std::move(name));
+  box.transform().set_position(center);
+  box.transform().set_eulerAngles(euler);
+  box.AddComponent<engine::BoxCollider>().size = size;
+  return box;
+}
+
+GameObject& Ground() { return Box("Ground", {0.0f, -0.5f, 0.0f}, {80.0f, 1.0f, 80.0f}); }
+
+engine::Camera& MainCamera(const Vector3& localPosition, GameObject* parent) {
+  GameObject& eye = GameObject::Create("Main Camera");
+  eye.tag = std::string(engine::kMainCameraTag);
+  if (parent) eye.transform().SetParent(&parent->transform(), false);
+  eye.transform().set_localPosition(localPosition);
+  return eye.AddComponent<engine::Camera>();
+}
+
+GameObject& TouchControls() {
+  GameObject& controls = GameObject::Create("TouchControls");
+  controls.AddComponent<engine::Canvas>();
+  GameObject& stick = Control("MoveStick", controls, kStickPosition);
+  stick.AddComponent<stock::DragStick>();
+
+  GameObject& jump = Control("JumpButton", controls, kJumpButtonPosition);
+  auto& events = jump.AddComponent<stock::InputButtonEvents>();
+  events.inputName = std::string(stock::JumpName);
+  auto& trigger = jump.AddComponent<engine::EventTrigger>();
+  trigger.Get(engine::EventTriggerType::PointerDown).AddPersistentCall(engine::Ref<engine::Component>(&events), "OnPressed");
+  trigger.Get(engine::EventTriggerType::PointerUp).AddPersistentCall(engine::Ref<engine::Component>(&events), "OnReleased");
+
+  controls.AddComponent<stock::TouchControlsSwitch>();
+  return controls;
+}
+
+void ReportPosition(GameObject& object, float seconds) { object.AddComponent<PositionReporter>().interval = seconds; }
+
+void PositionReporter::Update() {
+  elapsed += engine::Time::deltaTime();
+  if (elapsed < interval) return;
+  elapsed -= interval;
+  const Vector3 p = transform().position();
+  engine::Debug::Log(fmt::format("{} at ({:.2f}, {:.2f}, {:.2f})", name(), p.x, p.y, p.z));
+}
+
+}  // namespace scenes::stock_demo
