@@ -358,5 +358,39 @@ TEST_F(WaterTest, AHiddenViewReachingWaterIsIgnored) {
   EXPECT_EQ(fx.world.log().Count(engine::LogLevel::Warning), 0u);
 }
 
+TEST_F(WaterTest, HiddenCamerasTakeTheDrawingCamerasClearSkyAndProjection) {
+  Camera& source = MakeCamera("Eye", Vector3::zero);
+  source.fieldOfView = 42;
+  source.nearClipPlane = 0.5f;
+  source.farClipPlane = 300;
+  source.orthographicSize = 7;
+  source.set_aspect(2.0f);
+  source.backgroundColor = engine::Color::red;
+  auto sky = AssetRef<Material>::Make(Shader::Find("Sky"));
+  Camera& hidden = MakeCamera("Hidden", Vector3::zero);
+  auto& hiddenSky = hidden.gameObject().AddComponent<engine::Skybox>();
+
+  ReflectiveWater::CopyCameraSettings(source, &hidden);
+  EXPECT_FALSE(hiddenSky.enabled()) << "the source has no sky of its own";
+  EXPECT_FLOAT_EQ(hidden.fieldOfView, 42);
+  EXPECT_FLOAT_EQ(hidden.nearClipPlane, 0.5f);
+  EXPECT_FLOAT_EQ(hidden.farClipPlane, 300);
+  EXPECT_FLOAT_EQ(hidden.orthographicSize, 7);
+  EXPECT_FLOAT_EQ(hidden.aspect(), 2.0f);
+  EXPECT_EQ(hidden.backgroundColor, engine::Color::red);
+
+  source.gameObject().AddComponent<engine::Skybox>().material = sky;
+  ReflectiveWater::CopyCameraSettings(source, &hidden);
+  EXPECT_TRUE(hiddenSky.enabled());
+  EXPECT_EQ(hiddenSky.material.Get(), sky.Get());
+
+  source.clearFlags = engine::CameraClearFlags::SolidColor;
+  hiddenSky.set_enabled(false);
+  ReflectiveWater::CopyCameraSettings(source, &hidden);
+  EXPECT_EQ(hidden.clearFlags, engine::CameraClearFlags::SolidColor);
+  EXPECT_FALSE(hiddenSky.enabled()) << "the sky is left alone unless the source clears to it";
+  ReflectiveWater::CopyCameraSettings(source, nullptr);  // a missing hidden camera: nothing
+}
+
 }  // namespace
 }  // namespace stock
