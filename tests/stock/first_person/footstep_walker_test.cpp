@@ -149,5 +149,18 @@ TEST_F(FootstepWalkerTest, WalkingIntoACratePushesIt) {
   EXPECT_LT(walker.transform().position().z, crate.transform().position().z);
 }
 
+TEST_F(FootstepWalkerTest, WalkingOnTopOfACrateDoesNotPushIt) {
+  Ground();
+  engine::GameObject& crate = Box("Crate", {0, 0.5f, 0}, {4, 1, 8});
+  crate.AddComponent<engine::Rigidbody>().constraints = engine::RigidbodyConstraints::FreezeRotation;
+  FootstepWalkerController& walker = Walker({0, 2.05f, -2});
+  Seconds(0.2f);
+  VirtualInputHub::SetAxisValue(VerticalAxisName, 1.0f);
+  Seconds(0.5f);
+  EXPECT_GT(walker.transform().position().z, 0.0f);
+  EXPECT_EQ(walker.collisionFlags, FootstepWalkerController::kBelowOnly);
+  EXPECT_NEAR(crate.transform().position().z, 0.0f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace stock
