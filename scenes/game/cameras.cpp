@@ -1,5 +1,5 @@
 // Game scene: the cameras and the camera points. The main camera pans and zooms with the fingers;
-// the training camera follows the dog through the course's viewpoints.
+// the course's viewpoints wait for the training camera's follow.
 
 #include "game/common/pet_care_record.h"
 #include "platform/audio/audio_listener.h"
@@ -7,7 +7,6 @@
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_layout.h"
 #include "scenes/game/scene_parts.h"
-#include "tasks/cameras/clamped_smooth_follow.h"
 #include "tasks/cameras/touch_camera_pan.h"
 #include "tasks/cameras/touch_camera_zoom.h"
 
@@ -37,7 +36,7 @@ constexpr Viewpoint kCourseViewpoints[kViewpoints] = {
 constexpr float kViewpointPitchDegrees = 15.0f;
 constexpr float kTrackingPitchDegrees = 50.0f;
 
-GameObject& CourseViewpoints() {
+void CourseViewpoints() {
   GameObject& rig = Node("CourseViewpointRig", nullptr, kTrainingCourse);
   GameObject& points = Node("CourseViewpoints", &rig);
   for (int i = 0; i < kViewpoints; ++i) {
@@ -45,7 +44,6 @@ GameObject& CourseViewpoints() {
     point.transform().set_localRotation(
         Quaternion::Euler(kViewpointPitchDegrees, kCourseViewpoints[i].yawDegrees, 0));
   }
-  return rig;
 }
 
 GameObject& TaskCamera(std::string name, const Vector3& position, float pitchDegrees) {
@@ -72,14 +70,14 @@ void BuildCameras(game::MainGameController& c) {
   start.transform().set_rotation(Quaternion::Euler({10, 0, 0}));
   c.cameraStartPoint = start;
 
-  // The training camera follows the dog (child 0 of PetHolderName) through the course viewpoints.
-  // The tracking camera stands inside the follow camera's tracking box, looking down on the
-  // tracking area; it takes a follow of its own once the tracking task keeps its dog under the
-  // pet holder (a follow without a dog is one error line a frame).
-  GameObject& training =
-      TaskCamera("TrainingCamera", kTrainingCourse + Vector3{0, 8, -12}, kViewpointPitchDegrees);
-  training.AddComponent<tasks::ClampedSmoothFollow>().anchorRig = CourseViewpoints();
-  c.trainingCamera = training.AddComponent<engine::Camera>();
+  // The task cameras. The course viewpoints are built for the training camera's follow
+  // (ClampedSmoothFollow with the rig as its anchor), which goes on both task cameras once the
+  // tasks keep their dog under the pet holder: a follow without a dog is one error line a frame.
+  // The tracking camera stands inside the follow's tracking box, looking down on the tracking area.
+  CourseViewpoints();
+  c.trainingCamera =
+      TaskCamera("TrainingCamera", kTrainingCourse + Vector3{0, 8, -12}, kViewpointPitchDegrees)
+          .AddComponent<engine::Camera>();
   c.trackingCamera =
       TaskCamera("TrackingCamera", kSpecialArea + Vector3{0, 13.27f, -9}, kTrackingPitchDegrees)
           .AddComponent<engine::Camera>();
