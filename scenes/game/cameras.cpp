@@ -1,5 +1,5 @@
 // Game scene: the cameras and the camera points. The main camera pans and zooms with the fingers;
-// the training camera follows the dog through the course's viewpoints.
+// the course's viewpoints wait for the training camera's follow.
 
 #include "game/common/pet_care_record.h"
 #include "platform/audio/audio_listener.h"
@@ -7,7 +7,6 @@
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_layout.h"
 #include "scenes/game/scene_parts.h"
-#include "tasks/cameras/clamped_smooth_follow.h"
 #include "tasks/cameras/touch_camera_pan.h"
 #include "tasks/cameras/touch_camera_zoom.h"
 
