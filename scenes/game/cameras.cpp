@@ -7,6 +7,7 @@
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_layout.h"
 #include "scenes/game/scene_parts.h"
+#include "tasks/cameras/clamped_smooth_follow.h"
 #include "tasks/cameras/touch_camera_pan.h"
 #include "tasks/cameras/touch_camera_zoom.h"
 
