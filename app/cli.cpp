@@ -146,7 +146,8 @@ ParseResult ParseRun(const std::vector<std::string>& args) {
       continue;
     }
     const bool known = *name == "--scene" || *name == "--seconds" || *name == "--fps" || *name == "--prefs" ||
-                       *name == "--script" || *name == "--seed" || *name == "--clock";
+                       *name == "--script" || *name == "--seed" || *name == "--clock" ||
+                       *name == "--workers";
     if (!known) {
       reader.Unknown();
       break;
@@ -175,6 +176,12 @@ ParseResult ParseRun(const std::vector<std::string>& args) {
     } else if (*name == "--clock") {
       run.clockTicks = ParseClock(*value);
       if (!run.clockTicks) reader.BadValue("a UTC time as YYYY-MM-DDTHH:MM:SSZ", *value);
+    } else if (*name == "--workers") {
+      const auto workers = ParseInt(*value);
+      if (workers && *workers >= 0 && *workers <= kMaxWorkers)
+        run.workers = *workers;
+      else
+        reader.BadValue(fmt::format("a whole number from 0 to {}", kMaxWorkers), *value);
     }
   }
   if (reader.error()) return UsageError{*reader.error()};
@@ -226,7 +233,7 @@ std::string HelpText() {
   return fmt::format(
       R"(Usage:
   petcare run [--scene NAME] [--seconds S] [--fps N] [--prefs PATH] [--script PATH] [--seed N]
-              [--clock YYYY-MM-DDTHH:MM:SSZ] [--quiet] [--list-buttons]
+              [--clock YYYY-MM-DDTHH:MM:SSZ] [--workers N] [--quiet] [--list-buttons]
   petcare prefs [--prefs PATH]
   petcare --help | --version
 
@@ -238,7 +245,8 @@ Options of run:
   --scene NAME    scene to start in (default: the first scene); the stock-script
                   demonstrations FootstepWalkerDemo, RigidbodyWalkerDemo and
                   AnimatedCharacterDemo play with a drag stick at 150 150 and a jump
-                  button at 874 150
+                  button at 874 150; the stock-utility demonstrations are RouteTrackerDemo,
+                  WaterDemo and RollingBallDemo; ParticleFountain: the particle engine's fountain
   --seconds S     simulated seconds to run, 0 < S <= {maxs} (a year); with --script, the
                   run's length (default: until the game quits, or the script's time is used up)
   --fps N         simulated frames per second, {min}..{max} (default {fps})
@@ -247,11 +255,19 @@ Options of run:
   --seed N        seed of the random generator (a whole number)
   --clock TIME    the game's date and time at the start, in UTC (default: the system's); in a
                   run that is not real time it then advances with simulated time
+  --workers N     worker threads of the particle engine, 0..{maxWorkers} (default: the hardware
+                  threads; 0 runs the particle work on the main thread)
   --quiet         print only warnings and errors, not the log or what the screen shows
   --list-buttons  when the run ends, print the buttons a click or tap can press
 
 Options of prefs:
   --prefs PATH    preference file to print (default as for run)
+
+Scenes (run --scene NAME):
+  Loading, Menu, Game     the game's scenes (Loading is the first)
+  Showcase                the dog showcase: the models, their mode buttons and the orbit camera
+  TouchDemoMenu, TouchPhysicsDemo, TouchManipulateDemo, TouchPairDemo, TouchLayerDemo,
+  StrokeGestureDemo, JoystickDemo    the touch-input demonstrations
 
 Input script: one command a line; '#' at the start of a word starts a comment, to the end of the
 line; blank lines are ignored; '-' reads the script from standard input.
@@ -269,7 +285,8 @@ and ends with exit status 1.
 
 Exit status: 0 success, 1 runtime failure, 2 bad usage or bad input.
 )",
-      fmt::arg("min", kMinFps), fmt::arg("max", kMaxFps), fmt::arg("fps", kDefaultFps), fmt::arg("maxs", kMaxSeconds));
+      fmt::arg("min", kMinFps), fmt::arg("max", kMaxFps), fmt::arg("fps", kDefaultFps),
+      fmt::arg("maxs", kMaxSeconds), fmt::arg("maxWorkers", kMaxWorkers));
 }
 
 std::string VersionText() { return fmt::format("petcare {}", PETCARE_VERSION); }

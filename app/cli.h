@@ -1,7 +1,7 @@
 #pragma once
 // The command line of `petcare`, the game's headless front end:
 //   petcare run [--scene NAME] [--seconds S] [--fps N] [--prefs PATH] [--script PATH] [--seed N]
-//               [--clock YYYY-MM-DDTHH:MM:SSZ] [--quiet] [--list-buttons]
+//               [--clock YYYY-MM-DDTHH:MM:SSZ] [--workers N] [--quiet] [--list-buttons]
 //   petcare prefs [--prefs PATH]
 //   petcare --help | --version
 // Options take their value as the next argument or after '=' (`--fps=30`). `--help` (or `-h`)
@@ -26,6 +26,7 @@ inline constexpr int kMinFps = 1;
 inline constexpr int kMaxFps = 1000;
 // The longest run, wait or drag: a year of simulated time.
 inline constexpr double kMaxSeconds = 365.0 * 24 * 60 * 60;
+inline constexpr int kMaxWorkers = 256;
 
 // `petcare run`: play a scene on simulated time.
 struct RunOptions {
@@ -35,6 +36,7 @@ struct RunOptions {
   std::optional<std::string> prefsPath;   // preference file; the user's data directory when empty
   std::optional<std::string> scriptPath;  // input script (see input_script.h)
   std::optional<int> seed;                // random seed
+  std::optional<int> workers;             // worker threads; the hardware threads when empty
   // The UTC moment the game's wall clock starts from, in ticks (DateTime); the system's clock at
   // the start when empty. In a run that is not real time the wall clock advances with simulated
   // time from there.

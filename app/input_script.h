@@ -81,6 +81,9 @@ struct InputScript {
   [[nodiscard]] bool ok() const { return errors.empty(); }
 };
 
+// The script's length: the sum of its waits and drags, in seconds.
+[[nodiscard]] double ScriptSeconds(const std::vector<ScriptCommand>& commands);
+
 // `fileName` is only used in the error texts.
 [[nodiscard]] InputScript ParseInputScript(std::string_view text, std::string_view fileName);
 

@@ -1,16 +1,17 @@
 // `petcare run`: checks the input script and the save, loads the start scene and steps the engine
 // on simulated time, then saves the preference store as the engine does when a game quits.
+#include <fmt/format.h>
+
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <random>
 #include <thread>
-
-#include <fmt/format.h>
 
 #include "app/click.h"
 #include "app/commands.h"
@@ -21,14 +22,15 @@
 #include "platform/host/host.h"
 #include "platform/input/application.h"
 #include "platform/kits/kit_switches.h"
+#include "platform/math/random.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/prefs_lock.h"
 #include "platform/prefs/prefs_path.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/printable.h"
-#include "platform/runtime/random.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/workers/worker_pool.h"
 #include "scenes/scenes.h"
 
 namespace app {
@@ -46,7 +48,9 @@ void InstallSignals() {
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
-void Fail(std::string_view message) { std::fprintf(stderr, "petcare: %s\n", engine::Printable(message).c_str()); }
+void Fail(std::string_view message) {
+  std::fprintf(stderr, "petcare: %s\n", engine::Printable(message).c_str());
+}
 
 std::optional<std::string> StartScene(const RunOptions& options) {
   if (options.scene) {
@@ -66,9 +70,10 @@ void SetWallClock(const RunOptions& options, bool realTime, const engine::Engine
     const auto began = std::chrono::steady_clock::now();
     engine::DateTime::SetClock([start, began] {
       const auto elapsed = std::chrono::steady_clock::now() - began;
-      return start + std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-                         elapsed)
-                         .count();
+      return start +
+             std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
+                 elapsed)
+                 .count();
     });
     return;
   }
@@ -77,7 +82,10 @@ void SetWallClock(const RunOptions& options, bool realTime, const engine::Engine
   });
 }
 
-// The frame count of a run of `seconds` (a year at most, so it always fits).
+// The engine counts frames in an int: no run may take more.
+constexpr std::int64_t kMaxFrames = std::numeric_limits<int>::max() - 1;
+
+// The frame count of a run of `seconds` (a year at most, so it always fits an int64).
 std::int64_t FramesFor(double seconds, int fps) {
   return static_cast<std::int64_t>(std::ceil(seconds * fps - 1e-9));
 }
@@ -94,6 +102,14 @@ int RunGame(const RunOptions& options) {
       return kExitUsage;
     }
     commands = std::move(script.commands);
+  }
+
+  // A script alone runs for its own length.
+  const double runSeconds = options.seconds ? *options.seconds : ScriptSeconds(commands);
+  if (FramesFor(runSeconds, options.fps) > kMaxFrames) {
+    Fail(fmt::format("a run of {} s at {} frames per second takes more than {} frames; lower --fps or the time",
+                     runSeconds, options.fps, kMaxFrames));
+    return kExitUsage;
   }
 
   scenes::RegisterScenes();
@@ -116,7 +132,9 @@ int RunGame(const RunOptions& options) {
   InstallSignals();
   ProgramOutput output(options.quiet);
   engine::Random::InitState(options.seed ? *options.seed : static_cast<int>(std::random_device{}()));
+  if (options.seed) engine::SystemRandom::ReseedDefaults(*options.seed);
   engine::PlayerPrefs::Bind(prefsPath);
+  if (options.workers) engine::WorkerPool::Configure(*options.workers);
 
   // With neither a duration nor a script the game runs in real time until it quits or is
   // interrupted; otherwise as fast as it can.
@@ -137,7 +155,7 @@ int RunGame(const RunOptions& options) {
   const std::int64_t frames = options.seconds ? FramesFor(*options.seconds, options.fps) : -1;
   const float dt = 1.0f / static_cast<float>(options.fps);
   const auto start = std::chrono::steady_clock::now();
-  for (std::int64_t frame = 0; frames < 0 || frame < frames; ++frame) {
+  for (std::int64_t frame = 0; (frames < 0 || frame < frames) && frame < kMaxFrames; ++frame) {
     if (interrupted || engine::Application::quitRequested()) break;
     if (!options.seconds && player && player->Finished()) break;
     const double frameTime = static_cast<double>(frame + 1) / options.fps;

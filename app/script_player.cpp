@@ -35,14 +35,6 @@ bool ScriptPlayer::Finished() const {
   return next_ >= commands_.size() && !gesture_ && lastNow_ + kTimeSlack >= clock_;
 }
 
-double ScriptPlayer::Duration() const {
-  double total = 0.0;
-  for (const ScriptCommand& command : commands_) {
-    if (const auto* wait = std::get_if<WaitCommand>(&command.action)) total += wait->seconds;
-    if (const auto* drag = std::get_if<DragCommand>(&command.action)) total += drag->seconds;
-  }
-  return total;
-}
 
 bool ScriptPlayer::StepGesture(double now) {
   Gesture& g = *gesture_;

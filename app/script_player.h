@@ -49,8 +49,6 @@ class ScriptPlayer {
   // True once every command has acted, the last tap or drag has lifted and the last Advance's
   // time has reached the end of the script's time.
   [[nodiscard]] bool Finished() const;
-  // The script's length: the sum of its waits and drags, in seconds.
-  [[nodiscard]] double Duration() const;
   // Commands that could not act so far.
   [[nodiscard]] int failedCommands() const { return failed_; }
 

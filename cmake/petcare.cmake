@@ -12,6 +12,10 @@ if(PETCARE_SANITIZE)
     -fno-omit-frame-pointer)
   target_link_options(petcare_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
+if(PETCARE_TSAN)
+  target_compile_options(petcare_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(petcare_options INTERFACE -fsanitize=thread)
+endif()
 target_include_directories(petcare_options INTERFACE ${PROJECT_SOURCE_DIR})
 
 # petcare_library(NAME SOURCES ... DEPS ...): one static library for one folder.

@@ -7,6 +7,7 @@
 #include "platform/runtime/log.h"
 #include "platform/scene/scene_manager.h"
 #include "scenes/joystick_demo_scene.h"
+#include "scenes/particle_fountain_scene.h"
 #include "scenes/stroke_gesture_demo_scene.h"
 #include "scenes/touch_demo_menu_scene.h"
 #include "scenes/touch_layer_demo_scene.h"
@@ -30,6 +31,7 @@ constexpr DemoScene kDemoScenes[] = {
     {TouchLayerDemoSceneName, BuildTouchLayerDemoScene},
     {StrokeGestureDemoSceneName, BuildStrokeGestureDemoScene},
     {JoystickDemoSceneName, BuildJoystickDemoScene},
+    {ParticleFountainSceneName, BuildParticleFountainScene},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The touch-input demonstration scenes, registered after the game's scenes. Each runs on its own
+// The demonstration scenes (touch input, particles), registered after the game's scenes. Each runs on its own
 // with `petcare run --scene NAME`; their back buttons lead to the demonstration menu.
 
 #include <string_view>

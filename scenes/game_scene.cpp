@@ -31,6 +31,7 @@ void BuildGameScene() {
   game_scene::BuildTutorialContent(controller);
   game_scene::BuildCareItemContent(controller);
   game_scene::BuildShopContent(controller);
+  game_scene::BuildLegacyDog();
   game_scene::BuildCourse(controller);
   game_scene::BuildTaskPicks(controller);
   game_scene::BuildWalkRoute(controller);

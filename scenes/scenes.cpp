@@ -10,6 +10,9 @@
 #include "scenes/loading_scene.h"
 #include "scenes/menu_scene.h"
 #include "scenes/stock_demo_scenes.h"
+#include "scenes/showcase_scene.h"
+#include "tasks/scene/object_spawner.h"
+#include "scenes/stock_utilities/stock_utility_scenes.h"
 
 namespace scenes {
 
@@ -21,6 +24,10 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(std::string(game::GameSceneName), BuildGameScene);
   RegisterDemoScenes();  // after the game's scenes
   RegisterStockDemoScenes();
+  RegisterStockUtilityScenes();
+  engine::SceneRegistry::Register(std::string(ShowcaseSceneName), BuildShowcaseScene);
+  // Every scene gets one event system: its own, or one added when its build ends.
+  engine::SceneRegistry::SetClosingStep(tasks::ObjectSpawner::EnsureEventSystem);
 }
 
 }  // namespace scenes

@@ -60,14 +60,18 @@ GameObject& TouchControls() {
   auto& events = jump.AddComponent<stock::InputButtonEvents>();
   events.inputName = std::string(stock::JumpName);
   auto& trigger = jump.AddComponent<engine::EventTrigger>();
-  trigger.Get(engine::EventTriggerType::PointerDown).AddPersistentCall(engine::Ref<engine::Component>(&events), "OnPressed");
-  trigger.Get(engine::EventTriggerType::PointerUp).AddPersistentCall(engine::Ref<engine::Component>(&events), "OnReleased");
+  trigger.Get(engine::EventTriggerType::PointerDown)
+      .AddPersistentCall(engine::Ref<engine::Component>(&events), "OnPressed");
+  trigger.Get(engine::EventTriggerType::PointerUp)
+      .AddPersistentCall(engine::Ref<engine::Component>(&events), "OnReleased");
 
   controls.AddComponent<stock::TouchControlsSwitch>();
   return controls;
 }
 
-void ReportPosition(GameObject& object, float seconds) { object.AddComponent<PositionReporter>().interval = seconds; }
+void ReportPosition(GameObject& object, float seconds) {
+  object.AddComponent<PositionReporter>().interval = seconds;
+}
 
 void PositionReporter::Update() {
   elapsed += engine::Time::deltaTime();

@@ -31,7 +31,7 @@ engine::AudioSource& QuietSource(GameObject& object) {
 void BuildFootstepWalkerDemoScene() {
   Ground();
   Box("Ramp", {0.0f, 0.0f, 6.0f}, {6.0f, 1.0f, 12.0f}, {-30.0f, 0.0f, 0.0f});  // rises toward +z from z 5.3
-  Box("Step", {0.0f, 0.125f, 2.0f}, {6.0f, 0.25f, 1.0f});  // low enough to walk over
+  Box("Step", {0.0f, 0.125f, 2.0f}, {6.0f, 0.25f, 1.0f});                      // low enough to walk over
 
   GameObject& body = GameObject::Create("Walker");
   body.transform().set_position({0.0f, 1.05f, 0.0f});

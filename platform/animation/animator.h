@@ -116,7 +116,8 @@ class Animator final : public Behaviour {
   void SetRootVelocity(std::string_view stateName, const Vector3& localUnitsPerSecond, int layer = kAnyLayer);
   // Scales a state's root velocity by a float parameter's current value, as a clip blended by a
   // speed parameter moves faster or slower (animator_root_motion.cpp).
-  void SetRootVelocityScale(std::string_view stateName, std::string_view floatParameter, int layer = kAnyLayer);
+  void SetRootVelocityScale(std::string_view stateName, std::string_view floatParameter,
+                            int layer = kAnyLayer);
 
   // Parameters by name or by StringToHash id.
   void SetFloat(std::string_view name, float value);

@@ -11,6 +11,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/render_service.h"
 #include "platform/ui/install.h"
+#include "platform/workers/worker_pool.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ Host::Host() {
   InstallNavigation(engine_);
   InstallRender(engine_);
   InstallGui(engine_);
+  InstallWorkers(engine_);
 }
 
 void ResetServicesForTests() {

@@ -35,7 +35,7 @@ void CoroutineScheduler::Run(Task& task) {
     auto& promise = top.promise();
     if (promise.error) {
       auto error = std::exchange(promise.error, nullptr);
-      Guarded([&] { std::rethrow_exception(error); });
+      GuardedIn(task.owner, "coroutine", [&] { std::rethrow_exception(error); });
       Kill(task);
       return;
     }

@@ -77,12 +77,12 @@ void Engine::Step(float unscaledDeltaTime) {
 
   RunFixedSteps();
 
-  ForEachRunning([](Script& b) { b.Update(); });
+  ForEachRunning("Update", [](Script& b) { b.Update(); });
   invokes_.RunDue(time_.time);
   coroutines_.ResumeFrame();
 
   RunServices(ServicePhase::AfterUpdate);
-  ForEachRunning([](Script& b) { b.LateUpdate(); });
+  ForEachRunning("LateUpdate", [](Script& b) { b.LateUpdate(); });
   RunServices(ServicePhase::Render);
   RunGui();
 
@@ -113,7 +113,7 @@ void Engine::RunStarts() {
     if (!b || c->life_.started || !c->life_.enableDelivered) continue;
     if (c->life_.destroyPending || c->gameObject().destroyPending) continue;
     c->life_.started = true;
-    Guarded([b] { b->Start(); });
+    GuardedIn(*b, "Start", [b] { b->Start(); });
   }
   startQueue_.clear();
 }
@@ -128,7 +128,7 @@ void Engine::RunFixedSteps() {
     time_.fixedTime += step;
     time_.inFixedStep = true;
     time_.deltaTime = step;
-    ForEachRunning([](Script& b) { b.FixedUpdate(); });
+    ForEachRunning("FixedUpdate", [](Script& b) { b.FixedUpdate(); });
     RunServices(ServicePhase::FixedStep);
     coroutines_.ResumeFixedStep();
     time_.inFixedStep = false;
@@ -139,18 +139,18 @@ void Engine::RunFixedSteps() {
 // Calls a per-frame message on every started script that is enabled on an active object.
 // Scripts created during the pass wait for their Start.
 template <class F>
-void Engine::ForEachRunning(F&& message) {
+void Engine::ForEachRunning(std::string_view name, F&& message) {
   const std::size_t count = behaviours_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Script* b = behaviours_[i];
     if (!b || !b->life_.started || !b->life_.enableDelivered) continue;
-    Guarded([&] { message(*b); });
+    GuardedIn(*b, name, [&] { message(*b); });
   }
 }
 
 void Engine::RunGui() {
   auto pass = [this] {
-    ForEachRunning([this](Script& b) {
+    ForEachRunning("OnGUI", [this](Script& b) {
       if (guiScriptHook_) guiScriptHook_();
       b.OnGUI();
     });
@@ -162,7 +162,7 @@ void Engine::RunGui() {
 }
 
 void Engine::NotifyQuit() {
-  ForEachRunning([](Script& b) { b.OnApplicationQuit(); });
+  ForEachRunning("OnApplicationQuit", [](Script& b) { b.OnApplicationQuit(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -236,7 +236,7 @@ void Engine::ReconcileComponent(Component& c) {
   if (!c.gameObject().activeInHierarchy()) {
     if (life.enableDelivered) {
       life.enableDelivered = false;
-      Guarded([&] { c.OnDisable(); });
+      GuardedIn(c, "OnDisable", [&] { c.OnDisable(); });
     }
     if (auto* b = self.As<Script>().Get()) coroutines_.StopAll(*b);
     return;
@@ -244,20 +244,20 @@ void Engine::ReconcileComponent(Component& c) {
   if (!life.awoken) {
     if (life.destroyPending) return;
     life.awoken = true;
-    Guarded([&] { c.Awake(); });
+    GuardedIn(c, "Awake", [&] { c.Awake(); });
     if (!self) return;
   }
   const bool want = c.gameObject().activeInHierarchy() && IsEnabled(c);
   if (want && !life.enableDelivered) {
     life.enableDelivered = true;
-    Guarded([&] { c.OnEnable(); });
+    GuardedIn(c, "OnEnable", [&] { c.OnEnable(); });
     if (self && !life.started && !life.startQueued && dynamic_cast<Script*>(&c)) {
       life.startQueued = true;
       startQueue_.push_back(self);
     }
   } else if (!want && life.enableDelivered) {
     life.enableDelivered = false;
-    Guarded([&] { c.OnDisable(); });
+    GuardedIn(c, "OnDisable", [&] { c.OnDisable(); });
   }
 }
 
@@ -324,14 +324,14 @@ void Engine::FinalizeObject(GameObject& object) {
     Component* c = ref.Get();
     if (c && c->life_.enableDelivered) {
       c->life_.enableDelivered = false;
-      Guarded([c] { c->OnDisable(); });
+      GuardedIn(*c, "OnDisable", [c] { c->OnDisable(); });
     }
   }
   for (auto& ref : parts) {
     Component* c = ref.Get();
     if (c && c->life_.awoken) {
       c->life_.awoken = false;
-      Guarded([c] { c->OnDestroy(); });
+      GuardedIn(*c, "OnDestroy", [c] { c->OnDestroy(); });
     }
   }
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
@@ -365,12 +365,12 @@ void Engine::FinalizeComponent(Component& c) {
   Ref<Component> self(c);
   if (c.life_.enableDelivered) {
     c.life_.enableDelivered = false;
-    Guarded([&] { c.OnDisable(); });
+    GuardedIn(c, "OnDisable", [&] { c.OnDisable(); });
   }
   if (!self) return;
   if (c.life_.awoken) {
     c.life_.awoken = false;
-    Guarded([&] { c.OnDestroy(); });
+    GuardedIn(c, "OnDestroy", [&] { c.OnDestroy(); });
   }
   if (!self) return;
   if (auto* b = dynamic_cast<Script*>(&c)) {
@@ -440,9 +440,9 @@ void Engine::UnloadActiveScene() {
     for (const Ref<GameObject>& r : roots) {
       if (!r) continue;
       if (round > 0)
-        Debug::LogWarning(fmt::format(
-            "'{}' was created while the scene '{}' unloaded; it is destroyed with it", r->name,
-            activeScene_.name));
+        Debug::LogWarning(
+            fmt::format("'{}' was created while the scene '{}' unloaded; it is destroyed with it", r->name,
+                        activeScene_.name));
       FinalizeObject(*r);
     }
   }

@@ -110,7 +110,7 @@ class Engine final : public detail::World {
   void RunStarts();
   void RunFixedSteps();
   template <class F>
-  void ForEachRunning(F&& message);
+  void ForEachRunning(std::string_view name, F&& message);
   void RunGui();
   void ProcessDestroys();
   void ProcessSceneLoad();

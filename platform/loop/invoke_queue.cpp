@@ -16,8 +16,7 @@ void InvokeQueue::Schedule(Script& target, const MethodEntry& method, double due
   Push(Entry{due, nextSeq_++, Ref<Script>(target), &method, period});
 }
 
-bool InvokeQueue::Matches(const Entry& e, const Script& target,
-                          std::optional<std::string_view> method) {
+bool InvokeQueue::Matches(const Entry& e, const Script& target, std::optional<std::string_view> method) {
   return !e.canceled && e.target.handle() == target.handle() && (!method || e.method->name == *method);
 }
 
@@ -38,7 +37,7 @@ void InvokeQueue::Fire(Entry entry, double now) {
   if (entry.period > 0)
     Push(
         Entry{std::max(entry.due + entry.period, now), nextSeq_++, entry.target, entry.method, entry.period});
-  Guarded([&] { entry.method->call(*target, MessageArg{}); });
+  GuardedIn(*target, entry.method->name, [&] { entry.method->call(*target, MessageArg{}); });
 }
 
 void InvokeQueue::RunDue(double now) {

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "platform/prefs/prefs_text.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/printable.h"
 
 namespace engine {
 
@@ -62,7 +62,7 @@ std::vector<PrefsEntry> PrefsStore::Entries() const {
 void PrefsStore::Write(std::string_view key, PrefsValue value) {
   if (failWrites_) {
     throw PrefsError(
-        fmt::format("the preference store refused the write of '{}'", detail::EscapePrefsText(key)));
+        fmt::format("the preference store refused the write of '{}'", Printable(key)));
   }
   if (const auto it = values_.find(key); it != values_.end()) {
     it->second = std::move(value);
@@ -77,7 +77,7 @@ const PrefsValue* PrefsStore::Find(std::string_view key, PrefsType asked) const 
   const PrefsType stored = TypeOf(it->second);
   if (stored != asked) {
     Debug::LogWarning(fmt::format("PlayerPrefs: '{}' is stored as {} and read as {}; the default is returned",
-                                  detail::EscapePrefsText(key), PrefsTypeName(stored), PrefsTypeName(asked)));
+                                  Printable(key), PrefsTypeName(stored), PrefsTypeName(asked)));
     return nullptr;
   }
   return &it->second;

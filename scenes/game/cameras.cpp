@@ -1,4 +1,5 @@
-// Game scene: the cameras and the camera points.
+// Game scene: the cameras and the camera points. The main camera pans and zooms with the fingers;
+// the training camera follows the dog through the course's viewpoints.
 
 #include "game/common/pet_care_record.h"
 #include "platform/audio/audio_listener.h"
@@ -6,6 +7,9 @@
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_layout.h"
 #include "scenes/game/scene_parts.h"
+#include "tasks/cameras/clamped_smooth_follow.h"
+#include "tasks/cameras/touch_camera_pan.h"
+#include "tasks/cameras/touch_camera_zoom.h"
 
 namespace scenes::game_scene {
 
@@ -18,26 +22,67 @@ namespace {
 constexpr int kCameraTargets = 13;
 constexpr float kMusicSeconds = 90.0f;
 
+// The course viewpoints, relative to the course: the follow camera's rig holds them as children
+// 5 (behind the start), 6 (beside the hurdles) and 7 (past the finish, looking back) of its first
+// child; children 0 to 4 are spare points.
+constexpr int kViewpoints = 8;
+struct Viewpoint {
+  Vector3 position;
+  float yawDegrees;
+};
+constexpr Viewpoint kCourseViewpoints[kViewpoints] = {
+    {{0, 8, -12}, 0}, {{0, 8, -12}, 0}, {{0, 8, -12}, 0},   {{0, 8, -12}, 0},
+    {{0, 8, -12}, 0}, {{0, 6, -10}, 0}, {{14, 6, 10}, -90}, {{0, 6, 32}, 180},
+};
+constexpr float kViewpointPitchDegrees = 15.0f;
+constexpr float kTrackingPitchDegrees = 50.0f;
+
+GameObject& CourseViewpoints() {
+  GameObject& rig = Node("CourseViewpointRig", nullptr, kTrainingCourse);
+  GameObject& points = Node("CourseViewpoints", &rig);
+  for (int i = 0; i < kViewpoints; ++i) {
+    GameObject& point = Node("CourseViewpoint" + std::to_string(i), &points, kCourseViewpoints[i].position);
+    point.transform().set_localRotation(
+        Quaternion::Euler(kViewpointPitchDegrees, kCourseViewpoints[i].yawDegrees, 0));
+  }
+  return rig;
+}
+
+GameObject& TaskCamera(std::string name, const Vector3& position, float pitchDegrees) {
+  GameObject& object = Node(std::move(name), nullptr, position, false);
+  object.transform().set_rotation(Quaternion::Euler(pitchDegrees, 0, 0));
+  return object;
+}
+
 }  // namespace
 
 void BuildCameras(game::MainGameController& c) {
-  GameObject& main = Node("Main Camera", nullptr, {0, 5, -14});
+  GameObject& main = Node("Main Camera", nullptr, kWorldOrigin + Vector3{0, 5, -14});
   main.tag = std::string(engine::kMainCameraTag);
   main.AddComponent<engine::Camera>();
   main.AddComponent<engine::AudioListener>();
+  main.AddComponent<tasks::TouchCameraPan>();
+  main.AddComponent<tasks::TouchCameraZoom>();
   auto& music = AddSound(main, "game_music", kMusicSeconds);
   music.loop = true;
   music.playOnAwake = true;
   c.mainCamera = main;
 
-  GameObject& start = Node("CameraStart", nullptr, {0, 4, -30});
+  GameObject& start = Node("CameraStart", nullptr, kWorldOrigin + Vector3{0, 4, -30});
   start.transform().set_rotation(Quaternion::Euler({10, 0, 0}));
   c.cameraStartPoint = start;
 
-  GameObject& training = Node("TrainingCamera", nullptr, {0, 8, 30}, false);
+  // The training camera follows the dog (child 0 of PetHolderName) through the course viewpoints.
+  // The tracking camera stands inside the follow camera's tracking box, looking down on the
+  // tracking area; it takes a follow of its own once the tracking task keeps its dog under the
+  // pet holder (a follow without a dog is one error line a frame).
+  GameObject& training =
+      TaskCamera("TrainingCamera", kTrainingCourse + Vector3{0, 8, -12}, kViewpointPitchDegrees);
+  training.AddComponent<tasks::ClampedSmoothFollow>().anchorRig = CourseViewpoints();
   c.trainingCamera = training.AddComponent<engine::Camera>();
-  GameObject& tracking = Node("TrackingCamera", nullptr, {-30, 8, 0}, false);
-  c.trackingCamera = tracking.AddComponent<engine::Camera>();
+  c.trackingCamera =
+      TaskCamera("TrackingCamera", kSpecialArea + Vector3{0, 13.27f, -9}, kTrackingPitchDegrees)
+          .AddComponent<engine::Camera>();
 
   c.bathCameraPoint = Node("BathCameraPoint", nullptr, kBathArea + Vector3{0, 4, -6});
 

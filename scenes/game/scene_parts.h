@@ -31,6 +31,8 @@ void BuildTutorialContent(game::MainGameController& c);
 void BuildCareItemContent(game::MainGameController& c);
 // The pet shop and coin shop, the stage menu, the found items and the daily reward.
 void BuildShopContent(game::MainGameController& c);
+// The animation task's legacy-animated dog and its waypoints.
+void BuildLegacyDog();
 // The task scripts' content: the training course (route, hurdles, dog, command buttons, results),
 // the pick areas and the task scene controller, the walk route, the tracking task and the
 // collectibles with their receptacles.

@@ -24,6 +24,7 @@
 #include "platform/runtime/exceptions.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes/game/scene_kit.h"
+#include "scenes/game/scene_layout.h"
 #include "scenes/game/scene_parts.h"
 
 namespace scenes::game_scene {
@@ -39,7 +40,7 @@ constexpr int kShopOffersChild = 1;  // of the pet shop panel: the coin shop's o
 // The found items lie behind the slots' row, out of the pets' way; item 1 lies in the unlock
 // zone from the start, so the first fixed step of a first run sets its flag. They and the zone
 // are on the layer raycasts ignore, so the pointer ray never stops on them.
-constexpr Vector3 kFoundItemZone{30.0f, 0.0f, 16.0f};
+constexpr Vector3 kFoundItemZone = kWorldOrigin + Vector3{30.0f, 0.0f, 16.0f};
 constexpr Vector3 kFoundItemZoneSize{2.0f, 2.0f, 2.0f};
 constexpr float kFoundItemRadius = 0.25f;
 constexpr Vector3 kFirstFoundItem = kFoundItemZone;

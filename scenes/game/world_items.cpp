@@ -27,7 +27,7 @@ Prefab PlacedItem(std::string name) {
 }  // namespace
 
 void BuildWorldItems(game::MainGameController& c) {
-  GameObject& items = Node("CareItems", nullptr, {0, 0, -4});
+  GameObject& items = Node("CareItems", nullptr, kWorldOrigin + Vector3{0, 0, -4});
   c.careItemA = Node(std::string(game::CareItemAName), &items, {-3, 0, 0});
   c.careItemB = Node("CareItemB", &items, {-1, 0, 0});
   c.careItemC = Node("CareItemC", &items, {1, 0, 0});
@@ -36,7 +36,7 @@ void BuildWorldItems(game::MainGameController& c) {
   c.itemBPrefab = PlacedItem("PlacedWater");
   c.itemAPrefab = PlacedItem("PlacedFood");
 
-  GameObject& dragTool = Node("DragTool", nullptr, {0, 1, -6}, false);
+  GameObject& dragTool = Node("DragTool", nullptr, kWorldOrigin + Vector3{0, 1, -6}, false);
   AddSound(dragTool, "drag_tool", 1.5f);
   c.dragTaskTool = dragTool;
   c.touchMarker = Node("TouchMarker", nullptr, {}, false);
@@ -64,12 +64,12 @@ void BuildWorldItems(game::MainGameController& c) {
   c.taskEndObjectB = Node("TaskEndB", &markers, {}, false);
   c.taskEndObjectC = Node("TaskEndC", &markers, {}, false);
 
-  GameObject& course = Node("TrainingCourse", nullptr, {0, 0, 30}, false);
+  GameObject& course = Node("TrainingCourse", nullptr, kTrainingCourse, false);
   c.trainingCourse = course;
   // The course's route and hurdles (course.cpp fills both).
-  GameObject& waypoints = Node("TrainingWaypoints", nullptr, {0, 0, 30}, false);
+  GameObject& waypoints = Node("TrainingWaypoints", nullptr, kTrainingCourse, false);
   c.trainingWaypointsRoot = waypoints;
-  GameObject& hurdles = Node("TrainingHurdles", nullptr, {0, 0, 30}, false);
+  GameObject& hurdles = Node("TrainingHurdles", nullptr, kTrainingCourse, false);
   c.trainingHurdlesRoot = hurdles;
 
   // The stage menu's object: shown while bathing. Its per-stage sets stand in the bath area.

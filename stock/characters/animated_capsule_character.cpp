@@ -77,7 +77,8 @@ bool AnimatedCapsuleCharacter::HeadroomBlocked() const {
   const float r = capsule->radius * 0.5f;
   engine::RaycastHit hit;
   return engine::Physics::SphereCast(body->position() + engine::Vector3::up * r, r, engine::Vector3::up, hit,
-                                     capsuleHeight - r, engine::kAllLayers, engine::QueryTriggerInteraction::Ignore);
+                                     capsuleHeight - r, engine::kAllLayers,
+                                     engine::QueryTriggerInteraction::Ignore);
 }
 
 void AnimatedCapsuleCharacter::ScaleCapsuleForCrouching(bool crouch) {

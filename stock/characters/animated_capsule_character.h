@@ -26,10 +26,10 @@ class AnimatedCapsuleCharacter final : public engine::Script {
  public:
   ENGINE_COMPONENT(AnimatedCapsuleCharacter)
 
-  static constexpr float kGroundProbeLift = 0.1f;    // the probe starts this far above the feet
-  static constexpr float kJumpProbe = 0.1f;          // probe length right after a take-off
-  static constexpr float kRisingProbe = 0.01f;       // while rising
-  static constexpr float kAnimatorDampTime = 0.1f;   // seconds
+  static constexpr float kGroundProbeLift = 0.1f;   // the probe starts this far above the feet
+  static constexpr float kJumpProbe = 0.1f;         // probe length right after a take-off
+  static constexpr float kRisingProbe = 0.01f;      // while rising
+  static constexpr float kAnimatorDampTime = 0.1f;  // seconds
   static constexpr float kHalfCycle = 0.5f;
 
   float movingTurnSpeed = 360.0f;  // degrees per second (per radian of turn amount)

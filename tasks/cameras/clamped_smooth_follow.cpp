@@ -25,7 +25,8 @@ void ClampedSmoothFollow::LateUpdate() {
   target = holder.GetChild(0);
   if (PlayerPrefs::GetInt(game::TrackingModeKey) == 1) {
     const Vector3 p = transform().position();
-    transform().set_position({Mathf::Clamp(p.x, kMinimumX, kMaximumX), Mathf::Clamp(p.y, kMinimumY, kMaximumY),
+    transform().set_position({Mathf::Clamp(p.x, kMinimumX, kMaximumX),
+                              Mathf::Clamp(p.y, kMinimumY, kMaximumY),
                               Mathf::Clamp(p.z, kMinimumZ, kMaximumZ)});
   }
   if (PlayerPrefs::GetInt(game::TrainingModeKey) != 1) return;
@@ -41,7 +42,8 @@ void ClampedSmoothFollow::LateUpdate() {
   if (child < 0) return;
   const engine::Transform& viewpoint = anchorRig->transform().GetChild(0).GetChild(child);
   transform().set_position(Vector3::Lerp(transform().position(), viewpoint.position(), kEasingShare));
-  transform().set_rotation(engine::Quaternion::Slerp(transform().rotation(), viewpoint.rotation(), kEasingShare));
+  transform().set_rotation(
+      engine::Quaternion::Slerp(transform().rotation(), viewpoint.rotation(), kEasingShare));
 }
 
 }  // namespace tasks

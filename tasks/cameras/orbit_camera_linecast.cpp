@@ -3,6 +3,7 @@
 #include "platform/input/input.h"
 #include "platform/math/mathf.h"
 #include "platform/math/quaternion.h"
+#include "platform/object/game_object.h"
 #include "platform/physics/physics.h"
 #include "tasks/cameras/camera_names.h"
 

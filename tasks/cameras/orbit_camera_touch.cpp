@@ -44,10 +44,10 @@ void OrbitCameraTouch::Update() {
 void OrbitCameraTouch::ApplyDrag(float fov, float dx, float dy) {
   switch (axes) {
     case OrbitAxes::Both:
-      rotationX = ClampAngle(rotationX + dx * sensitivityX / kBothAxesDivisor * fov + extraRotationX, minimumX,
-                             maximumX);
-      rotationY = ClampAngle(rotationY + dy * sensitivityY / kBothAxesDivisor * fov + extraRotationY, minimumY,
-                             maximumY);
+      rotationX = ClampAngle(rotationX + dx * sensitivityX / kBothAxesDivisor * fov + extraRotationX,
+                             minimumX, maximumX);
+      rotationY = ClampAngle(rotationY + dy * sensitivityY / kBothAxesDivisor * fov + extraRotationY,
+                             minimumY, maximumY);
       transform().set_localRotation(originalRotation * Quaternion::AngleAxis(rotationX, Vector3::up) *
                                     Quaternion::AngleAxis(rotationY, Vector3::left));
       break;

@@ -35,7 +35,7 @@ class OrbitCameraTouch : public engine::Script {
   float rotationX = 0.0f;  // current horizontal angle, degrees
   // The player-tagged object, found at start; its camera's field of view scales the drag.
   engine::Ref<engine::GameObject> viewTarget;
-  float rotationY = 0.0f;  // current vertical angle, degrees
+  float rotationY = 0.0f;                                              // current vertical angle, degrees
   engine::Quaternion originalRotation = engine::Quaternion::identity;  // local rotation at start
 
   [[nodiscard]] static float ClampAngle(float angle, float minimum, float maximum) {

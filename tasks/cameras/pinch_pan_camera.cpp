@@ -20,11 +20,15 @@ namespace {
 // Radians to degrees as the roll converts them.
 constexpr float kRadiansPerDegree = 0.017453292f;
 
-engine::Camera& CameraOf(const engine::GameObject& object) { return game::Require<engine::Camera>(object, "Camera"); }
+engine::Camera& CameraOf(const engine::GameObject& object) {
+  return game::Require<engine::Camera>(object, "Camera");
+}
 
 }  // namespace
 
-Vector3 PinchPanCamera::WorldOffset(const Vector2& v) const { return transform().TransformDirection({v.x, v.y, 0.0f}); }
+Vector3 PinchPanCamera::WorldOffset(const Vector2& v) const {
+  return transform().TransformDirection({v.x, v.y, 0.0f});
+}
 
 void PinchPanCamera::Update() {
   const int touches = Input::touchCount();
@@ -54,14 +58,16 @@ void PinchPanCamera::TwoFingers(const Vector2& p0, const Vector2& p1) {
     engine::Camera& camera = CameraOf(gameObject());
     const Vector2 screen(static_cast<float>(camera.pixelWidth()), static_cast<float>(camera.pixelHeight()));
     const float size = camera.orthographicSize;
-    transform().set_position(transform().position() +
-                             WorldOffset((*lastTouchPositions[0] + *lastTouchPositions[1] - screen) * size / screen.y));
+    transform().set_position(
+        transform().position() +
+        WorldOffset((*lastTouchPositions[0] + *lastTouchPositions[1] - screen) * size / screen.y));
     float newSize = size;
     if (d >= kMinimumPinchDistance && lastPinchDistance >= kMinimumPinchDistance) {
       const float s = engine::Mathf::Clamp(
           (lastPinchVector.y * v.x - lastPinchVector.x * v.y) / lastPinchDistance / d, -1.0f, 1.0f);
       const float angle = std::asin(s) / kRadiansPerDegree;
-      transform().set_localRotation(transform().localRotation() * engine::Quaternion::Euler(0.0f, 0.0f, angle));
+      transform().set_localRotation(transform().localRotation() *
+                                    engine::Quaternion::Euler(0.0f, 0.0f, angle));
       newSize = size * lastPinchDistance / d;
       camera.orthographicSize = newSize;
     }

@@ -4,7 +4,7 @@
 
 #include "game/common/pet_care_record.h"
 #include "platform/prefs/player_prefs.h"
-#include "platform/runtime/random.h"
+#include "platform/math/random.h"
 #include "tasks/common/task_names.h"
 
 namespace tasks {

@@ -13,14 +13,14 @@
 
 namespace tasks {
 
-using engine::Debug::Log;
 using engine::GameObject;
+using engine::Debug::Log;
 
 namespace {
 
 // The button names in the order of modeButtons.
-constexpr std::array<std::string_view, 5> kButtonNames{SwitcherButtonName1, SwitcherButtonName3, SwitcherButtonName0,
-                                                       SwitcherButtonName2, SwitcherButtonName5};
+constexpr std::array<std::string_view, 5> kButtonNames{
+    SwitcherButtonName1, SwitcherButtonName3, SwitcherButtonName0, SwitcherButtonName2, SwitcherButtonName5};
 
 // The text label in the button's children (a missing one ends the message).
 engine::Text& LabelOf(const GameObject& button) { return *button.GetComponentInChildren<engine::Text>(); }
@@ -30,15 +30,16 @@ engine::Text& LabelOf(const GameObject& button) { return *button.GetComponentInC
 AnimationSwitcher::AnimationSwitcher() : currentButtonName(SwitcherButtonName0) {}
 
 const engine::MethodTable& AnimationSwitcher::Table() {
-  static const engine::MethodTable table = engine::MethodTable::Of<AnimationSwitcher>()
-                                               .Add(std::string(SwitcherCheckMethodName), &AnimationSwitcher::CheckTransition)
-                                               .Add("SelectMode0", &AnimationSwitcher::SelectMode0)
-                                               .Add("SelectMode1", &AnimationSwitcher::SelectMode1)
-                                               .Add("SelectMode2", &AnimationSwitcher::SelectMode2)
-                                               .Add("SelectMode3", &AnimationSwitcher::SelectMode3)
-                                               .Add("SelectMode5", &AnimationSwitcher::SelectMode5)
-                                               .Add("CycleSpeed", &AnimationSwitcher::CycleSpeed)
-                                               .Add("NextMode", &AnimationSwitcher::NextMode);
+  static const engine::MethodTable table =
+      engine::MethodTable::Of<AnimationSwitcher>()
+          .Add(std::string(SwitcherCheckMethodName), &AnimationSwitcher::CheckTransition)
+          .Add("SelectMode0", &AnimationSwitcher::SelectMode0)
+          .Add("SelectMode1", &AnimationSwitcher::SelectMode1)
+          .Add("SelectMode2", &AnimationSwitcher::SelectMode2)
+          .Add("SelectMode3", &AnimationSwitcher::SelectMode3)
+          .Add("SelectMode5", &AnimationSwitcher::SelectMode5)
+          .Add("CycleSpeed", &AnimationSwitcher::CycleSpeed)
+          .Add("NextMode", &AnimationSwitcher::NextMode);
   return table;
 }
 
@@ -118,14 +119,9 @@ void AnimationSwitcher::CheckTransition() {
 
   const SwitchStep step = SwitchFor(previousMode, mode, stateInfo.normalizedTime);
   switch (step.kind) {
-    case SwitchStep::Kind::Wait:
-      transitionPending = true;
-      return;
-    case SwitchStep::Kind::None:
-      return;
-    case SwitchStep::Kind::Settle:
-      previousMode = mode;
-      return;
+    case SwitchStep::Kind::Wait: transitionPending = true; return;
+    case SwitchStep::Kind::None: return;
+    case SwitchStep::Kind::Settle: previousMode = mode; return;
     case SwitchStep::Kind::Fade: {
       const std::string state = petName + std::string(step.suffix);
       if (previousMode == 2 && mode == 0) Log(state);

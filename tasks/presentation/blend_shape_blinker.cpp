@@ -1,5 +1,6 @@
 #include "tasks/presentation/blend_shape_blinker.h"
 
+#include "platform/object/game_object.h"
 #include "tasks/presentation/cyclic_index.h"
 
 namespace tasks {

@@ -7,7 +7,8 @@
 namespace tasks {
 
 const engine::MethodTable& CaptionCycler::Table() {
-  static const engine::MethodTable table = engine::MethodTable::Of<CaptionCycler>().Add("Next", &CaptionCycler::Next);
+  static const engine::MethodTable table =
+      engine::MethodTable::Of<CaptionCycler>().Add("Next", &CaptionCycler::Next);
   return table;
 }
 

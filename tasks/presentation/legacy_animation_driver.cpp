@@ -8,9 +8,9 @@
 #include "platform/animation/animation.h"
 #include "platform/loop/time.h"
 #include "platform/math/quaternion.h"
+#include "platform/math/random.h"
 #include "platform/object/transform.h"
 #include "platform/prefs/player_prefs.h"
-#include "platform/runtime/random.h"
 #include "tasks/presentation/presentation_names.h"
 
 namespace tasks {
@@ -51,7 +51,8 @@ void LegacyAnimationDriver::Serve(int served) {
     animation[clip].speed = 1.0f;
     animation.Play(clip);
     const float dt = engine::Time::deltaTime();
-    self.set_rotation(Quaternion::Slerp(self.rotation(), Quaternion::LookRotation(toWaypoint), turnSpeed * dt));
+    self.set_rotation(
+        Quaternion::Slerp(self.rotation(), Quaternion::LookRotation(toWaypoint), turnSpeed * dt));
     self.set_position(self.position() + self.forward() * moveSpeed * dt);
   }
   if (d < kArrivalDistance) state = static_cast<float>(DrawNextState(served));

@@ -1,5 +1,6 @@
 #include "tasks/presentation/material_cycler.h"
 
+#include "platform/object/game_object.h"
 #include "platform/runtime/log.h"
 #include "tasks/presentation/cyclic_index.h"
 #include "tasks/presentation/presentation_names.h"

@@ -48,7 +48,11 @@ void ModelShowcase::ShowMode2() { switcher->SelectMode2(); }
 void ModelShowcase::ShowMode3() { switcher->SelectMode3(); }
 void ModelShowcase::ShowMode5() { switcher->SelectMode5(); }
 void ModelShowcase::CycleSpeed() { switcher->CycleSpeed(); }
-void ModelShowcase::NextMaterial() { switcher->gameObject().GetComponentInChildren<MaterialCycler>()->Next(); }
-void ModelShowcase::NextShape() { switcher->gameObject().GetComponentInChildren<BlendShapeBlinker>()->Next(); }
+void ModelShowcase::NextMaterial() {
+  switcher->gameObject().GetComponentInChildren<MaterialCycler>()->Next();
+}
+void ModelShowcase::NextShape() {
+  switcher->gameObject().GetComponentInChildren<BlendShapeBlinker>()->Next();
+}
 
 }  // namespace tasks

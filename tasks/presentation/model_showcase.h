@@ -18,8 +18,8 @@ class ModelShowcase : public engine::Script {
 
   engine::List<engine::Ref<engine::GameObject>> models;
   int modelIndex = 0;
-  engine::Ref<AnimationSwitcher> switcher;      // of the current model
-  engine::Ref<engine::GameObject> cameraRig;    // found at start
+  engine::Ref<AnimationSwitcher> switcher;    // of the current model
+  engine::Ref<engine::GameObject> cameraRig;  // found at start
 
   void Start() override;
 

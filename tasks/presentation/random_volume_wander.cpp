@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/common/scene_access.h"
+#include "platform/math/random.h"
 #include "platform/runtime/checked.h"
-#include "platform/runtime/random.h"
 #include "tasks/presentation/presentation_names.h"
 
 namespace tasks {
@@ -17,8 +17,8 @@ constexpr float kAboveOne = 0.9f;
 }  // namespace
 
 const engine::MethodTable& RandomVolumeWander::Table() {
-  static const engine::MethodTable table =
-      engine::MethodTable::Of<RandomVolumeWander>().Add(std::string(VolumeStepMethodName), &RandomVolumeWander::StepVolume);
+  static const engine::MethodTable table = engine::MethodTable::Of<RandomVolumeWander>().Add(
+      std::string(VolumeStepMethodName), &RandomVolumeWander::StepVolume);
   return table;
 }
 

@@ -6,10 +6,11 @@
 // 5 SwitchSuffixTo5. Otherwise the pair (previous, new) picks from the transition table:
 //
 //   previous \ new   0                1                2                3                4   5
-//   1                SwitchSuffix1To0 -                SwitchSuffix1To2 SwitchSuffix1To3 1To0 SwitchSuffix1To5
-//   2                StateSuffixB     SwitchSuffix2To1 -                SwitchSuffix2To3 B    SwitchSuffix2To5
-//   3                SwitchSuffix3To0 SwitchSuffix3To1 SwitchSuffix3To2 -                3To0 SwitchSuffix3To5
-//   4 or 5           IdleStateSuffix  SwitchSuffixTo1  StateSuffixA     SwitchSuffixTo3  -    SwitchSuffixTo5
+//   1                SwitchSuffix1To0 -                SwitchSuffix1To2 SwitchSuffix1To3 1To0
+//   SwitchSuffix1To5 2                StateSuffixB     SwitchSuffix2To1 -                SwitchSuffix2To3 B
+//   SwitchSuffix2To5 3                SwitchSuffix3To0 SwitchSuffix3To1 SwitchSuffix3To2 - 3To0
+//   SwitchSuffix3To5 4 or 5           IdleStateSuffix  SwitchSuffixTo1  StateSuffixA     SwitchSuffixTo3  -
+//   SwitchSuffixTo5
 //
 // A dash, and modes 0 and 4 from idle, settle the mode without a fade.
 

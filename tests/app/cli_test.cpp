@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/runtime/datetime.h"
-
 #include <string>
 #include <vector>
+
+#include "platform/runtime/datetime.h"
 
 namespace app {
 namespace {
@@ -32,6 +32,7 @@ TEST(CliTest, RunWithDefaults) {
   EXPECT_FALSE(run.prefsPath);
   EXPECT_FALSE(run.scriptPath);
   EXPECT_FALSE(run.seed);
+  EXPECT_FALSE(run.workers);
   EXPECT_FALSE(run.quiet);
   EXPECT_FALSE(run.clockTicks);
   EXPECT_FALSE(run.listButtons);
@@ -52,6 +53,8 @@ TEST(CliTest, RunWithEveryOption) {
   EXPECT_EQ(clock.clockTicks, engine::DateTime(2026, 12, 19, 6, 30, 5, engine::DateTimeKind::Utc).Ticks());
   EXPECT_TRUE(clock.listButtons);
   EXPECT_EQ(ParseRun({"run", "--seconds", "31536000"}).seconds, 31536000.0);
+  EXPECT_EQ(ParseRun({"run", "--workers", "4"}).workers, 4);
+  EXPECT_EQ(ParseRun({"run", "--workers=0"}).workers, 0);
 
   const RunOptions attached = ParseRun({"run", "--fps=1000", "--seed=0", "--seconds=1e-3", "--scene=a=b"});
   EXPECT_EQ(attached.fps, 1000);
@@ -100,11 +103,16 @@ TEST(CliTest, UsageErrors) {
       {{"run", "--fps", "1001"}, "option '--fps' needs a whole number from 1 to 1000, got '1001'"},
       {{"run", "--fps", "30.5"}, "option '--fps' needs a whole number from 1 to 1000, got '30.5'"},
       {{"run", "--fps", " 30"}, "option '--fps' needs a whole number from 1 to 1000, got ' 30'"},
-      {{"run", "--seconds", "0"}, "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got '0'"},
-      {{"run", "--seconds", "-1"}, "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got '-1'"},
-      {{"run", "--seconds", "inf"}, "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got 'inf'"},
-      {{"run", "--seconds", "nan"}, "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got 'nan'"},
-      {{"run", "--seconds", "5s"}, "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got '5s'"},
+      {{"run", "--seconds", "0"},
+       "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got '0'"},
+      {{"run", "--seconds", "-1"},
+       "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got '-1'"},
+      {{"run", "--seconds", "inf"},
+       "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got 'inf'"},
+      {{"run", "--seconds", "nan"},
+       "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got 'nan'"},
+      {{"run", "--seconds", "5s"},
+       "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got '5s'"},
       {{"run", "--seconds", "31536000.5"},
        "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got '31536000.5'"},
       {{"run", "--clock", "2026-02-30T00:00:00Z"},
@@ -118,6 +126,8 @@ TEST(CliTest, UsageErrors) {
       {{"run", "--list-buttons=1"}, "option '--list-buttons' takes no value"},
       {{"run", "--seed", "1.5"}, "option '--seed' needs a whole number, got '1.5'"},
       {{"run", "--seed", "99999999999"}, "option '--seed' needs a whole number, got '99999999999'"},
+      {{"run", "--workers", "-1"}, "option '--workers' needs a whole number from 0 to 256, got '-1'"},
+      {{"run", "--workers", "257"}, "option '--workers' needs a whole number from 0 to 256, got '257'"},
       {{"run", "--fps", "30", "--fps", "40"}, "option '--fps' given twice"},
       {{"run", "--fps", "30", "--fps=40"}, "option '--fps' given twice"},
       {{"run", "--quiet", "--quiet"}, "option '--quiet' given twice"},
@@ -146,7 +156,9 @@ TEST(CliTest, HelpAndVersionTexts) {
   EXPECT_NE(help.find("petcare run [--scene NAME]"), std::string::npos);
   EXPECT_NE(help.find("petcare prefs [--prefs PATH]"), std::string::npos);
   EXPECT_NE(help.find("key left alt down"), std::string::npos);
+  EXPECT_NE(help.find("Showcase"), std::string::npos);
   EXPECT_NE(help.find("1..1000 (default 60)"), std::string::npos);
+  EXPECT_NE(help.find("--workers N"), std::string::npos);
   EXPECT_EQ(help.back(), '\n');
   EXPECT_EQ(VersionText().rfind("petcare ", 0), 0u);
 }

@@ -123,6 +123,15 @@ TEST_F(ProgramTest, ScriptsComeFromStandardInputAndAFifoIsRefusedAtOnce) {
   EXPECT_EQ(r.err, fifo.string() + ": cannot read the input script: not a regular file\n");
 }
 
+TEST_F(ProgramTest, ARunTooLongForTheFrameCountIsRefused) {
+  const ProgramResult r = RunProgram(Run({"--seconds", "31536000", "--fps", "1000"}));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_THAT(r.err, HasSubstr("takes more than 2147483646 frames"));
+  const fs::path script = Script("wait 31536000\nwait 31536000\n");  // two years of waits
+  EXPECT_EQ(RunProgram(Run({"--script", script.string()})).status, 2);
+  EXPECT_FALSE(fs::exists(save_));
+}
+
 TEST_F(ProgramTest, ScriptErrorsAreBoundedAndEscaped) {
   std::string text = std::string("bad\0word\n", 9);
   for (int i = 0; i < 30; ++i) text += "jump\n";

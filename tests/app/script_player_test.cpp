@@ -32,11 +32,10 @@ class ScriptPlayerTest : public ::testing::Test {
   void Load(std::string_view text) {
     InputScript script = ParseInputScript(text, "test.txt");
     ASSERT_TRUE(script.ok()) << script.errors.front();
-    player_.emplace(std::move(script.commands),
-                    [this](const std::string& name) {
-                      clicks_.emplace_back(frame_, name);
-                      return name != "Missing";
-                    });
+    player_.emplace(std::move(script.commands), [this](const std::string& name) {
+      clicks_.emplace_back(frame_, name);
+      return name != "Missing";
+    });
   }
 
   // One engine frame: the player, then the input snapshot, as the program's loop does.
@@ -176,7 +175,6 @@ TEST_F(ScriptPlayerTest, CommandsAtOneTimeActInOneFrameInScriptOrder) {
 
 TEST_F(ScriptPlayerTest, ATrailingWaitIsPlayedOut) {
   Load("key a down\nwait 0.1\n");
-  EXPECT_DOUBLE_EQ(player_->Duration(), 0.1);
   for (int f = 0; f <= 6; ++f) {
     Frame();
     EXPECT_EQ(player_->Finished(), f >= 6) << f;  // frame 6 is at 0.1 s
@@ -196,8 +194,8 @@ TEST_F(ScriptPlayerTest, TheClockStaysExactOverALongScript) {
   std::string text;
   for (int i = 0; i < 8640; ++i) text += "wait 10\n";
   text += "key c down\n";
+  EXPECT_DOUBLE_EQ(ScriptSeconds(ParseInputScript(text, "t.txt").commands), 86400.0);
   Load(text);
-  EXPECT_DOUBLE_EQ(player_->Duration(), 86400.0);
   player_->Advance(86400.0 - 1.0 / 60.0);
   EXPECT_FALSE(player_->Finished());
   InputFeed::BeginFrame(kDt);

@@ -97,7 +97,8 @@ TEST_F(StockDemoScenesTest, AnimatedCharacterRunsAndCrouchesUnderTheBeamWithItsF
   Play(AnimatedCharacterDemoSceneName, kCrouchScript);
   auto& runner = *engine::GameObject::Find("Runner")->GetComponent<stock::AnimatedCapsuleCharacter>();
   EXPECT_GT(runner.transform().position().z, 3.3f);  // under the beam
-  EXPECT_TRUE(runner.crouching) << runner.transform().position().ToString();  // the key is up, the beam overhead
+  EXPECT_TRUE(runner.crouching)
+      << runner.transform().position().ToString();  // the key is up, the beam overhead
   const Vector3 follower = PositionOf("Follower");
   EXPECT_LT(engine::Vector3::Distance(follower, runner.transform().position()), 3.0f);
   EXPECT_TRUE(world.log().Contains(LogLevel::Info, "Follower at"));

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/runtime/checked.h"
 #include "platform/testing/headless_world.h"
 
@@ -36,6 +39,27 @@ TEST(Guard, AScriptErrorEndsOnlyItsMessageAndKeepsEarlierEffects) {
   EXPECT_EQ(faulty.after, 0);
   EXPECT_EQ(counter.updates, 3);
   EXPECT_EQ(world.log().Count(LogLevel::Error, "MissingReferenceError: "), 3u);
+}
+
+class SelfDestroying : public Script {
+ public:
+  void Update() override {
+    Object::DestroyImmediate(Ref<GameObject>(gameObject()));
+    throw std::runtime_error("gone");
+  }
+};
+
+TEST(Guard, AnErrorLineNamesTheComponentTheMessageAndTheObject) {
+  testing::HeadlessWorld world;
+  auto& faulty = world.Create("Pet\n1").AddComponent<Faulty>();
+  world.Create("Doomed").AddComponent<SelfDestroying>();
+  world.Step();
+  const auto errors = world.log().Messages(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_TRUE(errors[0].starts_with("MissingReferenceError: ")) << errors[0];
+  EXPECT_TRUE(errors[0].ends_with(" (in " + std::string(faulty.TypeName()) + ".Update of 'Pet\\n1')"))
+      << errors[0];
+  EXPECT_EQ(errors[1], "Exception: gone (in Update of a destroyed object)");
 }
 
 TEST(Guard, LogsTheErrorTypeAndMessage) {

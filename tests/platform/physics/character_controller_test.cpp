@@ -136,7 +136,8 @@ class HitProbe : public Script {
   void OnControllerColliderHit(ControllerColliderHit& hit) override {
     ++hits;
     if (hit.gameObject()->name != "Crate") return;
-    crate = hit, flagsDuringHit = hit.controller->collisionFlags(), velocityDuringHit = hit.controller->velocity();
+    crate = hit, flagsDuringHit = hit.controller->collisionFlags(),
+    velocityDuringHit = hit.controller->velocity();
   }
 };
 

@@ -1,8 +1,6 @@
 // The animated capsule character and its two drivers: the move cut, the turn rates, jump gating,
 // crouching under a beam, the jump leg, root motion, the navigation driver's stop and the input
 // driver's jump latch.
-#include "stock/characters/animated_capsule_character.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,9 +10,11 @@
 #include "platform/math/mathf.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/object/game_object.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
 #include "platform/testing/headless_world.h"
+#include "stock/characters/animated_capsule_character.h"
 #include "stock/characters/character_input_driver.h"
 #include "stock/characters/character_names.h"
 #include "stock/characters/nav_agent_character_driver.h"
@@ -26,7 +26,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr float kFrame = 0.02f;  // one fixed step per frame
+constexpr float kFrame = 0.02f;     // one fixed step per frame
 constexpr float kRootSpeed = 2.0f;  // units per second of root motion at Forward 1
 
 class AnimatedCharacterTest : public ::testing::Test {
@@ -126,6 +126,17 @@ TEST_F(AnimatedCharacterTest, JumpOnlyFromTheGroundedStateWithoutCrouching) {
   EXPECT_EQ(c.groundCheckDistance, 0.2f);  // falling: the configured probe
 }
 
+TEST_F(AnimatedCharacterTest, AirborneItAddsTheExtraGravityAsAForce) {
+  AnimatedCapsuleCharacter& c = Character({0, 10, 0});
+  Steps(1);
+  c.body->useGravity = false;
+  c.body->set_velocity(Vector3::zero);
+  c.Drive({}, false, false);
+  EXPECT_FALSE(c.isGrounded);
+  engine::Physics::Simulate(kFrame);  // (-9.81 x 2) - (-9.81) per unit of mass, over one step
+  EXPECT_NEAR(c.body->velocity().y, -9.81f * kFrame, 1e-5f);
+}
+
 TEST_F(AnimatedCharacterTest, StaysCrouchedUnderABeamUntilThereIsRoom) {
   AnimatedCapsuleCharacter& c = Character();
   Steps(2);
@@ -183,7 +194,7 @@ TEST_F(AnimatedCharacterTest, InputDriverLatchesAJumpUntilTheNextFixedStep) {
   auto& driver = c.gameObject().AddComponent<CharacterInputDriver>();
   Steps(3);
   VirtualInputHub::PressButton(JumpName);  // frame N
-  world.Step(0.01f);                        // frame N + 1: no fixed step in it
+  world.Step(0.01f);                       // frame N + 1: no fixed step in it
   EXPECT_TRUE(driver.jump);
   EXPECT_TRUE(c.isGrounded);
   world.Step(0.01f);  // the fixed step uses the latch and clears it

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/loop/time.h"
 #include "stock/first_person/camera_bobber.h"
@@ -69,15 +70,34 @@ TEST_F(RigidbodyWalkerTest, SleepsOnReleaseOnceSlowerThanOne) {
   EXPECT_EQ(Speed(walker), 0.0f);
 }
 
+// Each walker has a twin beside it that gets no push (a target speed of 0): the difference of
+// their velocities after the first pushing step is the push.
 TEST_F(RigidbodyWalkerTest, FortyFiveDegreeGroundHalvesThePush) {
-  Box("Slope", {0, 0, 0}, {20, 1, 20}, {-45, 0, 0});
-  RigidbodyWalker& walker = Walker({0, 1.5f, 0});
+  Ground();
+  Box("Slope", {50, 0, 0}, {20, 1, 20}, {-45, 0, 0});
+  const auto push = [&](float x, float y) {
+    RigidbodyWalker& walker = Walker({x, y, 0});
+    RigidbodyWalker& twin = Walker({x + 3, y, 0});
+    twin.movement.forwardSpeed = 0.0f;
+    return std::pair{&walker, &twin};
+  };
+  const auto [flat, flatTwin] = push(0, 1.0f);
+  // On the slope at z 0 the surface is 1 / sqrt 2 high and the lower sphere rests as far above it.
+  const auto [slope, slopeTwin] = push(47, 0.5f + std::sqrt(2.0f) + 0.01f);
+  Steps(1);  // settle on the ground
+  slopeTwin->transform().set_position(slope->transform().position() + Vector3(3, 0, 0));
+  slopeTwin->body->set_velocity(slope->body->velocity());
+  flatTwin->body->set_velocity(flat->body->velocity());
+  ASSERT_TRUE(slope->IsGrounded());
+  EXPECT_NEAR(engine::Vector3::Angle(slope->groundContactNormal, Vector3::up), 45.0f, 0.01f);
+  EXPECT_FLOAT_EQ(slope->SlopeMultiplier(), 0.5f);
+  EXPECT_EQ(flat->SlopeMultiplier(), 1.0f);
+  VirtualInputHub::SetAxisValue(VerticalAxisName, 1.0f);
   Steps(1);
-  ASSERT_TRUE(walker.IsGrounded());
-  EXPECT_NEAR(engine::Vector3::Angle(walker.groundContactNormal, Vector3::up), 45.0f, 0.01f);
-  EXPECT_FLOAT_EQ(walker.SlopeMultiplier(), 0.5f);
-  walker.groundContactNormal = Vector3::up;
-  EXPECT_EQ(walker.SlopeMultiplier(), 1.0f);
+  const float flatPush = (flat->GetVelocity() - flatTwin->GetVelocity()).magnitude();
+  const float slopePush = (slope->GetVelocity() - slopeTwin->GetVelocity()).magnitude();
+  EXPECT_GT(flatPush, 0.5f);
+  EXPECT_NEAR(slopePush / flatPush, 0.5f, 1e-3f);
 }
 
 TEST_F(RigidbodyWalkerTest, JumpsFromTheGroundAndDropsAJumpPressedInTheAir) {
@@ -109,8 +129,8 @@ TEST_F(RigidbodyWalkerTest, RunningOffAnEdgeSticksToGroundJustBelow) {
     Seconds(0.1f);
     walker.body->set_velocity({0, -1.0f, 6.0f});
     walker.transform().set_position({0, 1.0f, 2.6f});  // just past the edge
-    walker.grounded = true;                             // as it was a step before
-    Steps(1);                                           // the stick step runs in this fixed update
+    walker.grounded = true;                            // as it was a step before
+    Steps(1);                                          // the stick step runs in this fixed update
     EXPECT_FALSE(walker.IsGrounded());
     EXPECT_EQ(walker.GetVelocity().y > -0.5f, sticks);  // the part along the lower ground's normal is gone
     engine::Object::DestroyImmediate(engine::Ref<engine::Object>(&walker.gameObject()));

@@ -8,9 +8,9 @@
 #include "platform/input/input_feed.h"
 #include "platform/input/screen.h"
 #include "platform/object/game_object.h"
+#include "platform/testing/headless_world.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
-#include "platform/testing/headless_world.h"
 #include "stock/virtual_input/input_names.h"
 #include "stock/virtual_input/virtual_input_hub.h"
 #include "stock/widgets/axis_press_button.h"
@@ -116,6 +116,20 @@ TEST_F(WidgetsTest, WidgetsAdoptAnAxisAReaderRegisteredFirst) {
   EXPECT_EQ(world.log().Count(LogLevel::Error), 0u);
 }
 
+// A character keeps polling while the controls are switched off and on again: the stick comes
+// back on the axis the poll registered meanwhile, with no duplicate error.
+TEST_F(WidgetsTest, DragStickDisableEnableCycleWhileAReaderPolls) {
+  auto& stick = world.Create("Stick").AddComponent<DragStick>();
+  world.Step();
+  stick.gameObject().SetActive(false);
+  EXPECT_EQ(Axis(HorizontalAxisName), 0.0f);  // the reader's poll registers the name again
+  stick.gameObject().SetActive(true);
+  PointerEventData data = At({30, 0});
+  stick.OnDrag(data);
+  EXPECT_FLOAT_EQ(Axis(HorizontalAxisName), 0.3f);
+  EXPECT_EQ(world.log().Count(LogLevel::Error), 0u);
+}
+
 TEST_F(WidgetsTest, ScrollbarBridgeMapsTheValueOntoMinusOneToOne) {
   auto& bridge = world.Create("Bar").AddComponent<ScrollbarAxisBridge>();
   bridge.axisName = "Throttle";
@@ -149,8 +163,9 @@ TEST_F(WidgetsTest, TiltTable) {
     Vector3 acceleration;
     float value;
   };
-  for (const Row& row : {Row{{0, -1, 0}, 0.0f}, Row{{0.4226f, -0.9063f, 0}, 1.0f}, Row{{0.8f, -0.6f, 0}, 1.0f},
-                         Row{{-0.4226f, -0.9063f, 0}, -1.0f}, Row{{0, 0, 0}, 0.0f}})
+  for (const Row& row :
+       {Row{{0, -1, 0}, 0.0f}, Row{{0.4226f, -0.9063f, 0}, 1.0f}, Row{{0.8f, -0.6f, 0}, 1.0f},
+        Row{{-0.4226f, -0.9063f, 0}, -1.0f}, Row{{0, 0, 0}, 0.0f}})
     EXPECT_NEAR(tilt.TiltValue(row.acceleration), row.value, 1e-4f) << row.acceleration.ToString();
   tilt.tiltAround = TiltAround::SidewaysAxis;
   EXPECT_NEAR(tilt.TiltValue({0.4226f, -0.9063f, 0}), 0.0f, 1e-4f);

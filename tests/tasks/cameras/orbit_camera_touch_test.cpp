@@ -24,9 +24,9 @@ TEST(ClampAngleTest, AddsOrSubtracts360OnceThenClamps) {
     float angle, minimum, maximum, expected;
   };
   const Case cases[] = {
-      {-400.0f, -60.0f, 60.0f, -40.0f}, {800.0f, -60.0f, 60.0f, 60.0f},  // 440 before the clamp
+      {-400.0f, -60.0f, 60.0f, -40.0f},    {800.0f, -60.0f, 60.0f, 60.0f},  // 440 before the clamp
       {800.0f, -1000.0f, 1000.0f, 440.0f}, {-360.5f, -60.0f, 60.0f, -0.5f},
-      {75.0f, -60.0f, 60.0f, 60.0f},    {-360.0f, -400.0f, 400.0f, -360.0f},
+      {75.0f, -60.0f, 60.0f, 60.0f},       {-360.0f, -400.0f, 400.0f, -360.0f},
   };
   for (const Case& c : cases) {
     EXPECT_FLOAT_EQ(OrbitCameraTouch::ClampAngle(c.angle, c.minimum, c.maximum), c.expected) << c.angle;

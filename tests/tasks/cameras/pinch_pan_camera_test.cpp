@@ -45,7 +45,9 @@ class PinchPanCameraTest : public ::testing::Test {
     world.Step();
   }
   // The world point under a screen point (on the camera's plane).
-  [[nodiscard]] Vector3 WorldAt(Vector2 screen) const { return camera->ScreenToWorldPoint({screen.x, screen.y, 10}); }
+  [[nodiscard]] Vector3 WorldAt(Vector2 screen) const {
+    return camera->ScreenToWorldPoint({screen.x, screen.y, 10});
+  }
   [[nodiscard]] Vector3 Position() const { return camera->transform().position(); }
 
   engine::testing::HeadlessWorld world;

@@ -11,7 +11,7 @@
 #include "platform/kits/kit_log.h"
 #include "platform/kits/kit_switches.h"
 #include "platform/physics/primitive_colliders.h"
-#include "platform/runtime/random.h"
+#include "platform/math/random.h"
 #include "tasks/collectibles/empty_task_behaviours.h"
 #include "tasks/course/training_course_trigger.h"
 #include "tasks/course/training_hurdle_spawner.h"

@@ -1,0 +1,258 @@
+#include "effects/particle_engine_api.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/loop/time.h"
+#include "platform/object/transform.h"
+#include "platform/render/shader.h"
+#include "platform/runtime/log.h"
+#include "platform/scene/resources.h"
+
+namespace effects {
+
+engine::Ref<ParticleEngineApi> ParticleEngineApi::instance;
+
+engine::SystemRandom& ParticleEngineApi::random() {
+  static engine::SystemRandom generator;
+  return generator;
+}
+
+void ParticleEngineApi::ResetStatics() {
+  engineTime = 0;
+  lastTimeUpdated = 0;
+  lastRealTime = 0;
+  engineDeltaTime = 0;
+  timeScale = 1.0f;
+  parkingPosition = {0, 100000, 0};
+  skinnedRefreshInterval = 1;
+  minimumCollisionVelocity = 0.01f;
+  instance = nullptr;
+  managerTransform = nullptr;
+  managerGameObject = nullptr;
+  random() = engine::SystemRandom();
+  systemCounter = 0;
+  versionText = std::string(EngineVersionText);
+  versionSuffix.clear();
+}
+
+// --- Clock ---
+
+void ParticleEngineApi::ResetTime() {
+  const float now = engine::Time::timeSinceLevelLoad();
+  engineDeltaTime = 0;
+  engineTime = now;
+  lastTimeUpdated = now;
+  lastRealTime = now;
+}
+
+// The scale applies to the scene time that passed since the last advance, so any time scale
+// (slow motion, fast forward, a pause) runs the clock steadily; the scene time is kept apart
+// from the engine time for that.
+void ParticleEngineApi::AdvanceTime() {
+  const float now = engine::Time::timeSinceLevelLoad();
+  engineTime = engineTime + (now - lastRealTime) * timeScale;
+  lastRealTime = now;
+  engineDeltaTime = engineTime - lastTimeUpdated;
+  lastTimeUpdated = engineTime;
+}
+
+// --- Frame loop and start-up ---
+
+void ParticleEngineApi::OnEnable() {
+  instance = this;
+  managerTransform = &transform();
+  managerGameObject = &gameObject();
+  StartUp();
+}
+
+void ParticleEngineApi::StartUp() {
+  random() = engine::SystemRandom();
+  ResetTime();
+  std::erase_if(particleSystems, [](const engine::Ref<ParticleEngineSystem>& s) { return !s; });
+  for (std::size_t i = 0; i < particleSystems.size(); ++i) particleSystems[i]->systemId = static_cast<int>(i);
+  systemCounter = static_cast<int>(particleSystems.size());
+}
+
+// The previous frame's passes are all waited for first, so what the inboxes hold and what each
+// system writes back never depend on how fast the workers were. One failing system is logged and
+// the others still update; the clock always advances.
+void ParticleEngineApi::Update() {
+  struct AdvanceAtExit {
+    ~AdvanceAtExit() { AdvanceTime(); }
+  } advance;
+  WaitForSystems();
+  DrainInboxes();
+  const int frame = engine::Time::frameCount();
+  const std::vector<engine::Ref<ParticleEngineSystem>> systems = particleSystems;
+  for (const engine::Ref<ParticleEngineSystem>& ref : systems) {
+    ParticleEngineSystem* s = ref.Get();
+    if (!s || s->isSnapshot || !s->particleSystem || !s->systemGameObject ||
+        !s->systemGameObject->activeInHierarchy())
+      continue;
+    if (frame % std::max(1, s->updateRate) != 0) continue;
+    try {
+      ParticleEngineSystem::UpdateSystem(*s);
+    } catch (const engine::ScriptError& e) {
+      engine::Debug::LogError(s->name() + ": " + e.TypeName() + ": " + e.what());
+    }
+  }
+}
+
+void ParticleEngineApi::Register(ParticleEngineSystem& system) {
+  const bool listed =
+      std::any_of(particleSystems.begin(), particleSystems.end(),
+                  [&](const engine::Ref<ParticleEngineSystem>& s) { return s.Get() == &system; });
+  if (!listed) particleSystems.emplace_back(&system);
+}
+
+void ParticleEngineApi::Unregister(const ParticleEngineSystem& system) {
+  std::erase_if(particleSystems,
+                [&](const engine::Ref<ParticleEngineSystem>& s) { return s.Get() == &system; });
+}
+
+void ParticleEngineApi::WaitForSystems() const {
+  for (const engine::Ref<ParticleEngineSystem>& s : particleSystems)
+    if (ParticleEngineSystem* system = s.Get()) system->WaitIdle();
+}
+
+void ParticleEngineApi::DrainInboxes() const {
+  const std::vector<engine::Ref<ParticleEngineSystem>> systems = particleSystems;
+  for (const engine::Ref<ParticleEngineSystem>& ref : systems) {
+    ParticleEngineSystem* s = ref.Get();
+    if (!s || s->inbox.empty()) continue;
+    for (const EmitRequest& r : s->inbox.TakeAll()) s->EmitParticle(r.color, r.position, r.velocity);
+  }
+}
+
+// --- Creation and look-ups ---
+
+std::string ParticleEngineApi::NextSystemName() {
+  return std::string(DefaultSystemNamePrefix) + std::to_string(systemCounter);
+}
+
+engine::AssetRef<engine::Material> ParticleEngineApi::DefaultMaterial() {
+  return engine::AssetRef<engine::Material>::Make(engine::Shader::Find(DefaultShaderName));
+}
+
+ParticleEngineSystem& ParticleEngineApi::CreateSystem() {
+  return CreateSystem(NextSystemName(), DefaultMaterial(), engine::Vector3::zero,
+                      engine::Quaternion::identity);
+}
+
+ParticleEngineSystem& ParticleEngineApi::CreateSystem(const std::string& name,
+                                                      engine::AssetRef<engine::Material> material,
+                                                      engine::Vector3 position, engine::Quaternion rotation) {
+  ParticleEngineSystem& system =
+      ParticleEngineSystem::CreateSystemObject(name, std::move(material), position, rotation);
+  system.WaitIdle();
+  system.particles.assign(static_cast<std::size_t>(std::max(0, system.particleCount)), Particle{});
+  system.hasParticles = true;
+  ParticleEngineSystem::InitializeSystem(system);
+  return system;
+}
+
+ParticleEngineSystem& ParticleEngineApi::CreateSystem(const engine::AssetRef<engine::Texture2D>& texture) {
+  return CreateSystem({texture}, NextSystemName(), DefaultMaterial(), engine::Vector3::zero,
+                      engine::Quaternion::identity, engine::Vector3::zero, 1.0f);
+}
+
+ParticleEngineSystem& ParticleEngineApi::CreateSystem(
+    const std::vector<engine::AssetRef<engine::Texture2D>>& textures, const std::string& name,
+    engine::AssetRef<engine::Material> material, engine::Vector3 position, engine::Quaternion rotation,
+    engine::Vector3 offset, float scale) {
+  return ParticleEngineSystem::CreateSystemFromArrays(textures, name, std::move(material), position, rotation,
+                                                      offset, scale);
+}
+
+engine::Ref<engine::GameObject> ParticleEngineApi::LoadAndInstantiate(std::string_view name) {
+  const engine::Prefab prefab = engine::Resources::Load(name);
+  if (!prefab) return {};
+  engine::Ref<engine::GameObject> go = engine::Object::Instantiate(prefab);
+  if (go) go->name = std::string(name);
+  return go;
+}
+
+engine::Ref<ParticleEngineSystem> ParticleEngineApi::InstantiateSystemPrefab() {
+  engine::Ref<engine::GameObject> go = LoadAndInstantiate(SystemPrefabName);
+  return go ? go->GetComponent<ParticleEngineSystem>() : engine::Ref<ParticleEngineSystem>();
+}
+
+engine::Ref<ParticleEngineSystem> ParticleEngineApi::InstantiatePreset(const std::string& name) {
+  engine::Ref<engine::GameObject> go = LoadAndInstantiate(std::string(PresetFolderPrefix) + name);
+  if (!go) throw engine::MissingReferenceError("no preset named '" + name + "'");
+  engine::Ref<ParticleEngineSystem> system = go->GetComponent<ParticleEngineSystem>();
+  if (!system) {
+    if (go->name.find(PresetFolderPrefix) != std::string::npos) go->name.erase(0, PresetFolderPrefix.size());
+    return {};
+  }
+  if (!instance) LoadAndInstantiate(ManagerPrefabName);
+  if (instance) {
+    engine::Transform& t = system->transform();
+    if (instance->groupSystems && !t.parentPtr()) t.SetParent(managerTransform.Get());
+    ++systemCounter;
+    system->systemId = systemCounter;
+  }
+  go->name = name;
+  return system;
+}
+
+void ParticleEngineApi::DestroySystem(ParticleEngineSystem& system) {
+  ParticleEngineSystem::DestroySystem(system);
+}
+
+engine::Ref<ParticleEngineSystem> ParticleEngineApi::GetSystem(int index) {
+  if (!instance || instance->particleSystems.empty()) return {};
+  if (index < 0) throw engine::IndexOutOfRangeError("system index " + std::to_string(index) + " is negative");
+  const auto& list = instance->particleSystems;
+  return list[static_cast<std::size_t>(index) % list.size()];
+}
+
+// --- Utilities ---
+
+std::vector<engine::Vector3> ParticleEngineApi::RandomVector3Array(int count, engine::Vector3 min,
+                                                                   engine::Vector3 max) {
+  std::vector<engine::Vector3> out(static_cast<std::size_t>(std::max(0, count)));
+  for (engine::Vector3& v : out) v = ParticleEngineSystem::RandomVector3(random(), min, max);
+  return out;
+}
+
+std::vector<float> ParticleEngineApi::RandomFloatArray(int count, float min, float max) {
+  std::vector<float> out(static_cast<std::size_t>(std::max(0, count)));
+  for (float& v : out) v = ParticleEngineSystem::RandomRange(random(), min, max);
+  return out;
+}
+
+void ParticleEngineApi::ShuffleArray(std::vector<int>& values) {
+  for (int i = static_cast<int>(values.size()) - 1; i >= 1; --i) {
+    const int j = random().Next(0, i);
+    std::swap(values[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(j)]);
+  }
+}
+
+int ParticleEngineApi::IndexOfMax(const std::vector<int>& values) {
+  if (values.empty()) throw engine::IndexOutOfRangeError("the maximum of an empty array");
+  return static_cast<int>(std::max_element(values.begin(), values.end()) - values.begin());
+}
+
+int ParticleEngineApi::CountTransparentPixels(const engine::Texture2D& texture) {
+  int n = 0;
+  for (const engine::Color32& c : texture.GetPixels32())
+    if (c.a == 0) ++n;
+  return n;
+}
+
+engine::Vector3 ParticleEngineApi::GetPivotOffset(int anchor, int width, int height, float scale) {
+  const float w = static_cast<float>(width) * scale;
+  const float h = static_cast<float>(height) * scale;
+  if (anchor < 0 || anchor > 8) return engine::Vector3::zero;
+  static constexpr float kColumn[3] = {0.0f, -0.5f, -1.0f};  // left, centre, right
+  static constexpr float kRow[3] = {-1.0f, -0.5f, 0.0f};     // upper, middle, lower
+  return {kColumn[anchor % 3] * w, kRow[anchor / 3] * h, 0.0f};
+}
+
+void ParticleEngineApi::RunAsync(ParticleEngineSystem& system, std::function<void()> action) {
+  system.queue().Post(std::move(action));
+}
+
+}  // namespace effects

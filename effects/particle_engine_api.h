@@ -1,0 +1,152 @@
+#pragma once
+// ParticleEngineApi: the particle engine's single manager component and, through its static
+// members, the engine's public interface. It owns the engine clock, the list of registered
+// systems and the global manipulators; once per frame it waits for the previous frame's passes,
+// emits what the inboxes hold, updates every eligible system and advances the clock.
+//
+// The static state is process-wide (one manager at a time); ResetStatics puts it back (tests).
+// Sections: clock; frame loop and start-up; creation and look-ups; utilities; the forwarding
+// interface (particle_engine_forwards.cpp).
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "effects/particle_engine_names.h"
+#include "effects/particle_engine_system.h"
+#include "platform/object/component.h"
+#include "platform/object/prefab.h"
+
+namespace effects {
+
+class ParticleManipulator;  // the manipulator module's type
+
+class ParticleEngineApi final : public engine::Script {
+ public:
+  ENGINE_COMPONENT(ParticleEngineApi)
+
+  // --- Static state ---
+  static inline std::atomic<float> engineTime{0};  // seconds
+  static inline float lastTimeUpdated = 0;         // engineTime after the previous advance
+  static inline float lastRealTime = 0;            // scene time at the previous advance
+  static inline float engineDeltaTime = 0;
+  static inline float timeScale = 1.0f;
+  static inline engine::Vector3 parkingPosition{0, 100000, 0};
+  static inline int skinnedRefreshInterval = 1;
+  static inline float minimumCollisionVelocity = 0.01f;
+  static engine::Ref<ParticleEngineApi> instance;  // the registered manager
+  static inline engine::Ref<engine::Transform> managerTransform;
+  static inline engine::Ref<engine::GameObject> managerGameObject;
+  static engine::SystemRandom& random();
+  static inline int systemCounter = 0;
+  static inline std::string versionText{EngineVersionText};
+  static inline std::string versionSuffix;
+
+  static void ResetStatics();
+
+  // --- Settings of the manager ---
+  std::vector<engine::Ref<ParticleEngineSystem>> particleSystems;
+  // Global manipulators; the manipulator module creates them and updates them each frame.
+  std::vector<std::shared_ptr<ParticleManipulator>> manipulators;
+  int maxPaintPositions = 10000;
+  bool calculate = true;
+  int pixelReadMode = 1;
+  bool groupSystems = true;
+  bool keepTransparentPixels = false;
+
+  void OnEnable() override;
+  void Update() override;
+
+  // --- Clock ---
+  static void ResetTime();
+  // engineTime += scene time since the last advance x timeScale.
+  static void AdvanceTime();
+  static void UpdateTime() { AdvanceTime(); }
+
+  // --- Systems ---
+  // Appends the system unless it is already listed.
+  void Register(ParticleEngineSystem& system);
+  void Unregister(const ParticleEngineSystem& system);
+  // Waits for every listed system's queued work (main thread).
+  void WaitForSystems() const;
+  // Emits what each system's inbox holds, in list order.
+  void DrainInboxes() const;
+
+  static ParticleEngineSystem& CreateSystem();
+  static ParticleEngineSystem& CreateSystem(const std::string& name,
+                                            engine::AssetRef<engine::Material> material,
+                                            engine::Vector3 position, engine::Quaternion rotation);
+  static ParticleEngineSystem& CreateSystem(const engine::AssetRef<engine::Texture2D>& texture);
+  static ParticleEngineSystem& CreateSystem(const std::vector<engine::AssetRef<engine::Texture2D>>& textures,
+                                            const std::string& name,
+                                            engine::AssetRef<engine::Material> material,
+                                            engine::Vector3 position, engine::Quaternion rotation,
+                                            engine::Vector3 offset, float scale);
+  static engine::Ref<ParticleEngineSystem> InstantiateSystemPrefab();
+  // The prefab at `name` built and named `name`; none when the path names no prefab.
+  static engine::Ref<engine::GameObject> LoadAndInstantiate(std::string_view name);
+  static engine::Ref<ParticleEngineSystem> InstantiatePreset(const std::string& name);
+  static void DestroySystem(ParticleEngineSystem& system);
+  // The registered system at index modulo the count; none for an empty list or a destroyed entry.
+  static engine::Ref<ParticleEngineSystem> GetSystem(int index);
+  // A new material with the default shader.
+  static engine::AssetRef<engine::Material> DefaultMaterial();
+  static std::string NextSystemName();
+
+  // --- Utilities ---
+  static std::vector<engine::Vector3> RandomVector3Array(int count, engine::Vector3 min, engine::Vector3 max);
+  static std::vector<float> RandomFloatArray(int count, float min, float max);
+  // Single-cycle shuffle: every element leaves its place.
+  static void ShuffleArray(std::vector<int>& values);
+  static void ShuffleIndices(std::vector<int>& values) { ShuffleArray(values); }
+  static int IndexOfMax(const std::vector<int>& values);
+  static int CountTransparentPixels(const engine::Texture2D& texture);
+  static engine::Vector3 GetPivotOffset(int anchor, int width, int height, float scale);
+
+  // --- Dispatch ---
+  // Queues an item on `system`'s serial queue.
+  static void RunAsync(ParticleEngineSystem& system, std::function<void()> action);
+
+  // --- The forwarding interface (particle_engine_forwards.cpp) ---
+  static int Emit(ParticleEngineSystem& system);
+  static int Emit(ParticleEngineSystem& system, engine::Vector3 position, engine::Vector3 velocity,
+                  engine::Color color);
+  static void SetEmit(ParticleEngineSystem& system, bool emit);
+  static void SetEmitFlags(ParticleEngineSystem& system, bool value, bool restart = false);
+  static void SetParticleCount(ParticleEngineSystem& system, int count);
+  static void SetLifetime(ParticleEngineSystem& system, float lifetime);
+  static void RandomizePositions(ParticleEngineSystem& system, engine::Vector3 min, engine::Vector3 max);
+  static void SetSize(ParticleEngineSystem& system, float size);
+  static void SetColor(ParticleEngineSystem& system, engine::Color color);
+  static void SetAlpha(ParticleEngineSystem& system, float alpha);
+  static void TranslateParticles(ParticleEngineSystem& system, engine::Vector3 offset);
+  static void ParkParticles(ParticleEngineSystem& system, engine::Vector3 point);
+  static void ClearParticles(ParticleEngineSystem& system);
+  static void RefreshParticles(ParticleEngineSystem& system);
+  static void UpdateSystem(ParticleEngineSystem& system);
+  static void SetMaterial(ParticleEngineSystem& system, engine::AssetRef<engine::Material> material);
+  static void AddState(ParticleEngineSystem& system, std::shared_ptr<PointCloudSource> state);
+  static void LerpToState(ParticleEngineSystem& system, int stateIndex, float t);
+  static void LerpToStatePositions(ParticleEngineSystem& system, int stateIndex, float t);
+  static void LerpToStateColors(ParticleEngineSystem& system, int stateIndex, float t);
+  static void AddTextureState(ParticleEngineSystem& system,
+                              const engine::AssetRef<engine::Texture2D>& texture, const std::string& name,
+                              float scale, engine::Vector3 offset);
+  static void AddMeshState(ParticleEngineSystem& system, const std::string& name, float scale,
+                           engine::Vector3 offset);
+  static void CreateManipulator(engine::Transform& transform);
+  static void CreateManipulator(engine::Transform& transform, ParticleEngineSystem& system);
+  static void CreateEvent(ParticleEngineSystem& system);
+  static void AddCollisionPlane(ParticleEngineSystem& system);
+  static void CreatePaint(ParticleEngineSystem& system);
+  static void CreateProjection(ParticleEngineSystem& system);
+  static void CreateMeshSourceObject(engine::GameObject& gameObject);
+  static void CreateSkinnedMeshSourceObject(engine::GameObject& gameObject);
+
+ private:
+  // Resets the clock and the shared generator, drops destroyed entries and renumbers the rest.
+  void StartUp();
+};
+
+}  // namespace effects

@@ -1,0 +1,66 @@
+// The static interface of the manager: each operation forwards to the system operation that
+// does the work. Operations of modules not in this build fail loudly (not_built.h).
+#include "effects/not_built.h"
+#include "effects/particle_engine_api.h"
+
+namespace effects {
+
+using Api = ParticleEngineApi;
+using System = ParticleEngineSystem;
+
+int Api::Emit(System& system) {
+  return Emit(system, system.scriptEmitPosition, system.scriptEmitVelocity, system.scriptEmitColor);
+}
+int Api::Emit(System& system, engine::Vector3 position, engine::Vector3 velocity, engine::Color color) {
+  return system.EmitParticle(engine::Color32(color), position, velocity);
+}
+void Api::SetEmit(System& system, bool emit) { System::SetEmit(system, emit); }
+void Api::SetEmitFlags(System& system, bool value, bool restart) {
+  System::SetEmitFlags(system, value, restart);
+}
+void Api::SetParticleCount(System& system, int count) { System::SetParticleCount(system, count); }
+void Api::SetLifetime(System& system, float lifetime) {
+  System::SetLifetimeOrdering(system, system.lifetimeOrdering, lifetime);
+}
+void Api::RandomizePositions(System& system, engine::Vector3 min, engine::Vector3 max) {
+  System::RandomizePositions(system, min, max);
+}
+void Api::SetSize(System& system, float size) { System::SetSize(system, size); }
+void Api::SetColor(System&, engine::Color) { NotBuilt("SetColor (point-cloud states)"); }
+void Api::SetAlpha(System& system, float alpha) { System::SetAlpha(system, alpha); }
+void Api::TranslateParticles(System& system, engine::Vector3 offset) {
+  System::TranslateParticles(system, offset);
+}
+void Api::ParkParticles(System& system, engine::Vector3 point) { System::ParkParticles(system, true, point); }
+void Api::ClearParticles(System& system) { System::ClearParticles(system); }
+void Api::RefreshParticles(System& system) { System::RefreshParticlePass(system); }
+void Api::UpdateSystem(System& system) { System::UpdateSystem(system); }
+void Api::SetMaterial(System& system, engine::AssetRef<engine::Material> material) {
+  System::SetMaterial(system, std::move(material));
+}
+void Api::AddState(System& system, std::shared_ptr<PointCloudSource> state) {
+  System::AddState(system, std::move(state));
+}
+
+void Api::LerpToState(System&, int, float) { NotBuilt("LerpToState (point-cloud states)"); }
+void Api::LerpToStatePositions(System&, int, float) { NotBuilt("LerpToStatePositions (point-cloud states)"); }
+void Api::LerpToStateColors(System&, int, float) { NotBuilt("LerpToStateColors (point-cloud states)"); }
+void Api::AddTextureState(System&, const engine::AssetRef<engine::Texture2D>&, const std::string&, float,
+                          engine::Vector3) {
+  NotBuilt("AddTextureState (point-cloud states)");
+}
+void Api::AddMeshState(System&, const std::string&, float, engine::Vector3) {
+  NotBuilt("AddMeshState (mesh states)");
+}
+void Api::CreateManipulator(engine::Transform&) { NotBuilt("CreateManipulator (manipulators)"); }
+void Api::CreateManipulator(engine::Transform&, System&) { NotBuilt("CreateManipulator (manipulators)"); }
+void Api::CreateEvent(System&) { NotBuilt("CreateEvent (particle events)"); }
+void Api::AddCollisionPlane(System&) { NotBuilt("AddCollisionPlane (collisions)"); }
+void Api::CreatePaint(System&) { NotBuilt("CreatePaint (paint sources)"); }
+void Api::CreateProjection(System&) { NotBuilt("CreateProjection (projection sources)"); }
+void Api::CreateMeshSourceObject(engine::GameObject&) { NotBuilt("CreateMeshSourceObject (mesh sources)"); }
+void Api::CreateSkinnedMeshSourceObject(engine::GameObject&) {
+  NotBuilt("CreateSkinnedMeshSourceObject (skinned-mesh sources)");
+}
+
+}  // namespace effects

@@ -1,0 +1,123 @@
+// The system's engine messages: waking, enabling, the start-up and visibility routines, and
+// destruction (which waits for the system's queued work).
+#include "effects/particle_engine_system.h"
+
+#include "effects/particle_engine_api.h"
+#include "effects/particle_engine_names.h"
+#include "platform/loop/time.h"
+#include "platform/object/transform.h"
+
+namespace effects {
+
+namespace {
+int nextSerialNumber = 0;  // main thread: components are made there
+}  // namespace
+
+ParticleEngineSystem::ParticleEngineSystem() : queue_("particle system"), serialNumber_(nextSerialNumber++) {}
+
+ParticleEngineSystem::~ParticleEngineSystem() { queue_.WaitIdle(); }
+
+void ParticleEngineSystem::TakeReferences() {
+  if (systemGameObject) return;
+  systemGameObject = &gameObject();
+  systemTransform = &transform();
+  systemRenderer = GetComponent<engine::Renderer>();
+  particleRenderer = systemRenderer.As<engine::ParticleSystemRenderer>();
+  particleSystem = GetComponent<engine::ParticleSystem>();
+}
+
+void ParticleEngineSystem::Awake() {
+  if (isSnapshot) return;
+  if (!ParticleEngineApi::instance) ParticleEngineApi::instance = FindObjectOfType<ParticleEngineApi>();
+  if (!ParticleEngineApi::instance) ParticleEngineApi::LoadAndInstantiate(ManagerPrefabName);
+  TakeReferences();
+  for (const auto& state : states) state->Initialize();
+  random = engine::SystemRandom();
+  orderingRandom = engine::SystemRandom();
+  sourceRandom = engine::SystemRandom();
+  if (ParticleEngineApi::instance) {
+    ParticleEngineApi::instance->Register(*this);
+    if (!transform().parentPtr() && ParticleEngineApi::instance->groupSystems)
+      transform().SetParent(ParticleEngineApi::managerTransform.Get());
+  }
+  eventSenders.clear();
+}
+
+void ParticleEngineSystem::OnEnable() {
+  if (isSnapshot) return;
+  WaitIdle();
+  isBooting = false;
+  calculationIdle = true;
+  calculate = true;
+  lastPrepareTime = ParticleEngineApi::engineTime;
+  if (particleSystem) {
+    particleSystem->main.startSize = 0;
+    if (particleSystem->isPaused() || particleSystem->isStopped()) particleSystem->Play();
+  }
+  previousLifetime = lifetime;
+  emitApplied = emit;
+  emissionFinished = false;
+  firstFinishedIndex = -1;
+  deactivatePending = false;
+  if (!hasParticles) {
+    SetParticleCount(*this, particleCount);
+    return;
+  }
+  ParkParticles(*this, true, ParticleEngineApi::parkingPosition);
+  StartCoroutine(StartUpRoutine());
+}
+
+engine::Coroutine ParticleEngineSystem::StartUpRoutine() {
+  if (isSnapshot || isBooting) co_return;
+  isBooting = true;
+  if (loadSnapshotOnStart) {
+    isBooting = false;
+    co_return;  // snapshots are loaded by the snapshot module
+  }
+  calculationIdle = true;
+  if (particleSystem) particleSystem->Play();
+  co_await engine::NextFrame{};
+  if (lifetimeOrdering == LifetimeOrdering::NearestFirst ||
+      lifetimeOrdering == LifetimeOrdering::FarthestFirst) {
+    SetLifetimeOrdering(*this, LifetimeOrdering::Burst, lifetime);
+    PrepareCalculation(*this);
+    co_await engine::NextFrame{};
+  }
+  SetLifetimeOrdering(*this, lifetimeOrdering, lifetime);
+  co_await engine::NextFrame{};
+  isBooting = false;
+  isReady = true;
+}
+
+void ParticleEngineSystem::OnBecameVisible() {
+  if (!isSnapshot && pauseCalculationWhenInvisible) calculate = true;
+}
+
+void ParticleEngineSystem::OnBecameInvisible() { StartCoroutine(InvisibleRoutine()); }
+
+engine::Coroutine ParticleEngineSystem::InvisibleRoutine() {
+  if (isSnapshot || !gameObject().activeInHierarchy()) co_return;
+  if (keepPlayingWhenInvisible) {
+    co_await engine::NextFrame{};
+    if (particleSystem) particleSystem->Play();
+  }
+  if (!pauseCalculationWhenInvisible) co_return;
+  co_await engine::WaitForSeconds{1.0f};
+  if (systemRenderer && systemRenderer->isVisible()) co_return;
+  calculate = false;
+  while (systemRenderer && !systemRenderer->isVisible() && gameObject().activeInHierarchy())
+    co_await engine::NextFrame{};
+  if (pauseCalculationWhenInvisible) calculate = true;
+}
+
+void ParticleEngineSystem::OnDestroy() {
+  WaitIdle();  // no queued pass may outlive the system
+  if (ParticleEngineApi::instance) ParticleEngineApi::instance->Unregister(*this);
+}
+
+void ParticleEngineSystem::PostEmission(ParticleEngineSystem& target, engine::Vector3 position,
+                                        engine::Vector3 velocity, engine::Color32 color) {
+  target.inbox.Post({position, velocity, color, serialNumber_, postCounter++});
+}
+
+}  // namespace effects

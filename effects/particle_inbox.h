@@ -1,0 +1,37 @@
+#pragma once
+// A system's inbox: particles that other systems (or its own events) ask it to emit. Any thread
+// may post; the manager takes everything on the main thread once per frame and emits it sorted by
+// sender, then by the order the sender posted in, so the result never depends on which worker
+// finished first. A posted particle is emitted in the next frame: an event chain moves one hop
+// per frame and cannot recurse.
+
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+#include "platform/math/color.h"
+#include "platform/math/vector.h"
+
+namespace effects {
+
+struct EmitRequest {
+  engine::Vector3 position;
+  engine::Vector3 velocity;
+  engine::Color32 color;
+  int sender = 0;              // the sending system's creation number
+  std::uint64_t sequence = 0;  // the sender's post counter
+};
+
+class ParticleInbox {
+ public:
+  void Post(const EmitRequest& request);
+  // Everything posted so far, in drain order (sender, then sequence); the inbox is empty after.
+  [[nodiscard]] std::vector<EmitRequest> TakeAll();
+  [[nodiscard]] bool empty() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<EmitRequest> requests_;
+};
+
+}  // namespace effects

@@ -1,0 +1,24 @@
+#include "effects/particle_settings.h"
+
+namespace effects {
+namespace {
+
+template <class T>
+void Detach(std::shared_ptr<T>& shared) {
+  if (shared) shared = std::make_shared<T>(*shared);
+}
+
+}  // namespace
+
+void ParticleSettings::DetachShared() {
+  Detach(lifetimeOrderingCurve);
+  Detach(sizeOverLifetime);
+  Detach(velocityOverLifetime);
+  Detach(velocityShape);
+  Detach(lifetimeColor);
+  Detach(followCurve);
+  Detach(stretchOverLifetime);
+  Detach(turbulenceCurve);
+}
+
+}  // namespace effects

@@ -1,0 +1,35 @@
+#pragma once
+// The bodies of the system operations that run both on the main thread (through the public
+// operation, which first waits for the system to be idle) and inside the system's own worker
+// items (which must not wait for themselves). Each takes its generator and settings explicitly.
+
+#include "effects/particle_engine_system.h"
+
+namespace effects::detail {
+
+// The re-draws of `count` random values; they store the range in the caches only (a worker item
+// never writes a setting, which scripts may change at any time).
+void DrawSizes(ParticleEngineSystem& system, int count, float min, float max,
+               engine::SystemRandom& generator);
+void DrawInitialRotations(ParticleEngineSystem& system, int count, float min, float max,
+                          engine::SystemRandom& generator);
+void DrawRotationSpeeds(ParticleEngineSystem& system, int count, float min, float max,
+                        engine::SystemRandom& generator);
+void DrawInitialVelocities(ParticleEngineSystem& system, int count, engine::Vector3 min, engine::Vector3 max,
+                           engine::SystemRandom& generator);
+void DrawInitialLocalVelocities(ParticleEngineSystem& system, int count, engine::Vector3 min,
+                                engine::Vector3 max, engine::SystemRandom& generator);
+void ApplyEmitFlags(ParticleEngineSystem& system, bool value, bool restart, float engineTime);
+void RefreshScatter(ParticleEngineSystem& system, const ParticleSettings& settings);
+void RestartLifetimes(ParticleEngineSystem& system, float engineTime);
+// The count rebuild of the per-particle arrays, as a worker item of the system.
+struct RebuildInput {
+  int count = 0;
+  ParticleSettings settings;
+  float engineTime = 0;
+  engine::Vector3 parkingPosition;
+  engine::SystemRandom sizes, rotations, speeds, velocities, localVelocities;
+};
+void RebuildArrays(ParticleEngineSystem& system, const RebuildInput& input);
+
+}  // namespace effects::detail

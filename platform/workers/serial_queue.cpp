@@ -1,0 +1,59 @@
+#include "platform/workers/serial_queue.h"
+
+#include <exception>
+#include <utility>
+
+#include "platform/runtime/exceptions.h"
+
+namespace engine {
+
+SerialQueue::SerialQueue(std::string name, WorkerPool* pool) : name_(std::move(name)), pool_(pool) {}
+
+SerialQueue::~SerialQueue() { WaitIdle(); }
+
+void SerialQueue::Post(Job job) {
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+    if (running_) return;  // the running drain takes it
+    running_ = true;
+  }
+  pool().Post([this] { Drain(); });
+}
+
+void SerialQueue::Drain() {
+  for (;;) {
+    Job job;
+    {
+      std::lock_guard lock(mutex_);
+      if (jobs_.empty()) {
+        running_ = false;
+        drained_.notify_all();
+        return;
+      }
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    try {
+      job();
+    } catch (const ScriptError& e) {
+      pool().ReportError(name_ + ": " + e.TypeName() + ": " + e.what());
+    } catch (const std::exception& e) {
+      pool().ReportError(name_ + ": " + e.what());
+    } catch (...) {
+      pool().ReportError(name_ + ": unknown error");
+    }
+  }
+}
+
+void SerialQueue::WaitIdle() {
+  std::unique_lock lock(mutex_);
+  drained_.wait(lock, [this] { return !running_ && jobs_.empty(); });
+}
+
+bool SerialQueue::idle() const {
+  std::lock_guard lock(mutex_);
+  return !running_ && jobs_.empty();
+}
+
+}  // namespace engine

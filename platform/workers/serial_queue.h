@@ -1,0 +1,48 @@
+#pragma once
+// A serial queue: jobs of one owner run on the worker pool one after another, in the order they
+// were posted, never two at once; the jobs of different queues run in parallel. The owner waits
+// for its queue to drain before it touches what the jobs use (and before it goes away).
+//
+// A job that throws is reported to the pool's error queue with the queue's name, and the queue
+// goes on with its next job.
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+
+#include "platform/workers/worker_pool.h"
+
+namespace engine {
+
+class SerialQueue {
+ public:
+  using Job = std::function<void()>;
+
+  // `name` labels the errors of its jobs; `pool` defaults to the shared pool at each post.
+  explicit SerialQueue(std::string name, WorkerPool* pool = nullptr);
+  // Waits until the queue has drained.
+  ~SerialQueue();
+  SerialQueue(const SerialQueue&) = delete;
+  SerialQueue& operator=(const SerialQueue&) = delete;
+
+  void Post(Job job);
+  // Blocks until every posted job has run.
+  void WaitIdle();
+  // No job queued or running.
+  [[nodiscard]] bool idle() const;
+
+ private:
+  void Drain();
+  [[nodiscard]] WorkerPool& pool() const { return pool_ ? *pool_ : WorkerPool::Shared(); }
+
+  std::string name_;
+  WorkerPool* pool_;
+  mutable std::mutex mutex_;
+  std::condition_variable drained_;
+  std::deque<Job> jobs_;
+  bool running_ = false;
+};
+
+}  // namespace engine
