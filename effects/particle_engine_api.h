@@ -50,6 +50,7 @@ class ParticleEngineApi final : public engine::Script {
 
   // --- Settings of the manager ---
   std::vector<engine::Ref<ParticleEngineSystem>> particleSystems;
+  // Global manipulators; the manipulator module creates them and updates them each frame.
   std::vector<std::shared_ptr<ParticleManipulator>> manipulators;
   int maxPaintPositions = 10000;
   bool calculate = true;

@@ -95,6 +95,19 @@ TEST_F(ParticleFixture, PresetWithoutSystemLosesTheFolderPrefix) {
   EXPECT_THROW((void)ParticleEngineApi::InstantiatePreset("Missing"), engine::MissingReferenceError);
 }
 
+TEST_F(ParticleFixture, PresetWithASystemMakesTheManagerItNeedsAndGroupsUnderIt) {
+  engine::Resources::Register("Presets/Sparks", engine::Resources::Load(SystemPrefabName));
+  engine::Object::DestroyImmediate(engine::Ref<engine::Object>(&manager->gameObject()));
+  manager = nullptr;
+  const engine::Ref<ParticleEngineSystem> system = ParticleEngineApi::InstantiatePreset("Sparks");
+  ASSERT_TRUE(system);
+  ASSERT_TRUE(ParticleEngineApi::instance);
+  EXPECT_EQ(ParticleEngineApi::instance->gameObject().name, ManagerPrefabName);
+  EXPECT_EQ(system->transform().parentPtr(), ParticleEngineApi::managerTransform.Get());
+  EXPECT_EQ(system->gameObject().name, "Sparks");
+  EXPECT_EQ(system->systemId, ParticleEngineApi::systemCounter);
+}
+
 TEST(ParticleEngineUtilities, PivotOffsetsFollowTheNineAnchors) {
   const float w = 5, h = 10;  // 10 x 20 points of 0.5
   const Vector3 expected[] = {{0, -h, 0},     {-w / 2, -h, 0},     {-w, -h, 0},

@@ -49,5 +49,19 @@ TEST_F(ParticleFixture, FountainParticlesAreBornAtTheSourceAndRebornOnSchedule) 
   for (const Particle& p : shown) EXPECT_LT(p.position.y, 3.5f);
 }
 
+// Without loop the cycle runs once: nothing is reborn and the object switches itself off.
+TEST_F(ParticleFixture, OneShotSystemFinishesAndDeactivates) {
+  ParticleEngineSystem& s = MakeSystem(20, 0.5f);
+  s.loop = false;
+  s.deactivateWhenFinished = true;
+  ParticleEngineSystem::SetEmit(s, true);  // starts the one cycle now
+  world.StepFrames(10);
+  EXPECT_TRUE(s.IsEmitting());
+  world.StepFrames(120);
+  EXPECT_FALSE(s.IsEmitting());
+  EXPECT_FALSE(s.gameObject().activeSelf());
+  for (const auto& p : s.particleArrays.position) EXPECT_EQ(p, ParticleEngineApi::parkingPosition);
+}
+
 }  // namespace
 }  // namespace effects

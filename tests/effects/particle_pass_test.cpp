@@ -12,7 +12,7 @@ namespace {
 using engine::Vector3;
 using testing::ParticleFixture;
 
-class PassTest : public ParticleFixture {
+class ParticlePassTest : public ParticleFixture {
  protected:
   // A system of `count` alive particles at the origin, with zero velocity and no birth draws.
   ParticleEngineSystem& Still(int count) {
@@ -32,7 +32,7 @@ class PassTest : public ParticleFixture {
   }
 };
 
-TEST_F(PassTest, HiddenParticlesFadeOutAndTheOthersIn) {
+TEST_F(ParticlePassTest, HiddenParticlesFadeOutAndTheOthersIn) {
   ParticleEngineSystem& s = Still(5);
   s.hiddenCount = 3;
   RunPass(PassItem(s, 0.1f, 0.5f));
@@ -49,7 +49,7 @@ TEST_F(PassTest, HiddenParticlesFadeOutAndTheOthersIn) {
 }
 
 // One fixture, one row per motion rule: velocity 0 at the start, step 0.1.
-TEST_F(PassTest, MotionRules) {
+TEST_F(ParticlePassTest, MotionRules) {
   struct Row {
     const char* rule;
     std::function<void(ParticleEngineSystem&)> set;
@@ -97,7 +97,7 @@ TEST_F(PassTest, MotionRules) {
   }
 }
 
-TEST_F(PassTest, InactiveParticlesParkAndNewbornsTakeTheirTarget) {
+TEST_F(ParticlePassTest, InactiveParticlesParkAndNewbornsTakeTheirTarget) {
   ParticleEngineSystem& s = Still(2);
   s.systemTransform->set_position({0, 3, 0});
   auto& a = s.particleArrays;
@@ -113,14 +113,14 @@ TEST_F(PassTest, InactiveParticlesParkAndNewbornsTakeTheirTarget) {
   EXPECT_EQ(a.birthColor[1], a.currentColor[1]);
 }
 
-TEST_F(PassTest, RemainingLifetimeNeverDropsBelowATenth) {
+TEST_F(ParticlePassTest, RemainingLifetimeNeverDropsBelowATenth) {
   ParticleEngineSystem& s = Still(1);
   RunPass(PassItem(s, 0.1f, 1.95f));
   EXPECT_NEAR(s.particleArrays.life[0], 1.95f, 1e-5f);
   EXPECT_EQ(s.particles[0].remainingLifetime, 0.1f);
 }
 
-TEST_F(PassTest, WithoutLoopTheFirstExpiryEndsEmissionAndNothingIsReborn) {
+TEST_F(ParticlePassTest, WithoutLoopTheFirstExpiryEndsEmissionAndNothingIsReborn) {
   ParticleEngineSystem& s = Still(3);
   s.loop = false;
   s.emitStartTime = 0;
@@ -133,7 +133,7 @@ TEST_F(PassTest, WithoutLoopTheFirstExpiryEndsEmissionAndNothingIsReborn) {
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(a.position[i], ParticleEngineApi::parkingPosition) << i;
 }
 
-TEST_F(PassTest, SystemWithoutLifetimeGetsNoNaN) {
+TEST_F(ParticlePassTest, SystemWithoutLifetimeGetsNoNaN) {
   ParticleEngineSystem& s = Still(2);
   s.lifetime = 0;
   RunPass(PassItem(s, 0.1f, 0.5f));
