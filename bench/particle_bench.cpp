@@ -1,7 +1,8 @@
 // The particle calculation pass: particles per second per core at 10k, 100k and 1M particles,
 // beside a bare structure-of-arrays loop doing the default pass's arithmetic with no engine code
 // (move by velocity and gravity, age, colour from a two-key gradient, size from a linear curve,
-// write the record); and 8 systems of 100k on 8 workers against one system on one worker.
+// write the record); and 8 systems of 100k on 8 workers against one system on one worker. Also the
+// pass with 0, 1, 4, 16 and 64 manipulators, and the collision pass with 1 and 8 planes (100k).
 //
 // Goals: the pass at >= 0.7 of the bare loop; 8 systems on 8 workers at >= 80% of 8 x one worker
 // (the `scaling` counter of BM_EightSystemsOnEightWorkers, read against BM_OneSystemOnOneWorker).
@@ -10,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "effects/collisions/particle_collision.h"
+#include "effects/manipulators/particle_manipulator.h"
 #include "effects/particle_engine_api.h"
 #include "effects/particle_resources.h"
 #include "platform/math/mathf.h"
@@ -57,6 +60,13 @@ class Bench {
     item->engineTime = ParticleEngineApi::engineTime;
     item->parkingPosition = ParticleEngineApi::parkingPosition;
     return item;
+  }
+
+  // An object at `position`, for planes and manipulators to sit on.
+  engine::Transform& Place(Vector3 position) {
+    engine::Transform& t = world_.Create("Place").transform();
+    t.set_position(position);
+    return t;
   }
 
   static void Pass(CalculationWorkItem& item) {
@@ -169,6 +179,42 @@ BENCHMARK(BM_OneSystemOnOneWorker)->Unit(benchmark::kMicrosecond)->UseRealTime()
 
 void BM_EightSystemsOnEightWorkers(benchmark::State& state) { RunOnWorkers(state, 8); }
 BENCHMARK(BM_EightSystemsOnEightWorkers)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The pass on 100k particles with 0 to 64 attraction manipulators spread through the fountain.
+void BM_PassWithManipulators(benchmark::State& state) {
+  constexpr int kParticles = 100'000;
+  Bench bench(0);
+  ParticleEngineSystem& s = bench.Fountain(kParticles);
+  auto item = Bench::Item(s);
+  auto manipulators = std::make_shared<std::vector<ParticleManipulator>>();
+  for (int k = 0; k < state.range(0); ++k) {
+    ParticleManipulator m;
+    m.kind = ManipulatorKind::Attraction;
+    m.strength = 1;
+    m.size = 2;
+    m.transformSnapshot.hasTransform = true;
+    m.transformSnapshot.position = {static_cast<float>(k % 4) - 1.5f, 1.0f + static_cast<float>(k / 4) * 0.5f, 0};
+    manipulators->push_back(m);
+  }
+  item->manipulators = manipulators;
+  for (auto _ : state) Bench::Pass(*item);
+  Report(state, kParticles);
+}
+BENCHMARK(BM_PassWithManipulators)->Arg(0)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+// The collision pass (main thread) on 100k particles with 1 and 8 planes and no colliders.
+void BM_CollisionPass(benchmark::State& state) {
+  constexpr int kParticles = 100'000;
+  Bench bench(0);
+  ParticleEngineSystem& s = bench.Fountain(kParticles);
+  s.collisionEnabled = true;
+  s.collisionMask = -1;
+  for (int k = 0; k < state.range(0); ++k)
+    AddCollisionPlane(s, &bench.Place({0, -0.5f * static_cast<float>(k), 0}));
+  for (auto _ : state) CollisionPass(s);
+  Report(state, kParticles);
+}
+BENCHMARK(BM_CollisionPass)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace effects

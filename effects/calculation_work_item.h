@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "effects/particle_settings.h"
 #include "effects/point_cloud_source.h"
@@ -15,6 +16,7 @@
 namespace effects {
 
 class ParticleEngineSystem;
+class ParticleManipulator;
 
 // Delivers one event condition for one particle (installed by the events module); runs on the
 // thread where the condition arises.
@@ -51,6 +53,8 @@ struct CalculationWorkItem {
   engine::Vector3 parkingPosition;
   std::shared_ptr<const PointCloudSource> activeState;  // State mode
   ParticleEventSink sendEvent;
+  // The system's manipulators, then the global ones, as this pass sees them.
+  std::shared_ptr<const std::vector<ParticleManipulator>> manipulators;
 
   [[nodiscard]] BirthContext birthContext() const {
     return {engineTime, parkingPosition, sendEvent ? &sendEvent : nullptr};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "effects/manipulators/particle_manipulator.h"
 #include "platform/loop/time.h"
 #include "platform/object/transform.h"
 #include "platform/render/shader.h"
@@ -82,6 +83,10 @@ void ParticleEngineApi::Update() {
     ~AdvanceAtExit() { AdvanceTime(); }
   } advance;
   WaitForSystems();
+  for (const std::shared_ptr<ParticleManipulator>& m : manipulators) {
+    if (!m) throw engine::MissingReferenceError("a global manipulator entry is missing");
+    m->Update();
+  }
   DrainInboxes();
   const int frame = engine::Time::frameCount();
   const std::vector<engine::Ref<ParticleEngineSystem>> systems = particleSystems;

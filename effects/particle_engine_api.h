@@ -20,7 +20,10 @@
 
 namespace effects {
 
-class ParticleManipulator;  // the manipulator module's type
+class ParticleManipulator;
+class ParticleEvent;
+class ParticleCollisionPlane;
+enum class ManipulatorKind : std::int32_t;
 
 class ParticleEngineApi final : public engine::Script {
  public:
@@ -135,10 +138,28 @@ class ParticleEngineApi final : public engine::Script {
                               float scale, engine::Vector3 offset);
   static void AddMeshState(ParticleEngineSystem& system, const std::string& name, float scale,
                            engine::Vector3 offset);
-  static void CreateManipulator(engine::Transform& transform);
-  static void CreateManipulator(engine::Transform& transform, ParticleEngineSystem& system);
-  static void CreateEvent(ParticleEngineSystem& system);
-  static void AddCollisionPlane(ParticleEngineSystem& system);
+  // Manipulators, events and collision planes (effects/manipulators, events, collisions). An index
+  // is taken modulo the list's count (a negative one is an error); an empty list gives none.
+  static std::shared_ptr<ParticleManipulator> CreateManipulator(ManipulatorKind kind, int layerMask,
+                                                                engine::Transform& transform, float size,
+                                                                float strength);
+  static std::shared_ptr<ParticleManipulator> CreateManipulator(ManipulatorKind kind, int layerMask,
+                                                                engine::Transform& transform,
+                                                                ParticleEngineSystem& system, float size,
+                                                                float strength);
+  // An attraction on every layer, of size 1 and strength 1.
+  static std::shared_ptr<ParticleManipulator> CreateManipulator(engine::Transform& transform);
+  static std::shared_ptr<ParticleManipulator> CreateManipulator(engine::Transform& transform,
+                                                                ParticleEngineSystem& system);
+  static std::shared_ptr<ParticleManipulator> GetManipulator(int index, ParticleEngineSystem& system);
+  static std::shared_ptr<ParticleManipulator> GetGlobalManipulator(int index);
+  static std::shared_ptr<ParticleEvent> CreateEvent();
+  static std::shared_ptr<ParticleEvent> CreateEvent(ParticleEngineSystem& system);
+  static void RemoveEvent(int index, ParticleEngineSystem& system);
+  static std::shared_ptr<ParticleEvent> GetEvent(int index, ParticleEngineSystem& system);
+  static std::shared_ptr<ParticleCollisionPlane> AddCollisionPlane(ParticleEngineSystem& system);
+  static std::shared_ptr<ParticleCollisionPlane> AddCollisionPlane(ParticleEngineSystem& system,
+                                                                   engine::Transform& transform);
   static void CreatePaint(ParticleEngineSystem& system);
   static void CreateProjection(ParticleEngineSystem& system);
   static void CreateMeshSourceObject(engine::GameObject& gameObject);

@@ -52,10 +52,6 @@ void Api::AddTextureState(System&, const engine::AssetRef<engine::Texture2D>&, c
 void Api::AddMeshState(System&, const std::string&, float, engine::Vector3) {
   NotBuilt("AddMeshState (mesh states)");
 }
-void Api::CreateManipulator(engine::Transform&) { NotBuilt("CreateManipulator (manipulators)"); }
-void Api::CreateManipulator(engine::Transform&, System&) { NotBuilt("CreateManipulator (manipulators)"); }
-void Api::CreateEvent(System&) { NotBuilt("CreateEvent (particle events)"); }
-void Api::AddCollisionPlane(System&) { NotBuilt("AddCollisionPlane (collisions)"); }
 void Api::CreatePaint(System&) { NotBuilt("CreatePaint (paint sources)"); }
 void Api::CreateProjection(System&) { NotBuilt("CreateProjection (projection sources)"); }
 void Api::CreateMeshSourceObject(engine::GameObject&) { NotBuilt("CreateMeshSourceObject (mesh sources)"); }

@@ -70,9 +70,13 @@ void ParticleEngineSystem::OnEnable() {
 engine::Coroutine ParticleEngineSystem::StartUpRoutine() {
   if (isSnapshot || isBooting) co_return;
   isBooting = true;
-  if (loadSnapshotOnStart) {
+  if (loadSnapshotOnStart && !snapshots.empty()) {
+    SetLifetimeOrdering(*this, lifetimeOrdering, lifetime);
+    co_await engine::NextFrame{};
+    LoadSnapshot(snapshotOnStart);
+    co_await engine::NextFrame{};
     isBooting = false;
-    co_return;  // snapshots are loaded by the snapshot module
+    co_return;
   }
   calculationIdle = true;
   if (particleSystem) particleSystem->Play();
@@ -112,6 +116,9 @@ engine::Coroutine ParticleEngineSystem::InvisibleRoutine() {
 
 void ParticleEngineSystem::OnDestroy() {
   WaitIdle();  // no queued pass may outlive the system
+  // Nor may a pass of a system whose events post into this one's inbox.
+  for (const engine::Ref<ParticleEngineSystem>& sender : eventSenders)
+    if (ParticleEngineSystem* s = sender.Get()) s->WaitIdle();
   if (ParticleEngineApi::instance) ParticleEngineApi::instance->Unregister(*this);
 }
 

@@ -40,6 +40,11 @@
 
 namespace effects {
 
+class ParticleManipulator;
+class ParticleEvent;
+class ParticleCollisionPlane;
+class SystemSnapshot;
+
 class ParticleEngineSystem : public engine::Script, public ParticleSettings {
  public:
   ENGINE_COMPONENT(ParticleEngineSystem)
@@ -69,6 +74,15 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
   // Event delivery for this system's particles; empty until the events module installs one.
   ParticleEventSink eventSink;
   ParticleInbox inbox;
+  std::vector<std::shared_ptr<ParticleManipulator>> manipulators;  // local manipulators
+  std::vector<std::shared_ptr<ParticleEvent>> events;
+  std::vector<std::shared_ptr<ParticleCollisionPlane>> collisionPlanes;
+  std::vector<std::shared_ptr<SystemSnapshot>> snapshots;
+  bool snapshotTransition = false;
+  int transitionEase = 0;  // 0 linear, 1 ease in, 2 ease out
+  float snapshotTransitionTime = 1.0f;
+  std::shared_ptr<ParticleArrays> snapshotArrays;  // on a snapshot holder
+  float snapshotTime = 0;                          // on a snapshot holder
 
   // --- Caches and run-time state ---
   bool isSettingUp = false;
@@ -124,6 +138,17 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
   // curves are assigned, the gradient copied key by key, states copied. A system without a
   // lifetime gradient copies the motion group only.
   void CopySettingsTo(ParticleEngineSystem& target) const;
+
+  // --- Snapshots (snapshots/system_snapshot.cpp) ---
+  // Saves under SnapshotNamePrefix + (the number of snapshots + 1), or under `name`.
+  void SaveSnapshot();
+  void SaveSnapshot(const std::string& name);
+  // Loads the snapshot at index modulo the count, or the first of that name.
+  void LoadSnapshot(int index);
+  void LoadSnapshot(const std::string& name);
+  void CopySnapshotsTo(ParticleEngineSystem& target);
+  // Easing: 2 ease in, 3 ease out (clamped to 0..1), any other type t itself.
+  [[nodiscard]] static float Ease(int type, float t);
 
   // --- Creation, pool and small operations (particle_system_setup.cpp) ---
   static ParticleEngineSystem& CreateSystemObject(const std::string& name,

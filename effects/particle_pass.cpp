@@ -4,6 +4,7 @@
 // system's arrays, so it never touches a scene object.
 #include <algorithm>
 
+#include "effects/manipulators/manipulator_apply.h"
 #include "effects/not_built.h"
 #include "effects/particle_engine_system.h"
 #include "effects/particle_targets.h"
@@ -202,7 +203,9 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
             (s.useSizeOverLifetime ? Required(s.sizeOverLifetime, "size curve").Evaluate(age) : 1.0f) *
             s.sizeMultiplier;
       record.startSize = hiddenNow ? 0.0f : a.appliedSize[i];
-      // 8. Manipulators are applied here by the manipulator module.
+      // 8. Manipulators.
+      if (item.manipulators && !item.manipulators->empty())
+        ApplyManipulators({a, records, s}, *item.manipulators, index, item.localSpace, item.step);
       // 9-10. Motion.
       if (s.skipVelocityEffects) {
         if (item.stretchedRendering)

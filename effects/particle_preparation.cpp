@@ -3,6 +3,9 @@
 // the system's serial queue. Also the park operation and the small vector helpers.
 #include <memory>
 
+#include "effects/collisions/particle_collision.h"
+#include "effects/events/particle_event.h"
+#include "effects/manipulators/manipulator_preparation.h"
 #include "effects/not_built.h"
 #include "effects/particle_engine_api.h"
 #include "effects/particle_system_internal.h"
@@ -99,14 +102,16 @@ void ParticleEngineSystem::PrepareCalculation(ParticleEngineSystem& s) {
   s.stretchedRendering =
       s.particleRenderer && s.particleRenderer->renderMode == engine::ParticleRenderMode::Stretch;
   if (s.emit && !RefreshSource(s, *item)) return;
-  if (s.collisionEnabled) NotBuilt("the collision pass");
+  if (s.collisionEnabled) CollisionPass(s);
   if (s.copyPositionsBeforeCalculation)
     for (std::size_t i = 0; i < s.particles.size() && i < s.particleArrays.position.size(); ++i)
       s.particles[i].position = s.particleArrays.position[i];
   item->useStateColors =
       s.sourceMode == ParticleSourceMode::State && item->activeState && item->activeState->hasTexture;
+  PrepareManipulators(s, *item);
   item->hasEvents = static_cast<bool>(s.eventSink);
   item->sendEvent = s.eventSink;
+  if (!s.events.empty()) PrepareEvents(s, *item);
   item->settings = s;
   item->settings.DetachShared();
   item->engineTime = now;

@@ -112,10 +112,10 @@ TEST_F(ParticleFixture, RemovingAStateMovesTheActiveStateBack) {
 TEST_F(ParticleFixture, OperationsOfModulesNotBuiltFailLoudly) {
   ParticleEngineSystem& s = MakeSystem(2, 1.0f);
   try {
-    ParticleEngineApi::CreateEvent(s);
+    ParticleEngineApi::CreatePaint(s);
     FAIL() << "no error";
   } catch (const engine::InvalidOperationError& e) {
-    EXPECT_NE(std::string(e.what()).find("CreateEvent"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("CreatePaint"), std::string::npos);
   }
   s.sourceMode = ParticleSourceMode::Paint;
   world.StepFrames(2);

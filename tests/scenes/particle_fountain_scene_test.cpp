@@ -1,4 +1,5 @@
-// The particle fountain scene runs on its own: particles rise and fall, and nothing is reported.
+// The particle fountain scene runs on its own: particles rise, fall and bounce, dying ones throw
+// sparks, and nothing is reported.
 #include "scenes/particle_fountain_scene.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +23,22 @@ TEST(ParticleFountainSceneTest, RunsThreeSecondsWithParticlesInTheAirAndNoWarnin
     RegisterDemoScenes();
     ASSERT_TRUE(world.LoadScene(std::string(ParticleFountainSceneName)));
     float highest = 0;
+    float lowest = 0;
+    int sparks = 0;
     for (int frame = 0; frame < 180; ++frame) {
       world.Step();
       const auto shown = engine::GameObject::Find("Fountain")->GetComponent<engine::ParticleSystem>();
       for (const auto& p : shown->records())
-        if (p.startSize > 0 && p.position.y < 1000.0f) highest = std::max(highest, p.position.y);
+        if (p.startSize > 0 && p.position.y < 1000.0f) {
+          highest = std::max(highest, p.position.y);
+          lowest = std::min(lowest, p.position.y);
+        }
+      const auto thrown = engine::GameObject::Find("Sparks")->GetComponent<engine::ParticleSystem>();
+      for (const auto& p : thrown->records()) sparks += p.startSize > 0 && p.position.y < 1000.0f ? 1 : 0;
     }
     EXPECT_GT(highest, 2.0f);
+    EXPECT_GT(lowest, -1.0f);  // the ground plane bounces them back up
+    EXPECT_GT(sparks, 0);
     EXPECT_FALSE(world.log().Contains(engine::LogLevel::Warning, ""));
     EXPECT_FALSE(world.log().Contains(engine::LogLevel::Error, ""));
     EXPECT_TRUE(world.log().Contains(engine::LogLevel::Info, "Fountain: "));

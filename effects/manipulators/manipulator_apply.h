@@ -1,0 +1,31 @@
+#pragma once
+// Applying manipulators to one particle inside a calculation pass (worker thread, under the
+// system's lock). The pass gives the particle's arrays, its engine record (whose start colour is
+// the particle colour) and the settings snapshot of the pass.
+
+#include "effects/manipulators/particle_manipulator.h"
+#include "effects/particle_arrays.h"
+#include "effects/particle_settings.h"
+#include "effects/particle_types.h"
+
+namespace effects {
+
+struct ManipulatorTarget {
+  const ParticleLanes& arrays;
+  Particle* records;
+  const ParticleSettings& settings;
+};
+
+// The gate, the velocity kinds and the effect kinds of one manipulator on particle `index`:
+// A the particle position, B the manipulator position, t the distance divisor.
+void ApplyManipulator(const ManipulatorTarget& target, const ParticleManipulator& manipulator, int index,
+                      bool localSpace, float step, float age, engine::Vector3 A, engine::Vector3 B, float t);
+// One effect of the manipulator (inside its shape, or the exit handling outside it).
+void ApplyManipulatorEffect(const ManipulatorTarget& target, const ParticleManipulator& manipulator,
+                            const ManipulatorEffect& effect, int index, bool localSpace, float step,
+                            engine::Vector3 A, engine::Vector3 B, float t);
+// Every manipulator of the pass on particle `index` (the system's, then the global ones).
+void ApplyManipulators(const ManipulatorTarget& target, const std::vector<ParticleManipulator>& manipulators,
+                       int index, bool localSpace, float step);
+
+}  // namespace effects

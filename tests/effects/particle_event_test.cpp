@@ -1,0 +1,148 @@
+// Particle events: deliveries into a second system through its inbox, births that target their own
+// system, the action and list rules, and the event position gizmo.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "effects/events/particle_event.h"
+#include "effects/gizmo/particle_event_gizmo.h"
+#include "platform/render/gizmos.h"
+#include "tests/effects/particle_fixture.h"
+
+namespace effects {
+namespace {
+
+using engine::Vector3;
+using testing::ParticleFixture;
+
+class ParticleEventFixture : public ParticleFixture {
+ protected:
+  ParticleEngineSystem& ScriptSystem(int count) {
+    ParticleEngineSystem& s = MakeSystem(count, 10.0f);
+    s.sourceMode = ParticleSourceMode::Script;
+    return s;
+  }
+};
+
+
+TEST_F(ParticleEventFixture, ADeathEventEmitsIntoTheTargetOncePerDeath) {
+  ParticleEngineSystem& sparks = ScriptSystem(100);
+  ParticleEngineSystem& source = MakeSystem(4, 0.5f);
+  auto e = ParticleEngineApi::CreateEvent(source);
+  e->condition = ParticleEventCondition::Death;
+  e->action = ParticleEventAction::EmitAndCall;
+  e->targetSystem = &sparks;
+  e->positionSource = 1;
+  int deaths = 0;
+  int perParticle[4] = {};
+  e->add_Handler([&](const EventParticle& p) {
+    ++deaths;
+    ++perParticle[p.index];
+  });
+  world.RunFor(3.0);
+  source.WaitIdle();
+  manager->DrainInboxes();
+  EXPECT_GE(deaths, 4);
+  EXPECT_EQ(sparks.scriptEmitIndex, deaths);  // one emission per death
+  for (int n : perParticle) EXPECT_LE(n, 7);  // one death per life of 0.5 s, not one per pass
+  ASSERT_EQ(sparks.eventSenders.size(), 1u);
+  EXPECT_EQ(sparks.eventSenders[0].Get(), &source);
+}
+
+TEST_F(ParticleEventFixture, ASelfTargetingBirthEventMovesOneHopPerFrame) {
+  ParticleEngineSystem& s = ScriptSystem(50);
+  world.StepFrames(3);
+  auto e = ParticleEngineApi::CreateEvent(s);
+  e->condition = ParticleEventCondition::Birth;
+  e->targetSystem = &s;
+  world.Step();  // the event is prepared with its target
+  ParticleEngineApi::Emit(s, Vector3::zero, Vector3::up, engine::Color::white);
+  EXPECT_EQ(s.scriptEmitIndex, 1);
+  for (int frame = 1; frame <= 10; ++frame) {
+    world.Step();
+    s.WaitIdle();
+    EXPECT_EQ(s.scriptEmitIndex, 1 + frame);
+  }
+}
+
+TEST_F(ParticleEventFixture, ActionsTargetsAndRemoval) {
+  ParticleEngineSystem& s = ScriptSystem(10);
+  ParticleEngineSystem& target = ScriptSystem(10);
+  world.StepFrames(3);
+  auto quiet = ParticleEngineApi::CreateEvent(s);  // handlers without a handler: nothing
+  quiet->action = ParticleEventAction::CallHandlers;
+  auto both = ParticleEngineApi::CreateEvent(s);
+  both->action = ParticleEventAction::EmitAndCall;
+  both->targetSystem = &target;
+  int calls = 0;
+  both->add_Handler([&](const EventParticle& p) {
+    ++calls;
+    EXPECT_EQ(p.index, 0);
+  });
+  engine::Object::DestroyImmediate(engine::Ref<engine::Object>(&target.gameObject()));
+  world.Step();
+  ParticleEngineApi::Emit(s, Vector3::zero, Vector3::up, engine::Color::white);
+  world.Step();
+  EXPECT_EQ(calls, 1);  // the handler ran, and nothing was emitted anywhere
+  auto third = ParticleEngineApi::CreateEvent(s);
+  ParticleEngineApi::RemoveEvent(5, s);  // 5 of 3: the third
+  ASSERT_EQ(s.events.size(), 2u);
+  EXPECT_EQ(ParticleEngineApi::GetEvent(7, s), both);  // 7 of 2: index 1
+  EXPECT_THROW(ParticleEngineApi::RemoveEvent(-1, s), engine::IndexOutOfRangeError);
+}
+
+TEST_F(ParticleEventFixture, ATimeEventFiresWhenItsIntervalIsReached) {
+  ParticleEngineSystem& s = MakeSystem(3, 5.0f);
+  auto e = ParticleEngineApi::CreateEvent(s);
+  e->condition = ParticleEventCondition::Time;
+  e->action = ParticleEventAction::CallHandlers;
+  e->interval = 0.5f;
+  std::atomic<int> calls{0};
+  e->add_Handler([&](const EventParticle&) { ++calls; });
+  int fired = 0;
+  for (int frame = 0; frame < 31; ++frame) {
+    const int before = calls;
+    world.Step();
+    s.WaitIdle();
+    if (calls != before) {
+      ++fired;
+      EXPECT_EQ(calls - before, 3);  // every particle of that pass
+      EXPECT_EQ(e->timer, 0.0f);
+    }
+  }
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(ParticleEventFixture, TheGizmoMarksTheLastEventPosition) {
+  ParticleEngineSystem& s = ScriptSystem(10);
+  world.StepFrames(3);
+  auto e = ParticleEngineApi::CreateEvent(s);
+  e->action = ParticleEventAction::CallHandlers;
+  auto& gizmo = world.Create("Gizmo").AddComponent<ParticleEventGizmo>();
+  gizmo.particleSystem = &s;
+  world.StepFrames(2);
+  engine::Gizmos::Clear();
+  gizmo.OnDrawGizmos();
+  ASSERT_EQ(engine::Gizmos::recorded().size(), 1u);
+  EXPECT_EQ(engine::Gizmos::recorded()[0].center, Vector3::zero);
+  EXPECT_EQ(engine::Gizmos::recorded()[0].radius, 1.0f);
+  ParticleEngineApi::Emit(s, {1, 2, 3}, Vector3::zero, engine::Color::white);
+  ParticleEngineApi::Emit(s, {4, 5, 6}, Vector3::zero, engine::Color::white);
+  gizmo.OnDrawGizmos();
+  EXPECT_EQ(engine::Gizmos::recorded().back().center, Vector3(4, 5, 6));
+  engine::Object::DestroyImmediate(engine::Ref<engine::Object>(&gizmo.gameObject()));
+  ParticleEngineApi::Emit(s, {7, 8, 9}, Vector3::zero, engine::Color::white);  // no handler left to call
+  engine::Gizmos::Clear();
+}
+
+TEST_F(ParticleEventFixture, AGizmoOnASystemWithoutEventsFailsToStartAndDrawsAtTheOrigin) {
+  ParticleEngineSystem& s = ScriptSystem(10);
+  auto& gizmo = world.Create("Gizmo").AddComponent<ParticleEventGizmo>();
+  gizmo.particleSystem = &s;
+  world.Step();
+  EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "MissingReferenceError"));
+  EXPECT_EQ(gizmo.lastEventPosition(), Vector3::zero);
+}
+
+}  // namespace
+}  // namespace effects
