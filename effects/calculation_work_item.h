@@ -6,9 +6,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "effects/particle_settings.h"
 #include "effects/point_cloud_source.h"
+#include "effects/turbulence/turbulence.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector.h"
 
@@ -51,6 +53,8 @@ struct CalculationWorkItem {
   engine::Vector3 parkingPosition;
   std::shared_ptr<const PointCloudSource> activeState;  // State mode
   ParticleEventSink sendEvent;
+  // Run after the particle loop when the settings ask for turbulence.
+  std::optional<TurbulenceWorkItem> turbulence;
 
   [[nodiscard]] BirthContext birthContext() const {
     return {engineTime, parkingPosition, sendEvent ? &sendEvent : nullptr};
