@@ -245,7 +245,8 @@ Options of run:
   --scene NAME    scene to start in (default: the first scene); the stock-script
                   demonstrations FootstepWalkerDemo, RigidbodyWalkerDemo and
                   AnimatedCharacterDemo play with a drag stick at 150 150 and a jump
-                  button at 874 150; ParticleFountain: the particle engine's fountain;
+                  button at 874 150; the stock-utility demonstrations are RouteTrackerDemo,
+                  WaterDemo and RollingBallDemo; ParticleFountain: the particle engine's fountain;
                   ParticlePicture: a picture of particles stirred by turbulence
   --seconds S     simulated seconds to run, 0 < S <= {maxs} (a year); with --script, the
                   run's length (default: until the game quits, or the script's time is used up)
@@ -285,8 +286,8 @@ and ends with exit status 1.
 
 Exit status: 0 success, 1 runtime failure, 2 bad usage or bad input.
 )",
-      fmt::arg("min", kMinFps), fmt::arg("max", kMaxFps), fmt::arg("fps", kDefaultFps), fmt::arg("maxs", kMaxSeconds),
-      fmt::arg("maxWorkers", kMaxWorkers));
+      fmt::arg("min", kMinFps), fmt::arg("max", kMaxFps), fmt::arg("fps", kDefaultFps),
+      fmt::arg("maxs", kMaxSeconds), fmt::arg("maxWorkers", kMaxWorkers));
 }
 
 std::string VersionText() { return fmt::format("petcare {}", PETCARE_VERSION); }

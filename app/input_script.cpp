@@ -1,8 +1,7 @@
 #include "app/input_script.h"
 
-#include <fmt/format.h>
-
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,7 +37,8 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
 // The line without its comment: '#' at the start of the line or after a blank begins one.
 std::string_view WithoutComment(std::string_view line) {
   for (std::size_t i = 0; i < line.size(); ++i)
-    if (line[i] == '#' && (i == 0 || kBlank.find(line[i - 1]) != std::string_view::npos)) return line.substr(0, i);
+    if (line[i] == '#' && (i == 0 || kBlank.find(line[i - 1]) != std::string_view::npos))
+      return line.substr(0, i);
   return line;
 }
 
@@ -166,14 +166,13 @@ class LineParser {
     const auto idWord = args_[0];
     const auto [ptr, ec] = std::from_chars(idWord.data(), idWord.data() + idWord.size(), id);
     if (ec != std::errc{} || ptr != idWord.data() + idWord.size() || id < 0 || id > kMaxScriptFingerId)
-      return LineError{fmt::format("touch id must be a whole number from 0 to {}, got '{}'", kMaxScriptFingerId,
-                                   engine::Printable(idWord))};
+      return LineError{fmt::format("touch id must be a whole number from 0 to {}, got '{}'",
+                                   kMaxScriptFingerId, engine::Printable(idWord))};
     touch.fingerId = id;
     const auto phase = PhaseFromName(args_[1]);
     if (!phase)
-      return LineError{
-          fmt::format("unknown touch phase '{}' (began, moved, stationary, ended or canceled)",
-                      engine::Printable(args_[1]))};
+      return LineError{fmt::format("unknown touch phase '{}' (began, moved, stationary, ended or canceled)",
+                                   engine::Printable(args_[1]))};
     touch.phase = *phase;
     touch.position = Point(2, "X", "Y");
     return Result(touch);

@@ -10,7 +10,8 @@ bool OutputStream::WriteLine(std::string_view line) {
   if (failed_) return false;
   std::string text(line);
   text += '\n';  // one write, so lines from other threads never interleave within it
-  const bool ok = std::fwrite(text.data(), 1, text.size(), stream_) == text.size() && std::fflush(stream_) == 0;
+  const bool ok =
+      std::fwrite(text.data(), 1, text.size(), stream_) == text.size() && std::fflush(stream_) == 0;
   if (!ok) {
     failed_ = true;
     std::clearerr(stream_);

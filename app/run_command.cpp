@@ -1,5 +1,7 @@
 // `petcare run`: checks the input script and the save, loads the start scene and steps the engine
 // on simulated time, then saves the preference store as the engine does when a game quits.
+#include <fmt/format.h>
+
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -11,8 +13,6 @@
 #include <random>
 #include <thread>
 
-#include <fmt/format.h>
-
 #include "app/click.h"
 #include "app/commands.h"
 #include "app/input_script.h"
@@ -22,13 +22,13 @@
 #include "platform/host/host.h"
 #include "platform/input/application.h"
 #include "platform/kits/kit_switches.h"
+#include "platform/math/random.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/prefs_lock.h"
 #include "platform/prefs/prefs_path.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/printable.h"
-#include "platform/runtime/random.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/workers/worker_pool.h"
 #include "scenes/scenes.h"
@@ -48,7 +48,9 @@ void InstallSignals() {
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
-void Fail(std::string_view message) { std::fprintf(stderr, "petcare: %s\n", engine::Printable(message).c_str()); }
+void Fail(std::string_view message) {
+  std::fprintf(stderr, "petcare: %s\n", engine::Printable(message).c_str());
+}
 
 std::optional<std::string> StartScene(const RunOptions& options) {
   if (options.scene) {
@@ -68,9 +70,10 @@ void SetWallClock(const RunOptions& options, bool realTime, const engine::Engine
     const auto began = std::chrono::steady_clock::now();
     engine::DateTime::SetClock([start, began] {
       const auto elapsed = std::chrono::steady_clock::now() - began;
-      return start + std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-                         elapsed)
-                         .count();
+      return start +
+             std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
+                 elapsed)
+                 .count();
     });
     return;
   }

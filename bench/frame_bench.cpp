@@ -1,7 +1,13 @@
 // Frame dispatch and timed invocations: the cost the engine adds to every frame.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "game/common/pet_care_record.h"
+#include "game/controller/controller_names.h"
+#include "platform/prefs/player_prefs.h"
 #include "platform/testing/headless_world.h"
+#include "scenes/scenes.h"
 
 namespace engine {
 namespace {
@@ -66,6 +72,37 @@ void BM_ScheduleAndFire(benchmark::State& state) {
   state.SetComplexityN(n);
 }
 BENCHMARK(BM_ScheduleAndFire)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oNLogN);
+
+// A frame of the game scene in free play with nine pets, the task scripts present (the pick, the
+// route movers and the course waiting for the training, the walk, the collectibles). Goal: at
+// most 20 us a frame on one core.
+void BM_GameSceneFreePlayNinePets(benchmark::State& state) {
+  testing::HeadlessWorld world;
+  scenes::RegisterScenes();
+  PlayerPrefs::SetInt(game::TutorialStepKey, 25);
+  PlayerPrefs::SetInt(game::LevelKey, 1);
+  PlayerPrefs::SetInt(game::DayCountKey, 1);
+  PlayerPrefs::SetInt(game::DayCountSeenKey, 1);
+  PlayerPrefs::SetInt(game::PetsOwnedKey, game::kPetSlots);
+  for (int slot = 0; slot < game::kPetSlots; ++slot) {
+    PlayerPrefs::SetInt(game::PetKey(game::PetFlagKeyPrefix, slot), 1);
+    PlayerPrefs::SetInt(game::PetKey(game::CollectibleFoundKeyPrefix, slot), 1);
+    PlayerPrefs::SetInt(game::PetKey(game::PetCounterKeyPrefix, slot), slot % 3);
+    PlayerPrefs::SetString(game::PetKey(game::PetNameKeyPrefix, slot), "Pet" + std::to_string(slot));
+    for (std::string_view prefix : {game::FoodKeyPrefix, game::TrainingKeyPrefix, game::BathingKeyPrefix})
+      PlayerPrefs::SetFloat(game::PetKey(prefix, slot), 0.5f);
+    PlayerPrefs::SetFloat(game::PetKey(game::EnergyKeyPrefix, slot), 1.0f);
+  }
+  if (!world.LoadScene(std::string(game::GameSceneName))) {
+    state.SkipWithError("no game scene");
+    return;
+  }
+  world.RunUntil(3.0);  // the owned pets are back and the loading overlay is gone
+  for (auto _ : state) world.Step(testing::kFrame);
+  state.counters["us_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GameSceneFreePlayNinePets);
 
 }  // namespace
 }  // namespace engine

@@ -35,7 +35,7 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
-#include "platform/runtime/random.h"
+#include "platform/math/random.h"
 #include "platform/workers/serial_queue.h"
 
 namespace effects {

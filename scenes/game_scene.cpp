@@ -32,6 +32,11 @@ void BuildGameScene() {
   game_scene::BuildCareItemContent(controller);
   game_scene::BuildShopContent(controller);
   game_scene::BuildLegacyDog();
+  game_scene::BuildCourse(controller);
+  game_scene::BuildTaskPicks(controller);
+  game_scene::BuildWalkRoute(controller);
+  game_scene::BuildTrackingTask(controller);
+  game_scene::BuildCollectibles(controller);
   engine::Debug::Log(fmt::format("{}{}", game::SceneBuiltLogPrefix, game::GameSceneName));
 }
 

@@ -12,6 +12,7 @@
 #include "scenes/stock_demo_scenes.h"
 #include "scenes/showcase_scene.h"
 #include "tasks/scene/object_spawner.h"
+#include "scenes/stock_utilities/stock_utility_scenes.h"
 
 namespace scenes {
 
@@ -23,6 +24,7 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(std::string(game::GameSceneName), BuildGameScene);
   RegisterDemoScenes();  // after the game's scenes
   RegisterStockDemoScenes();
+  RegisterStockUtilityScenes();
   engine::SceneRegistry::Register(std::string(ShowcaseSceneName), BuildShowcaseScene);
   // Every scene gets one event system: its own, or one added when its build ends.
   engine::SceneRegistry::SetClosingStep(tasks::ObjectSpawner::EnsureEventSystem);

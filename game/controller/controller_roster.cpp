@@ -16,11 +16,11 @@
 #include "game/controller/interface_switches.h"
 #include "game/controller/main_game_controller.h"
 #include "platform/audio/audio_source.h"
+#include "platform/math/random.h"
 #include "platform/math/vector.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/runtime/log.h"
-#include "platform/runtime/random.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 

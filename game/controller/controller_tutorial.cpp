@@ -16,8 +16,8 @@
 #include "game/controller/controller_names.h"
 #include "game/controller/interface_switches.h"
 #include "game/controller/main_game_controller.h"
+#include "platform/math/random.h"
 #include "platform/prefs/player_prefs.h"
-#include "platform/runtime/random.h"
 #include "platform/scene/scene_manager.h"
 
 namespace game {

@@ -14,9 +14,9 @@
 #include "platform/audio/audio_source.h"
 #include "platform/loop/time.h"
 #include "platform/math/quaternion.h"
+#include "platform/math/random.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/runtime/log.h"
-#include "platform/runtime/random.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 

@@ -128,6 +128,13 @@ class MainGameController : public engine::Script {
   Ref<GameObject> rewardSound;
   Ref<GameObject> taskStartSound;
   Ref<GameObject> tutorialSound;
+  // Set by the task scripts: the walk focus switches children 0, 1, 4 and 5 of walkPanel; the
+  // training route's end shows taskDonePanel; the tracking task follows trackingObject (a legacy
+  // animation with the clip it plays). The panels' fade (the task scene's fadePanel) is
+  // mainHudGroup, with its canvas group.
+  Ref<GameObject> walkPanel;
+  Ref<GameObject> taskDonePanel;
+  Ref<GameObject> trackingObject;
 
   // --- statics shared with other scripts (kept across scene loads)
   static inline bool uiRequestA = false;

@@ -11,8 +11,8 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/mathf.h"
+#include "platform/math/random.h"
 #include "platform/prefs/player_prefs.h"
-#include "platform/runtime/random.h"
 #include "platform/runtime/text.h"
 
 namespace game {

@@ -16,9 +16,9 @@
 #include "platform/kits/ads/mobile_services.h"
 #include "platform/kits/ads/video_ads.h"
 #include "platform/loop/time.h"
+#include "platform/math/random.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/runtime/log.h"
-#include "platform/runtime/random.h"
 #include "platform/runtime/text.h"
 #include "platform/scene/scene_manager.h"
 

@@ -1,8 +1,8 @@
 #include "game/widgets/random_spinner.h"
 
 #include "platform/loop/time.h"
+#include "platform/math/random.h"
 #include "platform/object/transform.h"
-#include "platform/runtime/random.h"
 
 namespace game {
 

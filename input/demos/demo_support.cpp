@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "input/demos/demo_names.h"
+#include "platform/math/random.h"
 #include "platform/render/renderer.h"
-#include "platform/runtime/random.h"
 #include "platform/runtime/text.h"
 
 namespace input::demos {

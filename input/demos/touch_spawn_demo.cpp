@@ -3,9 +3,9 @@
 #include "input/demos/demo_companions.h"
 #include "input/demos/demo_names.h"
 #include "platform/math/quaternion.h"
+#include "platform/math/random.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/renderer.h"
-#include "platform/runtime/random.h"
 #include "platform/scene/resources.h"
 
 namespace input {

@@ -67,7 +67,7 @@ int GestureEventTable::HandlerCount(GestureEventKind kind) {
 }
 
 void ClearGestureEventsForTests() {
-#define INPUT_CLEAR_EVENT(Name) GestureEventTable::Name.Clear();
+#define INPUT_CLEAR_EVENT(Name) GestureEventTable::Name.ClearForTests();
   INPUT_GESTURE_EVENT_KINDS(INPUT_CLEAR_EVENT)
 #undef INPUT_CLEAR_EVENT
 }

@@ -7,42 +7,42 @@
 
 #include "platform/runtime/enum_names.h"
 
-// X(Name) for each kind, in kind order 1..35.
-#define INPUT_GESTURE_EVENT_KINDS(X) \
-  X(FingerCanceled)                  \
-  X(PairCanceled)                    \
-  X(FingerBegan)                     \
-  X(FingerHeld)                      \
-  X(FingerEnded)                     \
-  X(FingerTapped)                    \
-  X(FingerDoubleTapped)              \
-  X(FingerLongPressBegan)            \
-  X(FingerLongPressed)               \
-  X(FingerLongPressEnded)            \
-  X(FingerDragBegan)                 \
-  X(FingerDragged)                   \
-  X(FingerDragEnded)                 \
-  X(FingerSwipeBegan)                \
-  X(FingerSwiped)                    \
-  X(FingerSwipeEnded)                \
-  X(PairBegan)                       \
-  X(PairHeld)                        \
-  X(PairEnded)                       \
-  X(PairTapped)                      \
-  X(PairDoubleTapped)                \
-  X(PairLongPressBegan)              \
-  X(PairLongPressed)                 \
-  X(PairLongPressEnded)              \
-  X(PairTwisted)                     \
-  X(PairTwistEnded)                  \
-  X(PairPinchedIn)                   \
-  X(PairPinchedOut)                  \
-  X(PairPinchEnded)                  \
-  X(PairDragBegan)                   \
-  X(PairDragged)                     \
-  X(PairDragEnded)                   \
-  X(PairSwipeBegan)                  \
-  X(PairSwiped)                      \
+// X(Name) for each kind, in kind order 1..35: the two cancel reports, then the 33 gesture
+// reports (INPUT_GESTURE_REPORT_KINDS, kinds 3..35).
+#define INPUT_GESTURE_EVENT_KINDS(X) X(FingerCanceled) X(PairCanceled) INPUT_GESTURE_REPORT_KINDS(X)
+#define INPUT_GESTURE_REPORT_KINDS(X) \
+  X(FingerBegan)                      \
+  X(FingerHeld)                       \
+  X(FingerEnded)                      \
+  X(FingerTapped)                     \
+  X(FingerDoubleTapped)               \
+  X(FingerLongPressBegan)             \
+  X(FingerLongPressed)                \
+  X(FingerLongPressEnded)             \
+  X(FingerDragBegan)                  \
+  X(FingerDragged)                    \
+  X(FingerDragEnded)                  \
+  X(FingerSwipeBegan)                 \
+  X(FingerSwiped)                     \
+  X(FingerSwipeEnded)                 \
+  X(PairBegan)                        \
+  X(PairHeld)                         \
+  X(PairEnded)                        \
+  X(PairTapped)                       \
+  X(PairDoubleTapped)                 \
+  X(PairLongPressBegan)               \
+  X(PairLongPressed)                  \
+  X(PairLongPressEnded)               \
+  X(PairTwisted)                      \
+  X(PairTwistEnded)                   \
+  X(PairPinchedIn)                    \
+  X(PairPinchedOut)                   \
+  X(PairPinchEnded)                   \
+  X(PairDragBegan)                    \
+  X(PairDragged)                      \
+  X(PairDragEnded)                    \
+  X(PairSwipeBegan)                   \
+  X(PairSwiped)                       \
   X(PairSwipeEnded)
 
 #define INPUT_GESTURE_KIND_MEMBER(Name) Name,

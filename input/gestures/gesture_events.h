@@ -4,6 +4,7 @@
 //
 //   TouchGestureEngine::FingerTapped.Add({this, &MyScript::OnFingerTapped});
 //   TouchGestureEngine::FingerTapped.Remove({this, &MyScript::OnFingerTapped});
+//   tapped_ = TouchGestureEngine::FingerTapped.Subscribe({this, &MyScript::OnFingerTapped});
 //   void MyScript::OnFingerTapped(const GestureInfoPtr& info) { ... info->position ... }
 //
 // Each event has its own handler type (TouchGestureEngine::FingerTappedHandler), which only that
@@ -13,85 +14,24 @@
 //   raise   calls the entries oldest first, each with the same GestureInfo object; adding or
 //           removing during a raise (also by one of its handlers) takes effect from the next one.
 //           A handler that throws ends the raise and the exception goes on to the raiser.
+//   Subscribe  Add, and a subscription object that removes the entry when it is destroyed.
 // Add and Remove are safe from any thread; only the engine raises, on the main thread. The lists
 // live for the whole process: the engine never fills or clears them, and a subscriber removes
-// what it added (as a rule when disabled and when destroyed).
-
-#include <concepts>
-#include <functional>
-#include <type_traits>
+// what it added (as a rule when disabled and when destroyed), or holds the subscription.
 
 #include "input/gestures/gesture_event_kind.h"
 #include "input/gestures/gesture_info.h"
-#include "platform/runtime/event.h"
+#include "platform/runtime/kinded_event.h"
 
 namespace input {
 
 class TouchGestureEngine;
+
+// The handler and the event of one report kind (kinded_event.h), raised by TouchGestureEngine.
 template <GestureEventKind K>
-class GestureEvent;
-
-namespace detail {
-using GestureInfoEvent = engine::Event<const GestureInfoPtr&>;
-}
-
-// A handler of the event of kind K: a member function bound to its target, or a free function.
-// Two handlers are the same entry when they name the same target and the same function.
+using GestureHandler = engine::KindedHandler<K, const GestureInfoPtr&>;
 template <GestureEventKind K>
-class GestureHandler {
- public:
-  using Function = void (*)(const GestureInfoPtr&);
-
-  GestureHandler() = default;  // no handler
-  template <class T, class C>
-  requires std::derived_from<T, C> &&
-      (!std::is_const_v<T>)GestureHandler(T* target,
-                                          void (C::*method)(const GestureInfoPtr&)) {  // NOLINT: brace-made
-    if (target && method)
-      apply_ = [target, method](detail::GestureInfoEvent& event, bool add) {
-        add ? event.Add(target, method) : event.Remove(target, method);
-      };
-  }
-  GestureHandler(Function function) {  // NOLINT
-    if (function)
-      apply_ = [function](detail::GestureInfoEvent& event, bool add) {
-        add ? event.Add(function) : event.Remove(function);
-      };
-  }
-
-  [[nodiscard]] explicit operator bool() const noexcept { return static_cast<bool>(apply_); }
-
- private:
-  friend class GestureEvent<K>;
-  std::function<void(detail::GestureInfoEvent&, bool add)> apply_;
-};
-
-// The event of one report kind.
-template <GestureEventKind K>
-class GestureEvent {
- public:
-  using Handler = GestureHandler<K>;
-  static constexpr GestureEventKind kind = K;
-
-  constexpr GestureEvent() = default;
-
-  void Add(const Handler& handler) {
-    if (handler.apply_) handler.apply_(event_, true);
-  }
-  void Remove(const Handler& handler) {
-    if (handler.apply_) handler.apply_(event_, false);
-  }
-  // Entries in the list now.
-  [[nodiscard]] int Count() const { return event_.Count(); }
-
- private:
-  friend class TouchGestureEngine;
-  friend void ClearGestureEventsForTests();
-  void Raise(const GestureInfoPtr& info) const { event_.Raise(info); }
-  void Clear() { event_.Clear(); }
-
-  detail::GestureInfoEvent event_;
-};
+using GestureEvent = engine::KindedEvent<K, TouchGestureEngine, const GestureInfoPtr&>;
 
 // The 35 events and their handler types, in kind order (FingerCanceled first, PairSwipeEnded
 // last). TouchGestureEngine derives from this, so they read TouchGestureEngine::FingerTapped.

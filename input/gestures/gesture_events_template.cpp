@@ -3,46 +3,13 @@
 #include "input/gestures/touch_gesture_engine.h"
 
 // The subscribed events, in kind order: every kind but PairCanceled.
-#define INPUT_TEMPLATE_EVENTS(X) \
-  X(FingerCanceled)              \
-  X(FingerBegan)                 \
-  X(FingerHeld)                  \
-  X(FingerEnded)                 \
-  X(FingerTapped)                \
-  X(FingerDoubleTapped)          \
-  X(FingerLongPressBegan)        \
-  X(FingerLongPressed)           \
-  X(FingerLongPressEnded)        \
-  X(FingerDragBegan)             \
-  X(FingerDragged)               \
-  X(FingerDragEnded)             \
-  X(FingerSwipeBegan)            \
-  X(FingerSwiped)                \
-  X(FingerSwipeEnded)            \
-  X(PairBegan)                   \
-  X(PairHeld)                    \
-  X(PairEnded)                   \
-  X(PairTapped)                  \
-  X(PairDoubleTapped)            \
-  X(PairLongPressBegan)          \
-  X(PairLongPressed)             \
-  X(PairLongPressEnded)          \
-  X(PairTwisted)                 \
-  X(PairTwistEnded)              \
-  X(PairPinchedIn)               \
-  X(PairPinchedOut)              \
-  X(PairPinchEnded)              \
-  X(PairDragBegan)               \
-  X(PairDragged)                 \
-  X(PairDragEnded)               \
-  X(PairSwipeBegan)              \
-  X(PairSwiped)                  \
-  X(PairSwipeEnded)
+#define INPUT_TEMPLATE_EVENTS(X) X(FingerCanceled) INPUT_GESTURE_REPORT_KINDS(X)
 
 namespace input {
 
 void GestureEventsTemplate::OnEnable() {
-#define INPUT_TEMPLATE_ADD(Name) TouchGestureEngine::Name.Add({this, &GestureEventsTemplate::On##Name});
+#define INPUT_TEMPLATE_ADD(Name) \
+  subscriptions_.push_back(TouchGestureEngine::Name.Subscribe({this, &GestureEventsTemplate::On##Name}));
   INPUT_TEMPLATE_EVENTS(INPUT_TEMPLATE_ADD)
 #undef INPUT_TEMPLATE_ADD
 }
@@ -51,11 +18,7 @@ void GestureEventsTemplate::OnDisable() { Unsubscribe(); }
 
 void GestureEventsTemplate::OnDestroy() { Unsubscribe(); }
 
-void GestureEventsTemplate::Unsubscribe() {
-#define INPUT_TEMPLATE_REMOVE(Name) TouchGestureEngine::Name.Remove({this, &GestureEventsTemplate::On##Name});
-  INPUT_TEMPLATE_EVENTS(INPUT_TEMPLATE_REMOVE)
-#undef INPUT_TEMPLATE_REMOVE
-}
+void GestureEventsTemplate::Unsubscribe() { subscriptions_.clear(); }
 
 #define INPUT_TEMPLATE_HANDLER(Name) \
   void GestureEventsTemplate::On##Name(const GestureInfoPtr& /*info*/) {}

@@ -1,14 +1,19 @@
 #pragma once
 // GestureEventsTemplate: a starting point for a script that listens to the gesture events. While
 // enabled it is subscribed to 34 of the 35 events (all but PairCanceled), each with an empty
-// handler named On + the event's name; disabling or destroying it removes them again, so an
-// enabled template holds exactly one entry per subscribed event. Copy it and fill the handlers in.
+// handler named On + the event's name; it holds the subscriptions, so disabling or destroying it
+// removes them again and an enabled template holds exactly one entry per subscribed event. Copy it and fill
+// the handlers in.
 //
 // In broadcast mode the pair events are never raised and the one-finger ones only with
 // alsoRaiseEvents; OnPairLongPressed is never called (PairLongPressed is never reported).
 
+#include <vector>
+
+#include "input/gestures/gesture_event_kind.h"
 #include "input/gestures/gesture_info.h"
 #include "platform/object/component.h"
+#include "platform/runtime/event.h"
 
 namespace input {
 
@@ -20,43 +25,15 @@ class GestureEventsTemplate : public engine::Script {
   void OnDisable() override;
   void OnDestroy() override;
 
+  // OnFingerCanceled, then On + each gesture report's name (OnFingerBegan ... OnPairSwipeEnded).
   void OnFingerCanceled(const GestureInfoPtr& info);
-  void OnFingerBegan(const GestureInfoPtr& info);
-  void OnFingerHeld(const GestureInfoPtr& info);
-  void OnFingerEnded(const GestureInfoPtr& info);
-  void OnFingerTapped(const GestureInfoPtr& info);
-  void OnFingerDoubleTapped(const GestureInfoPtr& info);
-  void OnFingerLongPressBegan(const GestureInfoPtr& info);
-  void OnFingerLongPressed(const GestureInfoPtr& info);
-  void OnFingerLongPressEnded(const GestureInfoPtr& info);
-  void OnFingerDragBegan(const GestureInfoPtr& info);
-  void OnFingerDragged(const GestureInfoPtr& info);
-  void OnFingerDragEnded(const GestureInfoPtr& info);
-  void OnFingerSwipeBegan(const GestureInfoPtr& info);
-  void OnFingerSwiped(const GestureInfoPtr& info);
-  void OnFingerSwipeEnded(const GestureInfoPtr& info);
-  void OnPairBegan(const GestureInfoPtr& info);
-  void OnPairHeld(const GestureInfoPtr& info);
-  void OnPairEnded(const GestureInfoPtr& info);
-  void OnPairTapped(const GestureInfoPtr& info);
-  void OnPairDoubleTapped(const GestureInfoPtr& info);
-  void OnPairLongPressBegan(const GestureInfoPtr& info);
-  void OnPairLongPressed(const GestureInfoPtr& info);
-  void OnPairLongPressEnded(const GestureInfoPtr& info);
-  void OnPairTwisted(const GestureInfoPtr& info);
-  void OnPairTwistEnded(const GestureInfoPtr& info);
-  void OnPairPinchedIn(const GestureInfoPtr& info);
-  void OnPairPinchedOut(const GestureInfoPtr& info);
-  void OnPairPinchEnded(const GestureInfoPtr& info);
-  void OnPairDragBegan(const GestureInfoPtr& info);
-  void OnPairDragged(const GestureInfoPtr& info);
-  void OnPairDragEnded(const GestureInfoPtr& info);
-  void OnPairSwipeBegan(const GestureInfoPtr& info);
-  void OnPairSwiped(const GestureInfoPtr& info);
-  void OnPairSwipeEnded(const GestureInfoPtr& info);
+#define INPUT_TEMPLATE_HANDLER_DECLARATION(Name) void On##Name(const GestureInfoPtr& info);
+  INPUT_GESTURE_REPORT_KINDS(INPUT_TEMPLATE_HANDLER_DECLARATION)
+#undef INPUT_TEMPLATE_HANDLER_DECLARATION
 
  private:
   void Unsubscribe();
+  std::vector<engine::EventSubscription> subscriptions_;  // one a subscribed event while enabled
 };
 
 }  // namespace input

@@ -3,7 +3,6 @@
 #include "input/gestures/touch_gesture_engine.h"
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
-#include "platform/loop/time.h"
 
 namespace input {
 
@@ -37,8 +36,7 @@ int GestureInputSimulator::GetTouchCount(bool realTouches) const {
   return MirrorKeyHeld() || OffsetKeyHeld() || EitherKeyReleased() ? 2 : 1;
 }
 
-FingerRecordPtr GestureInputSimulator::GetMouseTouch(int fingerIndex, FingerRecordPtr record) {
-  const float now = engine::Time::realtimeSinceStartup();
+FingerRecordPtr GestureInputSimulator::GetMouseTouch(int fingerIndex, FingerRecordPtr record, float now) {
   const std::size_t i = fingerIndex == 1 ? 1 : 0;
   if (!record) {
     record = std::make_shared<FingerRecord>();

@@ -53,7 +53,7 @@ class GestureInputSimulator {
 
   // The simulated record of finger 0 or 1 this frame, written into `record` (a new record in
   // state New when none is given); none when that finger is not down and not just lifted.
-  FingerRecordPtr GetMouseTouch(int fingerIndex, FingerRecordPtr record);
+  FingerRecordPtr GetMouseTouch(int fingerIndex, FingerRecordPtr record, float now);
 
   // Finger 0: the mouse position; finger 1: GetSecondFingerPosition().
   engine::Vector2 GetPointerPosition(int fingerIndex);

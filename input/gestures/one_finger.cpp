@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "input/gestures/touch_gesture_engine.h"
-#include "platform/loop/time.h"
 
 namespace input {
 
@@ -10,12 +9,11 @@ using engine::TouchPhase;
 using engine::Vector2;
 using Kind = GestureEventKind;
 
-void TouchGestureEngine::UpdateFinger(int slot) {
+void TouchGestureEngine::UpdateFinger(int slot, float now) {
   // Held here so that a handler emptying the slots cannot free the record under the machine.
   const FingerRecordPtr held = fingers[static_cast<std::size_t>(slot)];
   if (!held) return;
   FingerRecord& r = *held;
-  const float now = engine::Time::realtimeSinceStartup();
   const Vector2 zero;
 
   if (r.gestureState == GestureState::New) {

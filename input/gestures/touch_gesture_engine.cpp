@@ -35,14 +35,16 @@ void TouchGestureEngine::Init() {
 void TouchGestureEngine::Update() {
   if (!gesturesEnabled || instance.Get() != this) return;
   const bool realTouches = !simulateTouches;
+  // One clock value for the whole frame: every record and gesture of the frame is timed by it.
+  const float now = engine::Time::realtimeSinceStartup();
   const int count = inputSimulator->GetTouchCount(realTouches);
   if (count >= 1 && count != 2 && previousTouchCount == 2)
     RaiseTwoFingerGesture(GestureEventKind::PairCanceled, SwipeDirection::None, {}, {}, {}, 0.0f, 0.0f, {},
                           0.0f, 0.0f, 0.0f);
-  PollFingers(realTouches, count);
+  PollFingers(realTouches, count, now);
   previousPairPickedObject = pairPickedObject;
   if (twoFingerEnabled && count == 2) {
-    UpdateTwoFingers();
+    UpdateTwoFingers(now);
   } else {
     // Also while pairs are off: a pair must not outlive them and resume without PairBegan.
     pairState = GestureState::New;
@@ -52,11 +54,11 @@ void TouchGestureEngine::Update() {
   }
   // A handler may empty slots on the way: each slot is read when its turn comes.
   for (int slot = 0; slot < kFingerSlots; ++slot)
-    if (fingers[static_cast<std::size_t>(slot)]) UpdateFinger(slot);
+    if (fingers[static_cast<std::size_t>(slot)]) UpdateFinger(slot, now);
   previousTouchCount = count;
 }
 
-void TouchGestureEngine::PollFingers(bool realTouches, int count) {
+void TouchGestureEngine::PollFingers(bool realTouches, int count, float now) {
   const std::array<FingerRecordPtr, kFingerSlots> last = fingers;
   if (realTouches || useTouchInput) {
     ClearFingers();
@@ -91,7 +93,7 @@ void TouchGestureEngine::PollFingers(bool realTouches, int count) {
   const int simulated = std::min(count, 2);
   for (int j = 0; j < simulated; ++j) {
     FingerRecordPtr& slot = fingers[static_cast<std::size_t>(j)];
-    slot = inputSimulator->GetMouseTouch(j, slot);
+    slot = inputSimulator->GetMouseTouch(j, slot, now);
     if (slot) slot->touchCount = count;
   }
 }

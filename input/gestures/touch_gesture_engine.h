@@ -224,8 +224,8 @@ class TouchGestureEngine final : public engine::Script, public GestureEventTable
 
   // ---- Instance operations ----
   // Fills slots 0 .. count - 1 from real touches (realTouches or useTouchInput) or from the
-  // simulator (which keeps the other slots).
-  void PollFingers(bool realTouches, int count);
+  // simulator (which keeps the other slots), its records timed at `now`.
+  void PollFingers(bool realTouches, int count, float now);
   void ClearFingers();
   // The object whose collider on pickLayers the picking camera's ray through the screen position
   // hits first, or none (warning PickCameraMissingText without a picking camera).
@@ -252,11 +252,11 @@ class TouchGestureEngine final : public engine::Script, public GestureEventTable
 
  private:
   // one_finger.cpp
-  void UpdateFinger(int slot);
+  void UpdateFinger(int slot, float now);
   void RaiseFingerGesture(int slot, GestureEventKind kind, FingerRecord& record, SwipeDirection swipe,
                           float actionTime, float swipeLength, const engine::Vector2& swipeVector);
   // two_finger.cpp
-  void UpdateTwoFingers();
+  void UpdateTwoFingers(float now);
   void EndTwoFingerGesture(GestureState state, bool finished, const engine::Vector2& start,
                            const engine::Vector2& position, const engine::Vector2& delta, float elapsed,
                            float distance);

@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "input/gestures/touch_gesture_engine.h"
-#include "platform/loop/time.h"
 
 namespace input {
 
@@ -26,8 +25,7 @@ float TouchGestureEngine::GetTwistAngle() const {
   return first && second ? TwistAngleOf(*first, *second) : 0.0f;
 }
 
-void TouchGestureEngine::UpdateTwoFingers() {
-  const float now = engine::Time::realtimeSinceStartup();
+void TouchGestureEngine::UpdateTwoFingers(float now) {
   const Vector2 zero;
 
   if (pairState == GestureState::New) {

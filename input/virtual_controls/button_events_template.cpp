@@ -5,16 +5,14 @@
 namespace input {
 
 void ButtonEventsTemplate::OnEnable() {
-  VirtualButton::ButtonPressed.Add({this, &ButtonEventsTemplate::OnButtonPressed});
-  VirtualButton::ButtonHeld.Add({this, &ButtonEventsTemplate::OnButtonHeld});
-  VirtualButton::ButtonReleased.Add({this, &ButtonEventsTemplate::OnButtonReleased});
+  subscriptions_.push_back(
+      VirtualButton::ButtonPressed.Subscribe({this, &ButtonEventsTemplate::OnButtonPressed}));
+  subscriptions_.push_back(VirtualButton::ButtonHeld.Subscribe({this, &ButtonEventsTemplate::OnButtonHeld}));
+  subscriptions_.push_back(
+      VirtualButton::ButtonReleased.Subscribe({this, &ButtonEventsTemplate::OnButtonReleased}));
 }
 
-void ButtonEventsTemplate::Unsubscribe() {
-  VirtualButton::ButtonPressed.Remove({this, &ButtonEventsTemplate::OnButtonPressed});
-  VirtualButton::ButtonHeld.Remove({this, &ButtonEventsTemplate::OnButtonHeld});
-  VirtualButton::ButtonReleased.Remove({this, &ButtonEventsTemplate::OnButtonReleased});
-}
+void ButtonEventsTemplate::Unsubscribe() { subscriptions_.clear(); }
 
 void ButtonEventsTemplate::OnDisable() { Unsubscribe(); }
 void ButtonEventsTemplate::OnDestroy() { Unsubscribe(); }

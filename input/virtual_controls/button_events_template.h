@@ -1,12 +1,14 @@
 #pragma once
 // ButtonEventsTemplate: a starting point for a script that listens to the on-screen buttons.
 // While enabled it is subscribed to VirtualButton's three events with empty handlers named On +
-// the event's name; disabling or destroying it removes them again (a second removal changes
-// nothing). Copy it and fill the handlers in; each gets the button's object name.
+// the event's name; it holds the subscriptions, so disabling or destroying it removes them again (a second
+// removal changes nothing). Copy it and fill the handlers in; each gets the button's object name.
 
 #include <string>
+#include <vector>
 
 #include "platform/object/component.h"
+#include "platform/runtime/event.h"
 
 namespace input {
 
@@ -24,6 +26,7 @@ class ButtonEventsTemplate : public engine::Script {
 
  private:
   void Unsubscribe();
+  std::vector<engine::EventSubscription> subscriptions_;  // one an event while enabled
 };
 
 }  // namespace input

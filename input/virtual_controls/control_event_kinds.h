@@ -23,6 +23,19 @@ ENGINE_ENUM(ButtonEventKind, ButtonPressed, ButtonHeld, ButtonReleased);
 ENGINE_ENUM(JoystickEventKind, StickMoveBegan, StickTouchBegan, StickTouchEnded, StickMoved, StickMoveEnded,
             StickTapped, StickDoubleTapped);
 
+class VirtualButton;
+class VirtualJoystick;
+template <class KindType>
+struct ControlRaiser;
+template <>
+struct ControlRaiser<ButtonEventKind> {
+  using type = VirtualButton;
+};
+template <>
+struct ControlRaiser<JoystickEventKind> {
+  using type = VirtualJoystick;
+};
+
 static_assert(static_cast<int>(ButtonEventKind::ButtonReleased) == 2);
 static_assert(static_cast<int>(JoystickEventKind::StickMoved) == 3);
 static_assert(static_cast<int>(JoystickEventKind::StickDoubleTapped) == 6);

@@ -5,24 +5,23 @@
 namespace input {
 
 void JoystickEventsTemplate::OnEnable() {
-  VirtualJoystick::StickTouchBegan.Add({this, &JoystickEventsTemplate::OnStickTouchBegan});
-  VirtualJoystick::StickMoveBegan.Add({this, &JoystickEventsTemplate::OnStickMoveBegan});
-  VirtualJoystick::StickMoved.Add({this, &JoystickEventsTemplate::OnStickMoved});
-  VirtualJoystick::StickMoveEnded.Add({this, &JoystickEventsTemplate::OnStickMoveEnded});
-  VirtualJoystick::StickTouchEnded.Add({this, &JoystickEventsTemplate::OnStickTouchEnded});
-  VirtualJoystick::StickTapped.Add({this, &JoystickEventsTemplate::OnStickTapped});
-  VirtualJoystick::StickDoubleTapped.Add({this, &JoystickEventsTemplate::OnStickDoubleTapped});
+  subscriptions_.push_back(
+      VirtualJoystick::StickTouchBegan.Subscribe({this, &JoystickEventsTemplate::OnStickTouchBegan}));
+  subscriptions_.push_back(
+      VirtualJoystick::StickMoveBegan.Subscribe({this, &JoystickEventsTemplate::OnStickMoveBegan}));
+  subscriptions_.push_back(
+      VirtualJoystick::StickMoved.Subscribe({this, &JoystickEventsTemplate::OnStickMoved}));
+  subscriptions_.push_back(
+      VirtualJoystick::StickMoveEnded.Subscribe({this, &JoystickEventsTemplate::OnStickMoveEnded}));
+  subscriptions_.push_back(
+      VirtualJoystick::StickTouchEnded.Subscribe({this, &JoystickEventsTemplate::OnStickTouchEnded}));
+  subscriptions_.push_back(
+      VirtualJoystick::StickTapped.Subscribe({this, &JoystickEventsTemplate::OnStickTapped}));
+  subscriptions_.push_back(
+      VirtualJoystick::StickDoubleTapped.Subscribe({this, &JoystickEventsTemplate::OnStickDoubleTapped}));
 }
 
-void JoystickEventsTemplate::Unsubscribe() {
-  VirtualJoystick::StickTouchBegan.Remove({this, &JoystickEventsTemplate::OnStickTouchBegan});
-  VirtualJoystick::StickMoveBegan.Remove({this, &JoystickEventsTemplate::OnStickMoveBegan});
-  VirtualJoystick::StickMoved.Remove({this, &JoystickEventsTemplate::OnStickMoved});
-  VirtualJoystick::StickMoveEnded.Remove({this, &JoystickEventsTemplate::OnStickMoveEnded});
-  VirtualJoystick::StickTouchEnded.Remove({this, &JoystickEventsTemplate::OnStickTouchEnded});
-  VirtualJoystick::StickTapped.Remove({this, &JoystickEventsTemplate::OnStickTapped});
-  VirtualJoystick::StickDoubleTapped.Remove({this, &JoystickEventsTemplate::OnStickDoubleTapped});
-}
+void JoystickEventsTemplate::Unsubscribe() { subscriptions_.clear(); }
 
 void JoystickEventsTemplate::OnDisable() { Unsubscribe(); }
 void JoystickEventsTemplate::OnDestroy() { Unsubscribe(); }

@@ -55,7 +55,7 @@ void GuiScaler::Update() {
 }
 
 void ResetGuiScalerForTests() {
-  GuiScaler::ScreenResized.Clear();
+  GuiScaler::ScreenResized.ClearForTests();
   GuiScaler::virtualWidth = 1024.0f;
   GuiScaler::virtualHeight = 768.0f;
   GuiScaler::xRatio = 1.0f;

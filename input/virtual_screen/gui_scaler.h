@@ -25,6 +25,11 @@
 namespace input {
 
 enum class ScalerEventKind { ScreenResized };
+class GuiScaler;
+template <>
+struct ControlRaiser<ScalerEventKind> {
+  using type = GuiScaler;
+};
 
 class GuiScaler : public SingletonBehaviour<GuiScaler> {
  public:

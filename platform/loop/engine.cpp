@@ -440,9 +440,9 @@ void Engine::UnloadActiveScene() {
     for (const Ref<GameObject>& r : roots) {
       if (!r) continue;
       if (round > 0)
-        Debug::LogWarning(fmt::format(
-            "'{}' was created while the scene '{}' unloaded; it is destroyed with it", r->name,
-            activeScene_.name));
+        Debug::LogWarning(
+            fmt::format("'{}' was created while the scene '{}' unloaded; it is destroyed with it", r->name,
+                        activeScene_.name));
       FinalizeObject(*r);
     }
   }

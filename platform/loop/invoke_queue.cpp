@@ -16,8 +16,7 @@ void InvokeQueue::Schedule(Script& target, const MethodEntry& method, double due
   Push(Entry{due, nextSeq_++, Ref<Script>(target), &method, period});
 }
 
-bool InvokeQueue::Matches(const Entry& e, const Script& target,
-                          std::optional<std::string_view> method) {
+bool InvokeQueue::Matches(const Entry& e, const Script& target, std::optional<std::string_view> method) {
   return !e.canceled && e.target.handle() == target.handle() && (!method || e.method->name == *method);
 }
 

@@ -6,10 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <algorithm>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -378,7 +378,8 @@ std::string SaveWriteProblem(const std::filesystem::path& path) {
   if (ec) return "cannot create the directory " + Printable(directory.string()) + ": " + ec.message();
   if (::stat(directory.c_str(), &info) != 0) return Printable(directory.string()) + ": " + Reason(errno);
   if (!S_ISDIR(info.st_mode)) return shown + " lies under a file, not a directory";
-  if (WriteProtected(directory, info)) return "the directory " + Printable(directory.string()) + " is not writable";
+  if (WriteProtected(directory, info))
+    return "the directory " + Printable(directory.string()) + " is not writable";
   return {};
 }
 

@@ -23,11 +23,11 @@ void RenderLog::Record(const Camera& camera, bool explicitRender) {
   if (entries.size() >= kCapacity) entries.pop_front();
   const Transform& t = camera.transform();
   const RenderTexture* target = camera.targetTexture.Get();
-  entries.push_back(RenderRecord{
-      Ref<Camera>(const_cast<Camera*>(&camera)), camera.GetInstanceID(), camera.name(), t.position(),
-      t.eulerAngles(), camera.worldToCameraMatrix(), camera.projectionMatrix(), camera.cullingMask,
-      Ref<RenderTexture>(const_cast<RenderTexture*>(target)), target ? target->GetInstanceID() : 0,
-      GL::invertCulling, explicitRender});
+  entries.push_back(RenderRecord{Ref<Camera>(const_cast<Camera*>(&camera)), camera.GetInstanceID(),
+                                 camera.name(), t.position(), t.eulerAngles(), camera.worldToCameraMatrix(),
+                                 camera.projectionMatrix(), camera.cullingMask,
+                                 Ref<RenderTexture>(const_cast<RenderTexture*>(target)),
+                                 target ? target->GetInstanceID() : 0, GL::invertCulling, explicitRender});
 }
 
 }  // namespace engine

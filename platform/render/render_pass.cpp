@@ -82,8 +82,7 @@ void RenderAccess::RenderFrame() {
     Renderer* r = ref.Get();
     if (!r || Contains(now, r) || !r->visible_) continue;
     r->visible_ = false;
-    if (r->gameObject().activeInHierarchy())
-      SendToScripts(r->gameObject(), &Script::OnBecameInvisible);
+    if (r->gameObject().activeInHierarchy()) SendToScripts(r->gameObject(), &Script::OnBecameInvisible);
   }
   for (const Ref<Renderer>& ref : now) {
     Renderer* r = ref.Get();

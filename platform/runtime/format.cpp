@@ -18,7 +18,6 @@
 namespace engine::detail {
 namespace {
 
-constexpr std::size_t kMaxPrecision = 99;
 constexpr std::size_t kMaxIndexOrWidth = 1'000'000;
 
 [[noreturn]] void ThrowBadFormat(std::string_view why, std::string_view text) {

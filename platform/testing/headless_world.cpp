@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "platform/input/reset.h"
+#include "platform/math/random.h"
 #include "platform/prefs/player_prefs.h"
-#include "platform/runtime/random.h"
 #include "platform/scene/scene_manager.h"
 
 namespace engine::testing {

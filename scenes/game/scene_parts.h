@@ -33,5 +33,13 @@ void BuildCareItemContent(game::MainGameController& c);
 void BuildShopContent(game::MainGameController& c);
 // The animation task's legacy-animated dog and its waypoints.
 void BuildLegacyDog();
+// The task scripts' content: the training course (route, hurdles, dog, command buttons, results),
+// the pick areas and the task scene controller, the walk route, the tracking task and the
+// collectibles with their receptacles.
+void BuildCourse(game::MainGameController& c);
+void BuildTaskPicks(game::MainGameController& c);
+void BuildWalkRoute(game::MainGameController& c);
+void BuildTrackingTask(game::MainGameController& c);
+void BuildCollectibles(game::MainGameController& c);
 
 }  // namespace scenes::game_scene

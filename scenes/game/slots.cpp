@@ -57,7 +57,8 @@ GameObject& BuildCareSetB(int slot, const Vector3& at, bool active) {
 void BuildSlots(game::MainGameController& c) {
   c.slotObjectsA = ObjectArray(game::kPetSlots);
   c.slotObjectsB = ObjectArray(game::kPetSlots);
-  c.petSlots = ObjectArray(game::kPetSlots);
+  // Ten slot sets: the searched slot 9 has one too (hidden; no pet is ever created there).
+  c.petSlots = ObjectArray(game::kPetSlotsSearched);
   c.slotObjectsC = ObjectArray(game::kPetSlots);
   c.slotObjectsD = ObjectArray(game::kPetSlots);
   c.routeWaypoints = ObjectArray(game::kPetSlots);
@@ -72,6 +73,7 @@ void BuildSlots(game::MainGameController& c) {
     c.slotObjectsD[slot] = Node("SlotLamp" + std::to_string(slot), nullptr, at + Vector3{2, 0, 3}, shown);
     c.routeWaypoints[slot] = Node("DayRoute" + std::to_string(slot), &routes, at + Vector3{0, 0, 8});
   }
+  c.petSlots[game::kPetSlots] = BuildSlotSet(game::kPetSlots, SlotPosition(game::kPetSlots), false);
 }
 
 }  // namespace scenes::game_scene

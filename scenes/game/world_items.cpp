@@ -17,8 +17,6 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int kTrainingWaypoints = 6;
-constexpr int kTrainingHurdles = 4;
 constexpr int kStageObjects = 3;
 constexpr float kMarkerSoundSeconds = 1.0f;
 
@@ -68,11 +66,10 @@ void BuildWorldItems(game::MainGameController& c) {
 
   GameObject& course = Node("TrainingCourse", nullptr, kTrainingCourse, false);
   c.trainingCourse = course;
+  // The course's route and hurdles (course.cpp fills both).
   GameObject& waypoints = Node("TrainingWaypoints", nullptr, kTrainingCourse, false);
-  Children(waypoints, "TrainingWaypoint", kTrainingWaypoints);
   c.trainingWaypointsRoot = waypoints;
   GameObject& hurdles = Node("TrainingHurdles", nullptr, kTrainingCourse, false);
-  Children(hurdles, "Hurdle", kTrainingHurdles);
   c.trainingHurdlesRoot = hurdles;
 
   // The stage menu's object: shown while bathing. Its per-stage sets stand in the bath area.

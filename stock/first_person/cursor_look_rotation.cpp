@@ -12,7 +12,7 @@
 namespace stock {
 namespace {
 
-constexpr float kTwiceRadToDeg = 114.59156f;  // 2 x 180 / pi: the full angle from a half-angle tangent
+constexpr float kTwiceRadToDeg = 114.59156f;   // 2 x 180 / pi: the full angle from a half-angle tangent
 constexpr float kHalfDegToRad = 0.008726646f;  // pi / 360
 
 void ApplyCursor(bool locked) {

@@ -20,7 +20,9 @@ void FieldOfViewPulse::Prepare(const engine::Ref<engine::Camera>& target) {
   originalFov = target->fieldOfView;
 }
 
-float FieldOfViewPulse::Progress() const { return std::abs((camera->fieldOfView - originalFov) / fovIncrease); }
+float FieldOfViewPulse::Progress() const {
+  return std::abs((camera->fieldOfView - originalFov) / fovIncrease);
+}
 
 float FieldOfViewPulse::FovAt(float t, float span) const {
   return originalFov + increaseCurve->Evaluate(t / span) * fovIncrease;

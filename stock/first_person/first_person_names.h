@@ -5,7 +5,8 @@
 
 namespace stock {
 
-inline constexpr std::string_view FovPulseMissingCameraMessage = "The field-of-view pulse has no camera to change";
+inline constexpr std::string_view FovPulseMissingCameraMessage =
+    "The field-of-view pulse has no camera to change";
 inline constexpr std::string_view FovPulseMissingCurveMessage =
     "The field-of-view pulse has no curve; set its increase curve in the scene";
 

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "platform/loop/time.h"
+#include "platform/math/random.h"
 #include "platform/object/game_object.h"
 #include "platform/object/layer_mask.h"
 #include "platform/physics/physics.h"
-#include "platform/runtime/random.h"
 #include "stock/virtual_input/input_names.h"
 #include "stock/virtual_input/virtual_input_hub.h"
 
@@ -45,7 +45,8 @@ float FootstepWalkerController::StrideSpeed() const {
 }
 
 void FootstepWalkerController::FixedUpdate() {
-  moveInput = engine::Vector2(VirtualInputHub::GetAxis(HorizontalAxisName), VirtualInputHub::GetAxis(VerticalAxisName));
+  moveInput = engine::Vector2(VirtualInputHub::GetAxis(HorizontalAxisName),
+                              VirtualInputHub::GetAxis(VerticalAxisName));
   if (moveInput.sqrMagnitude() > 1.0f) moveInput = moveInput.normalized();
   Move(Speed());
   ProgressStepCycle();
@@ -58,8 +59,9 @@ void FootstepWalkerController::Move(float speed) {
   engine::CharacterController& body = *controller;
   engine::Vector3 desired = transform().forward() * moveInput.y + transform().right() * moveInput.x;
   engine::RaycastHit hit;
-  engine::Physics::SphereCast(transform().position(), body.radius, engine::Vector3::down, hit, body.height / 2.0f,
-                              engine::kAllLayers, engine::QueryTriggerInteraction::Ignore);
+  engine::Physics::SphereCast(transform().position(), body.radius, engine::Vector3::down, hit,
+                              body.height / 2.0f, engine::kAllLayers,
+                              engine::QueryTriggerInteraction::Ignore);
   desired = engine::Vector3::ProjectOnPlane(desired, hit.normal).normalized();
   moveDirection.x = desired.x * speed;
   moveDirection.z = desired.z * speed;

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/loop/time.h"
-#include "platform/object/game_object.h"
 #include "platform/math/mathf.h"
 #include "platform/math/quaternion.h"
+#include "platform/object/game_object.h"
 #include "platform/object/layer_mask.h"
 #include "platform/object/transform.h"
 #include "platform/physics/physics.h"
@@ -70,7 +70,8 @@ void RigidbodyWalker::StickToGround() {
 
 void RigidbodyWalker::FixedUpdate() {
   GroundCheck();
-  const engine::Vector2 input(VirtualInputHub::GetAxis(HorizontalAxisName), VirtualInputHub::GetAxis(VerticalAxisName));
+  const engine::Vector2 input(VirtualInputHub::GetAxis(HorizontalAxisName),
+                              VirtualInputHub::GetAxis(VerticalAxisName));
   movement.ChooseTargetSpeed(input);
   const bool anyInput = std::abs(input.x) > kInputThreshold || std::abs(input.y) > kInputThreshold;
   engine::Rigidbody& rigidbody = *body;
@@ -78,7 +79,8 @@ void RigidbodyWalker::FixedUpdate() {
   if (anyInput && (advanced.airControl || grounded)) {
     const engine::Transform& camera = viewCamera->transform();
     engine::Vector3 desired = camera.forward() * input.y + camera.right() * input.x;
-    desired = engine::Vector3::ProjectOnPlane(desired, groundContactNormal).normalized() * movement.currentTargetSpeed;
+    desired = engine::Vector3::ProjectOnPlane(desired, groundContactNormal).normalized() *
+              movement.currentTargetSpeed;
     if (rigidbody.velocity().sqrMagnitude() < movement.currentTargetSpeed * movement.currentTargetSpeed)
       rigidbody.AddForce(desired * SlopeMultiplier(), engine::ForceMode::Impulse);
   }

@@ -46,8 +46,8 @@ class RigidbodyWalker final : public engine::Script {
 
   static constexpr float kGroundedDrag = 5.0f;
   static constexpr float kAirborneDrag = 0.0f;
-  static constexpr float kSleepSpeed = 1.0f;        // a grounded idle body slower than this sleeps
-  static constexpr float kStickMaxSlope = 85.0f;    // degrees: steeper ground is not stuck to
+  static constexpr float kSleepSpeed = 1.0f;               // a grounded idle body slower than this sleeps
+  static constexpr float kStickMaxSlope = 85.0f;           // degrees: steeper ground is not stuck to
   static constexpr float kInputThreshold = 1.401298e-45f;  // the smallest positive float
 
   engine::Ref<engine::Camera> viewCamera;

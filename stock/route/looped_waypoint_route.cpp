@@ -57,8 +57,8 @@ Vector3 LoopedWaypointRoute::PositionAt(float distance) {
   return points[p1] + (points[point] - points[p1]) * t;
 }
 
-Vector3 LoopedWaypointRoute::CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
-                                        float t) {
+Vector3 LoopedWaypointRoute::CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2,
+                                        const Vector3& p3, float t) {
   const float t2 = t * t;
   const float t3 = t2 * t;
   return 0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +

@@ -24,7 +24,7 @@ struct RoutePoint {
 };
 
 struct WaypointList {
-  engine::Ref<engine::Script> route;  // the LoopedWaypointRoute that owns the list
+  engine::Ref<engine::Script> route;                    // the LoopedWaypointRoute that owns the list
   engine::Array<engine::Ref<engine::Transform>> items;  // in route order
 };
 
@@ -58,7 +58,8 @@ class LoopedWaypointRoute final : public engine::Script {
   [[nodiscard]] RoutePoint SampleRoute(float distance);
   [[nodiscard]] engine::Vector3 PositionAt(float distance);
   [[nodiscard]] static engine::Vector3 CatmullRom(const engine::Vector3& p0, const engine::Vector3& p1,
-                                                  const engine::Vector3& p2, const engine::Vector3& p3, float t);
+                                                  const engine::Vector3& p2, const engine::Vector3& p3,
+                                                  float t);
 
  private:
   void CachePositionsAndDistances();

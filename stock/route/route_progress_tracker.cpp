@@ -30,9 +30,11 @@ void RouteProgressTracker::Update() {
     const float dt = engine::Time::deltaTime();
     if (dt > 0.0f) speed = engine::Mathf::Lerp(speed, (lastPosition - position).magnitude() / dt, dt);
     target->set_position(
-        route->SampleRoute(progressDistance + lookAheadForTargetOffset + lookAheadForTargetFactor * speed).position);
+        route->SampleRoute(progressDistance + lookAheadForTargetOffset + lookAheadForTargetFactor * speed)
+            .position);
     target->set_rotation(engine::Quaternion::LookRotation(
-        route->SampleRoute(progressDistance + lookAheadForSpeedOffset + lookAheadForSpeedFactor * speed).direction));
+        route->SampleRoute(progressDistance + lookAheadForSpeedOffset + lookAheadForSpeedFactor * speed)
+            .direction));
     AdvanceProgress(0.5f);
   } else {
     const auto& waypoints = route->Waypoints();

@@ -19,8 +19,8 @@ void AdaptiveShadowDistance::Update() {
                            ? hit.distance
                            : transform().position().y;
   if (Mathf::Abs(height - smoothHeight) > kFollowGap)
-    smoothHeight =
-        Mathf::SmoothDamp(smoothHeight, height, changeSpeed, adaptTime, Mathf::Infinity, engine::Time::deltaTime());
+    smoothHeight = Mathf::SmoothDamp(smoothHeight, height, changeSpeed, adaptTime, Mathf::Infinity,
+                                     engine::Time::deltaTime());
 
   const float i = Mathf::InverseLerp(minHeight, maxHeight, smoothHeight);
   engine::QualitySettings::shadowDistance = Mathf::Lerp(minShadowDistance, maxShadowDistance, i);

@@ -45,9 +45,11 @@ void ShaderSwapper::Start() {
           ++materialsCreated;
           source = sources.end() - 1;
         }
-        const AssetRef<Material>& replacement = replacements[static_cast<std::size_t>(source - sources.begin())];
-        engine::Debug::Log(std::string(SlotSwapTextA) + renderer->gameObject().name + std::string(SlotSwapTextB) +
-                           ToText(i) + std::string(SlotSwapTextC) + replacement->name);
+        const AssetRef<Material>& replacement =
+            replacements[static_cast<std::size_t>(source - sources.begin())];
+        engine::Debug::Log(std::string(SlotSwapTextA) + renderer->gameObject().name +
+                           std::string(SlotSwapTextB) + ToText(i) + std::string(SlotSwapTextC) +
+                           replacement->name);
         (*instanced)[i] = replacement;
         ++slotsReplaced;
       }

@@ -11,7 +11,8 @@ namespace stock {
 namespace {
 
 template <class Map, class Ptr>
-void Register(Map& map, const Ptr& entry, std::string_view messageStart, std::vector<std::string>& virtualOnly) {
+void Register(Map& map, const Ptr& entry, std::string_view messageStart,
+              std::vector<std::string>& virtualOnly) {
   if (!entry) throw engine::MissingReferenceError("a virtual input to register is missing");
   if (map.find(entry->name) != map.end()) {
     engine::Debug::LogError(std::string(messageStart) + entry->name + std::string(DuplicateNameMessageEnd));
@@ -26,7 +27,9 @@ void Remove(Map& map, std::string_view name) {
   if (auto it = map.find(name); it != map.end()) map.erase(it);
 }
 
-[[noreturn]] void RefuseSetter() { throw engine::InvalidOperationError(std::string(HardwareInputSetterMessage)); }
+[[noreturn]] void RefuseSetter() {
+  throw engine::InvalidOperationError(std::string(HardwareInputSetterMessage));
+}
 
 }  // namespace
 

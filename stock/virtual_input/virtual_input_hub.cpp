@@ -72,7 +72,9 @@ void VirtualInputHub::RemoveAxis(std::string_view name) { activeBackend().Remove
 void VirtualInputHub::RemoveButton(std::string_view name) { activeBackend().RemoveButton(name); }
 NamedAxisPtr VirtualInputHub::FindAxis(std::string_view name) { return activeBackend().FindAxis(name); }
 
-float VirtualInputHub::ReadAxis(std::string_view name, bool raw) { return activeBackend().GetAxis(name, raw); }
+float VirtualInputHub::ReadAxis(std::string_view name, bool raw) {
+  return activeBackend().GetAxis(name, raw);
+}
 float VirtualInputHub::GetAxis(std::string_view name) { return ReadAxis(name, false); }
 float VirtualInputHub::GetAxisRaw(std::string_view name) { return ReadAxis(name, true); }
 bool VirtualInputHub::GetButton(std::string_view name) { return activeBackend().GetButton(name); }

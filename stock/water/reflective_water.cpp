@@ -74,8 +74,10 @@ void ReflectiveWater::OnWillRenderObject() {
   CopyCameraSettings(drawing, views.refraction.Get());
 
   const WaterMode mode = EffectiveMode();
-  if (mode >= WaterMode::Reflective && views.reflection) RenderReflection(drawing, views.reflection, point, normal);
-  if (mode >= WaterMode::Refractive && views.refraction) RenderRefraction(drawing, views.refraction, point, normal);
+  if (mode >= WaterMode::Reflective && views.reflection)
+    RenderReflection(drawing, views.reflection, point, normal);
+  if (mode >= WaterMode::Refractive && views.refraction)
+    RenderRefraction(drawing, views.refraction, point, normal);
   SetKeywords(mode);
 }
 
@@ -84,7 +86,8 @@ void ReflectiveWater::RenderReflection(const Camera& drawing, const engine::Ref<
   const Vector4 plane(normal.x, normal.y, normal.z, -Vector3::Dot(normal, point) - clipOffset);
   const Matrix4x4 mirror = BuildReflectionMatrix(plane);
   view->set_worldToCameraMatrix(drawing.worldToCameraMatrix() * mirror);
-  view->set_projectionMatrix(drawing.CalculateObliqueMatrix(CameraSpaceClipPlane(*view, point, normal, 1.0f)));
+  view->set_projectionMatrix(
+      drawing.CalculateObliqueMatrix(CameraSpaceClipPlane(*view, point, normal, 1.0f)));
   view->cullingMask = reflectionMask & ~kWaterLayerBit;
   view->targetTexture = reflectionTarget;
 
@@ -103,7 +106,8 @@ void ReflectiveWater::RenderReflection(const Camera& drawing, const engine::Ref<
 void ReflectiveWater::RenderRefraction(const Camera& drawing, const engine::Ref<Camera>& view,
                                        const Vector3& point, const Vector3& normal) {
   view->set_worldToCameraMatrix(drawing.worldToCameraMatrix());
-  view->set_projectionMatrix(drawing.CalculateObliqueMatrix(CameraSpaceClipPlane(*view, point, normal, -1.0f)));
+  view->set_projectionMatrix(
+      drawing.CalculateObliqueMatrix(CameraSpaceClipPlane(*view, point, normal, -1.0f)));
   view->cullingMask = refractionMask & ~kWaterLayerBit;
   view->targetTexture = refractionTarget;
   view->transform().set_position(drawing.transform().position());
@@ -156,8 +160,8 @@ Matrix4x4 ReflectiveWater::BuildReflectionMatrix(const Vector4& plane) {
   return m;
 }
 
-Vector4 ReflectiveWater::CameraSpaceClipPlane(const Camera& camera, const Vector3& point, const Vector3& normal,
-                                              float side) const {
+Vector4 ReflectiveWater::CameraSpaceClipPlane(const Camera& camera, const Vector3& point,
+                                              const Vector3& normal, float side) const {
   const Vector3 onPlane = point + normal * clipOffset;
   const Matrix4x4 worldToCamera = camera.worldToCameraMatrix();
   const Vector3 cameraPoint = worldToCamera.MultiplyPoint(onPlane);
@@ -176,7 +180,8 @@ void ReflectiveWater::OnDisable() {
 
 void ReflectiveWater::DestroyViews(ViewsByCamera& views) {
   for (auto& [id, view] : views)
-    if (view.hidden) engine::Object::DestroyImmediate(engine::Ref<engine::Object>(&view.hidden->gameObject()));
+    if (view.hidden)
+      engine::Object::DestroyImmediate(engine::Ref<engine::Object>(&view.hidden->gameObject()));
   views.clear();
 }
 

@@ -83,7 +83,8 @@ class ReflectiveWater final : public engine::Script {
   // The matrix that mirrors points in the plane a x + b y + c z + d = 0 (unit normal (a, b, c)).
   [[nodiscard]] static engine::Matrix4x4 BuildReflectionMatrix(const engine::Vector4& plane);
   // The plane through point + normal * clipOffset, in the camera's space, facing `side`.
-  [[nodiscard]] engine::Vector4 CameraSpaceClipPlane(const engine::Camera& camera, const engine::Vector3& point,
+  [[nodiscard]] engine::Vector4 CameraSpaceClipPlane(const engine::Camera& camera,
+                                                     const engine::Vector3& point,
                                                      const engine::Vector3& normal, float side) const;
 
  private:

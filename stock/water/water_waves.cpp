@@ -28,12 +28,14 @@ void ReflectiveWater::Update() {
   material->SetVector(WaveScalesProperty, scales);
 
   const engine::Vector3 size = renderer->bounds().size();
-  material->SetMatrix(FirstWaveMatrixProperty,
-                      engine::Matrix4x4::TRS(engine::Vector3(offsets.x, offsets.y, 0.0f), engine::Quaternion::identity,
-                                             engine::Vector3(size.x * scales.x, size.z * scales.y, 1.0f)));
-  material->SetMatrix(SecondWaveMatrixProperty,
-                      engine::Matrix4x4::TRS(engine::Vector3(offsets.z, offsets.w, 0.0f), engine::Quaternion::identity,
-                                             engine::Vector3(size.x * scales.z, size.z * scales.w, 1.0f)));
+  material->SetMatrix(
+      FirstWaveMatrixProperty,
+      engine::Matrix4x4::TRS(engine::Vector3(offsets.x, offsets.y, 0.0f), engine::Quaternion::identity,
+                             engine::Vector3(size.x * scales.x, size.z * scales.y, 1.0f)));
+  material->SetMatrix(
+      SecondWaveMatrixProperty,
+      engine::Matrix4x4::TRS(engine::Vector3(offsets.z, offsets.w, 0.0f), engine::Quaternion::identity,
+                             engine::Vector3(size.x * scales.z, size.z * scales.w, 1.0f)));
 }
 
 }  // namespace stock

@@ -4,11 +4,13 @@
 
 namespace stock {
 
-void ScrollbarAxisBridge::OnValueChanged(float value) { VirtualInputHub::SetAxisValue(axisName, value * 2.0f - 1.0f); }
+void ScrollbarAxisBridge::OnValueChanged(float value) {
+  VirtualInputHub::SetAxisValue(axisName, value * 2.0f - 1.0f);
+}
 
 const engine::MethodTable& ScrollbarAxisBridge::Table() {
-  static const engine::MethodTable table =
-      engine::MethodTable::Of<ScrollbarAxisBridge>().Add("OnValueChanged", &ScrollbarAxisBridge::OnValueChanged);
+  static const engine::MethodTable table = engine::MethodTable::Of<ScrollbarAxisBridge>().Add(
+      "OnValueChanged", &ScrollbarAxisBridge::OnValueChanged);
   return table;
 }
 

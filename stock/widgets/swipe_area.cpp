@@ -26,7 +26,8 @@ void SwipeArea::OnDisable() {
 void SwipeArea::OnPointerDown(engine::PointerEventData& eventData) {
   dragging = true;
   touchId = eventData.pointerId;
-  if (style != SwipeStyle::Absolute) centre = engine::Vector3(eventData.position.x, eventData.position.y, 0.0f);
+  if (style != SwipeStyle::Absolute)
+    centre = engine::Vector3(eventData.position.x, eventData.position.y, 0.0f);
 }
 
 void SwipeArea::Update() {

@@ -21,7 +21,9 @@ namespace stock {
 
 enum class SwipeStyle : int { Absolute = 0, Relative = 1, Swipe = 2 };
 
-class SwipeArea final : public engine::Script, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class SwipeArea final : public engine::Script,
+                        public engine::IPointerDownHandler,
+                        public engine::IPointerUpHandler {
  public:
   ENGINE_COMPONENT(SwipeArea)
 

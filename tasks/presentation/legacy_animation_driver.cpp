@@ -8,9 +8,9 @@
 #include "platform/animation/animation.h"
 #include "platform/loop/time.h"
 #include "platform/math/quaternion.h"
+#include "platform/math/random.h"
 #include "platform/object/transform.h"
 #include "platform/prefs/player_prefs.h"
-#include "platform/runtime/random.h"
 #include "tasks/presentation/presentation_names.h"
 
 namespace tasks {

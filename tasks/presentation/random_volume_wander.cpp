@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/common/scene_access.h"
+#include "platform/math/random.h"
 #include "platform/runtime/checked.h"
-#include "platform/runtime/random.h"
 #include "tasks/presentation/presentation_names.h"
 
 namespace tasks {

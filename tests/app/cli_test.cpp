@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/runtime/datetime.h"
-
 #include <string>
 #include <vector>
+
+#include "platform/runtime/datetime.h"
 
 namespace app {
 namespace {
@@ -103,11 +103,16 @@ TEST(CliTest, UsageErrors) {
       {{"run", "--fps", "1001"}, "option '--fps' needs a whole number from 1 to 1000, got '1001'"},
       {{"run", "--fps", "30.5"}, "option '--fps' needs a whole number from 1 to 1000, got '30.5'"},
       {{"run", "--fps", " 30"}, "option '--fps' needs a whole number from 1 to 1000, got ' 30'"},
-      {{"run", "--seconds", "0"}, "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got '0'"},
-      {{"run", "--seconds", "-1"}, "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got '-1'"},
-      {{"run", "--seconds", "inf"}, "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got 'inf'"},
-      {{"run", "--seconds", "nan"}, "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got 'nan'"},
-      {{"run", "--seconds", "5s"}, "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got '5s'"},
+      {{"run", "--seconds", "0"},
+       "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got '0'"},
+      {{"run", "--seconds", "-1"},
+       "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got '-1'"},
+      {{"run", "--seconds", "inf"},
+       "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got 'inf'"},
+      {{"run", "--seconds", "nan"},
+       "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got 'nan'"},
+      {{"run", "--seconds", "5s"},
+       "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got '5s'"},
       {{"run", "--seconds", "31536000.5"},
        "option '--seconds' needs a positive number of seconds up to 31536000 (a year), got '31536000.5'"},
       {{"run", "--clock", "2026-02-30T00:00:00Z"},

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -154,8 +153,9 @@ TEST(InputScriptTest, DurationsAreBoundedToAYearAndKeptInDoublePrecision) {
   ASSERT_TRUE(good.ok()) << good.errors.front();
   EXPECT_EQ(std::get<WaitCommand>(good.commands[1].action).seconds, 0.1);  // not the float nearest 0.1
   const InputScript bad = ParseInputScript("wait 31536000.5\ndrag 0 0 1 1 1e300\n", "d.txt");
-  EXPECT_THAT(bad.errors, ElementsAre("d.txt:1: wait needs at most 31536000 seconds (a year), got '31536000.5'",
-                                      "d.txt:2: drag needs at most 31536000 seconds (a year), got '1e300'"));
+  EXPECT_THAT(bad.errors,
+              ElementsAre("d.txt:1: wait needs at most 31536000 seconds (a year), got '31536000.5'",
+                          "d.txt:2: drag needs at most 31536000 seconds (a year), got '1e300'"));
 }
 
 TEST(InputScriptTest, ErrorsAreBoundedAndShowUnprintableBytesEscaped) {

@@ -32,11 +32,10 @@ class ScriptPlayerTest : public ::testing::Test {
   void Load(std::string_view text) {
     InputScript script = ParseInputScript(text, "test.txt");
     ASSERT_TRUE(script.ok()) << script.errors.front();
-    player_.emplace(std::move(script.commands),
-                    [this](const std::string& name) {
-                      clicks_.emplace_back(frame_, name);
-                      return name != "Missing";
-                    });
+    player_.emplace(std::move(script.commands), [this](const std::string& name) {
+      clicks_.emplace_back(frame_, name);
+      return name != "Missing";
+    });
   }
 
   // One engine frame: the player, then the input snapshot, as the program's loop does.

@@ -6,7 +6,7 @@
 
 #include "effects/particle_engine_api.h"
 #include "effects/particle_resources.h"
-#include "platform/runtime/random.h"
+#include "platform/math/random.h"
 #include "platform/testing/headless_world.h"
 #include "platform/workers/worker_pool.h"
 

@@ -11,7 +11,7 @@
 #include "game/controller/controller_names.h"
 #include "game/controller/main_game_controller.h"
 #include "platform/loop/guard.h"
-#include "platform/runtime/random.h"
+#include "platform/math/random.h"
 #include "tests/game/controller/controller_rig_fixture.h"
 
 namespace game {

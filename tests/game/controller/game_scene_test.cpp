@@ -280,7 +280,7 @@ TEST_F(GameSceneTest, EveryControllerReferenceIsSet) {
   ARRAY(routeWaypoints, kPetSlots);
   ARRAY(slotObjectsA, kPetSlots);
   ARRAY(slotObjectsB, kPetSlots);
-  ARRAY(petSlots, kPetSlots);
+  ARRAY(petSlots, kPetSlotsSearched);
   ARRAY(slotObjectsC, kPetSlots);
   ARRAY(slotObjectsD, kPetSlots);
   REF(itemBPrefab);

@@ -18,7 +18,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scenes/scenes.h"
-#include "tests/game/controller/area_pick_fixture.h"
+#include "tests/game/controller/scene_picks.h"
 
 namespace game {
 namespace {
@@ -56,8 +56,8 @@ class PetSwitchTest : public ::testing::Test {
     ASSERT_TRUE(world.LoadScene(std::string(GameSceneName)));
     c = GameObject::Find(MainControllerObjectName)->GetComponent<MainGameController>().Get();
     world.RunFor(2.5);  // the owned pets are back
-    ASSERT_TRUE(testing::PickPetArea(*c, 0));
-    world.Step();
+    ASSERT_TRUE(testing::PickPetArea(world, 0));
+    world.RunFor(1.1);  // the pick's panels are up
     engine::AudioLog::Clear();
     world.log().Clear();
   }

@@ -193,7 +193,10 @@ TEST_F(TaskEndTest, TheDragTaskEndRestoresTheViewAndPutsTheToolAway) {
 TEST_F(TaskEndTest, ClosingAnUnfinishedTrainingResultOnlyClosesThePanel) {
   LoadAndFocus();
   EnterTraining();
-  Named(RouteResultObjectName).GetComponent<engine::Animator>()->SetBool(TaskBoolB, true);
+  // The course's result is up (the course start hid it).
+  GameObject& result = c->gameUi->transform().Find(RouteResultObjectName)->gameObject();
+  result.SetActive(true);
+  result.GetComponent<engine::Animator>()->SetBool(TaskBoolB, true);
   PetRouteMoverAltStatics::stepCount = 9;
   const int clicks = Plays("ButtonSound");
   c->OnTaskResultClosed();

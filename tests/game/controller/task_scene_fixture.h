@@ -1,7 +1,8 @@
 #pragma once
 // The real game scene on a later run, for the task tests: one pet (a puppy) lives in slot 0 and
 // the tutorial is complete. LoadAndFocus() loads the scene, waits for the owned pets to be
-// restored and picks slot 0's area; Load() stops before the pick.
+// restored, picks slot 0's area with a tap and waits for the dog's panels; Load() stops before
+// the pick.
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scenes/scenes.h"
-#include "tests/game/controller/area_pick_fixture.h"
+#include "tests/game/controller/scene_picks.h"
 
 namespace game::testing {
 
@@ -80,7 +81,8 @@ class TaskSceneTest : public ::testing::Test {
   }
   MainGameController& LoadAndFocus(float energy = 1.0f) {
     Load(energy);
-    EXPECT_TRUE(PickPetArea(*c, kFocusedSlot));
+    EXPECT_TRUE(PickPetArea(world, kFocusedSlot));
+    world.RunFor(1.1);  // the pick's panels come up
     return *c;
   }
 

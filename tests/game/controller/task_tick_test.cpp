@@ -131,17 +131,15 @@ TEST_F(TaskTickTest, ADraggedItemTiltsOverItsSpotAndAPlacedItemIgnoresIt) {
   EXPECT_EQ(c->careItemA->transform().localRotation(), Quaternion::Euler(0, 0, 0));
 }
 
-// While a task camera has replaced the main camera no camera is main: the pointer finds nothing
-// and the tick goes on, clock included.
-TEST_F(TaskTickTest, WithNoMainCameraThePointerHitsNothingAndTheClockRuns) {
+// While the tracking camera has replaced the main camera it is the main camera (the tracking
+// task's pointer ray starts there), and the tick goes on, clock included.
+TEST_F(TaskTickTest, WithTheTrackingCameraOnTheTickAndTheClockRun) {
   LoadAndFocus();
   ASSERT_TRUE(Click(TrackingButtonName));
-  ASSERT_FALSE(engine::Camera::main());
-  MainGameController::dragTaskArmedB = true;
+  ASSERT_EQ(engine::Camera::main(), c->trackingCamera);
   const float clock = PlayerPrefs::GetFloat(PlayTimeKey);
   RunFor(1.0);
   EXPECT_NEAR(PlayerPrefs::GetFloat(PlayTimeKey), clock + 1.0f, 0.05f);
-  EXPECT_TRUE(MainGameController::dragTaskArmedB) << "no pointer step ran";
   EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 
@@ -181,7 +179,7 @@ TEST_F(TaskTickTest, AFocusedAreaDrawsTheCameraATenthOfTheWayPerFrame) {
 
 TEST_F(TaskTickTest, TheShopAreaFadesItsPanelsAtHalfAPerSecond) {
   Load();
-  PickSpecialArea(*c, kSecondSpecialArea);
+  PickWalkArea(world);
   auto& shop = *c->petShopPanel->GetComponent<engine::CanvasGroup>();
   auto& hud = *c->mainHudGroup->GetComponent<engine::CanvasGroup>();
   shop.set_alpha(0.5f);

@@ -15,12 +15,12 @@
 #include "game/stage/stage_menu.h"
 #include "platform/audio/audio_log.h"
 #include "platform/loop/time.h"
+#include "platform/math/random.h"
 #include "platform/runtime/exceptions.h"
-#include "platform/runtime/random.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/event_system.h"
 #include "scenes/scenes.h"
-#include "tests/game/controller/area_pick_fixture.h"
+#include "tests/game/controller/scene_picks.h"
 #include "tests/game/controller/controller_rig_fixture.h"
 
 namespace game {
@@ -603,7 +603,7 @@ TEST_F(TutorialSceneTest, TheToursGoOnThroughThePetCardAndTheShopsAreaTo25) {
   world.RunFor(2.5);
   Next();  // step 6 waits for an area
   EXPECT_EQ(StoredStep(), 6);
-  ASSERT_TRUE(testing::PickPetArea(*c, 0));
+  ASSERT_TRUE(testing::PickPetArea(world, 0));
   EXPECT_EQ(StoredStep(), 7);
   Next();
   EXPECT_EQ(Prompt(), TutorialText7);
@@ -634,7 +634,9 @@ TEST_F(TutorialSceneTest, TheToursGoOnThroughThePetCardAndTheShopsAreaTo25) {
   EXPECT_FALSE(PromptShown());
   EXPECT_EQ(StoredStep(), 30);
 
-  testing::PickSpecialAreaB(*c);
+  Tap("EndTaskButton");  // a pick needs no area focused: leave the pet's first
+  world.RunFor(1.1);
+  testing::PickWalkArea(world);
   const std::vector<std::pair<std::string_view, int>> secondStage = {
       {TutorialText14, 15}, {TutorialText15, 16}, {TutorialText16, 17}, {TutorialText17, 18}};
   for (const auto& [text, stored] : secondStage) {
@@ -662,7 +664,7 @@ TEST_F(TutorialSceneTest, TheRandomHintIsArmedByLeavingAnAreaAndReArmedByEachHin
   PlayerPrefs::SetInt(PetKey(CareItemBKeyPrefix, 0), 1);
   c = &Load();
   world.RunFor(2.5);
-  ASSERT_TRUE(testing::PickPetArea(*c, 0));
+  ASSERT_TRUE(testing::PickPetArea(world, 0));
   world.RunFor(2.0);
   EXPECT_TRUE(c->taskHintLocked);  // locked from the scene's load
   EXPECT_FALSE(c->taskButtons[0]->activeSelf());
@@ -671,7 +673,7 @@ TEST_F(TutorialSceneTest, TheRandomHintIsArmedByLeavingAnAreaAndReArmedByEachHin
   Tap("EndTaskButton");
   world.RunFor(1.1);
   EXPECT_FALSE(c->taskHintLocked);
-  ASSERT_TRUE(testing::PickPetArea(*c, 0));
+  ASSERT_TRUE(testing::PickPetArea(world, 0));
   world.Step();
   EXPECT_TRUE(c->taskHintLocked);
   EXPECT_TRUE(c->taskButtons[c->hintedButton]->activeSelf());

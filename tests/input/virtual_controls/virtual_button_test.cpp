@@ -323,7 +323,8 @@ TEST_F(ButtonPressTest, AFingerThatVanishesReleasesTheButton) {
   EXPECT_EQ(button.fingerIndex, -1);
   EXPECT_EQ(button.currentTexture.Get(), button.normalTexture.Get());
 
-  ExpectPresses({  // a press that never reached held
+  ExpectPresses({
+      // a press that never reached held
       {Down(2, kInX, kInY), "ButtonPressed", State::Pressed},
       {[] { engine::InputFeed::Reset(); }, "ButtonReleased", State::Pressed},
       {Hold, "", State::Released},

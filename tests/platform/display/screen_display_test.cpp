@@ -59,8 +59,9 @@ TEST_F(ScreenDisplayTest, ReportsPanelsTextsAndButtonsOnceEachAsTheyChange) {
   GameObject& loose = world.Create("Hint");  // a text outside any canvas is still on screen
   loose.AddComponent<Text>().text = "tap \"Buy\"\n";
 
-  EXPECT_THAT(Frame(), ElementsAre("screen: panel ShopPanel opened", "screen: Price: \"10 coins\"",
-                                   "screen: Hint: \"tap \\\"Buy\\\"\\n\"", "screen: button BuyButton clickable"));
+  EXPECT_THAT(Frame(),
+              ElementsAre("screen: panel ShopPanel opened", "screen: Price: \"10 coins\"",
+                          "screen: Hint: \"tap \\\"Buy\\\"\\n\"", "screen: button BuyButton clickable"));
   EXPECT_THAT(Frame(), IsEmpty());
 
   price.text = "12 coins";
@@ -102,7 +103,8 @@ TEST_F(ScreenDisplayTest, GuiTextsAndButtonsAndTheirListing) {
 
   world.Create("PlayButton").AddComponent<Button>();
   world.Step();
-  EXPECT_THAT(ListButtons(CaptureScreen()), ElementsAre("click PlayButton", "tap 20 590  # GUI Button \"Home\""));
+  EXPECT_THAT(ListButtons(CaptureScreen()),
+              ElementsAre("click PlayButton", "tap 20 590  # GUI Button \"Home\""));
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <bit>
 #include <cstdint>
 #include <filesystem>
-#include <limits>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -322,7 +322,8 @@ TEST_F(PrefsFileTest, LaterCorruptionsNeverOverwriteAnEarlierCopy) {
     const std::string text = "petcare-prefs 1\nint\tround\t" + std::to_string(round) + "\nbroken line\n";
     WriteFile(path_, text);
     const PrefsLoadResult result = store.Load(path_);
-    EXPECT_EQ(result.errors, std::vector<std::string>{path_.string() + ":3: expected TYPE<TAB>KEY<TAB>VALUE"});
+    EXPECT_EQ(result.errors,
+              std::vector<std::string>{path_.string() + ":3: expected TYPE<TAB>KEY<TAB>VALUE"});
     const fs::path expected =
         dir_ / (round == 0 ? "prefs.txt.corrupt" : "prefs.txt.corrupt." + std::to_string(round));
     EXPECT_EQ(result.asidePath, expected);
@@ -376,8 +377,10 @@ TEST_F(PrefsFileTest, SaveWriteProblemsAreFoundBeforeASave) {
       {dir_ / "fine.txt", ""},
       {dir_ / "new" / "deeper" / "prefs.txt", ""},
       {dir_ / "a-directory", (dir_ / "a-directory").string() + " is a directory"},
-      {dir_ / "a-file" / "prefs.txt", (dir_ / "a-file" / "prefs.txt").string() + " lies under a file, not a directory"},
-      {dir_ / "read-only" / "prefs.txt", "the directory " + (dir_ / "read-only").string() + " is not writable"},
+      {dir_ / "a-file" / "prefs.txt",
+       (dir_ / "a-file" / "prefs.txt").string() + " lies under a file, not a directory"},
+      {dir_ / "read-only" / "prefs.txt",
+       "the directory " + (dir_ / "read-only").string() + " is not writable"},
   };
   for (const auto& c : cases) EXPECT_EQ(SaveWriteProblem(c.path), c.problem) << c.path;
   EXPECT_TRUE(fs::is_directory(dir_ / "new" / "deeper"));

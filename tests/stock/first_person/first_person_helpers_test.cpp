@@ -45,7 +45,7 @@ TEST_F(FirstPersonHelpersTest, PitchStopsAtNinetyDegreesAndYawIsNeverLimited) {
   VirtualInputHub::SetAxisValue(MouseXAxisName, 50.0f);  // 100 degrees right a step
   for (int i = 0; i < 8; ++i) look.ApplyLook(body.transform(), camera.transform());
   EXPECT_NEAR(camera.transform().localEulerAngles().x, 270.0f, 1e-3f);  // looking straight up
-  EXPECT_NEAR(body.transform().localEulerAngles().y, 80.0f, 1e-2f);    // 800 degrees: 2 turns and 80
+  EXPECT_NEAR(body.transform().localEulerAngles().y, 80.0f, 1e-2f);     // 800 degrees: 2 turns and 80
   VirtualInputHub::SetAxisValue(MouseYAxisName, -10.0f);
   look.ApplyLook(body.transform(), camera.transform());
   EXPECT_NEAR(camera.transform().localEulerAngles().x, 290.0f, 1e-2f);  // 20 back down at once

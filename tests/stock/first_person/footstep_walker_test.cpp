@@ -1,7 +1,5 @@
 // The footstep walker on a plane and a ramp: speed under a hub axis, the slope rule, jumps and
 // landings (sounds, the dip), footstep clips, and crates it walks into.
-#include "stock/first_person/footstep_walker_controller.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include "platform/audio/audio_log.h"
 #include "platform/math/mathf.h"
 #include "platform/physics/rigidbody.h"
+#include "stock/first_person/footstep_walker_controller.h"
 #include "stock/virtual_input/input_names.h"
 #include "tests/stock/first_person/walker_rig.h"
 
@@ -74,7 +73,8 @@ TEST_F(FootstepWalkerTest, ClimbsAThirtyDegreeRampAtCosThirtyOfItsSpeed) {
   VirtualInputHub::SetAxisValue(VerticalAxisName, 1.0f);
   Seconds(1.0f);
   EXPECT_NEAR(HorizontalSpeed(walker), 5.0f * std::cos(30.0f * engine::Mathf::Deg2Rad), 1e-2f);
-  EXPECT_NEAR(walker.transform().position().y - startHeight, 4.33f * std::tan(30.0f * engine::Mathf::Deg2Rad), 0.1f);
+  EXPECT_NEAR(walker.transform().position().y - startHeight, 4.33f * std::tan(30.0f * engine::Mathf::Deg2Rad),
+              0.1f);
 }
 
 TEST_F(FootstepWalkerTest, JumpsAndLandsWithItsSoundsAndTheDip) {
@@ -96,7 +96,7 @@ TEST_F(FootstepWalkerTest, JumpsAndLandsWithItsSoundsAndTheDip) {
   }
   EXPECT_EQ(Played(AudioLogKind::Play), (std::vector<std::string>{"JumpSound", "LandSound"}));
   EXPECT_FALSE(walker.jumping);
-  EXPECT_EQ(lowest, eye - walker.landingDip.amount);  // the deepest point is the whole amount
+  EXPECT_EQ(lowest, eye - walker.landingDip.amount);      // the deepest point is the whole amount
   EXPECT_EQ(camera->transform().localPosition().y, eye);  // and back to exactly its height
 }
 
@@ -147,6 +147,19 @@ TEST_F(FootstepWalkerTest, WalkingIntoACratePushesIt) {
   Seconds(1.5f);
   EXPECT_GT(crate.transform().position().z, 3.001f);
   EXPECT_LT(walker.transform().position().z, crate.transform().position().z);
+}
+
+TEST_F(FootstepWalkerTest, WalkingOnTopOfACrateDoesNotPushIt) {
+  Ground();
+  engine::GameObject& crate = Box("Crate", {0, 0.5f, 0}, {4, 1, 8});
+  crate.AddComponent<engine::Rigidbody>().constraints = engine::RigidbodyConstraints::FreezeRotation;
+  FootstepWalkerController& walker = Walker({0, 2.05f, -2});
+  Seconds(0.2f);
+  VirtualInputHub::SetAxisValue(VerticalAxisName, 1.0f);
+  Seconds(0.5f);
+  EXPECT_GT(walker.transform().position().z, 0.0f);
+  EXPECT_EQ(walker.collisionFlags, FootstepWalkerController::kBelowOnly);
+  EXPECT_NEAR(crate.transform().position().z, 0.0f, 1e-4f);
 }
 
 }  // namespace

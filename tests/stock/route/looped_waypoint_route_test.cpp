@@ -73,7 +73,9 @@ TEST_F(RouteTest, SamplesPointAlongTheRoute) {
     float distance;
     Vector3 position;
     Vector3 direction;
-  } rows[] = {{5, {5, 0, 0}, {1, 0, 0}}, {12, {10, 0, 2}, {0, 0, 1}}, {25, {5, 0, 10}, {-1, 0, 0}},
+  } rows[] = {{5, {5, 0, 0}, {1, 0, 0}},
+              {12, {10, 0, 2}, {0, 0, 1}},
+              {25, {5, 0, 10}, {-1, 0, 0}},
               {39.95f, {0, 0, 0.05f}, {0.7071f, 0, -0.7071f}}};  // across waypoint 0: toward 0.1 further
   for (const auto& row : rows) {
     SCOPED_TRACE(row.distance);
@@ -87,7 +89,8 @@ TEST_F(RouteTest, ARouteWithFewerThanTwoWaypointsFailsItsQueries) {
   LoopedWaypointRoute* route = nullptr;
   world.Build([&] {
     route = &world.Create("Short").AddComponent<LoopedWaypointRoute>();
-    route->waypointList.items = engine::Array<engine::Ref<engine::Transform>>{world.Create("Only").transform()};
+    route->waypointList.items =
+        engine::Array<engine::Ref<engine::Transform>>{world.Create("Only").transform()};
   });
   EXPECT_EQ(route->numPoints, 1);
   EXPECT_EQ(route->distances.Length(), 0);

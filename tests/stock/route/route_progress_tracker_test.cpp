@@ -49,7 +49,8 @@ TEST_F(TrackerTest, AStillObjectFarFromTheOriginKeepsItsTargetFiveAhead) {
   EXPECT_FALSE(tracker.target->parent()) << "the made target stands on its own";
   EXPECT_FLOAT_EQ(tracker.speed, 0.0f) << "the first frame measures from where the object stands";
   ExpectNear(tracker.target->position(), origin + Vector3(5, 0, 0));
-  ExpectNear(tracker.target->forward(), Vector3(0, 0, 1));  // turned along the route 10 ahead: past the corner
+  ExpectNear(tracker.target->forward(),
+             Vector3(0, 0, 1));  // turned along the route 10 ahead: past the corner
   world.StepFrames(30);
   EXPECT_FLOAT_EQ(tracker.progressDistance, 0.0f);
   ExpectNear(tracker.target->position(), origin + Vector3(5, 0, 0));
@@ -102,11 +103,10 @@ TEST_F(TrackerTest, PointToPointTargetsStepThroughTheWaypointsAndWrap) {
     int progressNum;
     Vector3 target;
   } rows[] = {
-      {{-3, 0, 0}, 1, {10, 0, 0}},    // within 4 of waypoint 0
-      {{5, 0, 0}, 1, {10, 0, 0}},     // 5 away: stays
-      {{10, 0, 3.5f}, 2, {10, 0, 10}},
-      {{9, 0, 9}, 3, {0, 0, 10}},
-      {{1, 0, 11}, 0, {0, 0, 0}},     // after the last waypoint, the first
+      {{-3, 0, 0}, 1, {10, 0, 0}},  // within 4 of waypoint 0
+      {{5, 0, 0}, 1, {10, 0, 0}},   // 5 away: stays
+      {{10, 0, 3.5f}, 2, {10, 0, 10}}, {{9, 0, 9}, 3, {0, 0, 10}},
+      {{1, 0, 11}, 0, {0, 0, 0}},  // after the last waypoint, the first
       {{0, 0, 1}, 1, {10, 0, 0}},
   };
   for (const auto& row : rows) {

@@ -64,13 +64,13 @@ TEST_F(SwapperTest, RenderersSharingAMaterialShareItsOneReplacement) {
 
   const auto& log = world.log();
   EXPECT_TRUE(log.Contains(LogLevel::Info, "3" + std::string(RendererCountText)));
-  EXPECT_TRUE(log.Contains(LogLevel::Info, std::string(SlotSwapTextA) + "Left" + std::string(SlotSwapTextB) + "0" +
-                                               std::string(SlotSwapTextC) + replacement->name));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, std::string(SlotSwapTextA) + "Left" + std::string(SlotSwapTextB) +
+                                               "0" + std::string(SlotSwapTextC) + replacement->name));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "2" + std::string(SlotsReplacedText)));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "1" + std::string(MaterialsCreatedText)));
-  const std::string summary = "Stone" + std::string(NameShaderSeparator) + "Detailed" + std::string(SwapArrowText) +
-                              replacement->name + std::string(NameShaderSeparator) + "Simple" +
-                              std::string(SummaryLineEnd);
+  const std::string summary = "Stone" + std::string(NameShaderSeparator) + "Detailed" +
+                              std::string(SwapArrowText) + replacement->name +
+                              std::string(NameShaderSeparator) + "Simple" + std::string(SummaryLineEnd);
   EXPECT_EQ(log.Count(LogLevel::Info, summary), 1u) << "each source once";
   EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0u);
 

@@ -20,8 +20,8 @@ class ResetListener : public engine::Script {
   int calls = 0;
   void ResetDone() { ++calls; }
   static const engine::MethodTable& Table() {
-    static const engine::MethodTable table =
-        engine::MethodTable::Of<ResetListener>().Add(std::string(ResetDoneMessageName), &ResetListener::ResetDone);
+    static const engine::MethodTable table = engine::MethodTable::Of<ResetListener>().Add(
+        std::string(ResetDoneMessageName), &ResetListener::ResetDone);
     return table;
   }
   const engine::MethodTable& Methods() const override { return Table(); }

@@ -29,8 +29,8 @@ class VirtualInputHubTest : public ::testing::Test {
 
 TEST_F(VirtualInputHubTest, ButtonReadsDownAndUpTheFrameAfter) {
   struct Row {
-    bool press, release;          // done in this frame, after the reads
-    bool held, down, up;          // read in this frame
+    bool press, release;  // done in this frame, after the reads
+    bool held, down, up;  // read in this frame
   };
   const std::vector<Row> rows = {
       {true, false, false, false, false},   // N: pressed after the reads

@@ -53,7 +53,8 @@ class WaterTest : public ::testing::Test {
   ~WaterTest() override { ReflectiveWater::isRendering = false; }
 
   // A water surface at height 0, 10 by 20 units, on the water layer, tagged as the shader says.
-  ReflectiveWater& MakeWater(std::string_view tag = RefractiveTagValue, int layer = ReflectiveWater::kWaterLayer) {
+  ReflectiveWater& MakeWater(std::string_view tag = RefractiveTagValue,
+                             int layer = ReflectiveWater::kWaterLayer) {
     GameObject& o = fx.world.Create("Water");
     o.layer = layer;
     o.transform().set_localScale(Vector3(10, 1, 20));
@@ -105,8 +106,8 @@ TEST_F(WaterTest, TheReflectionMirrorsTheCameraInThePlaneRaisedByTheClipOffset) 
   EXPECT_EQ(reflection.targetTexture.Get(), water.reflectionTarget.Get());
   EXPECT_EQ(reflection.worldToCameraMatrix, eye.worldToCameraMatrix() * mirror);
   // The oblique near plane lies on the raised surface: a point of it is at the near depth.
-  const Vector4 onSurface = reflection.projectionMatrix *
-                            (reflection.worldToCameraMatrix * Vector4(1.0f, 0.07f, 2.0f, 1.0f));
+  const Vector4 onSurface =
+      reflection.projectionMatrix * (reflection.worldToCameraMatrix * Vector4(1.0f, 0.07f, 2.0f, 1.0f));
   EXPECT_NEAR(onSurface.z / onSurface.w, -1.0f, kTolerance);
 
   const RenderRecord& refraction = hidden[1];
@@ -115,8 +116,8 @@ TEST_F(WaterTest, TheReflectionMirrorsTheCameraInThePlaneRaisedByTheClipOffset) 
   EXPECT_FALSE(refraction.invertCulling);
   EXPECT_EQ(refraction.worldToCameraMatrix, eye.worldToCameraMatrix());
   EXPECT_EQ(refraction.targetTexture.Get(), water.refractionTarget.Get());
-  const Vector4 underSide = refraction.projectionMatrix *
-                            (refraction.worldToCameraMatrix * Vector4(-1.0f, 0.07f, 1.0f, 1.0f));
+  const Vector4 underSide =
+      refraction.projectionMatrix * (refraction.worldToCameraMatrix * Vector4(-1.0f, 0.07f, 1.0f, 1.0f));
   EXPECT_NEAR(underSide.z / underSide.w, -1.0f, kTolerance);
 
   EXPECT_FALSE(engine::GL::invertCulling);
@@ -131,9 +132,10 @@ TEST_F(WaterTest, TheReflectionMirrorsTheCameraInThePlaneRaisedByTheClipOffset) 
   EXPECT_EQ(water.reflectionTarget->depth(), 16);
   EXPECT_TRUE(water.reflectionTarget->isPowerOfTwo);
   EXPECT_EQ(water.reflectionTarget->hideFlags, 52);
-  EXPECT_EQ(water.reflectionTarget->name, std::string(ReflectionTextureNamePrefix) +
-                                              std::to_string(water.GetInstanceID()));
-  EXPECT_EQ(fx.world.log().Count(engine::LogLevel::Warning) + fx.world.log().Count(engine::LogLevel::Error), 0u);
+  EXPECT_EQ(water.reflectionTarget->name,
+            std::string(ReflectionTextureNamePrefix) + std::to_string(water.GetInstanceID()));
+  EXPECT_EQ(fx.world.log().Count(engine::LogLevel::Warning) + fx.world.log().Count(engine::LogLevel::Error),
+            0u);
 }
 
 TEST_F(WaterTest, EachDrawingCameraGetsItsOwnHiddenCamerasNamedAfterBoth) {
@@ -153,8 +155,9 @@ TEST_F(WaterTest, EachDrawingCameraGetsItsOwnHiddenCamerasNamedAfterBoth) {
   ASSERT_EQ(water.refractionCameraByCamera.size(), 2u);
   for (const Camera* drawing : {&left, &right}) {
     const auto& view = water.reflectionCameraByCamera.at(drawing->GetInstanceID());
-    EXPECT_EQ(view.hidden->name(), std::string(ReflectionCameraNamePrefix) + std::to_string(water.GetInstanceID()) +
-                                       std::string(CameraNameSeparator) + std::to_string(drawing->GetInstanceID()));
+    EXPECT_EQ(view.hidden->name(),
+              std::string(ReflectionCameraNamePrefix) + std::to_string(water.GetInstanceID()) +
+                  std::string(CameraNameSeparator) + std::to_string(drawing->GetInstanceID()));
     EXPECT_FALSE(view.hidden->enabled());
     EXPECT_EQ(view.hidden->gameObject().hideFlags, 61);
     EXPECT_TRUE(view.hidden->GetComponent<engine::Skybox>());
@@ -200,10 +203,10 @@ TEST_F(WaterTest, TheMaterialTagAndTheRequestedModeDecideWhatIsRendered) {
     std::string_view keyword;
   };
   const Row rows[] = {
-      {"refractive material, reflection asked", RefractiveTagValue, WaterMode::Reflective, WaterMode::Reflective, 1,
-       ReflectiveWaterKeyword},
-      {"reflective material, refraction asked", ReflectiveTagValue, WaterMode::Refractive, WaterMode::Reflective, 1,
-       ReflectiveWaterKeyword},
+      {"refractive material, reflection asked", RefractiveTagValue, WaterMode::Reflective,
+       WaterMode::Reflective, 1, ReflectiveWaterKeyword},
+      {"reflective material, refraction asked", ReflectiveTagValue, WaterMode::Refractive,
+       WaterMode::Reflective, 1, ReflectiveWaterKeyword},
       {"no tag", "", WaterMode::Refractive, WaterMode::Plain, 0, PlainWaterKeyword},
       {"another tag value", "Opaque", WaterMode::Refractive, WaterMode::Plain, 0, PlainWaterKeyword},
       {"plain asked", RefractiveTagValue, WaterMode::Plain, WaterMode::Plain, 0, PlainWaterKeyword},
@@ -353,6 +356,40 @@ TEST_F(WaterTest, AHiddenViewReachingWaterIsIgnored) {
   EXPECT_EQ(hidden.size(), 4u);
   EXPECT_EQ(engine::Object::FindObjectsOfType<WaterViewMarker>().size(), 4u);
   EXPECT_EQ(fx.world.log().Count(engine::LogLevel::Warning), 0u);
+}
+
+TEST_F(WaterTest, HiddenCamerasTakeTheDrawingCamerasClearSkyAndProjection) {
+  Camera& source = MakeCamera("Eye", Vector3::zero);
+  source.fieldOfView = 42;
+  source.nearClipPlane = 0.5f;
+  source.farClipPlane = 300;
+  source.orthographicSize = 7;
+  source.set_aspect(2.0f);
+  source.backgroundColor = engine::Color::red;
+  auto sky = AssetRef<Material>::Make(Shader::Find("Sky"));
+  Camera& hidden = MakeCamera("Hidden", Vector3::zero);
+  auto& hiddenSky = hidden.gameObject().AddComponent<engine::Skybox>();
+
+  ReflectiveWater::CopyCameraSettings(source, &hidden);
+  EXPECT_FALSE(hiddenSky.enabled()) << "the source has no sky of its own";
+  EXPECT_FLOAT_EQ(hidden.fieldOfView, 42);
+  EXPECT_FLOAT_EQ(hidden.nearClipPlane, 0.5f);
+  EXPECT_FLOAT_EQ(hidden.farClipPlane, 300);
+  EXPECT_FLOAT_EQ(hidden.orthographicSize, 7);
+  EXPECT_FLOAT_EQ(hidden.aspect(), 2.0f);
+  EXPECT_EQ(hidden.backgroundColor, engine::Color::red);
+
+  source.gameObject().AddComponent<engine::Skybox>().material = sky;
+  ReflectiveWater::CopyCameraSettings(source, &hidden);
+  EXPECT_TRUE(hiddenSky.enabled());
+  EXPECT_EQ(hiddenSky.material.Get(), sky.Get());
+
+  source.clearFlags = engine::CameraClearFlags::SolidColor;
+  hiddenSky.set_enabled(false);
+  ReflectiveWater::CopyCameraSettings(source, &hidden);
+  EXPECT_EQ(hidden.clearFlags, engine::CameraClearFlags::SolidColor);
+  EXPECT_FALSE(hiddenSky.enabled()) << "the sky is left alone unless the source clears to it";
+  ReflectiveWater::CopyCameraSettings(source, nullptr);  // a missing hidden camera: nothing
 }
 
 }  // namespace

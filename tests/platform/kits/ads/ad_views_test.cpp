@@ -20,12 +20,12 @@ TEST_F(AdViewsTest, ViewsOnlyRecordTheirCallsAndRefuseUseAfterDestroy) {
   EXPECT_TRUE(world.log().Contains(LogLevel::Warning, "destroyed"));
   ads::Banner banner("banner-unit");
   banner.Destroy();
-  EXPECT_EQ(KitLog::Calls(),
-            (std::vector<std::string>{
-                "NativeAdView.New unit=native-unit", "NativeAdView.Show unit=native-unit",
-                "NativeAdView.Hide unit=native-unit", "NativeAdView.Destroy unit=native-unit",
-                "NativeAdView.Show unit=native-unit", "Banner.New unit=banner-unit",
-                "Banner.Destroy unit=banner-unit"}));
+  EXPECT_EQ(
+      KitLog::Calls(),
+      (std::vector<std::string>{"NativeAdView.New unit=native-unit", "NativeAdView.Show unit=native-unit",
+                                "NativeAdView.Hide unit=native-unit", "NativeAdView.Destroy unit=native-unit",
+                                "NativeAdView.Show unit=native-unit", "Banner.New unit=banner-unit",
+                                "Banner.Destroy unit=banner-unit"}));
   EXPECT_TRUE(KitLog::Events().empty());
 }
 

@@ -1,4 +1,4 @@
-#include "platform/runtime/random.h"
+#include "platform/math/random.h"
 
 #include <algorithm>
 #include <cmath>

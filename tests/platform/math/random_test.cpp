@@ -1,4 +1,4 @@
-#include "platform/runtime/random.h"
+#include "platform/math/random.h"
 
 #include <gtest/gtest.h>
 
