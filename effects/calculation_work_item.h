@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "effects/particle_settings.h"
 #include "effects/point_cloud_source.h"
+#include "effects/turbulence/turbulence.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector.h"
 
@@ -55,6 +57,8 @@ struct CalculationWorkItem {
   ParticleEventSink sendEvent;
   // The system's manipulators, then the global ones, as this pass sees them.
   std::shared_ptr<const std::vector<ParticleManipulator>> manipulators;
+  // Run after the particle loop when the settings ask for turbulence.
+  std::optional<TurbulenceWorkItem> turbulence;
 
   [[nodiscard]] BirthContext birthContext() const {
     return {engineTime, parkingPosition, sendEvent ? &sendEvent : nullptr};

@@ -105,6 +105,8 @@ class ParticleEngineApi final : public engine::Script {
   static void ShuffleIndices(std::vector<int>& values) { ShuffleArray(values); }
   static int IndexOfMax(const std::vector<int>& values);
   static int CountTransparentPixels(const engine::Texture2D& texture);
+  // Width * height pixels, bottom row first (sources/point_cloud_source.cpp).
+  static std::vector<engine::Color32> ReadTexturePixels(const engine::Texture2D& texture);
   static engine::Vector3 GetPivotOffset(int anchor, int width, int height, float scale);
 
   // --- Dispatch ---

@@ -26,7 +26,7 @@ void Api::RandomizePositions(System& system, engine::Vector3 min, engine::Vector
   System::RandomizePositions(system, min, max);
 }
 void Api::SetSize(System& system, float size) { System::SetSize(system, size); }
-void Api::SetColor(System&, engine::Color) { NotBuilt("SetColor (point-cloud states)"); }
+void Api::SetColor(System& system, engine::Color color) { System::SetColor(system, color); }
 void Api::SetAlpha(System& system, float alpha) { System::SetAlpha(system, alpha); }
 void Api::TranslateParticles(System& system, engine::Vector3 offset) {
   System::TranslateParticles(system, offset);
@@ -42,12 +42,19 @@ void Api::AddState(System& system, std::shared_ptr<PointCloudSource> state) {
   System::AddState(system, std::move(state));
 }
 
-void Api::LerpToState(System&, int, float) { NotBuilt("LerpToState (point-cloud states)"); }
-void Api::LerpToStatePositions(System&, int, float) { NotBuilt("LerpToStatePositions (point-cloud states)"); }
-void Api::LerpToStateColors(System&, int, float) { NotBuilt("LerpToStateColors (point-cloud states)"); }
-void Api::AddTextureState(System&, const engine::AssetRef<engine::Texture2D>&, const std::string&, float,
-                          engine::Vector3) {
-  NotBuilt("AddTextureState (point-cloud states)");
+void Api::LerpToState(System& system, int index, float t) { System::SetParticlePositions(system, index, 0, t); }
+void Api::LerpToStatePositions(System& system, int index, float t) {
+  System::SetParticlePositions(system, index, 1, t);
+}
+void Api::LerpToStateColors(System& system, int index, float t) {
+  System::SetParticlePositions(system, index, 2, t);
+}
+void Api::AddTextureState(System& system, const engine::AssetRef<engine::Texture2D>& texture, const std::string& name,
+                          float scale, engine::Vector3 offset) {
+  auto state = std::make_shared<PointCloudSource>();
+  state->ConstructFromTexture(texture, name, nullptr, scale, offset);
+  system.WaitIdle();
+  system.states.push_back(std::move(state));
 }
 void Api::AddMeshState(System&, const std::string&, float, engine::Vector3) {
   NotBuilt("AddMeshState (mesh states)");

@@ -174,6 +174,12 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
   static void SetAlpha(ParticleEngineSystem& system, float alpha);
   static void SetMaterial(ParticleEngineSystem& system, engine::AssetRef<engine::Material> material);
   static void AddState(ParticleEngineSystem& system, std::shared_ptr<PointCloudSource> state);
+  // Blends toward a state: mode 0 positions and colours, 1 positions, 2 colours
+  // (sources/point_cloud_factory.cpp).
+  static void SetParticlePositions(ParticleEngineSystem& system, int stateIndex, int mode, float t);
+  static void SetPositionsFromState(ParticleEngineSystem& system, const PointCloudSource& state, int mode, float t);
+  static void SetColorsFromState(ParticleEngineSystem& system, int stateIndex);
+  static void SetColor(ParticleEngineSystem& system, engine::Color color);
   void RemoveState(int index);
   static void DestroySystem(ParticleEngineSystem& system);
   static void ClearParticles(ParticleEngineSystem& system);

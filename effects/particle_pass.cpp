@@ -252,6 +252,7 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
     // 14. Write-back into the record.
     if (!s.copyPositionsBeforeCalculation) record.position = a.position[i];
   }
+  if (item.turbulence) ApplyTurbulence(*item.turbulence, arrays, n);
   sys.emissionFinished = finished;
   sys.firstFinishedIndex = firstFinished;
 }

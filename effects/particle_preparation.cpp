@@ -55,8 +55,8 @@ bool RefreshSource(ParticleEngineSystem& s, CalculationWorkItem& item) {
       if (s.activeState < 0)
         throw engine::IndexOutOfRangeError("activeState " + std::to_string(s.activeState));
       const auto& state = s.states[static_cast<std::size_t>(s.activeState) % s.states.size()];
+      if (!state->initialized) state->Initialize();  // a copied state builds itself again
       if (state->transform) {
-        if (!state->initialized) state->Initialize();
         TakePlacement(item, *state->transform);
         const engine::Transform* parent = state->transform->parentPtr();
         if (state->transform == s.systemTransform || (parent && parent == s.systemTransform.Get()))
@@ -107,7 +107,7 @@ void ParticleEngineSystem::PrepareCalculation(ParticleEngineSystem& s) {
     for (std::size_t i = 0; i < s.particles.size() && i < s.particleArrays.position.size(); ++i)
       s.particles[i].position = s.particleArrays.position[i];
   item->useStateColors =
-      s.sourceMode == ParticleSourceMode::State && item->activeState && item->activeState->hasTexture;
+      s.sourceMode == ParticleSourceMode::State && item->activeState && item->activeState->hasTexture();
   PrepareManipulators(s, *item);
   item->hasEvents = static_cast<bool>(s.eventSink);
   item->sendEvent = s.eventSink;
@@ -119,11 +119,11 @@ void ParticleEngineSystem::PrepareCalculation(ParticleEngineSystem& s) {
   item->emitStartTime = s.emitStartTime;
   item->stretchedRendering = s.stretchedRendering;
   item->parkingPosition = ParticleEngineApi::parkingPosition;
+  if (WantsTurbulence(s)) item->turbulence = TurbulenceWorkItem{.workItem = item.get()};
   if (s.calculationIdle) {
     s.calculationIdle = false;
     ParticleEngineApi::RunAsync(s, [item] { CalculateParticles(*item); });
   }
-  if (!s.skipVelocityEffects && s.turbulenceStrength > 0 && s.turbulenceKind != 0) NotBuilt("turbulence");
 }
 
 void ParticleEngineSystem::StartPendingCalculation(ParticleEngineSystem& s) {

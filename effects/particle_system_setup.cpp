@@ -202,7 +202,7 @@ void ParticleEngineSystem::InitializeSystem(ParticleEngineSystem& system) {
 ParticleEngineSystem& ParticleEngineSystem::CreateSystemFromArrays(
     const std::vector<engine::AssetRef<engine::Texture2D>>& textures, const std::string& name,
     engine::AssetRef<engine::Material> material, engine::Vector3 position, engine::Quaternion rotation,
-    engine::Vector3 /*offset*/, float /*scale*/) {
+    engine::Vector3 offset, float scale) {
   ParticleEngineSystem& system = CreateSystemObject(name, std::move(material), position, rotation);
   int largest = 0;
   for (const auto& texture : textures) largest = std::max(largest, texture->width() * texture->height());
@@ -211,7 +211,11 @@ ParticleEngineSystem& ParticleEngineSystem::CreateSystemFromArrays(
   system.particles.assign(static_cast<std::size_t>(largest), Particle{});
   system.hasParticles = true;
   InitializeSystem(system);
-  if (!textures.empty()) NotBuilt("building point-cloud states from textures");
+  for (const auto& texture : textures) {
+    auto state = std::make_shared<PointCloudSource>();
+    state->ConstructFromTexture(texture, std::string(StateTextureName), nullptr, scale, offset);
+    system.states.push_back(std::move(state));
+  }
   return system;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
-// A point-cloud state: a fixed set of points (position, normal, colour) in source space, with an
+// A point-cloud state: a fixed set of points (position, normal, colour) in source space, built from
+// a texture's visible pixels, from a mesh's vertices, or from a mesh coloured by a texture, with an
 // optional transform that places it. Readers take any particle index and wrap it over the point
-// count. The builders from textures and meshes belong to the point-cloud module; here the state
-// is the reader the calculation uses.
+// count; a point reads as (position + offset) * scale.
+//
+// A state is built on the main thread and read by passes of its system; it is only rebuilt while
+// its system is idle (AddState and the preparation wait for that first).
 
 #include <string>
 #include <vector>
@@ -10,6 +13,11 @@
 #include "platform/math/color.h"
 #include "platform/math/vector.h"
 #include "platform/object/transform.h"
+#include <memory>
+
+#include "platform/render/asset_ref.h"
+#include "platform/render/mesh.h"
+#include "platform/render/texture.h"
 
 namespace effects {
 
@@ -17,22 +25,53 @@ class PointCloudSource {
  public:
   std::string name;
   engine::Ref<engine::Transform> transform;
-  bool hasTexture = false;  // its colours come from an image
+  engine::AssetRef<engine::Texture2D> texture;       // the image the points or colours come from
+  engine::AssetRef<engine::Texture2D> depthTexture;  // grey image that pushes points back along -z
+  float depthScale = 1.0f;
+  engine::AssetRef<engine::Mesh> mesh;
+  // Multiplies every position. The builders always set it; 1 keeps a state built by hand as given.
+  float scale = 1.0f;
+  engine::Vector3 offset;  // added before scaling
   bool initialized = false;
   std::vector<engine::Vector3> positions;
   std::vector<engine::Vector3> normals;
   std::vector<engine::Color32> colors;
 
-  void Initialize() { initialized = true; }
+  // Builds the arrays from the mesh and the texture (see point_cloud_source.cpp).
+  void Initialize();
+  void ConstructFromTexture(const engine::AssetRef<engine::Texture2D>& texture, const std::string& name,
+                            engine::Ref<engine::Transform> transform, float scale, engine::Vector3 offset);
+  void ApplyDepth();
+  void SampleTexture(const engine::AssetRef<engine::Mesh>& mesh, const engine::AssetRef<engine::Texture2D>& texture,
+                     const std::string& name, engine::Ref<engine::Transform> transform, float scale,
+                     engine::Vector3 offset);
+  void ConstructFromMesh(const engine::AssetRef<engine::Mesh>& mesh, const std::string& name,
+                         engine::Ref<engine::Transform> transform, float scale, engine::Vector3 offset);
+  // The same settings, not built: it builds itself when first used.
+  [[nodiscard]] std::shared_ptr<PointCloudSource> Clone() const;
+
+  [[nodiscard]] bool hasTexture() const noexcept { return static_cast<bool>(texture); }
   [[nodiscard]] int pointCount() const noexcept { return static_cast<int>(positions.size()); }
+  [[nodiscard]] int positionCount() const noexcept { return pointCount(); }
+  [[nodiscard]] int colorCount() const noexcept { return static_cast<int>(colors.size()); }
   // Point i wrapped over the count; the source must have points.
-  [[nodiscard]] engine::Vector3 GetPosition(int i) const { return positions[Wrap(i, positions.size())]; }
+  [[nodiscard]] engine::Vector3 GetPosition(int i) const {
+    return (positions[Wrap(i, positions.size())] + offset) * scale;
+  }
   [[nodiscard]] engine::Vector3 GetNormal(int i) const {
     return normals.empty() ? engine::Vector3::zero : normals[Wrap(i, normals.size())];
   }
   [[nodiscard]] engine::Color32 GetColor(int i) const {
     return colors.empty() ? engine::Color32(255, 255, 255, 255) : colors[Wrap(i, colors.size())];
   }
+  // The point placed by the state's transform (main thread).
+  [[nodiscard]] engine::Vector3 GetWorldPosition(int i) const;
+  [[nodiscard]] std::vector<engine::Color32> GetColors() const { return colors; }
+  [[nodiscard]] std::vector<engine::Vector3> GetPositions() const { return positions; }
+  [[nodiscard]] std::vector<engine::Vector3> GetNormals() const { return normals; }
+  void SetColor(int i, engine::Color32 c) { colors.at(static_cast<std::size_t>(i)) = c; }
+  void SetPosition(int i, engine::Vector3 p) { positions.at(static_cast<std::size_t>(i)) = p; }
+  void SetNormal(int i, engine::Vector3 n) { normals.at(static_cast<std::size_t>(i)) = n; }
 
  private:
   static std::size_t Wrap(int i, std::size_t n) { return static_cast<std::size_t>(i < 0 ? 0 : i) % n; }

@@ -8,6 +8,7 @@
 #include "platform/scene/scene_manager.h"
 #include "scenes/joystick_demo_scene.h"
 #include "scenes/particle_fountain_scene.h"
+#include "scenes/particle_state_scene.h"
 #include "scenes/stroke_gesture_demo_scene.h"
 #include "scenes/touch_demo_menu_scene.h"
 #include "scenes/touch_layer_demo_scene.h"
@@ -32,6 +33,7 @@ constexpr DemoScene kDemoScenes[] = {
     {StrokeGestureDemoSceneName, BuildStrokeGestureDemoScene},
     {JoystickDemoSceneName, BuildJoystickDemoScene},
     {ParticleFountainSceneName, BuildParticleFountainScene},
+    {ParticleStateSceneName, BuildParticleStateScene},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Worker threads: results do not depend on the number of workers, and a heavy run with count
-// changes stays clean (this test runs under ThreadSanitizer in CI).
+// changes stays clean (this test runs under ThreadSanitizer in CI), in the Transform and State
+// source modes, with and without turbulence.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -22,6 +23,16 @@ struct Hash {
     for (std::size_t k = 0; k < items.size() * sizeof(T); ++k) value = (value ^ bytes[k]) * 1099511628211ULL;
   }
 };
+
+// A 16 x 16 image with a transparent diagonal.
+engine::AssetRef<engine::Texture2D> Picture() {
+  auto texture = engine::AssetRef<engine::Texture2D>::Make(16, 16);
+  engine::Array<engine::Color32> pixels(256, engine::Color32(200, 100, 50, 255));
+  for (int i = 0; i < 16; ++i) pixels[i * 17] = engine::Color32(0, 0, 0, 0);
+  texture->SetPixels32(pixels);
+  texture->Apply();
+  return texture;
+}
 
 // A run of `systems` fountains with count changes every `changeEvery` frames, and a Script
 // system fed by the fountains' deaths; returns a hash of every record and position at the end.
@@ -54,6 +65,14 @@ std::uint64_t RunSystems(int workers, int systems, int particles, int frames, in
           system.PostEmission(sparks, system.particleArrays.position[static_cast<std::size_t>(index)],
                               {0, 1, 0}, {255, 200, 0, 255});
       };
+      // The source modes and turbulence kinds take turns: Transform, a State from an image with
+      // simplex turbulence, Transform with Perlin turbulence, a State with still simplex noise.
+      if (k % 2 == 1) {
+        ParticleEngineApi::AddTextureState(s, Picture(), "picture", 0.1f, Vector3::zero);
+        s.sourceMode = ParticleSourceMode::State;
+      }
+      s.turbulenceKind = k % 4 == 2 ? 2 : (k % 2 == 1 ? 1 : 0);
+      s.turbulenceTimeScale = k % 4 == 3 ? 0.0f : 1.0f;
       fountains.push_back(&s);
     }
     for (int frame = 1; frame <= frames; ++frame) {

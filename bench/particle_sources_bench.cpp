@@ -1,0 +1,117 @@
+// Particle sources and turbulence: ns per 3-D and 4-D simplex noise call, the simplex and Perlin
+// turbulence passes at 100k particles, and the calculation pass in the State mode at 100k
+// particles over a 10k-point state.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+#include "effects/particle_engine_api.h"
+#include "effects/particle_resources.h"
+#include "effects/turbulence/simplex_noise.h"
+#include "platform/testing/headless_world.h"
+#include "platform/workers/worker_pool.h"
+
+namespace effects {
+namespace {
+
+using engine::Vector3;
+
+constexpr float kStep = 1.0f / 60.0f;
+
+std::vector<double> Coordinates(std::size_t n) {
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> coordinate(-100.0, 100.0);
+  std::vector<double> values(n);
+  for (double& v : values) v = coordinate(random);
+  return values;
+}
+
+void BM_SimplexNoise3(benchmark::State& state) {
+  const SimplexNoise noise;
+  const std::vector<double> c = Coordinates(3 * 1024);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(noise.Noise3(c[i], c[i + 1], c[i + 2]));
+    i = (i + 3) % (c.size() - 3);
+  }
+}
+BENCHMARK(BM_SimplexNoise3);
+
+void BM_SimplexNoise4(benchmark::State& state) {
+  const SimplexNoise noise;
+  const std::vector<double> c = Coordinates(4 * 1024);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(noise.Noise4(c[i], c[i + 1], c[i + 2], c[i + 3]));
+    i = (i + 4) % (c.size() - 4);
+  }
+}
+BENCHMARK(BM_SimplexNoise4);
+
+// One turbulence pass over n living particles spread over a 20-unit cube; the argument after the
+// count is the kind (1 simplex moving with the clock, 2 Perlin).
+void BM_TurbulencePass(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  ParticleArrays arrays;
+  arrays.rebirth.assign(n, 1);
+  arrays.life.assign(n, 0.5f);
+  arrays.velocity.assign(n, Vector3::zero);
+  const std::vector<double> c = Coordinates(3 * n);
+  for (std::size_t i = 0; i < n; ++i)
+    arrays.position.emplace_back(static_cast<float>(c[3 * i] / 10), static_cast<float>(c[3 * i + 1] / 10),
+                                 static_cast<float>(c[3 * i + 2] / 10));
+  CalculationWorkItem work;
+  work.settings.turbulenceKind = static_cast<int>(state.range(1));
+  work.settings.particleCount = static_cast<int>(n);
+  work.settings.lifetime = 1;
+  work.step = kStep;
+  TurbulenceWorkItem item;
+  item.workItem = &work;
+  for (auto _ : state) {
+    ApplyTurbulence(item, arrays, n);
+    work.engineTime += kStep;
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_TurbulencePass)->Args({100'000, 1})->Args({100'000, 2})->Unit(benchmark::kMicrosecond);
+
+// The calculation pass of a State-mode system of 100k particles over a 10k-point state.
+void BM_StateModePass(benchmark::State& state) {
+  engine::WorkerPool::Configure(0);
+  ParticleEngineApi::ResetStatics();
+  RegisterParticleResources();
+  engine::SystemRandom::ReseedDefaults(3);
+  engine::testing::HeadlessWorld world;
+  world.Create("ParticleManager").AddComponent<ParticleEngineApi>();
+  ParticleEngineSystem& s = ParticleEngineApi::CreateSystem();
+  s.particleCount = static_cast<int>(state.range(0));
+  s.lifetime = 2.0f;
+  auto cloud = std::make_shared<PointCloudSource>();
+  for (int k = 0; k < 10'000; ++k) {
+    cloud->positions.push_back({static_cast<float>(k % 100), static_cast<float>(k / 100), 0});
+    cloud->normals.push_back({0, 0, 1});
+  }
+  ParticleEngineSystem::AddState(s, cloud);
+  s.sourceMode = ParticleSourceMode::State;
+  for (int frame = 0; frame < 12; ++frame) world.Step();
+  s.WaitIdle();
+  CalculationWorkItem item;
+  item.system = &s;
+  item.settings = s;
+  item.settings.DetachShared();
+  item.step = item.prepareDeltaTime = kStep;
+  item.engineTime = ParticleEngineApi::engineTime;
+  item.parkingPosition = ParticleEngineApi::parkingPosition;
+  item.activeState = cloud;
+  for (auto _ : state) {
+    s.calculationIdle = false;
+    ParticleEngineSystem::CalculateParticles(item);
+    item.engineTime += kStep;
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StateModePass)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace effects

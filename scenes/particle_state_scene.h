@@ -1,0 +1,15 @@
+#pragma once
+// The particle picture: a particle system of the particle engine in the State mode whose state is
+// built from the visible pixels of a paw-print image, so every particle sits on its pixel in the
+// pixel's colour, stirred by simplex turbulence that moves with the engine clock. Once a second
+// the scene logs how many particles are drawn and how far the farthest strayed from its pixel.
+
+#include <string_view>
+
+namespace scenes {
+
+inline constexpr std::string_view ParticleStateSceneName = "ParticlePicture";
+
+void BuildParticleStateScene();
+
+}  // namespace scenes

@@ -1,0 +1,171 @@
+// Point-cloud states built from textures and meshes, the whole-system blends toward a state, and
+// State-mode systems that read them.
+#include <gtest/gtest.h>
+
+#include "effects/sources/point_cloud_factory.h"
+#include "tests/effects/particle_fixture.h"
+
+namespace effects {
+namespace {
+
+using engine::AssetRef;
+using engine::Color32;
+using engine::Vector3;
+using testing::ParticleFixture;
+
+// A w x h texture of opaque white pixels but those listed, which are transparent.
+AssetRef<engine::Texture2D> Picture(int w, int h, std::initializer_list<int> transparent = {}) {
+  auto texture = AssetRef<engine::Texture2D>::Make(w, h);
+  engine::Array<Color32> pixels(w * h, Color32(255, 255, 255, 255));
+  for (const int i : transparent) pixels[i] = Color32(0, 0, 0, 0);
+  texture->SetPixels32(pixels);
+  texture->Apply();
+  return texture;
+}
+
+AssetRef<engine::Mesh> Mesh(int vertices) {
+  auto mesh = AssetRef<engine::Mesh>::Make();
+  engine::Array<Vector3> v(vertices);
+  engine::Array<engine::Vector2> uv(vertices);
+  for (int i = 0; i < vertices; ++i) {
+    v[i] = {static_cast<float>(i), 1, 0};
+    uv[i] = {0.5f, 0.5f};
+  }
+  mesh->set_vertices(v);
+  mesh->set_uv(uv);
+  return mesh;
+}
+
+std::vector<Vector3> Points(const PointCloudSource& state) {
+  std::vector<Vector3> points;
+  for (int i = 0; i < state.pointCount(); ++i) points.push_back(state.GetPosition(i));
+  return points;
+}
+
+TEST_F(ParticleFixture, TextureStatesTakeTheVisiblePixelsOnTheirGrid) {
+  struct Case {
+    int w, h;
+    std::initializer_list<int> transparent;
+    bool keepTransparent;
+    std::vector<Vector3> points;
+  };
+  const Case cases[] = {
+      {4, 2, {1, 6}, false, {{0, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {3, 1, 0}}},
+      {4, 2, {1, 6}, true, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}}},
+      {1, 3, {}, false, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}},
+  };
+  for (const Case& c : cases) {
+    manager->keepTransparentPixels = c.keepTransparent;
+    // Read mode 0 samples the filtered image at pixel corners, which blends a transparent pixel
+    // with its neighbours: it keeps the grid only for an opaque image.
+    for (const int readMode : {0, 1}) {
+      if (readMode == 0 && c.transparent.size() > 0) continue;
+      manager->pixelReadMode = readMode;
+      PointCloudSource state;
+      state.ConstructFromTexture(Picture(c.w, c.h, c.transparent), "grid", nullptr, 1, Vector3::zero);
+      EXPECT_EQ(Points(state), c.points) << c.w << "x" << c.h << " read mode " << readMode;
+      EXPECT_EQ(state.colorCount(), state.positionCount());
+      EXPECT_EQ(state.GetNormal(0), Vector3(0, 0, 1));
+      EXPECT_TRUE(state.initialized);
+    }
+  }
+}
+
+TEST_F(ParticleFixture, StateReadersWrapAndApplyOffsetAndScale) {
+  PointCloudSource state;
+  state.ConstructFromTexture(Picture(4, 2, {1, 6}), "grid", nullptr, 1, Vector3::zero);
+  EXPECT_EQ(state.GetPosition(state.positionCount() + 2), state.GetPosition(2));
+  state.positions[0] = {3, 4, 0};
+  state.offset = {1, 0, 0};
+  state.scale = 2;
+  EXPECT_EQ(state.GetPosition(0), Vector3(8, 8, 0));
+}
+
+TEST_F(ParticleFixture, DepthPushesPointsBackByBrightness) {
+  auto depth = AssetRef<engine::Texture2D>::Make(2, 1);
+  depth->SetPixels32(engine::Array<Color32>{Color32(255, 255, 255, 255), Color32(128, 128, 128, 255)});
+  auto state = std::make_shared<PointCloudSource>();
+  state->texture = Picture(2, 1);
+  state->depthTexture = depth;
+  state->depthScale = 2;
+  state->Initialize();
+  EXPECT_FLOAT_EQ(state->positions[0].z, -2.0f);
+  EXPECT_FLOAT_EQ(state->positions[1].z, 128 * 2.0f / -255.0f);
+}
+
+TEST_F(ParticleFixture, MeshStatesAndTheMeshStateSystem) {
+  PointCloudSource state;
+  state.ConstructFromMesh(Mesh(4), "mesh", nullptr, 1, Vector3::zero);
+  EXPECT_EQ(state.GetPosition(5), Vector3(1, 1, 0));
+  EXPECT_EQ(state.GetColor(0), Color32(0, 0, 0, 0));
+  state.SampleTexture(Mesh(4), Picture(2, 2), "coloured", nullptr, 1, Vector3::zero);
+  EXPECT_EQ(state.GetColor(3), Color32(255, 255, 255, 255));
+  auto noUv = Mesh(4);
+  noUv->set_uv({});
+  EXPECT_THROW(state.SampleTexture(noUv, Picture(2, 2), "no uv", nullptr, 1, Vector3::zero), engine::ArgumentError);
+
+  ParticleEngineSystem& system = PointCloudFactory::CreateSystemWithMeshState(
+      {Mesh(100), Mesh(300), Mesh(200)}, {Picture(2, 2), Picture(2, 2), Picture(2, 2)}, "meshes", nullptr,
+      Vector3::zero, engine::Quaternion::identity, 1, {Vector3::zero, Vector3::zero, {0, 0, 1}});
+  world.StepFrames(3);
+  system.WaitIdle();
+  EXPECT_EQ(system.particleCount, 300);
+  EXPECT_EQ(system.particles.size(), 300u);
+  ASSERT_EQ(system.states.size(), 3u);
+  for (int j = 0; j < 3; ++j) EXPECT_EQ(system.states[static_cast<std::size_t>(j)]->name, "MeshState" + std::to_string(j));
+  EXPECT_EQ(system.states[2]->GetPosition(0), Vector3(0, 1, 1));
+}
+
+TEST_F(ParticleFixture, BlendsTowardAState) {
+  ParticleEngineSystem& s = MakeSystem(4, 1.0f);
+  s.calculate = false;  // the blends write the records of a system that is not calculating
+  for (int k = 0; k < 3; ++k) {
+    auto state = std::make_shared<PointCloudSource>();
+    state->positions = {{static_cast<float>(k + 1) * 2, 0, 0}};
+    state->colors = {Color32(0, 0, 0, 255)};
+    s.states.push_back(state);
+  }
+  const struct {
+    int index;
+    int mode;
+    float t;
+    float x;
+  } cases[] = {{0, 1, 0.5f, 1}, {0, 1, 0, 0}, {0, 1, -1, 0}, {0, 1, 3, 2}, {-3, 0, 1, 2}, {4, 1, 1, 4}, {0, 2, 1, 0}};
+  for (const auto& c : cases) {
+    s.WaitIdle();
+    for (auto& p : s.particles) p.position = Vector3::zero;
+    ParticleEngineSystem::SetParticlePositions(s, c.index, c.mode, c.t);
+    s.WaitIdle();
+    EXPECT_FLOAT_EQ(s.particles[3].position.x, c.x) << c.index << " " << c.mode << " " << c.t;
+  }
+  EXPECT_EQ(s.particles[0].startColor, Color32(0, 0, 0, 255));  // the mode-2 row blended the colour
+  s.states.clear();
+  EXPECT_THROW(ParticleEngineSystem::SetParticlePositions(s, 0, 0, 1), engine::IndexOutOfRangeError);
+  EXPECT_THROW(ParticleEngineSystem::SetColorsFromState(s, 0), engine::IndexOutOfRangeError);
+}
+
+// A State-mode system from a 4 x 2 image puts its particles on the visible pixels, also when its
+// state is a copy that has not been built yet (as after a snapshot load) and has no transform.
+TEST_F(ParticleFixture, StateModeSystemPlacesParticlesOnThePixelGrid) {
+  PointCloudSource original;
+  original.ConstructFromTexture(Picture(4, 2, {1, 6}), "grid", nullptr, 1, Vector3::zero);
+  const std::shared_ptr<PointCloudSource> copy = original.Clone();
+  EXPECT_EQ(copy->pointCount(), 0);
+  EXPECT_FALSE(copy->initialized);
+
+  ParticleEngineSystem& s = MakeSystem(6, 10.0f);
+  s.particleSystem->main.simulationSpace = engine::ParticleSimulationSpace::World;
+  s.sourceMode = ParticleSourceMode::State;
+  s.colorSource = ColorSource::Source;
+  s.skipVelocityEffects = true;
+  s.states.push_back(copy);
+  world.StepFrames(3);
+  s.WaitIdle();
+  EXPECT_TRUE(copy->initialized);
+  const std::vector<Vector3> grid = Points(original);
+  for (std::size_t i = 0; i < grid.size(); ++i) EXPECT_EQ(s.particleArrays.targetPosition[i], grid[i]) << i;
+  EXPECT_FALSE(world.log().Contains(engine::LogLevel::Error, ""));
+}
+
+}  // namespace
+}  // namespace effects
