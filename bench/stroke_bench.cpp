@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <bitset>
 #include <cmath>
 
 #include "input/stroke_recognizer/stroke_recognizer.h"
@@ -43,5 +44,37 @@ void BM_Compare32x32(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Compare32x32);
+
+// The player's compare: the masks made when the stroke was drawn and the template set.
+void BM_CompareMasks(benchmark::State& state) {
+  const input::StrokeRecognizer r = SpiralStroke();
+  input::StrokeRecognizer other = SpiralStroke();
+  other.set_BrushWidth(1);
+  const auto stroke = *r.CreateStrokeMask();
+  const auto templ = *other.CreateStrokeMask();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(stroke);
+    benchmark::DoNotOptimize(templ);
+    float score = input::StrokeRecognizer::Compare(stroke, templ);
+    benchmark::DoNotOptimize(score);
+  }
+}
+BENCHMARK(BM_CompareMasks);
+
+// The floor: a bare compare of two 32 x 32 bit images (the overlap's bit count).
+void BM_BareBitsetCompare(benchmark::State& state) {
+  const input::StrokeRecognizer r = SpiralStroke();
+  input::StrokeRecognizer other = SpiralStroke();
+  other.set_BrushWidth(1);
+  const std::bitset<1024> stroke = *r.CreateStrokeMask();
+  const std::bitset<1024> templ = *other.CreateStrokeMask();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(stroke);
+    benchmark::DoNotOptimize(templ);
+    std::size_t overlap = (stroke & templ).count();
+    benchmark::DoNotOptimize(overlap);
+  }
+}
+BENCHMARK(BM_BareBitsetCompare);
 
 }  // namespace

@@ -36,15 +36,37 @@ void StrokeGesturePlayer::Update() {
   lineRenderer->set_positionCount(0);
   pointCount = 0;
   std::string_view result;
-  // The image serves this comparison only and is released with it.
-  if (const engine::AssetRef<engine::Texture2D> stroke = recognizer.CreateStrokeTexture())
-    result = StrokeRecognizer::Compare(stroke, templateTexture) > matchThreshold ? GestureMatchedMessage
-                                                                                 : GestureFailedMessage;
+  if (const std::optional<float> score = Score())
+    result = *score > matchThreshold ? GestureMatchedMessage : GestureFailedMessage;
   // The next stroke starts empty even when the result cannot be delivered.
   recognizer.points = engine::List<engine::Vector3>();
   // Points are recorded only with a target, so one is set whenever there is a result; a target
   // destroyed since then is a MissingReferenceError.
   if (!result.empty()) target->SendMessage(result);
+}
+
+void StrokeGesturePlayer::MaskTemplate() {
+  templateMask_.reset();
+  maskedTemplate_ = templateTexture;
+  const engine::Texture2D* t = templateTexture.Get();
+  if (!t || !t->isReadable() || t->width() != StrokeRecognizer::kGridSize ||
+      t->height() != StrokeRecognizer::kGridSize)
+    return;
+  maskedApplyCount_ = t->applyCount();
+  templateMask_ = StrokeRecognizer::MaskOf(*t);
+}
+
+std::optional<float> StrokeGesturePlayer::Score() const {
+  const engine::Texture2D* t = templateTexture.Get();
+  if (templateMask_ && t && templateTexture == maskedTemplate_ && t->applyCount() == maskedApplyCount_) {
+    const std::optional<StrokeRecognizer::Mask> stroke = recognizer.CreateStrokeMask();
+    if (!stroke) return std::nullopt;
+    return StrokeRecognizer::Compare(*stroke, *templateMask_);
+  }
+  // The image serves this comparison only and is released with it.
+  if (const engine::AssetRef<engine::Texture2D> stroke = recognizer.CreateStrokeTexture())
+    return StrokeRecognizer::Compare(stroke, templateTexture);
+  return std::nullopt;
 }
 
 void StrokeGesturePlayer::LateUpdate() {

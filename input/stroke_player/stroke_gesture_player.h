@@ -33,6 +33,7 @@
 // Messages are sent by name with no argument and need no receiver. The step needs a main camera:
 // without one it ends with MissingReferenceError (logged by the engine). Main thread only.
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -106,6 +107,7 @@ class StrokeGesturePlayer final : public engine::Script {
   // Write-only property TemplateTexture: the template of the coming strokes.
   void set_TemplateTexture(engine::AssetRef<engine::Texture2D> texture) {
     templateTexture = std::move(texture);
+    MaskTemplate();
   }
   // Write-only property MatchThreshold.
   void set_MatchThreshold(float threshold) noexcept { matchThreshold = threshold; }
@@ -123,6 +125,16 @@ class StrokeGesturePlayer final : public engine::Script {
 
  private:
   void RecordPointer();
+  // Makes the template's mask once, for a readable 32 x 32 template; other templates go through
+  // the image compare, with its error lines.
+  void MaskTemplate();
+  // The stroke's score, none for a rejected stroke: from masks while the mask still describes
+  // templateTexture.
+  [[nodiscard]] std::optional<float> Score() const;
+
+  engine::AssetRef<engine::Texture2D> maskedTemplate_;  // the template the mask was made from
+  int maskedApplyCount_ = 0;                            // its pixel uploads then
+  std::optional<StrokeRecognizer::Mask> templateMask_;
 };
 
 }  // namespace input

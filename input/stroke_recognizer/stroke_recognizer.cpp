@@ -1,7 +1,6 @@
 #include "input/stroke_recognizer/stroke_recognizer.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <cmath>
 
@@ -19,7 +18,7 @@ constexpr int kCellCount = StrokeRecognizer::kGridSize * StrokeRecognizer::kGrid
 constexpr int kMaxBrushReach = 2 * StrokeRecognizer::kGridSize;
 
 // Ink cells of the stroke image, indexed x + 32 * y.
-using InkMask = std::array<bool, kCellCount>;
+using InkMask = StrokeRecognizer::Mask;
 
 bool InGrid(int x, int y) {
   return x >= 0 && x <= StrokeRecognizer::kHighestCell && y >= 0 && y <= StrokeRecognizer::kHighestCell;
@@ -27,7 +26,7 @@ bool InGrid(int x, int y) {
 
 void Paint(InkMask& ink, int x, int y) {
   assert(InGrid(x, y) && "stroke cell outside the grid");
-  ink[static_cast<std::size_t>(x + StrokeRecognizer::kGridSize * y)] = true;
+  ink.set(static_cast<std::size_t>(x + StrokeRecognizer::kGridSize * y));
 }
 
 void PaintIfInGrid(InkMask& ink, int x, int y) {
@@ -74,9 +73,9 @@ int StrokeCell(float offset, float extent) noexcept {
 
 }  // namespace detail
 
-engine::AssetRef<engine::Texture2D> StrokeRecognizer::CreateStrokeTexture() const {
+std::optional<StrokeRecognizer::Mask> StrokeRecognizer::CreateStrokeMask() const {
   const int count = points.Count();
-  if (count < kMinPoints) return {};
+  if (count < kMinPoints) return std::nullopt;
 
   engine::Vector3 min = points[0];
   engine::Vector3 max = points[0];
@@ -85,27 +84,49 @@ engine::AssetRef<engine::Texture2D> StrokeRecognizer::CreateStrokeTexture() cons
     max = engine::Vector3::Max(max, points[i]);
   }
   const engine::Vector3 size = max - min;
-  if (size.magnitude() < kMinDiagonal) return {};
+  if (size.magnitude() < kMinDiagonal) return std::nullopt;
 
   const auto cellOf = [&](const engine::Vector3& p, int& x, int& y) {
     x = detail::StrokeCell(p.x - min.x, size.x);
     y = detail::StrokeCell(p.y - min.y, size.y);
   };
-  InkMask ink{};
+  InkMask ink;
   for (int i = 0; i + 1 < count; ++i) {
     int x0, y0, x1, y1;
     cellOf(points[i], x0, y0);
     cellOf(points[i + 1], x1, y1);
     PaintSegment(ink, x0, y0, x1, y1, brushWidth);
   }
+  return ink;
+}
 
+engine::AssetRef<engine::Texture2D> StrokeRecognizer::CreateStrokeTexture() const {
+  const std::optional<InkMask> ink = CreateStrokeMask();
+  if (!ink) return {};
   engine::Array<engine::Color> cells(kCellCount);
   for (int i = 0; i < kCellCount; ++i)
-    cells[i] = ink[static_cast<std::size_t>(i)] ? engine::Color::black : engine::Color::white;
+    cells[i] = ink->test(static_cast<std::size_t>(i)) ? engine::Color::black : engine::Color::white;
   auto image = engine::AssetRef<engine::Texture2D>::Make(kGridSize, kGridSize);
   image->SetPixels(cells);
   image->Apply();
   return image;
+}
+
+StrokeRecognizer::Mask StrokeRecognizer::MaskOf(const engine::Texture2D& image) {
+  assert(image.width() == kGridSize && image.height() == kGridSize && "stroke masks are 32 x 32");
+  const engine::Array<engine::Color> cells = image.GetPixels();
+  Mask ink;
+  for (int i = 0; i < kCellCount; ++i)
+    if (IsInk(cells[i])) ink.set(static_cast<std::size_t>(i));
+  return ink;
+}
+
+float StrokeRecognizer::Compare(const Mask& stroke, const Mask& templateMask) noexcept {
+  const int templateInk = static_cast<int>(templateMask.count());
+  const int strokeInk = static_cast<int>(stroke.count());
+  const int overlap = static_cast<int>((stroke & templateMask).count());
+  if (strokeInk - overlap < overlap) return static_cast<float>(overlap) / static_cast<float>(templateInk);
+  return 0.0f;
 }
 
 float StrokeRecognizer::Compare(const engine::AssetRef<engine::Texture2D>& stroke,

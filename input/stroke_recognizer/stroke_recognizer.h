@@ -21,6 +21,8 @@
 // overlap / templateInk when strictly more than half of the stroke's ink lies on the template
 // (strokeInk - overlap < overlap), else 0. A template without ink therefore scores 0.
 
+#include <bitset>
+#include <optional>
 #include <string_view>
 
 #include "platform/math/vector.h"
@@ -59,9 +61,17 @@ class StrokeRecognizer {
   // Write-only property BrushWidth.
   void set_BrushWidth(int width) noexcept { brushWidth = width; }
 
+  // The ink cells of a 32 x 32 stroke image as bits, bit x + 32 * y set for an ink cell.
+  using Mask = std::bitset<kGridSize * kGridSize>;
+
   // The stroke image of the current points, or none when the stroke is rejected. Leaves the points
   // as they are.
   [[nodiscard]] engine::AssetRef<engine::Texture2D> CreateStrokeTexture() const;
+  // The same stroke's ink as a mask, without the image.
+  [[nodiscard]] std::optional<Mask> CreateStrokeMask() const;
+  // The ink cells of a 32 x 32 image (ink as Compare reads it). Throws as GetPixels does when its
+  // pixels were released.
+  [[nodiscard]] static Mask MaskOf(const engine::Texture2D& image);
 
   // Score from 0 to 1 of a stroke image against a template of the same size. A missing template
   // logs TemplateMissingText, a template of another size TemplateSizeMismatchText, and both score
@@ -69,6 +79,8 @@ class StrokeRecognizer {
   // were released throws InvalidOperationError.
   [[nodiscard]] static float Compare(const engine::AssetRef<engine::Texture2D>& stroke,
                                      const engine::AssetRef<engine::Texture2D>& templateTexture);
+  // The same score from masks: the counts are bit counts.
+  [[nodiscard]] static float Compare(const Mask& stroke, const Mask& templateMask) noexcept;
 };
 
 namespace detail {

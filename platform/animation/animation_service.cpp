@@ -36,12 +36,16 @@ void Remove(std::vector<Ref<T>>& list, T& item) {
 }
 
 // Advances a snapshot, so components enabled or disabled by scripts during the pass
-// (OnAnimatorMove) take effect from the next frame.
+// (OnAnimatorMove) take effect from the next frame. The snapshot reuses one buffer per kind.
 template <class T>
 void AdvanceAll(const std::vector<Ref<T>>& list, float dt) {
-  const std::vector<Ref<T>> snapshot = list;
+  static std::vector<Ref<T>> spare;
+  std::vector<Ref<T>> snapshot = std::move(spare);
+  snapshot.assign(list.begin(), list.end());
   for (const Ref<T>& r : snapshot)
     if (T* item = r.Get(); item && item->isActiveAndEnabled()) item->Advance(dt);
+  snapshot.clear();
+  spare = std::move(snapshot);
 }
 
 void Tick() {

@@ -403,14 +403,20 @@ void Animator::Advance(float deltaTime) {
     deltaPosition_ = transform().rotation() * (v * static_cast<float>(step));
   }
 
-  // Scripts may add or remove components while they run: call through handles.
-  std::vector<Ref<Script>> scripts;
+  // Scripts may add or remove components while they run: call through handles. The list reuses
+  // one buffer from frame to frame; a nested call (a script advancing another animator) finds it
+  // taken and grows its own.
+  static std::vector<Ref<Script>> spare;
+  std::vector<Ref<Script>> scripts = std::move(spare);
+  scripts.clear();
   for (const auto& c : gameObject().components())
     if (auto* m = dynamic_cast<Script*>(c.get())) scripts.emplace_back(m);
   for (const auto& r : scripts) {
     Script* m = r.Get();
     if (m && m->life().started && m->isActiveAndEnabled()) Guarded([m] { m->OnAnimatorMove(); });
   }
+  scripts.clear();
+  spare = std::move(scripts);
 }
 
 void Animator::OnEnable() { detail::RegisterAnimator(*this); }

@@ -6,8 +6,10 @@
 //   query records its answer after " -> " ("MobileServicesAds.IsAdRemoved -> false").
 // Events(): every kit result delivered to the game, in delivery order, in the same form
 //   ("Interstitial.AdReceived unit=test-interstitial", "VideoAds.ShowResult placement=... result=2").
-// Main thread only. Kept until Clear() or ResetKitsForTests().
+// Main thread only. Kept until Clear() or ResetKitsForTests(); each record holds the newest
+// kMaxLines lines, so a long run's memory stays flat.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@ namespace engine {
 class KitLog {
  public:
   KitLog() = delete;
+
+  static constexpr std::size_t kMaxLines = 4096;
 
   [[nodiscard]] static std::vector<std::string> Calls();
   [[nodiscard]] static std::vector<std::string> Events();

@@ -22,9 +22,16 @@ bool InvokeQueue::Matches(const Entry& e, const Script& target, std::optional<st
 
 void InvokeQueue::Cancel(const Script& target, std::optional<std::string_view> method) {
   for (auto& e : heap_)
-    if (Matches(e, target, method)) e.canceled = true;
-  for (auto& e : held_)
-    if (Matches(e, target, method)) e.canceled = true;
+    if (Matches(e, target, method)) e.canceled = true, ++canceled_;
+  std::erase_if(held_, [&](const Entry& e) { return Matches(e, target, method); });
+  // Cancelled calls are dropped once they make up half the heap, so they cost amortised O(1)
+  // and the queue stays the size of what is really pending. The order is total (due, then
+  // sequence), so the rebuilt heap fires in the same order.
+  if (canceled_ * 2 > heap_.size()) {
+    std::erase_if(heap_, [](const Entry& e) { return e.canceled; });
+    std::make_heap(heap_.begin(), heap_.end(), Later{});
+    canceled_ = 0;
+  }
 }
 
 bool InvokeQueue::IsPending(const Script& target, std::optional<std::string_view> method) const {
@@ -58,6 +65,7 @@ void InvokeQueue::RunDue(double now) {
     std::pop_heap(heap_.begin(), heap_.end(), Later{});
     Entry e = std::move(heap_.back());
     heap_.pop_back();
+    if (e.canceled) --canceled_;
     if (e.canceled || !e.target) continue;
     if (e.seq >= limit) {
       later.push_back(std::move(e));
@@ -75,6 +83,7 @@ void InvokeQueue::RunDue(double now) {
 void InvokeQueue::Clear() noexcept {
   heap_.clear();
   held_.clear();
+  canceled_ = 0;
 }
 
 }  // namespace engine

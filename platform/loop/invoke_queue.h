@@ -3,6 +3,7 @@
 // firing are O(log n). Calls are never merged; a call whose target is gone is dropped; a call due
 // while its target's object is inactive is held until the object is active again. Each run fires
 // only calls that were pending when it began, so a call scheduling itself at delay 0 runs next frame.
+// A cancel drops the calls at once from the held ones and soon from the heap (see Cancel).
 
 #include <cstdint>
 #include <optional>
@@ -43,6 +44,7 @@ class InvokeQueue {
 
   std::vector<Entry> heap_;
   std::vector<Entry> held_;
+  std::size_t canceled_ = 0;  // cancelled entries still in heap_
   std::uint64_t nextSeq_ = 0;
 };
 

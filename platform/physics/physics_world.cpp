@@ -3,6 +3,7 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <cmath>
 #include <compare>
 #include <map>
 #include <optional>
@@ -74,13 +75,26 @@ struct Entry {
   Shape shape;
   Rigidbody* body = nullptr;
   bool controller = false;
+  Bounds bounds;  // around the shape, grown by the sweep's margin
+
+  // Static: neither a body nor a controller; two of them never make a pair.
+  [[nodiscard]] bool isStatic() const { return !body && !controller; }
 };
+
+// The broad phase grows every box by this much on each side, more than any pair's margin, so a
+// pair it drops could not have overlapped.
+constexpr float kSweepMargin = 2.0f * kContactOffset;
 
 std::vector<Entry> Snapshot() {
   std::vector<Entry> entries;
-  for (Collider* c : Registry().colliders)
-    entries.push_back(Entry{c, c->GetInstanceID(), c->WorldShape(), c->attachedRigidbody().Get(),
-                            dynamic_cast<CharacterController*>(c) != nullptr});
+  entries.reserve(Registry().colliders.size());
+  for (Collider* c : Registry().colliders) {
+    const Shape shape = c->WorldShape();
+    Bounds bounds = ShapeBounds(shape);
+    bounds.Expand(2.0f * kSweepMargin);
+    entries.push_back(Entry{c, c->GetInstanceID(), shape, c->attachedRigidbody().Get(),
+                            dynamic_cast<CharacterController*>(c) != nullptr, bounds});
+  }
   std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) { return x.id < y.id; });
   return entries;
 }
@@ -102,23 +116,49 @@ Vector3 VelocityAt(const Entry& e, const Vector3& point) {
   return Vector3::zero;
 }
 
+void TestPair(const Entry& a, const Entry& b, long long step) {
+  const std::optional<PairKind> kind = KindOf(a, b);
+  if (!kind) return;
+  const auto overlap = Penetrate(a.shape, b.shape, *kind == PairKind::Contact ? kContactOffset : 0.0f);
+  if (!overlap) return;
+  Pair& pair = Registry().pairs[PairKey{a.id, b.id, *kind}];
+  if (pair.seenStep < 0) pair.a = a.collider, pair.b = b.collider, pair.kind = *kind;
+  pair.seenStep = step;
+  pair.normal = overlap->normal;
+  pair.point = overlap->point;
+  pair.depth = overlap->depth;
+  pair.relativeVelocity = VelocityAt(b, overlap->point) - VelocityAt(a, overlap->point);
+}
+
+// Sort and sweep along x: only entries whose grown boxes overlap are tested, each pair with the
+// lower instance id first, as the pair keys are. Static-static pairs are never tested.
 void FindPairs(const std::vector<Entry>& entries, long long step) {
-  auto& pairs = Registry().pairs;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    for (std::size_t j = i + 1; j < entries.size(); ++j) {
-      const Entry& a = entries[i];
-      const Entry& b = entries[j];
-      const std::optional<PairKind> kind = KindOf(a, b);
-      if (!kind) continue;
-      const auto overlap = Penetrate(a.shape, b.shape, *kind == PairKind::Contact ? kContactOffset : 0.0f);
-      if (!overlap) continue;
-      Pair& pair = pairs[PairKey{a.id, b.id, *kind}];
-      if (pair.seenStep < 0) pair.a = a.collider, pair.b = b.collider, pair.kind = *kind;
-      pair.seenStep = step;
-      pair.normal = overlap->normal;
-      pair.point = overlap->point;
-      pair.depth = overlap->depth;
-      pair.relativeVelocity = VelocityAt(b, overlap->point) - VelocityAt(a, overlap->point);
+  // A box with a NaN in it meets nothing (every comparison fails) and cannot be sorted.
+  auto comparable = [](const Bounds& b) {
+    const Vector3 lo = b.min(), hi = b.max();
+    for (int i = 0; i < 3; ++i)
+      if (std::isnan(lo[i]) || std::isnan(hi[i])) return false;
+    return true;
+  };
+  std::vector<std::size_t> order;
+  order.reserve(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (comparable(entries[i].bounds)) order.push_back(i);
+  std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+    return entries[x].bounds.min().x < entries[y].bounds.min().x;
+  });
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const Entry& first = entries[order[k]];
+    const float reach = first.bounds.max().x;
+    for (std::size_t n = k + 1; n < order.size(); ++n) {
+      const Entry& next = entries[order[n]];
+      if (next.bounds.min().x > reach) break;
+      if (first.isStatic() && next.isStatic()) continue;
+      if (!first.bounds.Intersects(next.bounds)) continue;
+      if (order[k] < order[n])
+        TestPair(first, next, step);
+      else
+        TestPair(next, first, step);
     }
   }
 }
@@ -127,13 +167,16 @@ void FindPairs(const std::vector<Entry>& entries, long long step) {
 void Depenetrate(const std::vector<Entry>& entries) {
   for (const Entry& e : entries) {
     if (!e.body || !e.body->isDynamic() || e.body->IsSleeping() || e.collider->isTrigger) continue;
+    Shape shape = e.collider->WorldShape();  // taken again only after the body has moved
     for (int pass = 0; pass < kDepenetrationPasses; ++pass) {
       for (const Entry& o : entries) {
         if (o.collider->isTrigger || (o.body && o.body->isDynamic())) continue;
         if (&o.collider->gameObject() == &e.collider->gameObject()) continue;
-        const auto overlap = Penetrate(e.collider->WorldShape(), o.shape);
-        if (overlap && overlap->depth > 0.0f)
+        const auto overlap = Penetrate(shape, o.shape);
+        if (overlap && overlap->depth > 0.0f) {
           e.body->Depenetrate(overlap->normal * overlap->depth, overlap->normal);
+          shape = e.collider->WorldShape();
+        }
       }
     }
   }

@@ -2,6 +2,7 @@
 // texture matrices sized to the surface.
 #include "platform/loop/time.h"
 #include "platform/math/mathf.h"
+#include "platform/object/game_object.h"
 #include "platform/render/renderer.h"
 #include "stock/water/reflective_water.h"
 #include "stock/water/water_names.h"

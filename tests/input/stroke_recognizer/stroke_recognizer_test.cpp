@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -353,6 +355,40 @@ TEST_F(StrokeRecognizerTest, DrawnStrokeMatchesItsOwnShapeAndNotAnother) {
   for (const Vector3& p : vee) bigVee.push_back({500.0f + 2.0f * p.x, 40.0f + 2.0f * p.y, 0});
   EXPECT_FLOAT_EQ(StrokeRecognizer::Compare(RecognizerOf(bigVee).CreateStrokeTexture(), veeTemplate), 1.0f);
   EXPECT_EQ(StrokeRecognizer::Compare(RecognizerOf(bar).CreateStrokeTexture(), veeTemplate), 0.0f);
+}
+
+// The mask compare scores exactly as the image compare over many random strokes and templates:
+// stroke templates of other brushes, and noise images with ink among other colours.
+TEST_F(StrokeRecognizerTest, MaskCompareScoresExactlyAsTheImageCompare) {
+  std::mt19937 random(12345);
+  std::uniform_real_distribution<float> coordinate(0.0f, 800.0f);
+  std::uniform_int_distribution<int> pointCount(StrokeRecognizer::kMinPoints, 60);
+  std::uniform_int_distribution<int> brush(0, 6);
+  std::uniform_int_distribution<int> colour(0, 3);
+  auto randomStroke = [&] {
+    std::vector<Vector3> points(static_cast<std::size_t>(pointCount(random)));
+    for (Vector3& p : points) p = Vector3(coordinate(random), coordinate(random), 0.0f);
+    return RecognizerOf(points, brush(random));
+  };
+  const Color shades[] = {Color::black, Color::white, Color(0.0f, 0.0f, 0.0f, 0.5f),
+                          Color(0.01f, 0.0f, 0.0f, 1.0f)};
+  for (int round = 0; round < 400; ++round) {
+    const StrokeRecognizer stroke = randomStroke();
+    const AssetRef<Texture2D> image = stroke.CreateStrokeTexture();
+    ASSERT_TRUE(image);
+    AssetRef<Texture2D> templ = randomStroke().CreateStrokeTexture();
+    if (round % 2 == 1) {
+      engine::Array<Color> cells(kGrid * kGrid);
+      for (int i = 0; i < cells.Length(); ++i) cells[i] = shades[colour(random)];
+      templ->SetPixels(cells);
+    }
+    const std::optional<StrokeRecognizer::Mask> mask = stroke.CreateStrokeMask();
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(*mask, StrokeRecognizer::MaskOf(*image)) << "round " << round;
+    EXPECT_EQ(StrokeRecognizer::Compare(*mask, StrokeRecognizer::MaskOf(*templ)),
+              StrokeRecognizer::Compare(image, templ))
+        << "round " << round;
+  }
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
+#include <set>
 
+#include "platform/physics/shapes.h"
 #include "tests/platform/physics/physics_fixture.h"
 
 namespace engine {
@@ -204,3 +207,49 @@ TEST(Collisions, AFallingBodyLandsOnTheFloorRestsAndLeaves) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine::testing {
+namespace {
+
+// The pair finding reports exactly the overlaps an all-pairs test finds: a crowd of trigger boxes,
+// spheres and capsules, a third with kinematic bodies, some touching only at a face, some far out.
+TEST(Triggers, ACrowdEntersExactlyThePairsThatOverlap) {
+  PhysicsScene scene;
+  Journal j;
+  std::mt19937 random(99);
+  std::uniform_real_distribution<float> along(-6.0f, 6.0f);
+  std::vector<Collider*> colliders;
+  for (int i = 0; i < 150; ++i) {
+    const std::string name = "C" + std::to_string(i);
+    // Every fifth sits on a half-unit lattice, so boxes of size 1 meet face to face.
+    const Vector3 at = i % 5 == 0
+                           ? Vector3(0.5f * static_cast<float>(i % 7), 0.0f, 0.0f)
+                           : Vector3(along(random), along(random), i % 11 == 0 ? 500.0f : along(random));
+    Collider* c = nullptr;
+    switch (i % 3) {
+      case 0: c = &scene.Box(name, at, Vector3::one, true); break;
+      case 1: c = &scene.Sphere(name, at, 0.3f + 0.1f * static_cast<float>(i % 4), true); break;
+      default:
+        c = &scene.Capsule(name, at);
+        c->isTrigger = true;
+        break;
+    }
+    if (i % 3 == 1 || i % 9 == 2) c->gameObject().AddComponent<Rigidbody>().isKinematic = true;
+    c->gameObject().AddComponent<PhysicsListener>(&j);
+    colliders.push_back(c);
+  }
+  scene.FixedSteps();
+  std::set<std::string> expected;
+  for (std::size_t a = 0; a < colliders.size(); ++a)
+    for (std::size_t b = a + 1; b < colliders.size(); ++b) {
+      if (!colliders[a]->attachedRigidbody() && !colliders[b]->attachedRigidbody()) continue;
+      if (!detail::Penetrate(colliders[a]->WorldShape(), colliders[b]->WorldShape())) continue;
+      expected.insert(colliders[a]->name() + ".TriggerEnter " + colliders[b]->name());
+      expected.insert(colliders[b]->name() + ".TriggerEnter " + colliders[a]->name());
+    }
+  EXPECT_GT(expected.size(), 20u);
+  EXPECT_EQ(std::set<std::string>(j.begin(), j.end()), expected);
+}
+
+}  // namespace
+}  // namespace engine::testing
