@@ -6,7 +6,9 @@
 
 #include "platform/runtime/log.h"
 #include "platform/scene/scene_manager.h"
+#include "scenes/effect_utilities_scene.h"
 #include "scenes/joystick_demo_scene.h"
+#include "scenes/particle_examples_scene.h"
 #include "scenes/particle_fountain_scene.h"
 #include "scenes/stroke_gesture_demo_scene.h"
 #include "scenes/touch_demo_menu_scene.h"
@@ -32,6 +34,8 @@ constexpr DemoScene kDemoScenes[] = {
     {StrokeGestureDemoSceneName, BuildStrokeGestureDemoScene},
     {JoystickDemoSceneName, BuildJoystickDemoScene},
     {ParticleFountainSceneName, BuildParticleFountainScene},
+    {ParticleExamplesSceneName, BuildParticleExamplesScene},
+    {EffectUtilitiesSceneName, BuildEffectUtilitiesScene},
 };
 
 }  // namespace
