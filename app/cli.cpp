@@ -269,6 +269,9 @@ Scenes (run --scene NAME):
   Showcase                the dog showcase: the models, their mode buttons and the orbit camera
   TouchDemoMenu, TouchPhysicsDemo, TouchManipulateDemo, TouchPairDemo, TouchLayerDemo,
   StrokeGestureDemo, JoystickDemo    the touch-input demonstrations
+  FootstepWalkerDemo, RigidbodyWalkerDemo, AnimatedCharacterDemo
+                          the stock-script demonstrations
+  ParticleFountain        the particle engine's fountain
 
 Input script: one command a line; '#' at the start of a word starts a comment, to the end of the
 line; blank lines are ignored; '-' reads the script from standard input.

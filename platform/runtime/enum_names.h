@@ -109,17 +109,18 @@ constexpr std::optional<E> EnumFromName(std::string_view name) {
 
 }  // namespace engine
 
-#define ENGINE_ENUM(Name, ...)                                                                    \
-  enum class Name { __VA_ARGS__ };                                                                \
-  static_assert(::engine::detail::ValidEnumNameList(#__VA_ARGS__),                                \
-                "ENGINE_ENUM members must be plain names without explicit values");               \
-  inline constexpr std::size_t k##Name##Count = ::engine::detail::CountEnumNames(#__VA_ARGS__);   \
-  inline constexpr std::array<std::string_view, k##Name##Count> k##Name##Names =                  \
-      ::engine::detail::SplitEnumNames<k##Name##Count>(#__VA_ARGS__);                             \
-  [[nodiscard]] constexpr std::string_view NameOf(Name value) {                                   \
-    return ::engine::detail::EnumName(k##Name##Names, static_cast<long long>(value), #Name);      \
-  }                                                                                               \
-  [[nodiscard]] constexpr const std::array<std::string_view, k##Name##Count>& EnumNamesOf(Name) { \
-    return k##Name##Names;                                                                        \
-  }                                                                                               \
+#define ENGINE_ENUM(Name, ...)                                                                           \
+  enum class Name { __VA_ARGS__ };                                                                       \
+  static_assert(::engine::detail::ValidEnumNameList(#__VA_ARGS__),                                       \
+                "ENGINE_ENUM members must be plain names without explicit values");                      \
+  inline constexpr std::size_t k##Name##Count = ::engine::detail::CountEnumNames(#__VA_ARGS__);          \
+  inline constexpr std::array<std::string_view, k##Name##Count> k##Name##Names =                         \
+      ::engine::detail::SplitEnumNames<k##Name##Count>(#__VA_ARGS__);                                    \
+  [[nodiscard, maybe_unused]] constexpr std::string_view NameOf(Name value) {                            \
+    return ::engine::detail::EnumName(k##Name##Names, static_cast<long long>(value), #Name);             \
+  }                                                                                                      \
+  [[nodiscard, maybe_unused]] constexpr const std::array<std::string_view, k##Name##Count>& EnumNamesOf( \
+      Name) {                                                                                            \
+    return k##Name##Names;                                                                               \
+  }                                                                                                      \
   static_assert(true, "")

@@ -1,5 +1,5 @@
 // Game scene: the cameras and the camera points. The main camera pans and zooms with the fingers;
-// the training camera follows the dog through the course's viewpoints.
+// the course's viewpoints wait for the training camera's follow.
 
 #include "game/common/pet_care_record.h"
 #include "platform/audio/audio_listener.h"
@@ -36,6 +36,8 @@ constexpr Viewpoint kCourseViewpoints[kViewpoints] = {
 };
 constexpr float kViewpointPitchDegrees = 15.0f;
 constexpr float kTrackingPitchDegrees = 50.0f;
+// The tracking camera starts inside the box its follow clamps it to while tracking.
+constexpr Vector3 kTrackingCameraStart = kWorldOrigin + Vector3{-40.0f, 13.27f, -45.0f};
 
 GameObject& CourseViewpoints() {
   GameObject& rig = Node("CourseViewpointRig", nullptr, kTrainingCourse);
@@ -80,9 +82,8 @@ void BuildCameras(game::MainGameController& c) {
       TaskCamera("TrainingCamera", kTrainingCourse + Vector3{0, 8, -12}, kViewpointPitchDegrees);
   training.AddComponent<tasks::ClampedSmoothFollow>().anchorRig = CourseViewpoints();
   c.trainingCamera = training.AddComponent<engine::Camera>();
-  c.trackingCamera =
-      TaskCamera("TrackingCamera", kSpecialArea + Vector3{0, 13.27f, -9}, kTrackingPitchDegrees)
-          .AddComponent<engine::Camera>();
+  c.trackingCamera = TaskCamera("TrackingCamera", kTrackingCameraStart, kTrackingPitchDegrees)
+                         .AddComponent<engine::Camera>();
 
   c.bathCameraPoint = Node("BathCameraPoint", nullptr, kBathArea + Vector3{0, 4, -6});
 

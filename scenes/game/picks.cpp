@@ -1,8 +1,8 @@
 // Game scene: what the task scene controller picks and switches. The controller sits on the main
 // camera. Each pet slot has a pick area around the place its pet stands (named after the slot,
 // tagged CollectibleTag like the pets themselves, so the task tick reads it as the pet); the bath
-// area and the second special area carry the group and walk picks. The dog's panels: a busy mark,
-// the pet panel, and the walk panel whose children the walk focus switches.
+// area carries the group pick, a sign in sight of the home view the walk pick. The dog's panels: a
+// busy mark, the pet panel, and the walk panel whose children the walk focus switches.
 
 #include <string>
 
@@ -25,6 +25,9 @@ namespace {
 constexpr Vector3 kPetAreaCenter{0, 0.5f, 0};
 constexpr Vector3 kPetAreaSize{1.2f, 1.0f, 1.6f};
 constexpr Vector3 kSpecialPickSize{3, 1, 3};
+// The walk's sign stands behind the row of slots, in sight of the home view (its area, where the
+// walk goes, is behind the home view's camera).
+constexpr Vector3 kWalkSign = kWorldOrigin + Vector3{-12, 0, 8};
 constexpr int kWalkPanelChildren = 6;
 
 GameObject& PickArea(std::string name, std::string_view tag, const Vector3& at, const Vector3& center,
@@ -53,7 +56,7 @@ void BuildTaskPicks(game::MainGameController& c) {
   PickArea(std::string(tasks::GroupPickName), tasks::SelectedPetKey, kBathArea, {0, 0.5f, 0}, kSpecialPickSize)
       .transform()
       .SetParent(&picks.transform(), true);
-  PickArea(std::string(tasks::WalkPickName), tasks::SelectedPetKey, kSpecialArea, {0, 0.5f, 0}, kSpecialPickSize)
+  PickArea(std::string(tasks::WalkPickName), tasks::SelectedPetKey, kWalkSign, {0, 0.5f, 0}, kSpecialPickSize)
       .transform()
       .SetParent(&picks.transform(), true);
 

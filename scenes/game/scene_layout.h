@@ -16,12 +16,11 @@ inline constexpr Vector3 kWorldOrigin{263.5f, 0.0f, 171.75f};
   return kWorldOrigin + Vector3{static_cast<float>(slot - 4) * 6.0f, 0.0f, 0.0f};
 }
 
-// The bathing area, the second special area (the tracking task's, in front of the tracking
-// camera's box) and the home view's camera point. The home view looks at the first slots (0 and
-// 1), where the first pets live, from low enough that they stand above the care items bar and can
-// be tapped at once.
+// The bathing area, the second special area (the tracking task's and the walk's) and the home view's camera
+// point. The home view looks at the first slots (0 and 1), where the first pets live, from low enough that
+// they stand above the care items bar and can be tapped at once.
 inline constexpr Vector3 kBathArea = kWorldOrigin + Vector3{40.0f, 0.0f, 0.0f};
-inline constexpr Vector3 kSpecialArea = kWorldOrigin + Vector3{-40.0f, 0.0f, -36.0f};
+inline constexpr Vector3 kSpecialArea = kWorldOrigin + Vector3{-40.0f, 0.0f, 0.0f};
 inline constexpr Vector3 kHomeView = kWorldOrigin + Vector3{-21.0f, 3.5f, -12.0f};
 // The training course's roots (course, waypoints, hurdles) and the task camera's viewpoints.
 inline constexpr Vector3 kTrainingCourse = kWorldOrigin + Vector3{0.0f, 0.0f, 30.0f};

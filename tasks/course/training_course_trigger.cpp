@@ -51,16 +51,10 @@ bool IsCommandTag(std::string_view tag) {
   return false;
 }
 
-engine::GameObject& Named(std::string_view name) {
-  const engine::Ref<engine::GameObject> object = engine::GameObject::Find(name);
-  if (!object) throw engine::MissingReferenceError(std::string(name));
-  return *object;
-}
-
 }  // namespace
 
 PetRouteMoverAlt& CourseMover() {
-  return game::Require<PetRouteMoverAlt>(Named(CourseParentName), "PetRouteMoverAlt");
+  return game::Require<PetRouteMoverAlt>(game::FindRequired(CourseParentName), "PetRouteMoverAlt");
 }
 
 void TrainingCourseTrigger::ResetStatics() {
@@ -101,11 +95,11 @@ void TrainingCourseTrigger::LeaveCheckpoint() {
   ClampedSmoothFollow::viewA = true;
   ClampedSmoothFollow::viewB = false;
   engine::Debug::Log(std::to_string(step));
-  ChildOf(ChildOf(Named(CourseParentName), lastHurdle), kPassedPartChild).SetActive(false);
-  const auto& spawner = game::Require<TrainingHurdleSpawner>(Named(HurdleSpawnerName), "TrainingHurdleSpawner");
+  game::Child(game::Child(game::FindRequired(CourseParentName), lastHurdle), kPassedPartChild).SetActive(false);
+  const auto& spawner = game::Require<TrainingHurdleSpawner>(game::FindRequired(HurdleSpawnerName), "TrainingHurdleSpawner");
   markers[step - 1] = engine::Object::Instantiate(markerPrefab, spawner.spawnPoints[step - 1]->transform().position(),
                                                   engine::Quaternion::LookRotation(engine::Vector3::up));
-  game::AudioOf(Named(CheckpointSoundName)).Play();
+  game::AudioOf(game::FindRequired(CheckpointSoundName)).Play();
 }
 
 void TrainingCourseTrigger::LeaveCommandTrigger(const engine::GameObject& trigger) {
@@ -118,9 +112,9 @@ void TrainingCourseTrigger::LeaveCommandTrigger(const engine::GameObject& trigge
 void TrainingCourseTrigger::LeaveFinish() {
   const int steps = PetRouteMoverAlt::stepCount;
   if (steps == kCourseSteps) {
-    engine::GameObject& dog = ChildOf(Named(PetHolderName), 0);
-    game::Require<TaskFlag>(ChildOf(ChildOf(dog, kExtrasChild), kFlagChild), "TaskFlag").raised = false;
-    ChildOf(Named(FinishLineName), kFinishShownChild).SetActive(true);
+    engine::GameObject& dog = game::Child(game::FindRequired(PetHolderName), 0);
+    game::Require<TaskFlag>(game::Child(game::Child(dog, kExtrasChild), kFlagChild), "TaskFlag").raised = false;
+    game::Child(game::FindRequired(FinishLineName), kFinishShownChild).SetActive(true);
     ClampedSmoothFollow::viewA = false;
     ClampedSmoothFollow::viewC = true;
     if (!adShown) {

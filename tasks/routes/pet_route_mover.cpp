@@ -98,9 +98,7 @@ void PetRouteMover::Update() {
 
 int PetRouteMover::StepAlongRoute(int index) {
   if (waypointIndex != index) return index;
-  const engine::Ref<engine::GameObject> holder = engine::GameObject::Find(PetHolderName);
-  if (!holder) throw engine::MissingReferenceError(std::string(PetHolderName));
-  pet = holder->transform().GetChild(0);
+  pet = game::FindRequired(PetHolderName).transform().GetChild(0);
   petName = pet->gameObject().name;
   const engine::Ref<engine::GameObject> target = waypoints[index - 1];
   if (!target || !pet) {
@@ -160,7 +158,7 @@ void PetRouteMover::FadeIndicators(int command) {
   const auto& fades = kIndicatorFades[static_cast<std::size_t>(command - 1)];
   for (int child = 1; child <= 3; ++child) {
     const IndicatorFade& fade = fades[static_cast<std::size_t>(child - 1)];
-    game::ImageOf(ChildOf(*commandIndicators, child))
+    game::ImageOf(game::Child(*commandIndicators, child))
         .CrossFadeColor(fade.white ? kIndicatorWhite : kIndicatorBlue, fade.seconds, false, true);
   }
 }
@@ -174,17 +172,16 @@ void PetRouteMover::EndRoute() {
   ClampedSmoothFollow::viewA = false;
   ClampedSmoothFollow::viewB = false;
   ClampedSmoothFollow::viewC = true;
-  const engine::Ref<engine::GameObject> lookTarget = engine::GameObject::Find(FinishLookTargetName);
-  if (!lookTarget) throw engine::MissingReferenceError(std::string(FinishLookTargetName));
-  engine::GameObject& props = ChildOf(pet->gameObject(), kFinishPropsChild);
+  const engine::GameObject& lookTarget = game::FindRequired(FinishLookTargetName);
+  engine::GameObject& props = game::Child(pet->gameObject(), kFinishPropsChild);
   props.SetActive(true);
-  engine::GameObject& cheer = ChildOf(props, 0);
+  engine::GameObject& cheer = game::Child(props, 0);
   cheer.SetActive(true);
   game::AnimatorOf(cheer).SetBool(TaskBoolA, true);
-  cheer.transform().LookAt(lookTarget->transform());
-  engine::GameObject& second = ChildOf(props, 1);
+  cheer.transform().LookAt(lookTarget.transform());
+  engine::GameObject& second = game::Child(props, 1);
   second.SetActive(true);
-  second.transform().LookAt(lookTarget->transform());
+  second.transform().LookAt(lookTarget.transform());
   ControllerOn(mainController).taskDonePanel->SetActive(true);
   Invoke(ShowResultMethodName, kResultDelaySeconds);
 }
@@ -219,9 +216,7 @@ void PetRouteMover::CloseResult() {
   game::AnimatorOf(*resultPanel).SetBool(TaskBoolB, false);
   resultPanel->SetActive(false);
   commandIndicators->SetActive(false);
-  const engine::Ref<engine::GameObject> controller = engine::GameObject::Find(MainControllerObjectName);
-  if (!controller) throw engine::MissingReferenceError(std::string(MainControllerObjectName));
-  ChildOf(*controller, 0).SetActive(false);
+  game::Child(game::FindRequired(MainControllerObjectName), 0).SetActive(false);
   waypointIndex = 0;
   routeEndArmed = true;
 }

@@ -48,16 +48,14 @@ engine::Coroutine PetRouteMoverAlt::BeginRoute() {
   co_await engine::WaitForSeconds{kExtrasDelaySeconds};
   courseExtras->SetActive(true);
   ColliderOf(*pet).set_enabled(false);
-  ChildOf(*pet, kExtrasChild).SetActive(true);
+  game::Child(*pet, kExtrasChild).SetActive(true);
   engine::Object::Destroy(engine::Ref<engine::Object>(&game::Require<engine::Rigidbody>(*pet, "Rigidbody")));
-  const engine::Ref<engine::GameObject> shared = engine::GameObject::Find(SharedPanelName);
-  if (!shared) throw engine::MissingReferenceError(std::string(SharedPanelName));
-  game::AnimatorOf(*shared).SetBool(SharedPanelName, true);
+  game::SetAnimatorBool(game::FindRequired(SharedPanelName), SharedPanelName, true);
 }
 
 void PetRouteMoverAlt::Update() {
   if (PlayerPrefs::GetInt(game::TrainingModeKey) == 1) {
-    pet = ChildOf(*petHolder, 0);
+    pet = game::Child(*petHolder, 0);
     petName = pet->name;
     StepCountdown(countdown, countdownText, ControllerOn(mainController), CountdownGoTextAlt);
   }

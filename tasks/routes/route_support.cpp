@@ -21,12 +21,6 @@ game::MainGameController& ControllerOn(const engine::Ref<engine::GameObject>& ob
   return game::Require<game::MainGameController>(*object, "MainGameController");
 }
 
-game::MainGameController& SceneController() {
-  engine::Ref<engine::GameObject> object = engine::GameObject::Find(MainControllerObjectName);
-  if (!object) throw engine::MissingReferenceError(std::string(MainControllerObjectName));
-  return ControllerOn(object);
-}
-
 void StepCountdown(float& countdown, std::string& countdownText, game::MainGameController& controller,
                    std::string_view goText) {
   engine::Text& label = *controller.taskTimerText;
@@ -49,8 +43,8 @@ void PlayOnce(bool& armed, engine::Animator& animator, const std::string& petNam
 
 void ShowResultPanel(engine::GameObject& resultPanel, std::string_view countText, std::string_view linePrefix,
                      int count) {
-  game::TextOf(ChildOf(resultPanel, 0)).text = std::string(countText);
-  game::TextOf(ChildOf(resultPanel, 1)).text =
+  game::TextOf(game::Child(resultPanel, 0)).text = std::string(countText);
+  game::TextOf(game::Child(resultPanel, 1)).text =
       std::string(linePrefix) + std::to_string(count) + std::string(ResultLineSuffix);
   resultPanel.SetActive(true);
   game::AnimatorOf(resultPanel).SetBool(TaskBoolB, true);
@@ -61,10 +55,6 @@ void DecreaseSelectedEnergy(const game::MainGameController& controller) {
   fill.set_fillAmount(fill.fillAmount() - kEnergyStep);
   const int selected = engine::PlayerPrefs::GetInt(game::SelectedPetKey);
   engine::PlayerPrefs::SetFloat(game::PetKey(game::EnergyKeyPrefix, selected), fill.fillAmount());
-}
-
-engine::GameObject& ChildOf(const engine::GameObject& object, int index) {
-  return object.transform().GetChild(index).gameObject();
 }
 
 }  // namespace tasks

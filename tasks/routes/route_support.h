@@ -14,7 +14,6 @@ namespace tasks {
 
 // The controller on `object` (a missing one ends the caller's message).
 [[nodiscard]] game::MainGameController& ControllerOn(const engine::Ref<engine::GameObject>& object);
-[[nodiscard]] game::MainGameController& SceneController();
 
 // One frame of a start countdown. While above 1 s it runs down and shows its whole seconds; below
 // 1.5 s the label shows `goText`; at or below 1 s the label hides (a countdown landing exactly on
@@ -34,8 +33,5 @@ void ShowResultPanel(engine::GameObject& resultPanel, std::string_view countText
 
 // Lowers the selected dog's energy fill by 0.25 (clamped by the image) and saves it.
 void DecreaseSelectedEnergy(const game::MainGameController& controller);
-
-// Child `index` of `object`'s transform (checked).
-[[nodiscard]] engine::GameObject& ChildOf(const engine::GameObject& object, int index);
 
 }  // namespace tasks

@@ -46,7 +46,7 @@ void SetBoolOn(const engine::Ref<engine::GameObject>& object, std::string_view n
 }
 
 void SetHintText(const MainGameController& c, std::string_view text) {
-  game::TextOf(ChildOf(*c.hintPointer, 0)).text = std::string(text);
+  game::TextOf(game::Child(*c.hintPointer, 0)).text = std::string(text);
 }
 
 // Slot i's pick names: its area and its collectible.
@@ -118,7 +118,7 @@ void TaskSceneController::PickPet(int slot) {
   if (GetInt(game::PetKey(game::CollectibleFoundKeyPrefix, slot)) == 1) {
     Invoke(DelayedCallName, kFollowUpSeconds);
     const engine::GameObject& set = *c.petSlots[slot];
-    for (int spot : kSpotChildren) game::Require<engine::Collider>(ChildOf(set, spot), "Collider").set_enabled(true);
+    for (int spot : kSpotChildren) game::Require<engine::Collider>(game::Child(set, spot), "Collider").set_enabled(true);
   } else {
     game::SetNamedSwitch(SharedPanelName, SharedPanelName, true);
   }
@@ -162,8 +162,8 @@ void TaskSceneController::FocusWalk() {
   c.experienceBar->SetActive(true);
   c.coinsText->SetActive(true);
   GameFlags::focusOpen = true;
-  for (int child : kWalkPanelHidden) ChildOf(*c.walkPanel, child).SetActive(false);
-  for (int child : kWalkPanelShown) ChildOf(*c.walkPanel, child).SetActive(true);
+  for (int child : kWalkPanelHidden) game::Child(*c.walkPanel, child).SetActive(false);
+  for (int child : kWalkPanelShown) game::Child(*c.walkPanel, child).SetActive(true);
   Invoke(FocusCallName, kFollowUpSeconds);
 }
 
@@ -177,7 +177,7 @@ void TaskSceneController::ShowPetPanels() {
   c.energyBar->SetActive(true);
   c.tasksBar->SetActive(true);
   taskPanel->SetActive(true);
-  ChildOf(game::FindRequired(game::SharedObjectNameA), 1).SetActive(false);
+  game::Child(game::FindRequired(game::SharedObjectNameA), 1).SetActive(false);
   const int selected = GetInt(SelectedPetKey);
   game::TextOf(game::FindRequired(game::PetNameLabelName)).text =
       PlayerPrefs::GetString(game::PetKey(game::PetNameKeyPrefix, selected));
@@ -193,15 +193,15 @@ void TaskSceneController::ClosePetPanels() {
   taskPanel->SetActive(false);
   game::SetNamedSwitch(SharedPanelName, SharedPanelName, true);
   if (GameFlags::focusOpen) {
-    ChildOf(*sidePanel, kSideMain).SetActive(false);
-    ChildOf(*sidePanel, kSideFocus).SetActive(true);
+    game::Child(*sidePanel, kSideMain).SetActive(false);
+    game::Child(*sidePanel, kSideFocus).SetActive(true);
     game::SetNamedSwitch(game::SharedObjectNameB, game::PanelBoolA, true);
     SetBoolOn(sidePanel, game::PanelBoolC, true);
     c.mainHudGroup->SetActive(true);
   } else {
     SetBoolOn(sidePanel, game::PanelBoolC, false);
-    ChildOf(*sidePanel, kSideMain).SetActive(true);
-    ChildOf(*sidePanel, kSideFocus).SetActive(false);
+    game::Child(*sidePanel, kSideMain).SetActive(true);
+    game::Child(*sidePanel, kSideFocus).SetActive(false);
     game::Require<engine::CanvasGroup>(*c.mainHudGroup, "CanvasGroup").set_alpha(0.0f);
   }
 }

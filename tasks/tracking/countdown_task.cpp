@@ -147,9 +147,7 @@ const engine::MethodTable& WaypointFollower::Table() {
 // --- ChildFollower
 
 void ChildFollower::Update() {
-  const engine::Ref<engine::GameObject> holder = engine::GameObject::Find(PetHolderName);
-  if (!holder) throw engine::MissingReferenceError(std::string(PetHolderName));
-  target = holder->transform().GetChild(0);
+  target = game::FindRequired(PetHolderName).transform().GetChild(0);
   engine::Transform& self = transform();
   if (!offsetTaken_) {
     offset = self.position() - target->position();

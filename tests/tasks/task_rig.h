@@ -120,7 +120,7 @@ class TaskRig : public ::testing::Test {
   }
   static std::string TextOf(const GameObject& object) { return object.GetComponent<engine::Text>()->text; }
   static engine::Animator& AnimatorOf(const GameObject& object) { return *object.GetComponent<engine::Animator>(); }
-  // Cross-fades to `state` recorded so far (the animator keeps the last one only: count changes).
+  // The controller's energy fill.
   float Fill() const { return c->energyFill->GetComponent<engine::Image>()->fillAmount(); }
 
   engine::testing::HeadlessWorld world;

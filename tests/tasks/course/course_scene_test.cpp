@@ -56,6 +56,12 @@ TEST_F(CourseSceneTest, WithTheCommandsGivenTheDogTakesEveryHurdleAndTheCourseEn
   const GameObject& result = c->gameUi->transform().Find(game::RouteResultObjectName)->gameObject();
   EXPECT_EQ(ChildOf(result, 0).GetComponent<engine::Text>()->text, "10" + std::string(ResultCountSuffix));
   EXPECT_TRUE(ClampedSmoothFollow::viewC);
+  // The follow camera settles on the route end's viewpoint.
+  RunFor(1.0);
+  const auto& follow = *c->trainingCamera->gameObject().GetComponent<ClampedSmoothFollow>();
+  const engine::Transform& viewpoint =
+      follow.anchorRig->transform().GetChild(0).GetChild(ClampedSmoothFollow::kViewpointChildC);
+  EXPECT_LT(engine::Vector3::Distance(c->trainingCamera->transform().position(), viewpoint.position()), 0.01f);
 
   // The route mover reaches its end waypoint too; then the player ends the task and is paid.
   RunFor(5.0);
