@@ -247,7 +247,8 @@ Options of run:
                   AnimatedCharacterDemo play with a drag stick at 150 150 and a jump
                   button at 874 150; the stock-utility demonstrations are RouteTrackerDemo,
                   WaterDemo and RollingBallDemo; ParticleFountain: the particle engine's fountain;
-                  ParticlePicture: a picture of particles stirred by turbulence
+                  ParticlePicture: a picture of particles stirred by turbulence;
+                  ParticleExamples and EffectUtilities: its example scripts
   --seconds S     simulated seconds to run, 0 < S <= {maxs} (a year); with --script, the
                   run's length (default: until the game quits, or the script's time is used up)
   --fps N         simulated frames per second, {min}..{max} (default {fps})

@@ -6,7 +6,9 @@
 
 #include "platform/runtime/log.h"
 #include "platform/scene/scene_manager.h"
+#include "scenes/effect_utilities_scene.h"
 #include "scenes/joystick_demo_scene.h"
+#include "scenes/particle_examples_scene.h"
 #include "scenes/particle_fountain_scene.h"
 #include "scenes/particle_state_scene.h"
 #include "scenes/stroke_gesture_demo_scene.h"
@@ -34,6 +36,8 @@ constexpr DemoScene kDemoScenes[] = {
     {JoystickDemoSceneName, BuildJoystickDemoScene},
     {ParticleFountainSceneName, BuildParticleFountainScene},
     {ParticleStateSceneName, BuildParticleStateScene},
+    {ParticleExamplesSceneName, BuildParticleExamplesScene},
+    {EffectUtilitiesSceneName, BuildEffectUtilitiesScene},
 };
 
 }  // namespace
