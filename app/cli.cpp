@@ -146,8 +146,7 @@ ParseResult ParseRun(const std::vector<std::string>& args) {
       continue;
     }
     const bool known = *name == "--scene" || *name == "--seconds" || *name == "--fps" || *name == "--prefs" ||
-                       *name == "--script" || *name == "--seed" || *name == "--clock" ||
-                       *name == "--workers";
+                       *name == "--script" || *name == "--seed" || *name == "--clock" || *name == "--workers";
     if (!known) {
       reader.Unknown();
       break;

@@ -107,8 +107,9 @@ int RunGame(const RunOptions& options) {
   // A script alone runs for its own length.
   const double runSeconds = options.seconds ? *options.seconds : ScriptSeconds(commands);
   if (FramesFor(runSeconds, options.fps) > kMaxFrames) {
-    Fail(fmt::format("a run of {} s at {} frames per second takes more than {} frames; lower --fps or the time",
-                     runSeconds, options.fps, kMaxFrames));
+    Fail(fmt::format(
+        "a run of {} s at {} frames per second takes more than {} frames; lower --fps or the time",
+        runSeconds, options.fps, kMaxFrames));
     return kExitUsage;
   }
 

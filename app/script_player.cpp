@@ -35,7 +35,6 @@ bool ScriptPlayer::Finished() const {
   return next_ >= commands_.size() && !gesture_ && lastNow_ + kTimeSlack >= clock_;
 }
 
-
 bool ScriptPlayer::StepGesture(double now) {
   Gesture& g = *gesture_;
   if (!g.isDrag || g.atEnd) {

@@ -99,8 +99,9 @@ void BM_GameSceneFreePlayNinePets(benchmark::State& state) {
   }
   world.RunUntil(3.0);  // the owned pets are back and the loading overlay is gone
   for (auto _ : state) world.Step(testing::kFrame);
-  state.counters["us_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["us_per_frame"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_GameSceneFreePlayNinePets);
 

@@ -193,7 +193,8 @@ void BM_PassWithManipulators(benchmark::State& state) {
     m.strength = 1;
     m.size = 2;
     m.transformSnapshot.hasTransform = true;
-    m.transformSnapshot.position = {static_cast<float>(k % 4) - 1.5f, 1.0f + static_cast<float>(k / 4) * 0.5f, 0};
+    m.transformSnapshot.position = {static_cast<float>(k % 4) - 1.5f, 1.0f + static_cast<float>(k / 4) * 0.5f,
+                                    0};
     manipulators->push_back(m);
   }
   item->manipulators = manipulators;

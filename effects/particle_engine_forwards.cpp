@@ -42,15 +42,17 @@ void Api::AddState(System& system, std::shared_ptr<PointCloudSource> state) {
   System::AddState(system, std::move(state));
 }
 
-void Api::LerpToState(System& system, int index, float t) { System::SetParticlePositions(system, index, 0, t); }
+void Api::LerpToState(System& system, int index, float t) {
+  System::SetParticlePositions(system, index, 0, t);
+}
 void Api::LerpToStatePositions(System& system, int index, float t) {
   System::SetParticlePositions(system, index, 1, t);
 }
 void Api::LerpToStateColors(System& system, int index, float t) {
   System::SetParticlePositions(system, index, 2, t);
 }
-void Api::AddTextureState(System& system, const engine::AssetRef<engine::Texture2D>& texture, const std::string& name,
-                          float scale, engine::Vector3 offset) {
+void Api::AddTextureState(System& system, const engine::AssetRef<engine::Texture2D>& texture,
+                          const std::string& name, float scale, engine::Vector3 offset) {
   auto state = std::make_shared<PointCloudSource>();
   state->ConstructFromTexture(texture, name, nullptr, scale, offset);
   system.WaitIdle();

@@ -24,12 +24,13 @@ std::shared_ptr<T> At(const std::vector<std::shared_ptr<T>>& list, int index) {
 }  // namespace
 
 std::shared_ptr<ParticleManipulator> Api::CreateManipulator(ManipulatorKind kind, int layerMask,
-                                                            engine::Transform& transform, float size, float strength) {
+                                                            engine::Transform& transform, float size,
+                                                            float strength) {
   return effects::CreateManipulator(kind, layerMask, transform, nullptr, size, strength);
 }
 std::shared_ptr<ParticleManipulator> Api::CreateManipulator(ManipulatorKind kind, int layerMask,
-                                                            engine::Transform& transform, System& system, float size,
-                                                            float strength) {
+                                                            engine::Transform& transform, System& system,
+                                                            float size, float strength) {
   return effects::CreateManipulator(kind, layerMask, transform, &system, size, strength);
 }
 std::shared_ptr<ParticleManipulator> Api::CreateManipulator(engine::Transform& transform) {

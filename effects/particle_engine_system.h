@@ -28,6 +28,7 @@
 #include "effects/particle_settings.h"
 #include "effects/point_cloud_source.h"
 #include "platform/math/quaternion.h"
+#include "platform/math/random.h"
 #include "platform/object/component.h"
 #include "platform/object/game_object.h"
 #include "platform/particles/particle_system.h"
@@ -35,7 +36,6 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
-#include "platform/math/random.h"
 #include "platform/workers/serial_queue.h"
 
 namespace effects {
@@ -177,7 +177,8 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
   // Blends toward a state: mode 0 positions and colours, 1 positions, 2 colours
   // (sources/point_cloud_factory.cpp).
   static void SetParticlePositions(ParticleEngineSystem& system, int stateIndex, int mode, float t);
-  static void SetPositionsFromState(ParticleEngineSystem& system, const PointCloudSource& state, int mode, float t);
+  static void SetPositionsFromState(ParticleEngineSystem& system, const PointCloudSource& state, int mode,
+                                    float t);
   static void SetColorsFromState(ParticleEngineSystem& system, int stateIndex);
   static void SetColor(ParticleEngineSystem& system, engine::Color color);
   void RemoveState(int index);

@@ -16,9 +16,11 @@ void CopyLists(const ParticleEngineSystem& from, ParticleEngineSystem& to) {
   for (const auto& state : from.states) to.states.push_back(std::make_shared<PointCloudSource>(*state));
   to.sourceTransform = from.sourceTransform;
   to.collisionPlanes.clear();
-  for (const auto& p : from.collisionPlanes) to.collisionPlanes.push_back(std::make_shared<ParticleCollisionPlane>(p->Clone()));
+  for (const auto& p : from.collisionPlanes)
+    to.collisionPlanes.push_back(std::make_shared<ParticleCollisionPlane>(p->Clone()));
   to.manipulators.clear();
-  for (const auto& m : from.manipulators) to.manipulators.push_back(std::make_shared<ParticleManipulator>(m->Clone()));
+  for (const auto& m : from.manipulators)
+    to.manipulators.push_back(std::make_shared<ParticleManipulator>(m->Clone()));
   to.events.clear();
   for (const auto& e : from.events) to.events.push_back(std::make_shared<ParticleEvent>(e->Clone()));
   if (!to.events.empty()) InstallEventSink(to);

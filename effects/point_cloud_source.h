@@ -7,14 +7,13 @@
 // A state is built on the main thread and read by passes of its system; it is only rebuilt while
 // its system is idle (AddState and the preparation wait for that first).
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/math/color.h"
 #include "platform/math/vector.h"
 #include "platform/object/transform.h"
-#include <memory>
-
 #include "platform/render/asset_ref.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
@@ -42,9 +41,9 @@ class PointCloudSource {
   void ConstructFromTexture(const engine::AssetRef<engine::Texture2D>& texture, const std::string& name,
                             engine::Ref<engine::Transform> transform, float scale, engine::Vector3 offset);
   void ApplyDepth();
-  void SampleTexture(const engine::AssetRef<engine::Mesh>& mesh, const engine::AssetRef<engine::Texture2D>& texture,
-                     const std::string& name, engine::Ref<engine::Transform> transform, float scale,
-                     engine::Vector3 offset);
+  void SampleTexture(const engine::AssetRef<engine::Mesh>& mesh,
+                     const engine::AssetRef<engine::Texture2D>& texture, const std::string& name,
+                     engine::Ref<engine::Transform> transform, float scale, engine::Vector3 offset);
   void ConstructFromMesh(const engine::AssetRef<engine::Mesh>& mesh, const std::string& name,
                          engine::Ref<engine::Transform> transform, float scale, engine::Vector3 offset);
   // The same settings, not built: it builds itself when first used.

@@ -89,7 +89,8 @@ void BuildEffectUtilitiesScene() {
   GameObject& playerView = Node("PlayerView", nullptr, {0.0f, 0.0f, -10.0f});
   playerView.tag = std::string(effects::PlayerTag);
   playerView.AddComponent<engine::Camera>().set_enabled(false);
-  for (int side : {1, 2}) Node(fmt::format("Corner{}", side)).AddComponent<effects::ScreenEdgePlacer>().side = side;
+  for (int side : {1, 2})
+    Node(fmt::format("Corner{}", side)).AddComponent<effects::ScreenEdgePlacer>().side = side;
 
   GameObject& floor = Cube("Floor", {0.0f, -0.5f, 0.0f}, 1.0f, engine::Color::gray);
   floor.transform().set_localScale({20.0f, 1.0f, 20.0f});
@@ -112,7 +113,8 @@ void BuildEffectUtilitiesScene() {
   rain.spawnCount = 5;
   rain.duration = 2.0f;
 
-  Cube("Tumbler", {-4.0f, 1.0f, 3.0f}, 1.0f, engine::Color::cyan).AddComponent<effects::RandomRotationRepeater>();
+  Cube("Tumbler", {-4.0f, 1.0f, 3.0f}, 1.0f, engine::Color::cyan)
+      .AddComponent<effects::RandomRotationRepeater>();
   Cube("Wheel", {4.0f, 1.0f, 3.0f}, 1.0f, engine::Color::blue).AddComponent<effects::FixedAxisRotator>();
   GameObject& banner = Node("Banner", nullptr, {0.0f, 3.0f, 0.0f});
   Node("BannerText", &banner);

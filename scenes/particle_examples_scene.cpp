@@ -19,8 +19,8 @@
 namespace scenes {
 namespace {
 
-using engine::Vector3;
 using effects::ParticleEngineSystem;
+using engine::Vector3;
 
 constexpr float kReportInterval = 1.0f;  // seconds between two report lines
 
@@ -37,9 +37,10 @@ class ParticleExamplesReport final : public engine::Script {
     next_ += kReportInterval;
     std::string line = "Particle examples:";
     for (const auto& system : systems)
-      line += fmt::format(" {} {} particles ({}, {} emitted);", system->gameObject().name, system->particleCount,
-                          system->sourceMode == effects::ParticleSourceMode::Script ? "script" : "transform",
-                          system->scriptEmitIndex);
+      line +=
+          fmt::format(" {} {} particles ({}, {} emitted);", system->gameObject().name, system->particleCount,
+                      system->sourceMode == effects::ParticleSourceMode::Script ? "script" : "transform",
+                      system->scriptEmitIndex);
     engine::Debug::Log(line);
   }
 

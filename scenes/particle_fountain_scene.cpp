@@ -58,9 +58,10 @@ class FountainReport final : public engine::Script {
       gizmo->OnDrawGizmos();
       mark = engine::Gizmos::recorded().back().center;
     }
-    engine::Debug::Log(fmt::format("Fountain: {} of {} particles in the air, the highest at {:.1f}; {} sparks, "
-                                   "the last death at ({:.1f}, {:.1f}, {:.1f})",
-                                   drawn, shown->particleCount(), top, sparked, mark.x, mark.y, mark.z));
+    engine::Debug::Log(
+        fmt::format("Fountain: {} of {} particles in the air, the highest at {:.1f}; {} sparks, "
+                    "the last death at ({:.1f}, {:.1f}, {:.1f})",
+                    drawn, shown->particleCount(), top, sparked, mark.x, mark.y, mark.z));
   }
 
  private:
@@ -104,8 +105,8 @@ void BuildParticleFountainScene() {
   effects::ParticleEngineApi::AddCollisionPlane(system, Node("Ground").transform());
   GameObject& vortex = Node("Vortex");
   vortex.transform().set_position({0.0f, 5.0f, 0.0f});
-  effects::ParticleEngineApi::CreateManipulator(effects::ManipulatorKind::Vortex, -1, vortex.transform(), system,
-                                                2.5f, 3.0f);
+  effects::ParticleEngineApi::CreateManipulator(effects::ManipulatorKind::Vortex, -1, vortex.transform(),
+                                                system, 2.5f, 3.0f);
   auto redden = effects::ParticleEngineApi::CreateManipulator(effects::ManipulatorKind::SingleEffect, -1,
                                                               vortex.transform(), system, 2.5f, 1.0f);
   redden->mainEffect.kind = effects::ManipulatorEffectKind::Color;
@@ -114,7 +115,8 @@ void BuildParticleFountainScene() {
 
   GameObject& sparkObject = engine::Resources::Load(effects::SystemPrefabName).build();
   sparkObject.name = "Sparks";
-  sparkObject.GetComponent<engine::ParticleSystem>()->main.simulationSpace = engine::ParticleSimulationSpace::World;
+  sparkObject.GetComponent<engine::ParticleSystem>()->main.simulationSpace =
+      engine::ParticleSimulationSpace::World;
   auto& sparks = *sparkObject.GetComponent<effects::ParticleEngineSystem>();
   sparks.sourceMode = effects::ParticleSourceMode::Script;
   sparks.particleCount = 300;

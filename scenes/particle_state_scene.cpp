@@ -63,8 +63,8 @@ class PictureReport final : public engine::Script {
       ++drawn;
       farthest = std::max(farthest, distance);
     }
-    engine::Debug::Log(fmt::format("Picture: {} of {} pixels drawn, the farthest {:.2f} from its pixel", drawn,
-                                   state.pointCount(), farthest));
+    engine::Debug::Log(fmt::format("Picture: {} of {} pixels drawn, the farthest {:.2f} from its pixel",
+                                   drawn, state.pointCount(), farthest));
   }
 
  private:
@@ -81,7 +81,8 @@ void BuildParticleStateScene() {
 
   GameObject& picture = engine::Resources::Load(effects::SystemPrefabName).build();
   picture.name = "Picture";
-  picture.GetComponent<engine::ParticleSystem>()->main.simulationSpace = engine::ParticleSimulationSpace::World;
+  picture.GetComponent<engine::ParticleSystem>()->main.simulationSpace =
+      engine::ParticleSimulationSpace::World;
   auto& system = *picture.GetComponent<effects::ParticleEngineSystem>();
   effects::ParticleEngineApi::AddTextureState(system, PawPicture(), "Paw", kPixelSize, Vector3::zero);
   system.sourceMode = effects::ParticleSourceMode::State;

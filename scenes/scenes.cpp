@@ -9,10 +9,10 @@
 #include "scenes/game_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/menu_scene.h"
-#include "scenes/stock_demo_scenes.h"
 #include "scenes/showcase_scene.h"
-#include "tasks/scene/object_spawner.h"
+#include "scenes/stock_demo_scenes.h"
 #include "scenes/stock_utilities/stock_utility_scenes.h"
+#include "tasks/scene/object_spawner.h"
 
 namespace scenes {
 

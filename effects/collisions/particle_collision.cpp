@@ -11,14 +11,16 @@ namespace effects {
 using engine::Vector3;
 
 void ParticleCollisionPlane::UpdatePlane() {
-  if (const engine::Transform* t = transform.Get()) plane.SetNormalAndPosition(t->up(), t->position() + offset);
+  if (const engine::Transform* t = transform.Get())
+    plane.SetNormalAndPosition(t->up(), t->position() + offset);
 }
 
 namespace {
 
 // The bounce: the velocity reflected about the normal plus a random spread, times bounciness.
 Vector3 Bounce(ParticleEngineSystem& s, Vector3 v, Vector3 normal) {
-  const Vector3 n = normal + ParticleEngineSystem::RandomVector3(s.sourceRandom, s.bounceRandomMin, s.bounceRandomMax);
+  const Vector3 n =
+      normal + ParticleEngineSystem::RandomVector3(s.sourceRandom, s.bounceRandomMin, s.bounceRandomMax);
   return (v - n * (2.0f * Vector3::Dot(n, v))) * s.bounciness;
 }
 
@@ -34,8 +36,8 @@ void LoseLifetime(ParticleEngineSystem& s, std::size_t i) {
   a.marked[i] = 1;
 }
 
-void Raise(ParticleEngineSystem& s, std::size_t i, engine::Ref<engine::Transform> t, engine::Ref<engine::Collider> c,
-           engine::Ref<engine::Collider2D> c2, Vector3 before) {
+void Raise(ParticleEngineSystem& s, std::size_t i, engine::Ref<engine::Transform> t,
+           engine::Ref<engine::Collider> c, engine::Ref<engine::Collider2D> c2, Vector3 before) {
   if (s.events.empty()) return;
   SendEvent(s, s.events, s, ParticleEventCondition::Collision, static_cast<int>(i), t, c, c2, before);
 }
@@ -74,7 +76,8 @@ void ColliderCollisions(ParticleEngineSystem& s, std::size_t i) {
     a.velocity[i] = Bounce(s, a.velocity[i], hit.normal);
     LoseLifetime(s, i);
     engine::Ref<engine::Rigidbody> body = hit.rigidbody();
-    if (s.affectRigidbodies && body) body->AddForceAtPosition(a.velocity[i] * s.rigidbodyForce, a.position[i]);
+    if (s.affectRigidbodies && body)
+      body->AddForceAtPosition(a.velocity[i] * s.rigidbodyForce, a.position[i]);
     Raise(s, i, hit.transform(), hit.collider, {}, before);
   } else {
     const engine::RaycastHit2D hit =

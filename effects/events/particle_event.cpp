@@ -90,25 +90,28 @@ Vector3 BirthVelocity(const ParticleSettings& s, const ParticleArrays& a, std::s
   Vector3 w = s.applyInitialLocalVelocity ? a.initialLocalVelocity[i] : Vector3::zero;
   if (s.applyInitialVelocity) w += a.initialVelocity[i];
   if (s.applyVelocityOverLifetime && s.velocityOverLifetime)
-    w += s.velocityOverLifetime->Evaluate(s.lifetime > 0 ? engine::Mathf::Clamp01(a.life[i] / s.lifetime) : 0.0f);
+    w += s.velocityOverLifetime->Evaluate(s.lifetime > 0 ? engine::Mathf::Clamp01(a.life[i] / s.lifetime)
+                                                         : 0.0f);
   if (s.applyVelocityShape && s.velocityShape && s.particleCount > 0)
-    w = Vector3::Scale(w, s.velocityShape->Evaluate(static_cast<float>(i) / static_cast<float>(s.particleCount)));
+    w = Vector3::Scale(
+        w, s.velocityShape->Evaluate(static_cast<float>(i) / static_cast<float>(s.particleCount)));
   return w;
 }
 
 }  // namespace
 
-void SendEvent(ParticleEngineSystem& system, const ParticleEventList& events, const ParticleSettings& settings,
-               ParticleEventCondition condition, int index, engine::Ref<engine::Transform> transform,
-               engine::Ref<engine::Collider> collider, engine::Ref<engine::Collider2D> collider2D,
-               Vector3 vector) {
+void SendEvent(ParticleEngineSystem& system, const ParticleEventList& events,
+               const ParticleSettings& settings, ParticleEventCondition condition, int index,
+               engine::Ref<engine::Transform> transform, engine::Ref<engine::Collider> collider,
+               engine::Ref<engine::Collider2D> collider2D, Vector3 vector) {
   const ParticleArrays& a = system.particleArrays;
   const auto i = static_cast<std::size_t>(index);
   if (index < 0 || i >= a.position.size()) return;
   for (const std::shared_ptr<ParticleEvent>& ref : events) {
     const ParticleEvent& e = *ref;
     if (!e.enabled || e.condition != condition) continue;
-    if (condition == ParticleEventCondition::Collision && e.collisionThreshold > vector.sqrMagnitude()) return;
+    if (condition == ParticleEventCondition::Collision && e.collisionThreshold > vector.sqrMagnitude())
+      return;
     const Vector3 P = e.positionSource == 0   ? e.position
                       : e.positionSource == 1 ? a.position[i]
                       : e.positionSource == 2 ? a.targetPosition[i]
@@ -139,7 +142,8 @@ void SendEvent(ParticleEngineSystem& system, const ParticleEventList& events, co
 
 void SendParticleEvent(ParticleEngineSystem& system, ParticleEventCondition condition, int index) {
   const auto i = static_cast<std::size_t>(index);
-  const Vector3 v = i < system.particleArrays.velocity.size() ? system.particleArrays.velocity[i] : Vector3::zero;
+  const Vector3 v =
+      i < system.particleArrays.velocity.size() ? system.particleArrays.velocity[i] : Vector3::zero;
   SendEvent(system, system.events, system, condition, index, {}, {}, {}, v);
 }
 
@@ -157,9 +161,11 @@ void PrepareEvents(ParticleEngineSystem& s, CalculationWorkItem& item) {
   auto copies = std::make_shared<ParticleEventList>();
   for (const std::shared_ptr<ParticleEvent>& e : s.events) {
     e->PrepareFrame();
-    if (ParticleEngineSystem* target = e->resolvedTarget; target && e->action != ParticleEventAction::CallHandlers) {
-      const bool listed = std::any_of(target->eventSenders.begin(), target->eventSenders.end(),
-                                      [&](const engine::Ref<ParticleEngineSystem>& r) { return r.Get() == &s; });
+    if (ParticleEngineSystem* target = e->resolvedTarget;
+        target && e->action != ParticleEventAction::CallHandlers) {
+      const bool listed =
+          std::any_of(target->eventSenders.begin(), target->eventSenders.end(),
+                      [&](const engine::Ref<ParticleEngineSystem>& r) { return r.Get() == &s; });
       if (!listed) target->eventSenders.emplace_back(&s);
     }
     if (e->condition == ParticleEventCondition::Time) item.timerFired = e->CheckTimer();
@@ -167,9 +173,11 @@ void PrepareEvents(ParticleEngineSystem& s, CalculationWorkItem& item) {
   }
   // The pass delivers from these copies and its own settings snapshot, never from the live list.
   const CalculationWorkItem* settingsOwner = &item;
-  item.sendEvent = [copies, settingsOwner](ParticleEngineSystem& system, int index, ParticleEventCondition c) {
+  item.sendEvent = [copies, settingsOwner](ParticleEngineSystem& system, int index,
+                                           ParticleEventCondition c) {
     const auto i = static_cast<std::size_t>(index);
-    SendEvent(system, *copies, settingsOwner->settings, c, index, {}, {}, {}, system.particleArrays.velocity[i]);
+    SendEvent(system, *copies, settingsOwner->settings, c, index, {}, {}, {},
+              system.particleArrays.velocity[i]);
   };
 }
 

@@ -103,10 +103,10 @@ using ParticleEventList = std::vector<std::shared_ptr<ParticleEvent>>;
 
 // Delivers `condition` for particle `index` of `system` to every matching event of `events`:
 // `vector` is the particle's velocity as the caller sees it (for collisions, before the bounce).
-void SendEvent(ParticleEngineSystem& system, const ParticleEventList& events, const ParticleSettings& settings,
-               ParticleEventCondition condition, int index, engine::Ref<engine::Transform> transform,
-               engine::Ref<engine::Collider> collider, engine::Ref<engine::Collider2D> collider2D,
-               engine::Vector3 vector);
+void SendEvent(ParticleEngineSystem& system, const ParticleEventList& events,
+               const ParticleSettings& settings, ParticleEventCondition condition, int index,
+               engine::Ref<engine::Transform> transform, engine::Ref<engine::Collider> collider,
+               engine::Ref<engine::Collider2D> collider2D, engine::Vector3 vector);
 // The short form: the particle's current velocity, no references.
 void SendParticleEvent(ParticleEngineSystem& system, ParticleEventCondition condition, int index);
 // Gives the system its main-thread event delivery (script births, inbox births).

@@ -26,9 +26,10 @@ constexpr float kRow = 18.0f;  // height of one list row, pixels
 
 int EffectsDemoBrowser::CompareByName(std::string_view a, std::string_view b) {
   const auto lower = [](unsigned char c) { return std::tolower(c); };
-  const auto folded = std::lexicographical_compare_three_way(
-      a.begin(), a.end(), b.begin(), b.end(),
-      [&](char x, char y) { return lower(static_cast<unsigned char>(x)) <=> lower(static_cast<unsigned char>(y)); });
+  const auto folded =
+      std::lexicographical_compare_three_way(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) {
+        return lower(static_cast<unsigned char>(x)) <=> lower(static_cast<unsigned char>(y));
+      });
   if (folded != 0) return folded < 0 ? -1 : 1;
   return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
 }
@@ -48,14 +49,16 @@ int EffectsDemoBrowser::ButtonsOnPage() const {
 }
 
 void EffectsDemoBrowser::OnGUI() {
-  engine::Time::set_timeScale(GUI::VerticalSlider(Rect(185, 50, 20, 150), engine::Time::timeScale(), 2.0f, 0.0f));
+  engine::Time::set_timeScale(
+      GUI::VerticalSlider(Rect(185, 50, 20, 150), engine::Time::timeScale(), 2.0f, 0.0f));
   if (script_runtime::Length(effects) > perPage) PageButtons();
   showInfo = GUI::Toggle(Rect(185, 20, 75, 25), showInfo, ShowInfoToggleText);
   if (showInfo) GUI::Label(Rect(250, 20, 500, 500), infoText);
   const int buttons = ButtonsOnPage();
   for (int i = 0; i < buttons; ++i) {
     const int k = i + page * perPage;
-    const std::string label = script_runtime::RemoveAll(effects[static_cast<std::size_t>(k)].name, nameFragment);
+    const std::string label =
+        script_runtime::RemoveAll(effects[static_cast<std::size_t>(k)].name, nameFragment);
     if (GUI::Button(Rect(20, static_cast<float>(i) * kRow + kRow, 150, kRow), label)) Show(k);
   }
 }
@@ -85,10 +88,10 @@ void EffectsDemoBrowser::BuildInfoText(engine::ParticleSystem& system, int numbe
   const engine::Ref<engine::Renderer> renderer = system.GetComponent<engine::Renderer>();
   const int materials = renderer->sharedMaterials().Length();
   std::string text = script_runtime::Concat(
-      InfoTitleText, InfoNumberPrefix, number, InfoCountSeparator, script_runtime::Length(effects), LineSeparator,
-      InfoNamePrefix, system.gameObject().name, InfoNameSuffix, InfoChildCountPrefix, system.transform().childCount(),
-      LineSeparator, InfoMaterialCountPrefix, materials, LineSeparator, InfoShaderPrefix,
-      renderer->sharedMaterial()->shader->name);
+      InfoTitleText, InfoNumberPrefix, number, InfoCountSeparator, script_runtime::Length(effects),
+      LineSeparator, InfoNamePrefix, system.gameObject().name, InfoNameSuffix, InfoChildCountPrefix,
+      system.transform().childCount(), LineSeparator, InfoMaterialCountPrefix, materials, LineSeparator,
+      InfoShaderPrefix, renderer->sharedMaterial()->shader->name);
   if (materials > 1) text += InfoSeveralMaterialsNote;
   text += InfoTextEnd;
   infoText = script_runtime::RemoveAll(std::move(text), InfoRemovedText);

@@ -15,7 +15,9 @@ using engine::Random;
 using engine::Time;
 using engine::Vector3;
 
-void ConstantTranslator::Update() { transform().Translate(velocity * Time::deltaTime(), engine::Space::Self); }
+void ConstantTranslator::Update() {
+  transform().Translate(velocity * Time::deltaTime(), engine::Space::Self);
+}
 
 namespace {
 
@@ -60,8 +62,8 @@ void RandomRotationRepeater::Start() {
 }
 
 void RandomRotationRepeater::Update() {
-  transform().set_rotation(engine::Quaternion::Lerp(transform().rotation(), targetRotation,
-                                                    Time::time() * Time::deltaTime()));
+  transform().set_rotation(
+      engine::Quaternion::Lerp(transform().rotation(), targetRotation, Time::time() * Time::deltaTime()));
 }
 
 void RandomRotationRepeater::PickTarget() { targetRotation = Random::rotation(); }

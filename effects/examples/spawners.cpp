@@ -25,7 +25,8 @@ namespace {
 
 const engine::Prefab& PrefabAt(const std::vector<engine::Prefab>& prefabs, int index) {
   if (index < 0 || index >= script_runtime::Length(prefabs))
-    throw engine::IndexOutOfRangeError(fmt::format("prefab index {} outside the {} prefabs", index, prefabs.size()));
+    throw engine::IndexOutOfRangeError(
+        fmt::format("prefab index {} outside the {} prefabs", index, prefabs.size()));
   return prefabs[static_cast<std::size_t>(index)];
 }
 
@@ -41,7 +42,8 @@ void TimedRandomSpawner::Update() {
   if (!(timer > interval && spawned <= spawnCount)) return;
   const int count = script_runtime::Length(prefabs);
   // A draw of exactly 1 would give the count itself: keep the index inside the array.
-  pickedIndex = std::min(std::floor(Random::value() * static_cast<float>(count)), static_cast<float>(count - 1));
+  pickedIndex =
+      std::min(std::floor(Random::value() * static_cast<float>(count)), static_cast<float>(count - 1));
   const Vector3 own = transform().position();
   for (int axis = 0; axis < 3; ++axis)
     spawnPosition[axis] = own[axis] + (Random::value() * positionRange[axis] - positionRange[axis] / 2.0f);
@@ -49,7 +51,8 @@ void TimedRandomSpawner::Update() {
     const engine::Quaternion rotation = transform().rotation();
     const float parts[3] = {rotation.x, rotation.y, rotation.z};
     for (int axis = 0; axis < 3; ++axis)
-      spawnRotation[axis] = parts[axis] + (Random::value() * 2.0f * rotationRange[axis] - rotationRange[axis]);
+      spawnRotation[axis] =
+          parts[axis] + (Random::value() * 2.0f * rotationRange[axis] - rotationRange[axis]);
     rotationChosen = true;
   }
   const engine::Ref<engine::GameObject> copy =
@@ -74,7 +77,8 @@ void CursorPrefabSpawner::Update() {
   if (engine::Physics::Raycast(ray, lastHit)) {
     marker->transform().set_position(lastHit.point);
     if (Input::GetMouseButton(0) && spawnCooldown <= 0.0f) {
-      Instantiate(PrefabAt(prefabs, selectedIndex), marker->transform().position(), marker->transform().rotation());
+      Instantiate(PrefabAt(prefabs, selectedIndex), marker->transform().position(),
+                  marker->transform().rotation());
       spawnCooldown = kCooldown;
     }
   }

@@ -30,7 +30,8 @@ void ParticleEmitToggle::Update() {
 }
 
 void ProximityActivator::Update() {
-  system->gameObject().SetActive(Vector3::Distance(target->position(), system->transform().position()) <= range);
+  system->gameObject().SetActive(Vector3::Distance(target->position(), system->transform().position()) <=
+                                 range);
 }
 
 void ClickActiveToggle::Update() {

@@ -57,7 +57,8 @@ ManipulatorKind VelocityKindOf(Kind kind) {
 
 void DampVelocity(const ManipulatorTarget& target, const ManipulatorEffect& e, std::size_t i, float step) {
   if (e.velocityDamping > 0)
-    target.arrays.velocity[i] = Vector3::Lerp(target.arrays.velocity[i], Vector3::zero, e.velocityDamping * step);
+    target.arrays.velocity[i] =
+        Vector3::Lerp(target.arrays.velocity[i], Vector3::zero, e.velocityDamping * step);
 }
 
 // A vertex-target effect is usable when its order is built for exactly its vertices (a swapped mesh
@@ -87,17 +88,20 @@ int TakeNextTarget(const ManipulatorEffect& e, int count) {
   return taken;
 }
 
-void TransformTargets(const ManipulatorTarget& target, const ParticleManipulator& m, const ManipulatorEffect& e,
-                      std::size_t i, bool localSpace, float step, Vector3 A, float f) {
+void TransformTargets(const ManipulatorTarget& target, const ParticleManipulator& m,
+                      const ManipulatorEffect& e, std::size_t i, bool localSpace, float step, Vector3 A,
+                      float f) {
   const ParticleLanes& a = target.arrays;
   if (e.targets.empty()) return;
   const auto count = static_cast<int>(e.targets.size());
-  if (!e.targets[static_cast<std::size_t>(((e.NextTargetValue() % count) + count) % count)].hasTransform) return;
+  if (!e.targets[static_cast<std::size_t>(((e.NextTargetValue() % count) + count) % count)].hasTransform)
+    return;
   if (a.targetOwner[i] != m.transformId) {
     a.targetIndex[i] = TakeNextTarget(e, count);
     a.targetOwner[i] = m.transformId;
   }
-  const TransformSnapshot& T = e.targets[static_cast<std::size_t>(((a.targetIndex[i] % count) + count) % count)];
+  const TransformSnapshot& T =
+      e.targets[static_cast<std::size_t>(((a.targetIndex[i] % count) + count) % count)];
   if (!T.hasTransform) return;
   const Vector3 P = localSpace ? T.localPosition : T.position;
   switch (e.transition) {
@@ -170,7 +174,9 @@ void Inside(const ManipulatorTarget& target, const ParticleManipulator& m, const
     case Kind::Size:
       switch (e.transition) {
         case EffectTransition::Set: a.appliedSize[i] = e.value; break;
-        case EffectTransition::Lerp: a.appliedSize[i] = engine::Mathf::Lerp(a.appliedSize[i], e.value, f); break;
+        case EffectTransition::Lerp:
+          a.appliedSize[i] = engine::Mathf::Lerp(a.appliedSize[i], e.value, f);
+          break;
         case EffectTransition::MoveTowards:
           a.appliedSize[i] = engine::Mathf::MoveTowards(a.appliedSize[i], e.value, f);
           break;
@@ -197,7 +203,8 @@ void Inside(const ManipulatorTarget& target, const ParticleManipulator& m, const
       break;
     }
     case Kind::GradientColor: {
-      const Color C = e.gradient ? e.gradient->Evaluate(s.lifetime > 0 ? age / s.lifetime : 0.0f) : Color::white;
+      const Color C =
+          e.gradient ? e.gradient->Evaluate(s.lifetime > 0 ? age / s.lifetime : 0.0f) : Color::white;
       if (e.transition == EffectTransition::Set) {
         record.startColor = Color32(C);
       } else {
@@ -226,18 +233,20 @@ void Outside(const ManipulatorTarget& target, const ParticleManipulator& m, cons
   if (colorKind && a.colorOwner[i] == m.transformSnapshot.instanceId && a.colorBlending[i] &&
       e.transition != EffectTransition::Set && e.restoreOnExit) {
     Particle& record = target.records[i];
-    record.startColor =
-        Color32(Color::Lerp(Color(record.startColor), LifetimeColor(s, a.life[i]), e.rate * step * m.strength));
+    record.startColor = Color32(
+        Color::Lerp(Color(record.startColor), LifetimeColor(s, a.life[i]), e.rate * step * m.strength));
   }
   if (s.skipVelocityEffects || e.releaseOnExit || e.transition == EffectTransition::Set) return;
   if (e.kind == Kind::TransformTargets) {
     if (e.targets.empty()) return;
     const auto count = static_cast<int>(e.targets.size());
-    const TransformSnapshot& T = e.targets[static_cast<std::size_t>(((a.targetIndex[i] % count) + count) % count)];
+    const TransformSnapshot& T =
+        e.targets[static_cast<std::size_t>(((a.targetIndex[i] % count) + count) % count)];
     if (!a.positionLocked[i] || !T.hasTransform || a.targetOwner[i] != m.transformSnapshot.instanceId) return;
     const Vector3 P = localSpace ? T.localPosition : T.position;
     const float f = e.rate * m.strength * step / m.smoothing;
-    a.position[i] = e.transition == EffectTransition::Lerp ? Vector3::Lerp(A, P, f) : Vector3::MoveTowards(A, P, f);
+    a.position[i] =
+        e.transition == EffectTransition::Lerp ? Vector3::Lerp(A, P, f) : Vector3::MoveTowards(A, P, f);
     DampVelocity(target, e, i, step);
   } else if (e.kind == Kind::MeshTargets || e.kind == Kind::SkinnedMeshTargets) {
     const std::vector<Vector3>* vertices = UsableVertices(e);
@@ -245,7 +254,8 @@ void Outside(const ManipulatorTarget& target, const ParticleManipulator& m, cons
     if (e.transition != EffectTransition::Lerp && e.transition != EffectTransition::MoveTowards) return;
     const Vector3 P = VertexPoint(e, *vertices, a.targetIndex[i]);
     const float f = e.rate * step * m.strength / t / m.smoothing;
-    a.position[i] = e.transition == EffectTransition::Lerp ? Vector3::Lerp(A, P, f) : Vector3::MoveTowards(A, P, f);
+    a.position[i] =
+        e.transition == EffectTransition::Lerp ? Vector3::Lerp(A, P, f) : Vector3::MoveTowards(A, P, f);
     DampVelocity(target, e, i, step);
   }
 }
@@ -253,8 +263,8 @@ void Outside(const ManipulatorTarget& target, const ParticleManipulator& m, cons
 }  // namespace
 
 void ApplyManipulatorEffect(const ManipulatorTarget& target, const ParticleManipulator& m,
-                            const ManipulatorEffect& effect, int index, bool localSpace, float step, Vector3 A,
-                            Vector3 B, float t) {
+                            const ManipulatorEffect& effect, int index, bool localSpace, float step,
+                            Vector3 A, Vector3 B, float t) {
   const auto i = static_cast<std::size_t>(index);
   if (m.Contains(A, B)) {
     Inside(target, m, effect, i, localSpace, step, A, B, t);
@@ -264,8 +274,8 @@ void ApplyManipulatorEffect(const ManipulatorTarget& target, const ParticleManip
   }
 }
 
-void ApplyManipulator(const ManipulatorTarget& target, const ParticleManipulator& m, int index, bool localSpace,
-                      float step, float age, Vector3 A, Vector3 B, float t) {
+void ApplyManipulator(const ManipulatorTarget& target, const ParticleManipulator& m, int index,
+                      bool localSpace, float step, float age, Vector3 A, Vector3 B, float t) {
   if (!m.enabled || !m.transformSnapshot.hasTransform || m.strength == 0 || !m.affectsSystem ||
       !m.InLifetimeRange(age))
     return;
@@ -281,7 +291,8 @@ void ApplyManipulator(const ManipulatorTarget& target, const ParticleManipulator
   if (m.kind == ManipulatorKind::SingleEffect) {
     ApplyManipulatorEffect(target, m, m.mainEffect, index, localSpace, step, A, B, t);
   } else if (m.kind == ManipulatorKind::EffectList) {
-    for (const ManipulatorEffect& e : m.effects) ApplyManipulatorEffect(target, m, e, index, localSpace, step, A, B, t);
+    for (const ManipulatorEffect& e : m.effects)
+      ApplyManipulatorEffect(target, m, e, index, localSpace, step, A, B, t);
   }
 }
 

@@ -29,8 +29,9 @@ void PrepareManipulators(ParticleEngineSystem& s, CalculationWorkItem& item) {
 }
 
 std::shared_ptr<ParticleManipulator> CreateManipulator(ManipulatorKind kind, int layerMask,
-                                                       engine::Transform& transform, ParticleEngineSystem* system,
-                                                       float size, float strength) {
+                                                       engine::Transform& transform,
+                                                       ParticleEngineSystem* system, float size,
+                                                       float strength) {
   auto m = std::make_shared<ParticleManipulator>();
   m->kind = kind;
   m->layerMask = layerMask;

@@ -17,7 +17,8 @@ void PrepareManipulators(ParticleEngineSystem& system, CalculationWorkItem& item
 // A manipulator of `kind` at `transform` with a box of edge `size`, updated once; appended to the
 // system's list, or to the manager's global list when there is no system (or it is destroyed).
 std::shared_ptr<ParticleManipulator> CreateManipulator(ManipulatorKind kind, int layerMask,
-                                                       engine::Transform& transform, ParticleEngineSystem* system,
-                                                       float size, float strength);
+                                                       engine::Transform& transform,
+                                                       ParticleEngineSystem* system, float size,
+                                                       float strength);
 
 }  // namespace effects

@@ -25,7 +25,8 @@ bool TransformSnapshot::Update() {
 }
 
 void TransformSnapshot::InverseTransformPoint(const engine::Transform& relativeTo) {
-  if (const engine::Transform* t = transform.Get()) localPosition = relativeTo.InverseTransformPoint(t->position());
+  if (const engine::Transform* t = transform.Get())
+    localPosition = relativeTo.InverseTransformPoint(t->position());
 }
 
 void TransformSnapshot::ApplyTo(engine::Transform& target) const {

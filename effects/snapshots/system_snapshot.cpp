@@ -74,11 +74,12 @@ struct TransitionStart {
 };
 
 // One blend step toward the target arrays at t (a worker item of the system).
-void Blend(ParticleEngineSystem& s, const TransitionStart& from, const ParticleArrays& to, int targetCount, float t) {
+void Blend(ParticleEngineSystem& s, const TransitionStart& from, const ParticleArrays& to, int targetCount,
+           float t) {
   ParticleArrays& a = s.particleArrays;
   const auto target = static_cast<std::size_t>(targetCount);
-  const std::size_t n = std::min({s.particles.size(), from.position.size(), a.position.size(), a.currentColor.size(),
-                                  a.appliedSize.size(), a.rotation.size()});
+  const std::size_t n = std::min({s.particles.size(), from.position.size(), a.position.size(),
+                                  a.currentColor.size(), a.appliedSize.size(), a.rotation.size()});
   if (target == 0 || to.position.size() < target || to.currentColor.size() < target ||
       to.appliedSize.size() < target || to.rotation.size() < target)
     return;
@@ -105,8 +106,9 @@ engine::Coroutine Transition(ParticleEngineSystem& s, std::shared_ptr<SystemSnap
   const int target = holder.particleCount;
   const bool blend = snapshot->loadMode != 1;
   const int ease = snapshot->transitionEase != 0 ? snapshot->transitionEase : s.transitionEase + 1;
-  auto from = std::make_shared<TransitionStart>(TransitionStart{s.particleArrays.position, s.particleArrays.currentColor,
-                                                               s.particleArrays.appliedSize, s.particleArrays.rotation});
+  auto from = std::make_shared<TransitionStart>(
+      TransitionStart{s.particleArrays.position, s.particleArrays.currentColor, s.particleArrays.appliedSize,
+                      s.particleArrays.rotation});
   const std::shared_ptr<const ParticleArrays> to = holder.snapshotArrays;
   if (static_cast<int>(s.particles.size()) < target) {
     from->Grow(static_cast<std::size_t>(target));
@@ -116,7 +118,8 @@ engine::Coroutine Transition(ParticleEngineSystem& s, std::shared_ptr<SystemSnap
     const float t = ParticleEngineSystem::Ease(ease, (ParticleEngineApi::engineTime - start) / duration);
     s.WaitIdle();
     if (s.particleSystem) s.particleSystem->SetParticles(s.particles);
-    if (blend && to) ParticleEngineApi::RunAsync(s, [&s, from, to, target, t] { Blend(s, *from, *to, target, t); });
+    if (blend && to)
+      ParticleEngineApi::RunAsync(s, [&s, from, to, target, t] { Blend(s, *from, *to, target, t); });
     co_await engine::NextFrame{};
   }
   s.WaitIdle();
@@ -152,7 +155,8 @@ engine::Coroutine Load(ParticleEngineSystem& s, std::shared_ptr<SystemSnapshot> 
   co_await engine::NextFrame{};
   s.WaitIdle();  // the copy of the arrays is done
   if (snapshot->loadMode == 1) {
-    if (previousCount != s.particleCount) ParticleEngineSystem::SetLifetimeOrdering(s, s.lifetimeOrdering, s.lifetime);
+    if (previousCount != s.particleCount)
+      ParticleEngineSystem::SetLifetimeOrdering(s, s.lifetimeOrdering, s.lifetime);
   } else {
     co_await engine::NextFrame{};
     s.WaitIdle();
@@ -197,7 +201,8 @@ void SystemSnapshot::CaptureSnapshotAsync(ParticleEngineSystem& system) {
   system.WaitIdle();
   system.CopySettingsTo(holder);
   ParticleEngineSystem* target = &holder;
-  ParticleEngineApi::RunAsync(system, [&system, target] { target->snapshotArrays = CopyArrays(system.particleArrays); });
+  ParticleEngineApi::RunAsync(
+      system, [&system, target] { target->snapshotArrays = CopyArrays(system.particleArrays); });
 }
 
 void SystemSnapshot::ApplySnapshotAsync(ParticleEngineSystem& system) {
@@ -240,7 +245,8 @@ void ParticleEngineSystem::LoadSnapshot(int index) {
     engine::Debug::Log(ToString() + ": " + std::string(NoSnapshotsMessage));
     return;
   }
-  if (index < 0) throw engine::IndexOutOfRangeError("snapshot index " + std::to_string(index) + " is negative");
+  if (index < 0)
+    throw engine::IndexOutOfRangeError("snapshot index " + std::to_string(index) + " is negative");
   StartCoroutine(Load(*this, snapshots[static_cast<std::size_t>(index) % snapshots.size()]));
 }
 
@@ -259,7 +265,8 @@ void ParticleEngineSystem::LoadSnapshot(const std::string& snapshotName) {
 void ParticleEngineSystem::CopySnapshotsTo(ParticleEngineSystem& target) {
   WaitIdle();
   std::vector<std::shared_ptr<SystemSnapshot>> copies;
-  for (const std::shared_ptr<SystemSnapshot>& s : snapshots) copies.push_back(s->Clone(target.systemTransform.Get()));
+  for (const std::shared_ptr<SystemSnapshot>& s : snapshots)
+    copies.push_back(s->Clone(target.systemTransform.Get()));
   target.snapshots = std::move(copies);
 }
 

@@ -18,7 +18,8 @@
 namespace effects {
 
 inline constexpr std::string_view SnapshotNamePrefix = "Snapshot ";
-inline constexpr std::string_view SnapshotHolderWarning = "A snapshot holder cannot save snapshots of its own";
+inline constexpr std::string_view SnapshotHolderWarning =
+    "A snapshot holder cannot save snapshots of its own";
 inline constexpr std::string_view NoSnapshotsMessage = "The particle system has no snapshots to load";
 inline constexpr std::string_view SnapshotNotFoundPrefix = "No snapshot named '";
 inline constexpr std::string_view LogMessageEnd = "'";

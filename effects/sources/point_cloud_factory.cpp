@@ -17,11 +17,12 @@ void Append(ParticleEngineSystem& system, std::shared_ptr<PointCloudSource> stat
 ParticleEngineSystem& PointCloudFactory::CreateSystemWithMeshState(
     const std::vector<engine::AssetRef<engine::Mesh>>& meshes,
     const std::vector<engine::AssetRef<engine::Texture2D>>& textures, const std::string& name,
-    engine::AssetRef<engine::Material> material, engine::Vector3 position, engine::Quaternion rotation, float scale,
-    const std::vector<engine::Vector3>& offsets) {
+    engine::AssetRef<engine::Material> material, engine::Vector3 position, engine::Quaternion rotation,
+    float scale, const std::vector<engine::Vector3>& offsets) {
   if (textures.size() != meshes.size() || offsets.size() != meshes.size())
     throw engine::ArgumentError("CreateSystemWithMeshState needs one texture and one offset per mesh");
-  ParticleEngineSystem& system = ParticleEngineSystem::CreateSystemObject(name, std::move(material), position, rotation);
+  ParticleEngineSystem& system =
+      ParticleEngineSystem::CreateSystemObject(name, std::move(material), position, rotation);
   system.WaitIdle();
   system.states.clear();
   std::vector<int> counts(meshes.size(), 0);
@@ -29,12 +30,13 @@ ParticleEngineSystem& PointCloudFactory::CreateSystemWithMeshState(
     if (!meshes[i]) throw engine::ArgumentNullError("CreateSystemWithMeshState: mesh " + std::to_string(i));
     counts[i] = meshes[i]->vertexCount();
   }
-  const int largest = counts.empty() ? 0 : counts[static_cast<std::size_t>(ParticleEngineApi::IndexOfMax(counts))];
+  const int largest =
+      counts.empty() ? 0 : counts[static_cast<std::size_t>(ParticleEngineApi::IndexOfMax(counts))];
   ParticleEngineSystem::SetParticleCount(system, largest);  // the pool holds the largest mesh
   for (std::size_t j = 0; j < meshes.size(); ++j) {
     auto state = std::make_shared<PointCloudSource>();
-    state->SampleTexture(meshes[j], textures[j], std::string(names::MeshStateNamePrefix) + std::to_string(j), nullptr,
-                         scale, offsets[j]);
+    state->SampleTexture(meshes[j], textures[j], std::string(names::MeshStateNamePrefix) + std::to_string(j),
+                         nullptr, scale, offsets[j]);
     Append(system, std::move(state));
   }
   ParticleEngineSystem::UpdateSystem(system);
@@ -43,24 +45,25 @@ ParticleEngineSystem& PointCloudFactory::CreateSystemWithMeshState(
 }
 
 void PointCloudFactory::AddMeshState(ParticleEngineSystem& system, const engine::AssetRef<engine::Mesh>& mesh,
-                                     const std::string& name, engine::Ref<engine::Transform> transform, float scale,
-                                     engine::Vector3 offset) {
+                                     const std::string& name, engine::Ref<engine::Transform> transform,
+                                     float scale, engine::Vector3 offset) {
   auto state = std::make_shared<PointCloudSource>();
   state->ConstructFromMesh(mesh, name, std::move(transform), scale, offset);
   Append(system, std::move(state));
 }
 
-void PointCloudFactory::AddTextureState(ParticleEngineSystem& system, const engine::AssetRef<engine::Mesh>& mesh,
-                                        const engine::AssetRef<engine::Texture2D>& texture, const std::string& name,
-                                        engine::Ref<engine::Transform> transform, float scale,
-                                        engine::Vector3 offset) {
+void PointCloudFactory::AddTextureState(ParticleEngineSystem& system,
+                                        const engine::AssetRef<engine::Mesh>& mesh,
+                                        const engine::AssetRef<engine::Texture2D>& texture,
+                                        const std::string& name, engine::Ref<engine::Transform> transform,
+                                        float scale, engine::Vector3 offset) {
   auto state = std::make_shared<PointCloudSource>();
   state->SampleTexture(mesh, texture, name, std::move(transform), scale, offset);
   Append(system, std::move(state));
 }
 
-void ParticleEngineSystem::SetPositionsFromState(ParticleEngineSystem& system, const PointCloudSource& state, int mode,
-                                                 float t) {
+void ParticleEngineSystem::SetPositionsFromState(ParticleEngineSystem& system, const PointCloudSource& state,
+                                                 int mode, float t) {
   system.WaitIdle();
   const float f = t <= 0 ? 0.0f : t;
   const bool positions = mode == 0 || mode == 1, colors = mode == 0 || mode == 2;
@@ -70,11 +73,13 @@ void ParticleEngineSystem::SetPositionsFromState(ParticleEngineSystem& system, c
     const int index = static_cast<int>(i);
     if (positions) p.position = engine::Vector3::Lerp(p.position, state.GetPosition(index), f);
     if (colors && state.colorCount() > 0)
-      p.startColor = engine::Color::Lerp(engine::Color(p.startColor), engine::Color(state.GetColor(index)), f);
+      p.startColor =
+          engine::Color::Lerp(engine::Color(p.startColor), engine::Color(state.GetColor(index)), f);
   }
 }
 
-void ParticleEngineSystem::SetParticlePositions(ParticleEngineSystem& system, int stateIndex, int mode, float t) {
+void ParticleEngineSystem::SetParticlePositions(ParticleEngineSystem& system, int stateIndex, int mode,
+                                                float t) {
   if (system.states.empty()) throw engine::IndexOutOfRangeError("the system has no states");
   const std::size_t index = stateIndex < 0 ? 0 : static_cast<std::size_t>(stateIndex) % system.states.size();
   SetPositionsFromState(system, *system.states[index], mode, t);

@@ -34,8 +34,9 @@ std::vector<engine::Color32> ParticleEngineApi::ReadTexturePixels(const engine::
 }
 
 void PointCloudSource::ConstructFromTexture(const engine::AssetRef<engine::Texture2D>& image,
-                                            const std::string& stateName, engine::Ref<engine::Transform> frame,
-                                            float factor, engine::Vector3 shift) {
+                                            const std::string& stateName,
+                                            engine::Ref<engine::Transform> frame, float factor,
+                                            engine::Vector3 shift) {
   if (!image) throw engine::ArgumentNullError("the state needs a texture");
   const std::vector<engine::Color32> pixels = ParticleEngineApi::ReadTexturePixels(*image);
   const bool keepAll = KeepsTransparentPixels();
@@ -71,8 +72,9 @@ void PointCloudSource::ApplyDepth() {
 }
 
 void PointCloudSource::SampleTexture(const engine::AssetRef<engine::Mesh>& source,
-                                     const engine::AssetRef<engine::Texture2D>& image, const std::string& stateName,
-                                     engine::Ref<engine::Transform> frame, float factor, engine::Vector3 shift) {
+                                     const engine::AssetRef<engine::Texture2D>& image,
+                                     const std::string& stateName, engine::Ref<engine::Transform> frame,
+                                     float factor, engine::Vector3 shift) {
   const engine::Mesh& m = Required(source);
   if (!image) throw engine::ArgumentNullError("the state needs a texture");
   const engine::Array<engine::Vector2> uv = m.uv();
@@ -92,9 +94,9 @@ void PointCloudSource::SampleTexture(const engine::AssetRef<engine::Mesh>& sourc
   initialized = true;
 }
 
-void PointCloudSource::ConstructFromMesh(const engine::AssetRef<engine::Mesh>& source, const std::string& stateName,
-                                         engine::Ref<engine::Transform> frame, float factor,
-                                         engine::Vector3 shift) {
+void PointCloudSource::ConstructFromMesh(const engine::AssetRef<engine::Mesh>& source,
+                                         const std::string& stateName, engine::Ref<engine::Transform> frame,
+                                         float factor, engine::Vector3 shift) {
   const engine::Mesh& m = Required(source);
   positions = m.vertices().ToVector();
   normals = m.normals().ToVector();
@@ -116,7 +118,8 @@ void PointCloudSource::Initialize() {
   } else if (mesh) {
     ConstructFromMesh(mesh, name, transform, scale, offset);
   } else if (positions.empty()) {
-    engine::Debug::Log(std::string(names::StateWithoutSourceMessage) + name + std::string(names::LogMessageEnd));
+    engine::Debug::Log(std::string(names::StateWithoutSourceMessage) + name +
+                       std::string(names::LogMessageEnd));
   }
   initialized = true;
 }

@@ -68,7 +68,9 @@ void ApplyPerlinTurbulence(const TurbulenceWorkItem& item, ParticleArrays& a, st
     const float f = StrengthFactor(item, s, a, i);
     if (!(f > 0)) continue;
     const engine::Vector3 p = a.position[i];
-    const auto push = [&](float sample) { return (engine::Mathf::PerlinNoise(tau, sample * scale) - 0.5f) * k * f; };
+    const auto push = [&](float sample) {
+      return (engine::Mathf::PerlinNoise(tau, sample * scale) - 0.5f) * k * f;
+    };
     engine::Vector3& v = a.velocity[i];
     if (!lock.x) v.x += push(p.z);
     if (!lock.y) v.y += push(p.x);

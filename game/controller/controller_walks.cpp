@@ -6,9 +6,9 @@
 // A pet's animator state names are the animator object's name followed by a state suffix.
 
 #include "game/common/pet_care_record.h"
+#include "game/common/pet_state_names.h"
 #include "game/common/scene_access.h"
 #include "game/controller/care_item_table.h"
-#include "game/common/pet_state_names.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/main_game_controller.h"
 #include "platform/audio/audio_source.h"
@@ -46,7 +46,6 @@ constexpr int kReactionIconChild = 1;
 
 constexpr float kGuestFood = 0.75f;
 constexpr float kGuestFullCare = 1.0f;
-
 
 Transform& ChildOf(const Ref<GameObject>& object, int index) { return object->transform().GetChild(index); }
 

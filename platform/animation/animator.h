@@ -189,7 +189,7 @@ class Animator final : public Behaviour {
     int layer = 0;
     Vector3 rootVelocity;
     AssetRef<AnimationClip> clip;  // none: a state without keys
-    int rootScaleParameter = -1;  // index into parameters_, or none
+    int rootScaleParameter = -1;   // index into parameters_, or none
   };
   struct Layer {
     int current = -1;  // index into states_

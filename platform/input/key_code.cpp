@@ -102,8 +102,10 @@ const std::array<std::string, kKeyCodeCount>& NameTable() {
       t[static_cast<int>(KeyCode::Alpha0) + i] = std::string(1, static_cast<char>('0' + i));
       t[static_cast<int>(KeyCode::Keypad0) + i] = std::string("[").append(std::to_string(i)).append("]");
     }
-    for (int i = 0; i < 15; ++i) t[static_cast<int>(KeyCode::F1) + i] = std::string("f").append(std::to_string(i + 1));
-    for (int i = 0; i < 7; ++i) t[static_cast<int>(KeyCode::Mouse0) + i] = std::string("mouse ").append(std::to_string(i));
+    for (int i = 0; i < 15; ++i)
+      t[static_cast<int>(KeyCode::F1) + i] = std::string("f").append(std::to_string(i + 1));
+    for (int i = 0; i < 7; ++i)
+      t[static_cast<int>(KeyCode::Mouse0) + i] = std::string("mouse ").append(std::to_string(i));
     return t;
   }();
   return table;

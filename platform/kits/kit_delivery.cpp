@@ -45,9 +45,9 @@ void RunKitDeliveries() {
   // Frame times are sums of float steps: a result due within this much of now is due.
   const double time = Now() + 1e-6;
   std::vector<Delivery> due;
-  auto later = std::stable_partition(queue.pending.begin(), queue.pending.end(), [now, time](const Delivery& d) {
-    return d.dueFrame <= now && d.dueTime <= time;
-  });
+  auto later = std::stable_partition(
+      queue.pending.begin(), queue.pending.end(),
+      [now, time](const Delivery& d) { return d.dueFrame <= now && d.dueTime <= time; });
   std::move(queue.pending.begin(), later, std::back_inserter(due));
   queue.pending.erase(queue.pending.begin(), later);
   for (Delivery& d : due) Guarded(d.deliver);

@@ -22,10 +22,9 @@ void LogScriptError(std::string_view typeName, std::string_view message) noexcep
       return;
     }
     const Component* component = site->component.Get();
-    const std::string where =
-        component ? fmt::format("in {}.{} of '{}'", component->TypeName(), site->message,
-                                Printable(component->gameObject().name))
-                  : fmt::format("in {} of a destroyed object", site->message);
+    const std::string where = component ? fmt::format("in {}.{} of '{}'", component->TypeName(),
+                                                      site->message, Printable(component->gameObject().name))
+                                        : fmt::format("in {} of a destroyed object", site->message);
     Debug::LogError(fmt::format("{}: {} ({})", typeName, message, where));
   } catch (...) {  // the log itself failed (out of memory): nothing more to do
   }

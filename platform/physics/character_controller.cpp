@@ -72,8 +72,8 @@ class Mover {
     if (!Deepest(attempt.position) || PushOut(attempt)) {
       // Compared before the conversion: a huge motion's count (even infinite) is no int.
       const float wanted = std::ceil(length / maxSubStep_);
-      const int steps = wanted >= static_cast<float>(kMaxSubSteps) ? kMaxSubSteps
-                                                                    : std::max(static_cast<int>(wanted), 1);
+      const int steps =
+          wanted >= static_cast<float>(kMaxSubSteps) ? kMaxSubSteps : std::max(static_cast<int>(wanted), 1);
       const Vector3 delta = motion / static_cast<float>(steps);
       for (int i = 0; i < steps; ++i) Advance(attempt, delta);
     }

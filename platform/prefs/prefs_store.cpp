@@ -61,8 +61,7 @@ std::vector<PrefsEntry> PrefsStore::Entries() const {
 
 void PrefsStore::Write(std::string_view key, PrefsValue value) {
   if (failWrites_) {
-    throw PrefsError(
-        fmt::format("the preference store refused the write of '{}'", Printable(key)));
+    throw PrefsError(fmt::format("the preference store refused the write of '{}'", Printable(key)));
   }
   if (const auto it = values_.find(key); it != values_.end()) {
     it->second = std::move(value);

@@ -40,10 +40,10 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kStretch = 16.0f;        // one hurdle's length of the course
-constexpr float kHurdleWayAt = 6.0f;     // the hurdle waypoint, from the run waypoint
-constexpr float kWalkWayAside = 4.0f;    // the walk waypoint's offset to the right
-constexpr float kRouteEndAt = 160.0f;    // waypoint 31
+constexpr float kStretch = 16.0f;          // one hurdle's length of the course
+constexpr float kHurdleWayAt = 6.0f;       // the hurdle waypoint, from the run waypoint
+constexpr float kWalkWayAside = 4.0f;      // the walk waypoint's offset to the right
+constexpr float kRouteEndAt = 160.0f;      // waypoint 31
 constexpr float kLastWaypointAt = 164.0f;  // waypoint 32
 constexpr Vector3 kDogStart{0, 0, -4};
 constexpr Vector3 kFinishSpawn{-2, 0, 153.25f};  // plus the spawner's finish offset (2, 0, 2)
@@ -79,7 +79,7 @@ constexpr int kDogParts = 9;
 
 // The command tag of each hurdle kind (prefabs 0 to 2).
 constexpr std::array<std::string_view, 3> kHurdleTags = {game::MoveStateSuffix, tasks::JumpName,
-                                                        tasks::TrotCommandTag};
+                                                         tasks::TrotCommandTag};
 
 Vector3 WaypointAt(int number) {
   if (number == tasks::PetRouteMover::kLastWaypoint) return {0, 0, kLastWaypointAt};
@@ -179,7 +179,8 @@ tasks::TrainingHurdleSpawner& BuildHurdleSpawner(GameObject& root, GameObject& c
   const int points = tasks::TrainingHurdleSpawner::kHurdles + 1;
   spawner.spawnPoints = engine::Array<engine::Ref<GameObject>>(points);
   for (int i = 0; i < tasks::TrainingHurdleSpawner::kHurdles; ++i)
-    spawner.spawnPoints[i] = Node("HurdleSpot" + std::to_string(i), &object, {0, 0, kStretch * static_cast<float>(i)});
+    spawner.spawnPoints[i] =
+        Node("HurdleSpot" + std::to_string(i), &object, {0, 0, kStretch * static_cast<float>(i)});
   spawner.spawnPoints[points - 1] = Node("FinishSpot", &object, kFinishSpawn);
   spawner.courseParent = courseParent;
   return spawner;
@@ -229,7 +230,8 @@ void BuildCourse(game::MainGameController& c) {
   alt.petHolder = holder;
   BuildHurdleSpawner(hurdlesRoot, courseParent);
   Node(std::string(tasks::FinishLookTargetName), &hurdlesRoot, kFinishLookAt);
-  AddSound(Node(std::string(tasks::CheckpointSoundName), &hurdlesRoot), "checkpoint", kCheckpointSoundSeconds);
+  AddSound(Node(std::string(tasks::CheckpointSoundName), &hurdlesRoot), "checkpoint",
+           kCheckpointSoundSeconds);
 
   GameObject& route = *c.trainingWaypointsRoot;
   auto& mover = route.AddComponent<tasks::PetRouteMover>();
@@ -250,7 +252,8 @@ void BuildCourse(game::MainGameController& c) {
   for (const auto& [name, method] : buttons) {
     GameObject& button = Node(std::string(name), &commands);
     AddImage(button);
-    AddButton(button, c, method).onClick.AddPersistentCall(engine::Ref<engine::Component>(alt), "EnablePetCollider");
+    AddButton(button, c, method)
+        .onClick.AddPersistentCall(engine::Ref<engine::Component>(alt), "EnablePetCollider");
   }
   mover.commandIndicators = commands;
 

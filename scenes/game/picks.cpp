@@ -53,7 +53,8 @@ void BuildTaskPicks(game::MainGameController& c) {
              kPetAreaCenter, kPetAreaSize)
         .transform()
         .SetParent(&picks.transform(), true);
-  PickArea(std::string(tasks::GroupPickName), tasks::SelectedPetKey, kBathArea, {0, 0.5f, 0}, kSpecialPickSize)
+  PickArea(std::string(tasks::GroupPickName), tasks::SelectedPetKey, kBathArea, {0, 0.5f, 0},
+           kSpecialPickSize)
       .transform()
       .SetParent(&picks.transform(), true);
   PickArea(std::string(tasks::WalkPickName), tasks::SelectedPetKey, kWalkSign, {0, 0.5f, 0}, kSpecialPickSize)

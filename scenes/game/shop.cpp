@@ -216,7 +216,8 @@ void BuildDailyReward(game::MainGameController& c) {
   AddText(Node("DailyRewardAmount", &rewardText));
   // Shown with the amount: closes the presentation and brings the claim panel back.
   auto& close = Node("DailyRewardCloseButton", &rewardText).AddComponent<engine::Button>();
-  close.onClick.AddListener([popupRef = engine::Ref<GameObject>(popup), textRef = engine::Ref<GameObject>(rewardText),
+  close.onClick.AddListener([popupRef = engine::Ref<GameObject>(popup),
+                             textRef = engine::Ref<GameObject>(rewardText),
                              claimRef = engine::Ref<GameObject>(claimPanel)] {
     popupRef->SetActive(false);
     popupRef->transform().GetChild(0).gameObject().SetActive(true);

@@ -39,13 +39,15 @@ void BuildTrackingTask(game::MainGameController& c) {
   tracking.mainController = c.gameObject();
   tracking.waypoints = engine::Array<engine::Ref<GameObject>>(static_cast<int>(kTrackPoints.size()));
   for (std::size_t i = 0; i < kTrackPoints.size(); ++i)
-    tracking.waypoints[static_cast<int>(i)] = Node("TrackPoint" + std::to_string(i + 1), &area, kTrackPoints[i]);
+    tracking.waypoints[static_cast<int>(i)] =
+        Node("TrackPoint" + std::to_string(i + 1), &area, kTrackPoints[i]);
   tracking.successObject = Node("TrackingSuccess", &task, {}, false);
   tracking.stageObject = Node("TrackingStage", &task, {}, false);
 
   GameObject& tracked = Node("TrackedObject", &camera, kSpecialArea + kTrackPoints[0] + Vector3{0, 0, -3});
   tracked.transform().SetParent(&task.transform(), true);
-  tracked.AddComponent<engine::Animation>().AddClip(std::string(tasks::TrackAnimationName), kTrackClipSeconds, true);
+  tracked.AddComponent<engine::Animation>().AddClip(std::string(tasks::TrackAnimationName), kTrackClipSeconds,
+                                                    true);
   tracked.AddComponent<engine::MeshRenderer>();
   auto& follower = tracked.AddComponent<tasks::WaypointFollower>();
   follower.waypoints = tracking.waypoints;

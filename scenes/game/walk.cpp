@@ -18,7 +18,11 @@ using engine::Vector3;
 namespace {
 
 constexpr std::array<Vector3, tasks::PetWaypointMover::kWalkEnd> kWalkPoints = {{
-    {-3, 0, -2}, {-3, 0, 4}, {0, 0, 7}, {3, 0, 4}, {3, 0, -2},
+    {-3, 0, -2},
+    {-3, 0, 4},
+    {0, 0, 7},
+    {3, 0, 4},
+    {3, 0, -2},
 }};
 
 }  // namespace

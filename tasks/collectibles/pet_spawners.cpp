@@ -19,7 +19,8 @@ engine::Collider& ColliderOf(const engine::GameObject& object) {
 void TrainingPetSpawner::Start() {
   if (PlayerPrefs::GetInt(game::TrainingModeKey) != 1) return;
   const int selected = PlayerPrefs::GetInt(game::SelectedPetKey);
-  const engine::Prefab& prefab = petPrefabs[PlayerPrefs::GetInt(game::PetKey(game::PetCounterKeyPrefix, selected))];
+  const engine::Prefab& prefab =
+      petPrefabs[PlayerPrefs::GetInt(game::PetKey(game::PetCounterKeyPrefix, selected))];
   spawnedPet = engine::Object::Instantiate(prefab, transform().position(), transform().rotation());
   spawnedPet->name = prefab.name;
   spawnedPet->transform().SetParent(&parent->transform(), true);
@@ -55,8 +56,8 @@ void PrefsIndexedSpawner::Start() {
 void PrefsIndexedSpawner::DestroySpawned() { engine::Object::Destroy(spawned); }
 
 const engine::MethodTable& PrefsIndexedSpawner::Table() {
-  static const engine::MethodTable table =
-      engine::MethodTable::Of<PrefsIndexedSpawner>().Add("DestroySpawned", &PrefsIndexedSpawner::DestroySpawned);
+  static const engine::MethodTable table = engine::MethodTable::Of<PrefsIndexedSpawner>().Add(
+      "DestroySpawned", &PrefsIndexedSpawner::DestroySpawned);
   return table;
 }
 

@@ -14,8 +14,8 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/parse.h"
-#include "tasks/collectibles/empty_task_behaviours.h"
 #include "tasks/cameras/clamped_smooth_follow.h"
+#include "tasks/collectibles/empty_task_behaviours.h"
 #include "tasks/common/task_names.h"
 #include "tasks/course/training_hurdle_spawner.h"
 #include "tasks/routes/pet_route_mover_alt.h"
@@ -95,10 +95,13 @@ void TrainingCourseTrigger::LeaveCheckpoint() {
   ClampedSmoothFollow::viewA = true;
   ClampedSmoothFollow::viewB = false;
   engine::Debug::Log(std::to_string(step));
-  game::Child(game::Child(game::FindRequired(CourseParentName), lastHurdle), kPassedPartChild).SetActive(false);
-  const auto& spawner = game::Require<TrainingHurdleSpawner>(game::FindRequired(HurdleSpawnerName), "TrainingHurdleSpawner");
-  markers[step - 1] = engine::Object::Instantiate(markerPrefab, spawner.spawnPoints[step - 1]->transform().position(),
-                                                  engine::Quaternion::LookRotation(engine::Vector3::up));
+  game::Child(game::Child(game::FindRequired(CourseParentName), lastHurdle), kPassedPartChild)
+      .SetActive(false);
+  const auto& spawner =
+      game::Require<TrainingHurdleSpawner>(game::FindRequired(HurdleSpawnerName), "TrainingHurdleSpawner");
+  markers[step - 1] =
+      engine::Object::Instantiate(markerPrefab, spawner.spawnPoints[step - 1]->transform().position(),
+                                  engine::Quaternion::LookRotation(engine::Vector3::up));
   game::AudioOf(game::FindRequired(CheckpointSoundName)).Play();
 }
 
@@ -113,7 +116,8 @@ void TrainingCourseTrigger::LeaveFinish() {
   const int steps = PetRouteMoverAlt::stepCount;
   if (steps == kCourseSteps) {
     engine::GameObject& dog = game::Child(game::FindRequired(PetHolderName), 0);
-    game::Require<TaskFlag>(game::Child(game::Child(dog, kExtrasChild), kFlagChild), "TaskFlag").raised = false;
+    game::Require<TaskFlag>(game::Child(game::Child(dog, kExtrasChild), kFlagChild), "TaskFlag").raised =
+        false;
     game::Child(game::FindRequired(FinishLineName), kFinishShownChild).SetActive(true);
     ClampedSmoothFollow::viewA = false;
     ClampedSmoothFollow::viewC = true;
@@ -145,7 +149,8 @@ void TrainingCourseTrigger::ShowCourseResult() {
 
 void TrainingCourseTrigger::ClearMarkers() {
   for (int i = 0; i < markers.Length(); ++i) {
-    engine::Debug::Log(std::to_string(markers.Length()) + std::string(MarkerLogSeparator) + std::to_string(i));
+    engine::Debug::Log(std::to_string(markers.Length()) + std::string(MarkerLogSeparator) +
+                       std::to_string(i));
     if (markers[i]) engine::Object::Destroy(markers[i]);
   }
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/common/pet_care_record.h"
-#include "platform/prefs/player_prefs.h"
 #include "platform/math/random.h"
+#include "platform/prefs/player_prefs.h"
 #include "tasks/common/task_names.h"
 
 namespace tasks {
@@ -33,8 +33,8 @@ void TrainingHurdleSpawner::ClearCourse() {
 }
 
 const engine::MethodTable& TrainingHurdleSpawner::Table() {
-  static const engine::MethodTable table =
-      engine::MethodTable::Of<TrainingHurdleSpawner>().Add("ClearCourse", &TrainingHurdleSpawner::ClearCourse);
+  static const engine::MethodTable table = engine::MethodTable::Of<TrainingHurdleSpawner>().Add(
+      "ClearCourse", &TrainingHurdleSpawner::ClearCourse);
   return table;
 }
 

@@ -22,7 +22,8 @@ class TrainingHurdleSpawner : public engine::Script {
 
   engine::Array<engine::Prefab> hurdlePrefabs;
   engine::Array<engine::Ref<engine::GameObject>> spawnPoints;  // 0..9 hurdles, 10 the finish
-  engine::Array<engine::Ref<engine::GameObject>> spawned = engine::Array<engine::Ref<engine::GameObject>>(kHurdles + 1);
+  engine::Array<engine::Ref<engine::GameObject>> spawned =
+      engine::Array<engine::Ref<engine::GameObject>>(kHurdles + 1);
   engine::Ref<engine::GameObject> courseParent;
   engine::Vector3 finishOffset{2, 0, 2};
 

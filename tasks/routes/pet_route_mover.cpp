@@ -10,9 +10,9 @@
 #include "platform/runtime/log.h"
 #include "platform/ui/image.h"
 #include "tasks/cameras/clamped_smooth_follow.h"
+#include "tasks/common/steering.h"
 #include "tasks/common/task_names.h"
 #include "tasks/routes/route_support.h"
-#include "tasks/common/steering.h"
 
 namespace tasks {
 
@@ -24,9 +24,9 @@ namespace {
 
 constexpr float kStartDelaySeconds = 3.5f;
 constexpr float kResultDelaySeconds = 2.0f;
-constexpr float kReachedBelow = 1.0f;     // units
-constexpr float kCommandWithin = 2.0f;    // units from the run waypoint
-constexpr float kJumpWithin = 4.0f;       // units from the hurdle waypoint
+constexpr float kReachedBelow = 1.0f;   // units
+constexpr float kCommandWithin = 2.0f;  // units from the run waypoint
+constexpr float kJumpWithin = 4.0f;     // units from the hurdle waypoint
 constexpr float kWalkSpeedParam = 2.4f;
 constexpr float kRunSpeedParam = 5.0f;
 constexpr float kTrotSpeedParam = 3.4f;
@@ -133,8 +133,7 @@ int PetRouteMover::StepAlongRoute(int index) {
         Steer(targetPosition, walkSpeed);
         SetView(false, true);
         break;
-      case WaypointKind::None:
-        break;
+      case WaypointKind::None: break;
     }
   }
   if (d < kReachedBelow) {
@@ -205,8 +204,8 @@ void PetRouteMover::PlayFinish() {
 }
 
 void PetRouteMover::ShowResult() {
-  ShowResultPanel(*resultPanel, std::to_string(resultCount) + std::string(ResultCountSuffix), ResultLinePrefix,
-                  resultCount);
+  ShowResultPanel(*resultPanel, std::to_string(resultCount) + std::string(ResultCountSuffix),
+                  ResultLinePrefix, resultCount);
   CancelInvoke();
 }
 

@@ -102,10 +102,10 @@ void TaskSceneController::PickPet(int slot) {
   MainGameController& c = Controller();
   GameFlags::busy = true;
   Narrow();
-  game::SetNamedSwitch(game::PetKey(game::IndexedObjectPrefixA, slot), game::PetKey(game::IndexedNamePrefixA, slot),
-                       true);
-  game::SetNamedSwitch(game::PetKey(game::IndexedObjectPrefixB, slot), game::PetKey(game::IndexedNamePrefixB, slot),
-                       true);
+  game::SetNamedSwitch(game::PetKey(game::IndexedObjectPrefixA, slot),
+                       game::PetKey(game::IndexedNamePrefixA, slot), true);
+  game::SetNamedSwitch(game::PetKey(game::IndexedObjectPrefixB, slot),
+                       game::PetKey(game::IndexedNamePrefixB, slot), true);
   PlayerPrefs::SetInt(SelectedPetKey, slot);
   c.RefreshPetItemB();
   c.RefreshPetItemA();
@@ -118,7 +118,8 @@ void TaskSceneController::PickPet(int slot) {
   if (GetInt(game::PetKey(game::CollectibleFoundKeyPrefix, slot)) == 1) {
     Invoke(DelayedCallName, kFollowUpSeconds);
     const engine::GameObject& set = *c.petSlots[slot];
-    for (int spot : kSpotChildren) game::Require<engine::Collider>(game::Child(set, spot), "Collider").set_enabled(true);
+    for (int spot : kSpotChildren)
+      game::Require<engine::Collider>(game::Child(set, spot), "Collider").set_enabled(true);
   } else {
     game::SetNamedSwitch(SharedPanelName, SharedPanelName, true);
   }
@@ -181,7 +182,8 @@ void TaskSceneController::ShowPetPanels() {
   const int selected = GetInt(SelectedPetKey);
   game::TextOf(game::FindRequired(game::PetNameLabelName)).text =
       PlayerPrefs::GetString(game::PetKey(game::PetNameKeyPrefix, selected));
-  game::ImageOf(*c.energyFill).set_fillAmount(PlayerPrefs::GetFloat(game::PetKey(game::EnergyKeyPrefix, selected)));
+  game::ImageOf(*c.energyFill)
+      .set_fillAmount(PlayerPrefs::GetFloat(game::PetKey(game::EnergyKeyPrefix, selected)));
   if (GameFlags::busy) busyMarker->SetActive(true);
 }
 

@@ -62,9 +62,10 @@ void MaterialColorTimer::ShowNoMatch() { Colour(gameObject(), engine::Color{1, 0
 
 const engine::MethodTable& MaterialColorTimer::Table() {
   using M = MaterialColorTimer;
-  static const engine::MethodTable table = engine::MethodTable::Of<M>()
-                                               .Add(std::string(input::GestureMatchedMessage), &M::ShowMatch)
-                                               .Add(std::string(input::GestureFailedMessage), &M::ShowNoMatch);
+  static const engine::MethodTable table =
+      engine::MethodTable::Of<M>()
+          .Add(std::string(input::GestureMatchedMessage), &M::ShowMatch)
+          .Add(std::string(input::GestureFailedMessage), &M::ShowNoMatch);
   return table;
 }
 

@@ -153,8 +153,8 @@ void ChildFollower::Update() {
     offset = self.position() - target->position();
     offsetTaken_ = true;
   }
-  self.set_position(engine::Vector3::Lerp(self.position(), target->position() + offset,
-                                          speed * engine::Time::deltaTime()));
+  self.set_position(
+      engine::Vector3::Lerp(self.position(), target->position() + offset, speed * engine::Time::deltaTime()));
 }
 
 }  // namespace tasks

@@ -4,8 +4,8 @@
 #include "game/common/shared_state.h"
 #include "platform/loop/time.h"
 #include "platform/math/quaternion.h"
-#include "tasks/common/task_names.h"
 #include "tasks/common/steering.h"
+#include "tasks/common/task_names.h"
 
 namespace tasks {
 
@@ -17,7 +17,8 @@ constexpr float kWalkingBlend = 3.0f;
 }  // namespace
 
 void PetWaypointMover::LateUpdate() {
-  if (WaypointState::waypointIndex > 0) WaypointState::waypointIndex = StepAlongWalk(WaypointState::waypointIndex);
+  if (WaypointState::waypointIndex > 0)
+    WaypointState::waypointIndex = StepAlongWalk(WaypointState::waypointIndex);
 }
 
 int PetWaypointMover::StepAlongWalk(int index) {

@@ -18,9 +18,9 @@ class PetWaypointMover : public engine::Script {
   static constexpr int kStandingPose = 76;
 
   engine::Array<engine::Ref<engine::GameObject>> waypoints;  // waypoint i is element i - 1
-  float moveSpeed = 4.0f;                                     // units per second
-  float turnRate = 2.5f;                                      // per second
-  engine::Ref<engine::GameObject> pet;                        // carries an Animator
+  float moveSpeed = 4.0f;                                    // units per second
+  float turnRate = 2.5f;                                     // per second
+  engine::Ref<engine::GameObject> pet;                       // carries an Animator
 
   void LateUpdate() override;
   // One frame of the walk toward waypoint `index`; the new waypoint number.

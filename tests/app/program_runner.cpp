@@ -29,7 +29,8 @@ struct Pipe {
 };
 
 // Starts the program with its three standard streams on pipes; the parent's ends are returned.
-pid_t Start(const std::vector<std::string>& args, const ProgramOptions& options, int& in, int& out, int& err) {
+pid_t Start(const std::vector<std::string>& args, const ProgramOptions& options, int& in, int& out,
+            int& err) {
   Pipe input, output, error;
   const pid_t pid = ::fork();
   if (pid < 0) throw std::runtime_error("fork failed");
@@ -130,7 +131,8 @@ RunningProgram::~RunningProgram() {
 bool RunningProgram::WaitForOutput(const std::string& text, double seconds) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (outText_.find(text) == std::string::npos) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
     pollfd fd{out_, POLLIN, 0};
     if (::poll(&fd, 1, static_cast<int>(left.count())) > 0 && !ReadSome(out_, outText_)) return false;

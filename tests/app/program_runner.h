@@ -11,20 +11,21 @@
 namespace app::testing {
 
 struct ProgramResult {
-  int status = -1;     // the exit status; -1 when the program was killed by a signal
-  int signal = 0;      // the signal that killed it, else 0
-  std::string out;     // standard output
-  std::string err;     // standard error
+  int status = -1;  // the exit status; -1 when the program was killed by a signal
+  int signal = 0;   // the signal that killed it, else 0
+  std::string out;  // standard output
+  std::string err;  // standard error
 };
 
 struct ProgramOptions {
-  std::string input;                     // written to standard input, then closed
-  std::function<void()> inChild;         // runs in the child before exec (limits, signals)
-  bool closeOutput = false;              // standard output is a pipe nobody reads (closed at once)
+  std::string input;              // written to standard input, then closed
+  std::function<void()> inChild;  // runs in the child before exec (limits, signals)
+  bool closeOutput = false;       // standard output is a pipe nobody reads (closed at once)
 };
 
 // Runs the program to its end.
-[[nodiscard]] ProgramResult RunProgram(const std::vector<std::string>& args, const ProgramOptions& options = {});
+[[nodiscard]] ProgramResult RunProgram(const std::vector<std::string>& args,
+                                       const ProgramOptions& options = {});
 
 // A program left running: its output is read as it comes.
 class RunningProgram {

@@ -87,7 +87,7 @@ TEST_F(ProgramTest, TheTrailingWaitIsPlayedOutAndSecondsIsTheRunsLength) {
     bool reachesMenu;
   };
   const Case cases[] = {
-      {"wait 7\n", {}, true},                          // the run lasts the script's 7 s
+      {"wait 7\n", {}, true},                           // the run lasts the script's 7 s
       {"wait 1\n", {"--seconds", kMenuSeconds}, true},  // the script ends first, the run goes on
       {"wait 100\n", {"--seconds", "1"}, false},        // the script is cut
   };
@@ -154,7 +154,8 @@ TEST_F(ProgramTest, ASaveThatCannotBeWrittenIsFoundBeforeAnythingIsPlayed) {
     std::string message;
   } cases[] = {
       {dir_ / "a-directory", (dir_ / "a-directory").string() + " is a directory"},
-      {dir_ / "a-file" / "prefs.txt", (dir_ / "a-file" / "prefs.txt").string() + " lies under a file, not a directory"},
+      {dir_ / "a-file" / "prefs.txt",
+       (dir_ / "a-file" / "prefs.txt").string() + " lies under a file, not a directory"},
       {dir_ / "read-only.txt", (dir_ / "read-only.txt").string() + " is read-only"},
   };
   for (const auto& c : cases) {
@@ -246,8 +247,8 @@ TEST_F(ProgramTest, ASaveBehindALinkIsUpdatedWhereItLies) {
 TEST_F(ProgramTest, SameScriptSeedClockAndSaveGiveTheSameLogAndSave) {
   const fs::path script = Script("wait 7\nclick PlayButton\nwait 20\nclick DailyRewardClaimButton\nwait 3\n");
   const auto play = [&](const fs::path& save) {
-    const ProgramResult r = RunProgram({"run", "--prefs", save.string(), "--script", script.string(), "--seed", "11",
-                                        "--clock", "2026-06-01T08:00:00Z"});
+    const ProgramResult r = RunProgram({"run", "--prefs", save.string(), "--script", script.string(),
+                                        "--seed", "11", "--clock", "2026-06-01T08:00:00Z"});
     EXPECT_EQ(r.status, 0) << r.err;
     return r.out + r.err + ReadFile(save);
   };

@@ -1,8 +1,9 @@
 // The collision pass: planes, colliders with the rigidbody push, the lifetime loss, the switches and
 // the collision events' threshold.
+#include "effects/collisions/particle_collision.h"
+
 #include <gtest/gtest.h>
 
-#include "effects/collisions/particle_collision.h"
 #include "effects/events/particle_event.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/primitive_colliders.h"

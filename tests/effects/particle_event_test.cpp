@@ -1,10 +1,11 @@
 // Particle events: deliveries into a second system through its inbox, births that target their own
 // system, the action and list rules, and the event position gizmo.
+#include "effects/events/particle_event.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 
-#include "effects/events/particle_event.h"
 #include "effects/gizmo/particle_event_gizmo.h"
 #include "platform/render/gizmos.h"
 #include "tests/effects/particle_fixture.h"
@@ -23,7 +24,6 @@ class ParticleEventFixture : public ParticleFixture {
     return s;
   }
 };
-
 
 TEST_F(ParticleEventFixture, ADeathEventEmitsIntoTheTargetOncePerDeath) {
   ParticleEngineSystem& sparks = ScriptSystem(100);

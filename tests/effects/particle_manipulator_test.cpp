@@ -320,7 +320,8 @@ TEST_F(ParticleGlobalManipulatorFixture, ALayerMaskedGlobalManipulatorNeverTouch
   a.systemGameObject->layer = 3;
   b.systemGameObject->layer = 4;
   engine::GameObject& place = world.Create("Manipulator");
-  auto m = ParticleEngineApi::CreateManipulator(ManipulatorKind::SingleEffect, 1 << 3, place.transform(), 100, 1);
+  auto m =
+      ParticleEngineApi::CreateManipulator(ManipulatorKind::SingleEffect, 1 << 3, place.transform(), 100, 1);
   m->mainEffect.kind = EK::Velocity;
   m->mainEffect.vector = {0, 1, 0};
   bool aMoved = false;

@@ -28,7 +28,8 @@ TEST_F(ParticleFixture, SnapshotsAreNamedInTurnAndLoadedByIndexModuloTheirCount)
   }
   ASSERT_EQ(s.snapshots.size(), 3u);
   for (int k = 0; k < 3; ++k)
-    EXPECT_EQ(s.snapshots[static_cast<std::size_t>(k)]->name, std::string(SnapshotNamePrefix) + std::to_string(k + 1));
+    EXPECT_EQ(s.snapshots[static_cast<std::size_t>(k)]->name,
+              std::string(SnapshotNamePrefix) + std::to_string(k + 1));
   EXPECT_EQ(s.snapshots[0]->settings->transform().parentPtr(), s.systemTransform.Get());
   s.gravity = {0, 9, 0};
   s.LoadSnapshot(4);

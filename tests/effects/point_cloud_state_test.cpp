@@ -51,7 +51,11 @@ TEST_F(ParticleFixture, TextureStatesTakeTheVisiblePixelsOnTheirGrid) {
   };
   const Case cases[] = {
       {4, 2, {1, 6}, false, {{0, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {3, 1, 0}}},
-      {4, 2, {1, 6}, true, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}}},
+      {4,
+       2,
+       {1, 6},
+       true,
+       {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}}},
       {1, 3, {}, false, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}},
   };
   for (const Case& c : cases) {
@@ -102,7 +106,8 @@ TEST_F(ParticleFixture, MeshStatesAndTheMeshStateSystem) {
   EXPECT_EQ(state.GetColor(3), Color32(255, 255, 255, 255));
   auto noUv = Mesh(4);
   noUv->set_uv({});
-  EXPECT_THROW(state.SampleTexture(noUv, Picture(2, 2), "no uv", nullptr, 1, Vector3::zero), engine::ArgumentError);
+  EXPECT_THROW(state.SampleTexture(noUv, Picture(2, 2), "no uv", nullptr, 1, Vector3::zero),
+               engine::ArgumentError);
 
   ParticleEngineSystem& system = PointCloudFactory::CreateSystemWithMeshState(
       {Mesh(100), Mesh(300), Mesh(200)}, {Picture(2, 2), Picture(2, 2), Picture(2, 2)}, "meshes", nullptr,
@@ -112,7 +117,8 @@ TEST_F(ParticleFixture, MeshStatesAndTheMeshStateSystem) {
   EXPECT_EQ(system.particleCount, 300);
   EXPECT_EQ(system.particles.size(), 300u);
   ASSERT_EQ(system.states.size(), 3u);
-  for (int j = 0; j < 3; ++j) EXPECT_EQ(system.states[static_cast<std::size_t>(j)]->name, "MeshState" + std::to_string(j));
+  for (int j = 0; j < 3; ++j)
+    EXPECT_EQ(system.states[static_cast<std::size_t>(j)]->name, "MeshState" + std::to_string(j));
   EXPECT_EQ(system.states[2]->GetPosition(0), Vector3(0, 1, 1));
 }
 
@@ -130,7 +136,8 @@ TEST_F(ParticleFixture, BlendsTowardAState) {
     int mode;
     float t;
     float x;
-  } cases[] = {{0, 1, 0.5f, 1}, {0, 1, 0, 0}, {0, 1, -1, 0}, {0, 1, 3, 2}, {-3, 0, 1, 2}, {4, 1, 1, 4}, {0, 2, 1, 0}};
+  } cases[] = {{0, 1, 0.5f, 1}, {0, 1, 0, 0}, {0, 1, -1, 0}, {0, 1, 3, 2},
+               {-3, 0, 1, 2},   {4, 1, 1, 4}, {0, 2, 1, 0}};
   for (const auto& c : cases) {
     s.WaitIdle();
     for (auto& p : s.particles) p.position = Vector3::zero;

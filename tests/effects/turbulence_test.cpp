@@ -1,5 +1,7 @@
 // Simplex noise against a second implementation written here from the noise's definition, its
 // tables, and the two turbulence passes on a small set of particles.
+#include "effects/turbulence/turbulence.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 
 #include "effects/calculation_work_item.h"
 #include "effects/turbulence/simplex_noise.h"
-#include "effects/turbulence/turbulence.h"
 
 namespace effects {
 namespace {
@@ -67,7 +68,8 @@ TEST(SimplexNoise, MatchesASecondImplementationAtAThousandPoints) {
   const double G3 = 0.16666666666666666;
   const double G4 = 0.13819659948349;
   for (int n = 0; n < 1000; ++n) {
-    const double x = coordinate(random), y = coordinate(random), z = coordinate(random), w = coordinate(random);
+    const double x = coordinate(random), y = coordinate(random), z = coordinate(random),
+                 w = coordinate(random);
     EXPECT_NEAR(noise.Noise3(x, y, z),
                 Reference<3>({x, y, z}, 0.3333333333333333, {0, G3, 2 * G3, 0.5}, 32.0), 1e-12)
         << x << ", " << y << ", " << z;
@@ -79,8 +81,8 @@ TEST(SimplexNoise, MatchesASecondImplementationAtAThousandPoints) {
   }
   // Whole-number inputs, where the floor of 0 and of negative whole numbers matters.
   for (const double v : {0.0, -1.0, -2.0, 1.0, 3.0})
-    EXPECT_NEAR(noise.Noise3(v, 0, -v), Reference<3>({v, 0, -v}, 0.3333333333333333, {0, G3, 2 * G3, 0.5}, 32.0),
-                1e-12);
+    EXPECT_NEAR(noise.Noise3(v, 0, -v),
+                Reference<3>({v, 0, -v}, 0.3333333333333333, {0, G3, 2 * G3, 0.5}, 32.0), 1e-12);
 }
 
 TEST(SimplexNoise, FloorAndTables) {
@@ -94,8 +96,10 @@ TEST(SimplexNoise, FloorAndTables) {
   for (const auto& entry : SimplexNoise::simplexOrder) {
     auto sorted = entry;
     std::sort(sorted.begin(), sorted.end());
-    if (sorted == SimplexNoise::Int4{0, 1, 2, 3}) ++valid;
-    else EXPECT_EQ(entry, (SimplexNoise::Int4{0, 0, 0, 0}));
+    if (sorted == SimplexNoise::Int4{0, 1, 2, 3})
+      ++valid;
+    else
+      EXPECT_EQ(entry, (SimplexNoise::Int4{0, 0, 0, 0}));
   }
   EXPECT_EQ(valid, 24);
 
@@ -104,8 +108,7 @@ TEST(SimplexNoise, FloorAndTables) {
   EXPECT_EQ(*values.begin(), 0);
   EXPECT_EQ(*values.rbegin(), 255);
   for (std::size_t i = 0; i < 256; ++i) EXPECT_EQ(SimplexNoise::perm[i], SimplexNoise::perm[i + 256]);
-  for (const auto& g : SimplexNoise::grad4)
-    EXPECT_EQ(std::count(g.begin(), g.end(), 0), 1);
+  for (const auto& g : SimplexNoise::grad4) EXPECT_EQ(std::count(g.begin(), g.end(), 0), 1);
   EXPECT_EQ(std::set<SimplexNoise::Int4>(SimplexNoise::grad4.begin(), SimplexNoise::grad4.end()).size(), 32u);
 }
 
@@ -145,8 +148,8 @@ TEST(Turbulence, PassesPushOnlyLivingParticlesOnUnlockedAxes) {
     for (const auto& velocity : v) EXPECT_EQ(velocity.y, 0.0f) << kind;
     // A curve rising from 0 over the age gives a newborn particle nothing.
     f.work.settings.applyTurbulenceCurve = true;
-    f.work.settings.turbulenceCurve = std::make_shared<engine::AnimationCurve>(
-        std::initializer_list<engine::Keyframe>{{0, 0}, {1, 1}});
+    f.work.settings.turbulenceCurve =
+        std::make_shared<engine::AnimationCurve>(std::initializer_list<engine::Keyframe>{{0, 0}, {1, 1}});
     v = f.Run();
     EXPECT_EQ(v[0], Vector3::zero) << kind;
     EXPECT_NE(v[2], Vector3::zero) << kind;

@@ -76,11 +76,13 @@ TEST_F(ParticleExampleScenesTest, UtilitiesShowAnEffectAndSpawnUnderThePointer) 
   world.RunFor(0.5);
   InputFeed::SetMouseButton(0, false);
   world.RunFor(2.0);
-  const auto browser = engine::GameObject::Find("EffectsBrowser")->GetComponent<effects::EffectsDemoBrowser>();
+  const auto browser =
+      engine::GameObject::Find("EffectsBrowser")->GetComponent<effects::EffectsDemoBrowser>();
   ASSERT_TRUE(browser->current);
   EXPECT_EQ(browser->current->name, "FX_Fire(Clone)");
-  EXPECT_EQ(engine::GameObject::Find("PointerSpawner")->GetComponent<effects::CursorPrefabSpawner>()->selectedIndex,
-            1);
+  EXPECT_EQ(
+      engine::GameObject::Find("PointerSpawner")->GetComponent<effects::CursorPrefabSpawner>()->selectedIndex,
+      1);
   EXPECT_TRUE(world.log().Contains(engine::LogLevel::Info, "Effect utilities: showing FX_Fire(Clone)"));
   ExpectClean(world);
 }

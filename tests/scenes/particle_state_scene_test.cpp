@@ -30,8 +30,9 @@ TEST(ParticleStateSceneTest, RunsThreeSecondsWithTheTurbulenceMovingThePixels) {
     float farthest = 0;
     for (int i = 0; i < state.pointCount(); ++i)
       if (system->particleArrays.position[static_cast<std::size_t>(i)].y < 1000.0f)  // not parked
-        farthest = std::max(farthest, engine::Vector3::Distance(system->particleArrays.position[static_cast<std::size_t>(i)],
-                                                              state.GetPosition(i)));
+        farthest = std::max(
+            farthest, engine::Vector3::Distance(system->particleArrays.position[static_cast<std::size_t>(i)],
+                                                state.GetPosition(i)));
     EXPECT_GT(farthest, 0.01f);
     EXPECT_LT(farthest, 50.0f);
     EXPECT_FALSE(world.log().Contains(engine::LogLevel::Warning, ""));

@@ -59,7 +59,8 @@ class TaskRig : public ::testing::Test {
                     GameObject* parent = nullptr) {
     GameObject& object = Node(name, parent);
     auto& animator = object.AddComponent<engine::Animator>();
-    for (std::string_view b : bools) animator.AddParameter(std::string(b), engine::AnimatorParameterType::Bool);
+    for (std::string_view b : bools)
+      animator.AddParameter(std::string(b), engine::AnimatorParameterType::Bool);
     return object;
   }
   GameObject& Label(const std::string& name, GameObject* parent = nullptr) {
@@ -92,8 +93,8 @@ class TaskRig : public ::testing::Test {
     GameObject& dog = Node(kDog, &holder);
     dog.transform().set_position(at);
     auto& animator = dog.AddComponent<engine::Animator>();
-    for (std::string_view suffix : {game::IdleStateSuffix, game::MoveStateSuffix, RunStateSuffix, TrotStateSuffix,
-                                    JumpName, FinishStateSuffix, BackStateSuffix})
+    for (std::string_view suffix : {game::IdleStateSuffix, game::MoveStateSuffix, RunStateSuffix,
+                                    TrotStateSuffix, JumpName, FinishStateSuffix, BackStateSuffix})
       animator.AddState(kDog + std::string(suffix), 1.0f, true);
     animator.AddParameter(std::string(SpeedParam), engine::AnimatorParameterType::Float);
     for (int i = 0; i < 9; ++i) Node("Part" + std::to_string(i), &dog);
@@ -119,7 +120,9 @@ class TaskRig : public ::testing::Test {
     return object.transform().GetChild(index).gameObject();
   }
   static std::string TextOf(const GameObject& object) { return object.GetComponent<engine::Text>()->text; }
-  static engine::Animator& AnimatorOf(const GameObject& object) { return *object.GetComponent<engine::Animator>(); }
+  static engine::Animator& AnimatorOf(const GameObject& object) {
+    return *object.GetComponent<engine::Animator>();
+  }
   // The controller's energy fill.
   float Fill() const { return c->energyFill->GetComponent<engine::Image>()->fillAmount(); }
 

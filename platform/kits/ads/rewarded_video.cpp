@@ -61,7 +61,8 @@ void RewardedVideo::Show() {
   Deliver(1, &RewardedVideo::Open);
   Deliver(1, &RewardedVideo::Start);
   if (switches.adsLeaveApplication) Deliver(1, &RewardedVideo::Leave);
-  if (switches.rewardedWatchedToEnd) Deliver(closeFrames, &RewardedVideo::GrantReward, switches.videoPlaySeconds);
+  if (switches.rewardedWatchedToEnd)
+    Deliver(closeFrames, &RewardedVideo::GrantReward, switches.videoPlaySeconds);
   Deliver(closeFrames, &RewardedVideo::Close, switches.videoPlaySeconds);
 }
 

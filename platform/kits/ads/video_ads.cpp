@@ -78,7 +78,8 @@ void VideoAds::Show(std::string_view placementId, ShowOptions options) {
   if (!Ready(placementId)) {
     KitLog::RecordCall(fmt::format("VideoAds.Show placement={} -> not ready", placementId));
     Debug::LogWarning(fmt::format("VideoAds.Show: placement '{}' is not ready", placementId));
-    DeliverResult(1, 0.0, std::string(placementId), ShowResult::Failed, std::move(options.resultCallback), false);
+    DeliverResult(1, 0.0, std::string(placementId), ShowResult::Failed, std::move(options.resultCallback),
+                  false);
     return;
   }
   KitLog::RecordCall(fmt::format("VideoAds.Show placement={}", placementId));

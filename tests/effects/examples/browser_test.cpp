@@ -1,7 +1,6 @@
 // The effects browser in the GUI: paging, labels, showing an effect and its info text.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <string>
 

@@ -1,9 +1,10 @@
 // The emitter and switch scripts driving a system on the main thread.
+#include "effects/examples/emitter_examples.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "effects/examples/emitter_examples.h"
 #include "effects/examples/switch_examples.h"
 #include "platform/input/input_feed.h"
 #include "platform/input/screen.h"
@@ -50,7 +51,8 @@ TEST_F(EmitterExamplesTest, AClickOverAColliderEmitsAtTheHitPoint) {
   Click();
   EXPECT_EQ(system.sourceMode, ParticleSourceMode::Script);
   EXPECT_EQ(system.scriptEmitIndex, 1);
-  EXPECT_LT(Vector3::Distance(system.particleArrays.position[0], {0, 0, -0.5f}), 0.05f) << "moved one frame on";
+  EXPECT_LT(Vector3::Distance(system.particleArrays.position[0], {0, 0, -0.5f}), 0.05f)
+      << "moved one frame on";
   wall->SetActive(false);
   Click();
   EXPECT_EQ(system.scriptEmitIndex, 1) << "a miss emits nothing";

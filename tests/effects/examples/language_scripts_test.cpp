@@ -53,7 +53,9 @@ TEST_F(LanguageScriptsTest, OrbitKeepsItsDistanceWithinRangeFromTheSecondFrame) 
     orbit->target = &centre.transform();
   });
   world.Step();
-  const auto away = [&] { return Vector3::Distance(orbit->transform().position(), centre.transform().position()); };
+  const auto away = [&] {
+    return Vector3::Distance(orbit->transform().position(), centre.transform().position());
+  };
   EXPECT_NEAR(away(), 10.0f, 1e-4f);
   for (float wheel : {0.0f, -20.0f, 20.0f}) {
     engine::InputFeed::SetScroll({0, wheel});
@@ -181,7 +183,8 @@ TEST_F(LanguageScriptsTest, MoversAndRotators) {
   });
   world.RunUntil(1.0);
   EXPECT_NEAR(lift->transform().position().y, 1.0f, 0.02f);
-  EXPECT_NEAR(engine::Quaternion::Angle(wheel->transform().rotation(), engine::Quaternion::identity), 90.0f, 2.0f);
+  EXPECT_NEAR(engine::Quaternion::Angle(wheel->transform().rotation(), engine::Quaternion::identity), 90.0f,
+              2.0f);
   EXPECT_LT(leaf->transform().position().y, -4.0f) << "falls under gravity, about g t^2 / 2";
   const engine::Quaternion first = tumbler->targetRotation;
   world.RunUntil(2.1);

@@ -1,10 +1,11 @@
 // The spawners: the timed random spawner's count and cadence, and the pointer spawner's marker,
 // spawn rate and key selection.
+#include "effects/examples/spawners.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "effects/examples/spawners.h"
 #include "platform/input/input_feed.h"
 #include "platform/input/screen.h"
 #include "platform/object/game_object.h"
@@ -86,7 +87,8 @@ TEST_F(SpawnersTest, PointerSpawnerFollowsThePointerAndSelectsWithTheKeys) {
   world.Step();
   engine::InputFeed::SetKey(KeyCode::UpArrow, false);
   engine::InputFeed::SetKey(KeyCode::Space, false);
-  EXPECT_EQ(spawner->selectedIndex, 0) << "two keys in one frame step once, and after the last comes the first";
+  EXPECT_EQ(spawner->selectedIndex, 0)
+      << "two keys in one frame step once, and after the last comes the first";
 
   engine::InputFeed::SetMouseButton(0, true);
   world.RunFor(1.0);

@@ -309,7 +309,8 @@ TEST_F(ShopSceneTest, TheDailyRewardIsReadyOnAFreshStoreAndAClaimPaysAndRestarts
   EXPECT_FALSE(GameObject::Find("DailyRewardAmount"));
   ASSERT_TRUE(GameObject::Find("DailyRewardClaimPanel"));
   world->Step();
-  EXPECT_NE(GameObject::Find("DailyRewardCountdown")->GetComponent<engine::Text>()->text, DailyRewardReadyText);
+  EXPECT_NE(GameObject::Find("DailyRewardCountdown")->GetComponent<engine::Text>()->text,
+            DailyRewardReadyText);
   EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 

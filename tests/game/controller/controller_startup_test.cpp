@@ -398,7 +398,8 @@ struct StoredPlayTime {
   double restored;
 };
 
-class PlayTimeRestoreTest : public testing::ControllerRig, public ::testing::WithParamInterface<StoredPlayTime> {};
+class PlayTimeRestoreTest : public testing::ControllerRig,
+                            public ::testing::WithParamInterface<StoredPlayTime> {};
 
 TEST_P(PlayTimeRestoreTest, AStoredClockThatIsNoTimeRestartsAndAHugeOneStillTicks) {
   PlayerPrefs::SetInt(TutorialStepKey, 25);

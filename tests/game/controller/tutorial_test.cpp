@@ -20,8 +20,8 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/event_system.h"
 #include "scenes/scenes.h"
-#include "tests/game/controller/scene_picks.h"
 #include "tests/game/controller/controller_rig_fixture.h"
+#include "tests/game/controller/scene_picks.h"
 
 namespace game {
 namespace {

@@ -44,13 +44,14 @@ TEST_P(ItemCollectorTableTest, TheReceptacleFlagFollowsItsCollectible) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ItemCollectorTableTest,
-    ::testing::Values(CollectorRow{CollectibleName(3), CollectibleName(3), std::string(CollectibleTag), 0, true, 1},
-                      CollectorRow{CollectibleName(3), CollectibleName(3), std::string(CollectibleTag), 1, true, 1},
-                      CollectorRow{CollectibleName(3), CollectibleName(3), std::string(CollectibleTag), 1, false, 0},
-                      CollectorRow{CollectibleName(3), CollectibleName(3), "Untagged", 0, true, 0},
-                      // another collectible in this receptacle, and a receptacle outside the table
-                      CollectorRow{CollectibleName(3), CollectibleName(4), std::string(CollectibleTag), 0, true, 0},
-                      CollectorRow{"Basket", "Basket", std::string(CollectibleTag), 0, true, 0}));
+    ::testing::Values(
+        CollectorRow{CollectibleName(3), CollectibleName(3), std::string(CollectibleTag), 0, true, 1},
+        CollectorRow{CollectibleName(3), CollectibleName(3), std::string(CollectibleTag), 1, true, 1},
+        CollectorRow{CollectibleName(3), CollectibleName(3), std::string(CollectibleTag), 1, false, 0},
+        CollectorRow{CollectibleName(3), CollectibleName(3), "Untagged", 0, true, 0},
+        // another collectible in this receptacle, and a receptacle outside the table
+        CollectorRow{CollectibleName(3), CollectibleName(4), std::string(CollectibleTag), 0, true, 0},
+        CollectorRow{"Basket", "Basket", std::string(CollectibleTag), 0, true, 0}));
 
 TEST_F(CollectiblesTest, LeavingTheFirstReceptacleLogsTheClearedFlag) {
   PlayerPrefs::SetInt(CollectibleName(0), 1);

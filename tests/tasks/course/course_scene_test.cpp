@@ -18,8 +18,8 @@ using game::testing::TaskSceneTest;
 
 int KitCalls(std::string_view prefix) {
   const auto calls = engine::KitLog::Calls();
-  return static_cast<int>(
-      std::count_if(calls.begin(), calls.end(), [&](const std::string& call) { return call.starts_with(prefix); }));
+  return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+                                        [&](const std::string& call) { return call.starts_with(prefix); }));
 }
 
 class CourseSceneTest : public TaskSceneTest {
@@ -61,7 +61,8 @@ TEST_F(CourseSceneTest, WithTheCommandsGivenTheDogTakesEveryHurdleAndTheCourseEn
   const auto& follow = *c->trainingCamera->gameObject().GetComponent<ClampedSmoothFollow>();
   const engine::Transform& viewpoint =
       follow.anchorRig->transform().GetChild(0).GetChild(ClampedSmoothFollow::kViewpointChildC);
-  EXPECT_LT(engine::Vector3::Distance(c->trainingCamera->transform().position(), viewpoint.position()), 0.01f);
+  EXPECT_LT(engine::Vector3::Distance(c->trainingCamera->transform().position(), viewpoint.position()),
+            0.01f);
 
   // The route mover reaches its end waypoint too; then the player ends the task and is paid.
   RunFor(5.0);

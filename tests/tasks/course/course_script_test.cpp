@@ -3,14 +3,13 @@
 // ends the task and saves the record with the training paid and the energy spent.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 namespace tasks::testing {
 namespace {

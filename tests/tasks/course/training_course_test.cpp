@@ -10,8 +10,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/kits/kit_log.h"
 #include "platform/kits/kit_switches.h"
-#include "platform/physics/primitive_colliders.h"
 #include "platform/math/random.h"
+#include "platform/physics/primitive_colliders.h"
 #include "tasks/collectibles/empty_task_behaviours.h"
 #include "tasks/course/training_course_trigger.h"
 #include "tasks/course/training_hurdle_spawner.h"
@@ -24,8 +24,8 @@ using game::MainGameController;
 
 int KitCalls(std::string_view prefix) {
   const auto calls = engine::KitLog::Calls();
-  return static_cast<int>(
-      std::count_if(calls.begin(), calls.end(), [&](const std::string& call) { return call.starts_with(prefix); }));
+  return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+                                        [&](const std::string& call) { return call.starts_with(prefix); }));
 }
 
 // The course: its parent with the second mover, the spawner with 11 spawn points, the finish's
@@ -35,7 +35,9 @@ class CourseTest : public TaskRig {
   explicit CourseTest(bool adsRemoved = false) {
     engine::KitSwitches::Current().adsRemoved = adsRemoved;
     // The controller's start-up has requested the first interstitial.
-    world.Create(std::string(game::AdManagerObjectName)).AddComponent<game::RewardedAdManager>().RequestInterstitial();
+    world.Create(std::string(game::AdManagerObjectName))
+        .AddComponent<game::RewardedAdManager>()
+        .RequestInterstitial();
     BuildController();
     dog = &BuildDog();
     ChildOf(ChildOf(*dog, 11), 1).AddComponent<TaskFlag>().raised = true;
@@ -52,13 +54,14 @@ class CourseTest : public TaskRig {
     spawner->hurdlePrefabs = engine::Array<engine::Prefab>(4);
     for (int kind = 0; kind < 4; ++kind)
       spawner->hurdlePrefabs[kind] = engine::Prefab{"Kind" + std::to_string(kind), [kind]() -> GameObject& {
-                                                    GameObject& hurdle = GameObject::Create("Kind" + std::to_string(kind));
-                                                    for (int i = 0; i < 3; ++i)
-                                                      GameObject::Create("Part" + std::to_string(i))
-                                                          .transform()
-                                                          .SetParent(&hurdle.transform(), false);
-                                                    return hurdle;
-                                                  }};
+                                                      GameObject& hurdle =
+                                                          GameObject::Create("Kind" + std::to_string(kind));
+                                                      for (int i = 0; i < 3; ++i)
+                                                        GameObject::Create("Part" + std::to_string(i))
+                                                            .transform()
+                                                            .SetParent(&hurdle.transform(), false);
+                                                      return hurdle;
+                                                    }};
     spawner->spawnPoints = engine::Array<Ref<GameObject>>(11);
     for (int i = 0; i < 11; ++i) {
       GameObject& point = Node("Spot" + std::to_string(i));
@@ -72,7 +75,8 @@ class CourseTest : public TaskRig {
     source.playOnAwake = false;
 
     trigger = &dog->AddComponent<TrainingCourseTrigger>();
-    trigger->markerPrefab = engine::Prefab{"Marker", []() -> GameObject& { return GameObject::Create("Marker"); }};
+    trigger->markerPrefab =
+        engine::Prefab{"Marker", []() -> GameObject& { return GameObject::Create("Marker"); }};
     PlayerPrefs::SetInt(game::TrainingModeKey, 1);
     world.StepFrames(3);  // the spawner and the movers start, the interstitial loads
   }
@@ -149,7 +153,8 @@ TEST_F(CourseTest, EachHurdleKindIsDrawnOnItsOwn) {
 }
 
 TEST_F(CourseTest, EnteringACommandTriggerWritesItsCommandOnlyInTrainingMode) {
-  const std::pair<std::string_view, int> rows[] = {{TrotCommandTag, 3}, {JumpName, 2}, {game::MoveStateSuffix, 1}};
+  const std::pair<std::string_view, int> rows[] = {
+      {TrotCommandTag, 3}, {JumpName, 2}, {game::MoveStateSuffix, 1}};
   for (const auto& [tag, command] : rows) {
     trigger->OnTriggerEnter(Volume(tag, "4"));
     EXPECT_EQ(PlayerPrefs::GetInt(CourseCommandKey), command) << tag;
@@ -185,12 +190,14 @@ TEST_F(CourseTest, LeavingACheckpointCountsTheHurdleHidesItsPassedPartAndPlacesA
   MainGameController::uiRequestA = MainGameController::uiRequestB = MainGameController::uiRequestC = true;
   PassHurdle(2);
   EXPECT_EQ(PetRouteMoverAlt::stepCount, 1);
-  EXPECT_FALSE(MainGameController::uiRequestA || MainGameController::uiRequestB || MainGameController::uiRequestC);
+  EXPECT_FALSE(MainGameController::uiRequestA || MainGameController::uiRequestB ||
+               MainGameController::uiRequestC);
   EXPECT_TRUE(ClampedSmoothFollow::viewA);
   EXPECT_FALSE(ClampedSmoothFollow::viewB);
   EXPECT_FALSE(ChildOf(ChildOf(*engine::GameObject::Find(CourseParentName), 2), 1).activeSelf());
   ASSERT_TRUE(TrainingCourseTrigger::markers[0]);
-  EXPECT_EQ(TrainingCourseTrigger::markers[0]->transform().position(), spawner->spawnPoints[0]->transform().position());
+  EXPECT_EQ(TrainingCourseTrigger::markers[0]->transform().position(),
+            spawner->spawnPoints[0]->transform().position());
   EXPECT_EQ(TrainingCourseTrigger::markers[0]->transform().forward(), engine::Vector3::up);
   int plays = 0;
   for (const auto& entry : engine::AudioLog::Entries())
@@ -211,7 +218,8 @@ TEST_F(CourseTest, AFinishWithSevenCheckpointsShowsTheIncompleteResultAndNoAdver
   for (int n = 0; n < 7; ++n) PassHurdle(n);
   Finish();
   EXPECT_EQ(TextOf(ChildOf(Result(), 0)), std::string(CourseFailedText));
-  EXPECT_EQ(TextOf(ChildOf(Result(), 1)), std::string(CourseFailedLinePrefix) + "7" + std::string(ResultLineSuffix));
+  EXPECT_EQ(TextOf(ChildOf(Result(), 1)),
+            std::string(CourseFailedLinePrefix) + "7" + std::string(ResultLineSuffix));
   EXPECT_TRUE(Result().activeSelf());
   EXPECT_TRUE(AnimatorOf(Result()).GetBool(game::TaskBoolB));
   EXPECT_FALSE(trigger->IsInvoking());

@@ -87,7 +87,8 @@ TEST_F(RouteMoverAltTest, TheResultShowsTheCheckpointsCounted) {
   PetRouteMoverAlt::stepCount = 10;
   alt->ShowResult();
   EXPECT_EQ(TextOf(ChildOf(*alt->resultPanel, 0)), "10" + std::string(ResultCountSuffix));
-  EXPECT_EQ(TextOf(ChildOf(*alt->resultPanel, 1)), std::string(ResultLinePrefix) + "10" + std::string(ResultLineSuffix));
+  EXPECT_EQ(TextOf(ChildOf(*alt->resultPanel, 1)),
+            std::string(ResultLinePrefix) + "10" + std::string(ResultLineSuffix));
   EXPECT_TRUE(alt->resultPanel->activeSelf());
 }
 

@@ -35,7 +35,8 @@ class RouteMoverTest : public TaskRig {
     mover->mainController = c->gameObject();
     GameObject& indicators = Node("Indicators", nullptr, false);
     Node("Frame", &indicators);
-    for (int i = 1; i <= 3; ++i) Node("Indicator" + std::to_string(i), &indicators).AddComponent<engine::Image>();
+    for (int i = 1; i <= 3; ++i)
+      Node("Indicator" + std::to_string(i), &indicators).AddComponent<engine::Image>();
     mover->commandIndicators = indicators;
     mover->resultPanel = BuildResultPanel("Summary");
     Node(std::string(FinishLookTargetName)).transform().set_position({0, 0, 200});

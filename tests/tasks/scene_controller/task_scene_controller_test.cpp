@@ -19,8 +19,8 @@ namespace {
 using game::GameFlags;
 using game::PetKey;
 using game::WaypointState;
-using game::testing::TaskSceneTest;
 using game::testing::TapPick;
+using game::testing::TaskSceneTest;
 
 // The real game scene on a later run (one pet in slot 0, the tutorial done), before any pick.
 class TaskPickTest : public TaskSceneTest {
@@ -34,6 +34,7 @@ class TaskPickTest : public TaskSceneTest {
 
   TaskSceneController& Scene() const { return *c->mainCamera->GetComponent<TaskSceneController>(); }
   float FieldOfView() const { return c->mainCamera->GetComponent<engine::Camera>()->fieldOfView; }
+
  public:
   static std::string Area(int slot) { return PetKey(PetObjectNamePrefix, slot); }
 
@@ -89,10 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         GateCase{"RayMisses",
                  [](TaskPickTest&) {
-                   engine::GameObject::Find(TaskPickTest::Area(0))->GetComponent<engine::Collider>()->set_enabled(false);
+                   engine::GameObject::Find(TaskPickTest::Area(0))
+                       ->GetComponent<engine::Collider>()
+                       ->set_enabled(false);
                  }},
         GateCase{"TutorialNotBegun", [](TaskPickTest&) { PlayerPrefs::SetInt(game::TutorialStepKey, 0); }},
-        GateCase{"OtherTag", [](TaskPickTest&) { engine::GameObject::Find(TaskPickTest::Area(0))->tag = "Untagged"; }}),
+        GateCase{"OtherTag",
+                 [](TaskPickTest&) { engine::GameObject::Find(TaskPickTest::Area(0))->tag = "Untagged"; }}),
     [](const ::testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TaskPickTest, ADogWhoseSlotIsLockedIsNotPicked) {
@@ -157,8 +161,8 @@ TEST_P(PickTutorialTest, APickMovesTheFirstStageOnlyToItsPickStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, PickTutorialTest,
-                         ::testing::Values(StepCase{6, 7}, StepCase{12, 7}, StepCase{14, 14}, StepCase{25, 25},
-                                           StepCase{30, 30}));
+                         ::testing::Values(StepCase{6, 7}, StepCase{12, 7}, StepCase{14, 14},
+                                           StepCase{25, 25}, StepCase{30, 30}));
 
 struct WalkCase {
   int indexBefore;

@@ -46,7 +46,9 @@ class TrackingTest : public TaskRig {
   }
   void PutTracked(const Vector3& at) const { c->trackingObject->transform().set_position(at); }
   void Hold(bool down) const { engine::InputFeed::SetMouseButton(0, down); }
-  Vector3 Waypoint(const CountdownTask& task, int n) const { return task.waypoints[n - 1]->transform().position(); }
+  Vector3 Waypoint(const CountdownTask& task, int n) const {
+    return task.waypoints[n - 1]->transform().position();
+  }
 
   int tasks_ = 0;
 };

@@ -71,7 +71,8 @@ TEST_F(WaypointWalkTest, FarFromTheWaypointTheDogWalksOnAndTheIndexStays) {
   EXPECT_EQ(mover->StepAlongWalk(2), 2);
   EXPECT_EQ(Blend(), 3.0f);
   EXPECT_EQ(Pose(), 0);
-  EXPECT_NEAR(Vector3::Distance(before, dog->transform().position()), mover->moveSpeed * engine::testing::kFrame, 1e-4f);
+  EXPECT_NEAR(Vector3::Distance(before, dog->transform().position()),
+              mover->moveSpeed * engine::testing::kFrame, 1e-4f);
   EXPECT_EQ(mover->StepAlongWalk(3), 3) << "another index comes back unchanged";
 }
 
