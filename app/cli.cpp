@@ -241,13 +241,7 @@ Commands:
   prefs    print the stored preferences
 
 Options of run:
-  --scene NAME    scene to start in (default: the first scene); the stock-script
-                  demonstrations FootstepWalkerDemo, RigidbodyWalkerDemo and
-                  AnimatedCharacterDemo play with a drag stick at 150 150 and a jump
-                  button at 874 150; the stock-utility demonstrations are RouteTrackerDemo,
-                  WaterDemo and RollingBallDemo; ParticleFountain: the particle engine's fountain;
-                  ParticlePicture: a picture of particles stirred by turbulence;
-                  ParticleExamples and EffectUtilities: its example scripts
+  --scene NAME    scene to start in (default: the first scene; see Scenes below)
   --seconds S     simulated seconds to run, 0 < S <= {maxs} (a year); with --script, the
                   run's length (default: until the game quits, or the script's time is used up)
   --fps N         simulated frames per second, {min}..{max} (default {fps})
@@ -270,8 +264,14 @@ Scenes (run --scene NAME):
   TouchDemoMenu, TouchPhysicsDemo, TouchManipulateDemo, TouchPairDemo, TouchLayerDemo,
   StrokeGestureDemo, JoystickDemo    the touch-input demonstrations
   FootstepWalkerDemo, RigidbodyWalkerDemo, AnimatedCharacterDemo
-                          the stock-script demonstrations
-  ParticleFountain        the particle engine's fountain
+                          the stock characters, played with a drag stick at 150 150 and a
+                          jump button at 874 150
+  RouteTrackerDemo, WaterDemo, RollingBallDemo
+                          the stock utilities: a route tracker, reflective water, a rolling ball
+  ParticleFountain        the particle engine's fountain, bouncing, with sparks
+  ParticlePicture         a picture of particles stirred by turbulence
+  ParticleExamples, EffectUtilities
+                          the particle engine's example and utility scripts
 
 Input script: one command a line; '#' at the start of a word starts a comment, to the end of the
 line; blank lines are ignored; '-' reads the script from standard input.
