@@ -74,7 +74,7 @@ std::vector<const ClipKey*> AnimationClip::KeysBetween(double from, double to) c
   for (double cycle = loop_ ? std::max(0.0, std::floor(from / length)) : 0; cycle <= lastCycle; ++cycle) {
     const double base = cycle * length;
     for (const ClipKey& key : keys_) {
-      const double at = base + key.time;
+      const double at = base + static_cast<double>(key.time);
       const bool reached = at <= to;
       const bool passedBefore = from >= 0 && at <= from;
       if (reached && !passedBefore) due.push_back(&key);

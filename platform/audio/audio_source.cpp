@@ -87,7 +87,7 @@ void AudioSource::set_time(float seconds) {
 
 void AudioSource::Advance(float unscaledDeltaTime) {
   if (paused_) return;
-  const double step = static_cast<double>(unscaledDeltaTime) * std::fabs(pitch);
+  const double step = static_cast<double>(unscaledDeltaTime) * static_cast<double>(std::fabs(pitch));
   if (playing_) {
     const double length = playing_->length();
     time_ += step;
@@ -103,7 +103,9 @@ void AudioSource::Advance(float unscaledDeltaTime) {
     time_ = 0;  // the clip went away (destroyed) while playing
   }
   for (Voice& v : oneShots_) v.position += step;
-  std::erase_if(oneShots_, [](const Voice& v) { return !v.clip || v.position >= v.clip->length(); });
+  std::erase_if(oneShots_, [](const Voice& v) {
+    return !v.clip || v.position >= static_cast<double>(v.clip->length());
+  });
 }
 
 void AudioSource::OnEnable() {

@@ -157,8 +157,8 @@ Vector3 Random::onUnitSphere() {
 Quaternion Random::rotation() {
   // Shoemake's method: three uniforms give a point uniform on the unit 3-sphere.
   const double u1 = value();
-  const double u2 = value() * 2.0 * std::numbers::pi;
-  const double u3 = value() * 2.0 * std::numbers::pi;
+  const double u2 = static_cast<double>(value()) * 2.0 * std::numbers::pi;
+  const double u3 = static_cast<double>(value()) * 2.0 * std::numbers::pi;
   const double a = std::sqrt(1.0 - u1);
   const double b = std::sqrt(u1);
   return {static_cast<float>(a * std::sin(u2)), static_cast<float>(a * std::cos(u2)),
