@@ -67,7 +67,7 @@ AnimationClip& AnimationClip::SetInteractable(float time, bool interactable, std
 std::vector<const ClipKey*> AnimationClip::KeysBetween(double from, double to) const {
   std::vector<const ClipKey*> due;
   if (keys_.empty() || !(to > from)) return due;
-  const double length = length_;
+  const double length = static_cast<double>(length_);
   // Cycle by cycle (one cycle for a clip that does not loop); a step longer than a cycle acts on
   // each key once per cycle it covers.
   const double lastCycle = loop_ ? std::floor(to / length) : 0;

@@ -103,9 +103,9 @@ TEST_F(RandomTest, TheSameSeedGivesTheSameSequence) {
     std::vector<double> values;
     for (int i = 0; i < 20; ++i) {
       values.push_back(Random::Range(0, 1000));
-      values.push_back(Random::Range(-1.0f, 1.0f));
-      values.push_back(Random::value());
-      values.push_back(Random::rotation().w);
+      values.push_back(static_cast<double>(Random::Range(-1.0f, 1.0f)));
+      values.push_back(static_cast<double>(Random::value()));
+      values.push_back(static_cast<double>(Random::rotation().w));
     }
     return values;
   };
