@@ -55,6 +55,8 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
   // --- Sources and references ---
   std::vector<std::shared_ptr<PointCloudSource>> states;
   engine::Ref<engine::Transform> sourceTransform;
+  std::shared_ptr<PaintSource> paint;            // main thread only; passes read the preparation's copy
+  std::shared_ptr<ProjectionSource> projection;  // the same
   ParticleArrays particleArrays;
   bool hasParticleArrays = true;  // false after ClearParticles, until the next rebuild
   std::vector<Particle> particles;
