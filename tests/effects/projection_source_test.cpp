@@ -123,6 +123,14 @@ TEST_F(ProjectionSourceTest, PixelsOfAlphaZeroAreDroppedUnlessKept) {
   EXPECT_THROW(projection.ProjectPoint(0), engine::IndexOutOfRangeError);
 }
 
+TEST_F(ProjectionSourceTest, AOneTimeProjectionCastsWhenItIsInitialised) {
+  projection.projectEveryFrame = false;
+  projection.Initialize();
+  EXPECT_TRUE(projection.GetHit(3));
+  ExpectNear(projection.GetPosition(3), {0.1f, 0.1f, 5});
+  EXPECT_FALSE(projection.placed);
+}
+
 TEST_F(ProjectionSourceTest, ACopyHasArraysOfItsOwn) {
   projection.Initialize();
   const auto copy = projection.Clone();
