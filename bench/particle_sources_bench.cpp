@@ -189,7 +189,7 @@ void BM_RaySourcePreparation(benchmark::State& state) {
   for (auto _ : state) {
     CalculationWorkItem item;
     benchmark::DoNotOptimize(mode == ParticleSourceMode::Paint ? PreparePaintSource(s, item)
-                                                                : PrepareProjectionSource(s, item));
+                                                               : PrepareProjectionSource(s, item));
   }
 }
 BENCHMARK(BM_RaySourcePreparation)

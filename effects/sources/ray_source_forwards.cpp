@@ -1,4 +1,4 @@
-// The static interface of the paint and projection sources.
+// Creating a system's paint and projection sources, and the static interface of painting.
 #include "effects/particle_engine_api.h"
 
 namespace effects {
@@ -15,18 +15,24 @@ PaintSource& PaintOf(const System& system) {
 
 }  // namespace
 
-std::shared_ptr<PaintSource> Api::CreatePaint(System& system) {
+// Both replace the system's source at once: a running pass reads its own copy of the points.
+std::shared_ptr<PaintSource> System::CreatePaint(System& system) {
   auto paint = std::make_shared<PaintSource>();
   paint->Initialize();
   system.paint = paint;
   return paint;
 }
 
-std::shared_ptr<ProjectionSource> Api::CreateProjection(System& system) {
+std::shared_ptr<ProjectionSource> System::CreateProjection(System& system) {
   auto projection = std::make_shared<ProjectionSource>();
   system.projection = projection;
   projection->Initialize();
   return projection;
+}
+
+std::shared_ptr<PaintSource> Api::CreatePaint(System& system) { return System::CreatePaint(system); }
+std::shared_ptr<ProjectionSource> Api::CreateProjection(System& system) {
+  return System::CreateProjection(system);
 }
 
 int Api::Paint(System& system, engine::Ref<engine::Transform> parent, engine::Color32 color,
