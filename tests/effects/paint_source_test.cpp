@@ -177,7 +177,7 @@ TEST_F(ParticleFixture, PaintModeParticlesSitOnThePaintedPositions) {
   s.layerOffset = {0, 1, 0};
   s.layerOffsetMode = LayerOffsetMode::World;
   world.Step();
-  box.transform().set_position({0, 3, 10});  // while the pass may still run
+  box.transform().set_position({0, 3, 10});  // the next preparation picks the move up
   world.Step();
   s.WaitIdle();
   EXPECT_EQ(s.particleArrays.targetPosition[0], Vector3(1, 3, 10));
