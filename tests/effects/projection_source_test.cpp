@@ -19,10 +19,9 @@ using testing::ParticleFixture;
 // in green.
 engine::AssetRef<engine::Texture2D> Image(int w, int h, std::vector<int> clear = {}) {
   auto image = engine::AssetRef<engine::Texture2D>::Make(w, h);
-  engine::Array<Color32> pixels(static_cast<std::size_t>(w * h));
-  for (int i = 0; i < w * h; ++i)
-    pixels[static_cast<std::size_t>(i)] = Color32(255, static_cast<std::uint8_t>(i), 0, 255);
-  for (int i : clear) pixels[static_cast<std::size_t>(i)] = Color32(0, 0, 0, 0);
+  engine::Array<Color32> pixels(w * h);
+  for (int i = 0; i < w * h; ++i) pixels[i] = Color32(255, static_cast<std::uint8_t>(i), 0, 255);
+  for (int i : clear) pixels[i] = Color32(0, 0, 0, 0);
   image->SetPixels32(pixels);
   image->Apply();
   return image;
