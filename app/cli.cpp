@@ -270,6 +270,7 @@ Scenes (run --scene NAME):
                           the stock utilities: a route tracker, reflective water, a rolling ball
   ParticleFountain        the particle engine's fountain, bouncing, with sparks
   ParticlePicture         a picture of particles stirred by turbulence
+  ParticleMeshes          particles on a switching mesh and on a swinging skinned tail
   ParticleExamples, EffectUtilities
                           the particle engine's example and utility scripts
 

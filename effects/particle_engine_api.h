@@ -164,8 +164,15 @@ class ParticleEngineApi final : public engine::Script {
                                                                    engine::Transform& transform);
   static void CreatePaint(ParticleEngineSystem& system);
   static void CreateProjection(ParticleEngineSystem& system);
-  static void CreateMeshSourceObject(engine::GameObject& gameObject);
-  static void CreateSkinnedMeshSourceObject(engine::GameObject& gameObject);
+  // Mesh sources (sources/mesh_source_operations.cpp).
+  static std::shared_ptr<MeshSourceObject> CreateMeshSourceObject(engine::GameObject& gameObject);
+  static std::shared_ptr<SkinnedMeshSourceObject> CreateSkinnedMeshSourceObject(
+      engine::GameObject& gameObject);
+  static void SetPositionsFromSkinnedMesh(ParticleEngineSystem& system, const SkinnedMeshSourceObject& source,
+                                          float t);
+  static void PrepareSkinnedMesh(SkinnedMeshSourceObject& source, bool updateNormals);
+  static std::vector<engine::Vector3> GetMeshVertices(MeshSourceObject& source);
+  static std::vector<engine::Vector3> GetMeshNormals(MeshSourceObject& source);
 
  private:
   // Resets the clock and the shared generator, drops destroyed entries and renumbers the rest.

@@ -63,9 +63,5 @@ void Api::AddMeshState(System&, const std::string&, float, engine::Vector3) {
 }
 void Api::CreatePaint(System&) { NotBuilt("CreatePaint (paint sources)"); }
 void Api::CreateProjection(System&) { NotBuilt("CreateProjection (projection sources)"); }
-void Api::CreateMeshSourceObject(engine::GameObject&) { NotBuilt("CreateMeshSourceObject (mesh sources)"); }
-void Api::CreateSkinnedMeshSourceObject(engine::GameObject&) {
-  NotBuilt("CreateSkinnedMeshSourceObject (skinned-mesh sources)");
-}
 
 }  // namespace effects

@@ -139,7 +139,7 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
   const ParticleSettings& s = item.settings;
   const SourceFrame frame{engine::Matrix4x4::TRS(item.sourcePosition, item.sourceRotation, item.sourceScale),
                           engine::Matrix4x4::TRS(Vector3::zero, item.sourceRotation, Vector3::one)};
-  if (item.computeSkinnedVertices) NotBuilt("skinned-mesh sources");
+  if (item.computeSkinnedVertices && item.skinnedPoints) item.skinnedPoints->Compute();
   ParticleArrays& arrays = sys.particleArrays;
   const std::size_t n = sys.particles.size();
   if (arrays.hidden.size() != n || arrays.fade.size() != n) {

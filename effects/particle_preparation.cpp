@@ -9,6 +9,7 @@
 #include "effects/not_built.h"
 #include "effects/particle_engine_api.h"
 #include "effects/particle_system_internal.h"
+#include "effects/sources/mesh_source_preparation.h"
 #include "platform/object/transform.h"
 
 namespace effects {
@@ -71,8 +72,8 @@ bool RefreshSource(ParticleEngineSystem& s, CalculationWorkItem& item) {
       if (s.sourceTransform == s.systemTransform) ResetInLocalSpace(item);
       return true;
     case ParticleSourceMode::Script: return true;
-    case ParticleSourceMode::MeshSource:
-    case ParticleSourceMode::SkinnedMeshSource: NotBuilt("mesh and skinned-mesh sources");
+    case ParticleSourceMode::MeshSource: return PrepareMeshSource(s, item);
+    case ParticleSourceMode::SkinnedMeshSource: return PrepareSkinnedMeshSource(s, item);
     case ParticleSourceMode::Paint: NotBuilt("paint sources");
     case ParticleSourceMode::Projection: NotBuilt("projection sources");
   }

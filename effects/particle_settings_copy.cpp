@@ -5,6 +5,7 @@
 #include "effects/events/particle_event.h"
 #include "effects/manipulators/particle_manipulator.h"
 #include "effects/particle_engine_system.h"
+#include "effects/sources/mesh_source_preparation.h"
 
 namespace effects {
 
@@ -15,6 +16,7 @@ void CopyLists(const ParticleEngineSystem& from, ParticleEngineSystem& to) {
   to.states.clear();
   for (const auto& state : from.states) to.states.push_back(std::make_shared<PointCloudSource>(*state));
   to.sourceTransform = from.sourceTransform;
+  CopyMeshSources(from, to);
   to.collisionPlanes.clear();
   for (const auto& p : from.collisionPlanes)
     to.collisionPlanes.push_back(std::make_shared<ParticleCollisionPlane>(p->Clone()));

@@ -10,6 +10,7 @@
 #include "scenes/joystick_demo_scene.h"
 #include "scenes/particle_examples_scene.h"
 #include "scenes/particle_fountain_scene.h"
+#include "scenes/particle_mesh_scene.h"
 #include "scenes/particle_state_scene.h"
 #include "scenes/stroke_gesture_demo_scene.h"
 #include "scenes/touch_demo_menu_scene.h"
@@ -36,6 +37,7 @@ constexpr DemoScene kDemoScenes[] = {
     {JoystickDemoSceneName, BuildJoystickDemoScene},
     {ParticleFountainSceneName, BuildParticleFountainScene},
     {ParticleStateSceneName, BuildParticleStateScene},
+    {ParticleMeshSceneName, BuildParticleMeshScene},
     {ParticleExamplesSceneName, BuildParticleExamplesScene},
     {EffectUtilitiesSceneName, BuildEffectUtilitiesScene},
 };
