@@ -1,6 +1,7 @@
 // Particle sources and turbulence: ns per 3-D and 4-D simplex noise call, the simplex and Perlin
 // turbulence passes at 100k particles, and the calculation pass at 100k particles in the State
-// mode over a 10k-point state and in the Mesh and skinned-mesh modes over a 10k-vertex mesh.
+// mode over a 10k-point state and in the Mesh and skinned-mesh modes over a 10k-vertex mesh; and
+// the skinning of 10k vertices alone.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -163,6 +164,24 @@ void BM_MeshModePass(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_MeshModePass)->Args({100'000, 0})->Args({100'000, 1})->Unit(benchmark::kMicrosecond);
+
+// Skinning alone: four bone matrices blended per vertex and one point transformed.
+void BM_SkinVertices(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  auto vertices = std::make_shared<std::vector<Vector3>>(n, Vector3(1, 2, 3));
+  const SkinningInput input{vertices,
+                            std::make_shared<std::vector<engine::BoneWeight>>(
+                                n, engine::BoneWeight{.boneIndex1 = 1, .weight0 = 0.25f, .weight1 = 0.75f}),
+                            std::make_shared<std::vector<engine::Matrix4x4>>(std::vector<engine::Matrix4x4>{
+                                engine::Matrix4x4::identity, engine::Matrix4x4::Translate({0, 1, 0})})};
+  std::vector<Vector3> out;
+  for (auto _ : state) {
+    SkinVertices(input, out);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SkinVertices)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace effects

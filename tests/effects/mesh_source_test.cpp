@@ -243,12 +243,12 @@ TEST_F(ParticleFixture, SkinnedSourcesRefreshTheirBonesEveryIntervalOfFrames) {
 
 // The skinned mode follows its bones: a 2-bone mesh whose second bone moves carries the
 // particles of that bone's vertices with it, on four workers.
-class SkinnedThreads : public ParticleFixture {
+class ParticleSkinnedThreads : public ParticleFixture {
  protected:
-  SkinnedThreads() : ParticleFixture(4) {}
+  ParticleSkinnedThreads() : ParticleFixture(4) {}
 };
 
-TEST_F(SkinnedThreads, AMovingBoneMovesItsParticles) {
+TEST_F(ParticleSkinnedThreads, AMovingBoneMovesItsParticles) {
   ParticleEngineSystem& s = MakeSystem(4, 100.0f);
   s.particleSystem->main.simulationSpace = engine::ParticleSimulationSpace::World;
   s.skipVelocityEffects = true;  // pinned to their targets
@@ -268,6 +268,22 @@ TEST_F(SkinnedThreads, AMovingBoneMovesItsParticles) {
   EXPECT_EQ(s.particleArrays.position[1], Vector3(1, 0, 0));  // the still bone's vertex stays
   EXPECT_EQ(s.particleArrays.position[2], Vector3(2, 3, 0));
   EXPECT_EQ(s.particleArrays.position[3], Vector3(3, 3, 0));
+}
+
+// Skinned vertex targets skin on a worker, one job per source at a time: every update hands the
+// passes the skinning queued by the update before it, whatever the timing of the workers.
+TEST_F(ParticleSkinnedThreads, SkinnedVertexTargetsFollowTheBonesOneUpdateBehind) {
+  SkinnedObject skinned(world, Row(200), 1, OneBone());
+  ManipulatorEffect e;
+  e.kind = ManipulatorEffectKind::SkinnedMeshTargets;
+  e.skinnedMeshTarget.gameObject = skinned.object;
+  for (int update = 0; update < 40; ++update) {
+    skinned.bones[0]->set_position({0, static_cast<float>(update), 0});
+    e.UpdateTargets();
+    // Made at the first update, with zero bone matrices: every vertex at the origin.
+    const Vector3 expected = update == 0 ? Vector3::zero : Vector3(199, static_cast<float>(update - 1), 0);
+    ASSERT_EQ((*e.skinnedMeshTarget.vertices)[199], expected) << update;
+  }
 }
 
 TEST_F(ParticleFixture, VertexTargetsComeFromTheMeshSources) {
@@ -301,7 +317,7 @@ TEST_F(ParticleFixture, VertexTargetsComeFromTheMeshSources) {
   EXPECT_EQ(meshEffect.meshMatrix.MultiplyPoint3x4({1, 0, 0}), Vector3(1, 0, 1));
 }
 
-TEST(AxisCurveSet, ACloneHasEqualKeysAndCurvesOfItsOwn) {
+TEST(ParticleAxisCurveSet, ACloneHasEqualKeysAndCurvesOfItsOwn) {
   AxisCurveSet set;
   set.x = engine::AnimationCurve({{0, 1}, {1, 2}});
   set.z = engine::AnimationCurve({{0, 3}});
