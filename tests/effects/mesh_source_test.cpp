@@ -169,6 +169,24 @@ TEST_F(ParticleFixture, SetPositionsFromSkinnedMeshBlendsEveryParticleTowardItsV
   EXPECT_EQ(s.particles[9].position, Vector3(1, 2, 0));
 }
 
+// A scene-built system whose sources name their objects initialises them when it wakes.
+TEST_F(ParticleFixture, AWakingSystemInitialisesTheSourcesOfItsScene) {
+  ParticleEngineSystem* system = nullptr;
+  world.Build([&] {
+    engine::GameObject& object = world.Create("Mesh");
+    object.AddComponent<engine::MeshFilter>().set_sharedMesh(MakeMesh(Row(5)));
+    SkinnedObject skinned(world, Row(3), 1, OneBone());
+    system = &world.Create("System").AddComponent<ParticleEngineSystem>();
+    system->meshSource->gameObject = &object;
+    system->skinnedMeshSource->gameObject = skinned.object;
+    EXPECT_FALSE(system->meshSource->initialized);
+  });
+  EXPECT_TRUE(system->meshSource->initialized);
+  EXPECT_EQ(system->meshSource->vertexCount(), 5);
+  EXPECT_TRUE(system->skinnedMeshSource->initialized);
+  EXPECT_EQ(system->skinnedMeshSource->vertexCount(), 3);
+}
+
 // A Mesh-mode system of 250 particles on 100 vertices, a layer offset (0, 1, 0) in Local mode:
 // three layers, each one unit above the last, placed by the mesh's object.
 TEST_F(ParticleFixture, MeshModeRepeatsTheVerticesInLayers) {
