@@ -15,6 +15,7 @@
 #include "platform/runtime/log.h"
 #include "platform/scene/resources.h"
 #include "scenes/demo_scene_kit.h"
+#include "scenes/particle_demo_build.h"
 
 namespace scenes {
 namespace {
@@ -174,6 +175,7 @@ void BuildParticleMeshScene() {
   driver.middleBone = middle;
   driver.sources = &list;
   driver.tailSystem = &tailSystem;
+  AddDemoSceneSwitcher("Particle meshes", true);
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "effects/examples/demo_scene_switcher.h"
 #include "effects/particle_engine_api.h"
 #include "effects/sources/mesh_source.h"
 #include "platform/testing/headless_world.h"
@@ -46,6 +47,12 @@ TEST(ParticleMeshSceneTest, RunsThreeSecondsWithTheTailSwingingItsParticles) {
     EXPECT_FALSE(world.log().Contains(engine::LogLevel::Warning, ""));
     EXPECT_FALSE(world.log().Contains(engine::LogLevel::Error, ""));
     EXPECT_TRUE(world.log().Contains(engine::LogLevel::Info, "Meshes: the Square in use"));
+    const auto switcher = engine::Object::FindObjectOfType<effects::DemoSceneSwitcher>();
+    ASSERT_TRUE(switcher);
+    EXPECT_NE(switcher->systemsText.find("MeshParticles: 48 - mesh\n"), std::string::npos)
+        << switcher->systemsText;
+    EXPECT_NE(switcher->systemsText.find("TailParticles: 21 - skinned mesh\n"), std::string::npos)
+        << switcher->systemsText;
   }
   engine::WorkerPool::Configure(0);
 }
