@@ -58,8 +58,12 @@ SourcePoint MeshPoint(const CalculationWorkItem& item, int i) {
   if (!item.meshPoints) throw engine::MissingReferenceError("the mesh mode needs the mesh's vertices");
   const int L = item.meshPoints->count();
   if (L == 0) return {};
-  const int j = i % L;
-  return {WrappedVertex(item.meshPoints->vertices, j), WrappedVertex(item.meshPoints->normals, j), L};
+  const auto j = static_cast<std::size_t>(i % L);
+  const VertexArray& normals = item.meshPoints->normals;
+  const Vector3 normal = normals && normals->size() == static_cast<std::size_t>(L)
+                             ? (*normals)[j]
+                             : WrappedVertex(normals, static_cast<std::int64_t>(j));
+  return {(*item.meshPoints->vertices)[j], normal, L};
 }
 
 }  // namespace
