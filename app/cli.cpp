@@ -271,6 +271,7 @@ Scenes (run --scene NAME):
   ParticleFountain        the particle engine's fountain, bouncing, with sparks
   ParticlePicture         a picture of particles stirred by turbulence
   ParticlePaint           particles painted where a click lands, and a projected picture
+  ParticleMeshes          particles on a switching mesh and on a swinging skinned tail
   ParticleExamples, EffectUtilities
                           the particle engine's example and utility scripts
   ParticleRings, ParticleSnapshots

@@ -1,7 +1,8 @@
 // Particle sources and turbulence: ns per 3-D and 4-D simplex noise call, the simplex and Perlin
 // turbulence passes at 100k particles, the calculation pass in the State mode at 100k particles
-// over a 10k-point state, and in the Paint and Projection modes at 100k particles (with the main
-// thread's preparation of those two sources).
+// over a 10k-point state, in the Paint and Projection modes at 100k particles (with the main
+// thread's preparation of those two sources) and in the Mesh and skinned-mesh modes over a
+// 10k-vertex mesh; and the skinning of 10k vertices alone.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "effects/particle_engine_api.h"
 #include "effects/particle_resources.h"
+#include "effects/sources/mesh_points.h"
 #include "effects/sources/ray_placed_sources.h"
 #include "effects/turbulence/simplex_noise.h"
 #include "platform/physics/primitive_colliders.h"
@@ -196,6 +198,72 @@ BENCHMARK(BM_RaySourcePreparation)
     ->Args({100'000, static_cast<int>(ParticleSourceMode::Paint)})
     ->Args({100'000, static_cast<int>(ParticleSourceMode::Projection)})
     ->Unit(benchmark::kMicrosecond);
+
+// The calculation pass of a system of 100k particles on a 10k-vertex mesh: plain (argument 0), or
+// skinned by two bones (1), which the pass skins first.
+void BM_MeshModePass(benchmark::State& state) {
+  engine::WorkerPool::Configure(0);
+  ResetEngine();
+  engine::testing::HeadlessWorld world;
+  world.Create("ParticleManager").AddComponent<ParticleEngineApi>();
+  ParticleEngineSystem& s = ParticleEngineApi::CreateSystem();
+  s.particleCount = static_cast<int>(state.range(0));
+  s.lifetime = 2.0f;
+  for (int frame = 0; frame < 12; ++frame) world.Step();
+  s.WaitIdle();
+  auto vertices = std::make_shared<std::vector<Vector3>>();
+  std::vector<engine::BoneWeight> weights;
+  for (int k = 0; k < 10'000; ++k) {
+    vertices->push_back({static_cast<float>(k % 100), static_cast<float>(k / 100), 0});
+    weights.push_back({.boneIndex1 = 1, .weight0 = 0.25f, .weight1 = 0.75f});
+  }
+  const bool skinned = state.range(1) == 1;
+  s.sourceMode = skinned ? ParticleSourceMode::SkinnedMeshSource : ParticleSourceMode::MeshSource;
+  CalculationWorkItem item;
+  item.system = &s;
+  item.settings = s;
+  item.settings.DetachShared();
+  item.step = item.prepareDeltaTime = kStep;
+  item.engineTime = ParticleEngineApi::engineTime;
+  item.parkingPosition = ParticleEngineApi::parkingPosition;
+  const auto normals = std::make_shared<std::vector<Vector3>>(vertices->size(), Vector3(0, 0, 1));
+  if (skinned) {
+    auto points = std::make_shared<SkinnedPoints>();
+    points->input = {vertices, std::make_shared<std::vector<engine::BoneWeight>>(std::move(weights)),
+                     std::make_shared<std::vector<engine::Matrix4x4>>(std::vector<engine::Matrix4x4>{
+                         engine::Matrix4x4::identity, engine::Matrix4x4::Translate({0, 1, 0})})};
+    points->normals = normals;
+    item.skinnedPoints = points;
+    item.computeSkinnedVertices = true;
+  } else {
+    item.meshPoints = std::make_shared<MeshPoints>(MeshPoints{vertices, normals});
+  }
+  for (auto _ : state) {
+    s.calculationIdle = false;
+    ParticleEngineSystem::CalculateParticles(item);
+    item.engineTime += kStep;
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_MeshModePass)->Args({100'000, 0})->Args({100'000, 1})->Unit(benchmark::kMicrosecond);
+
+// Skinning alone: four bone matrices blended per vertex and one point transformed.
+void BM_SkinVertices(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  auto vertices = std::make_shared<std::vector<Vector3>>(n, Vector3(1, 2, 3));
+  const SkinningInput input{vertices,
+                            std::make_shared<std::vector<engine::BoneWeight>>(
+                                n, engine::BoneWeight{.boneIndex1 = 1, .weight0 = 0.25f, .weight1 = 0.75f}),
+                            std::make_shared<std::vector<engine::Matrix4x4>>(std::vector<engine::Matrix4x4>{
+                                engine::Matrix4x4::identity, engine::Matrix4x4::Translate({0, 1, 0})})};
+  std::vector<Vector3> out;
+  for (auto _ : state) {
+    SkinVertices(input, out);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SkinVertices)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace effects

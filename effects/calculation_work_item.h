@@ -11,6 +11,7 @@
 
 #include "effects/particle_settings.h"
 #include "effects/point_cloud_source.h"
+#include "effects/sources/mesh_points.h"
 #include "effects/sources/paint_source.h"
 #include "effects/sources/projection_source.h"
 #include "effects/turbulence/turbulence.h"
@@ -56,6 +57,8 @@ struct CalculationWorkItem {
   bool stretchedRendering = false;
   engine::Vector3 parkingPosition;
   std::shared_ptr<const PointCloudSource> activeState;  // State mode
+  std::shared_ptr<const MeshPoints> meshPoints;         // MeshSource mode
+  std::shared_ptr<SkinnedPoints> skinnedPoints;         // SkinnedMeshSource mode: the pass skins into it
   ParticleEventSink sendEvent;
   // The system's manipulators, then the global ones, as this pass sees them.
   std::shared_ptr<const std::vector<ParticleManipulator>> manipulators;

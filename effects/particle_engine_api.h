@@ -138,7 +138,11 @@ class ParticleEngineApi final : public engine::Script {
   static void AddTextureState(ParticleEngineSystem& system,
                               const engine::AssetRef<engine::Texture2D>& texture, const std::string& name,
                               float scale, engine::Vector3 offset);
-  static void AddMeshState(ParticleEngineSystem& system, const std::string& name, float scale,
+  // A state built from a mesh, without a transform or following one.
+  static void AddMeshState(ParticleEngineSystem& system, const engine::AssetRef<engine::Mesh>& mesh,
+                           const std::string& name, float scale, engine::Vector3 offset);
+  static void AddMeshState(ParticleEngineSystem& system, const engine::AssetRef<engine::Mesh>& mesh,
+                           const std::string& name, engine::Ref<engine::Transform> transform, float scale,
                            engine::Vector3 offset);
   // Manipulators, events and collision planes (effects/manipulators, events, collisions). An index
   // is taken modulo the list's count (a negative one is an error); an empty list gives none.
@@ -175,8 +179,15 @@ class ParticleEngineApi final : public engine::Script {
   static bool RemovePaintPosition(ParticleEngineSystem& system, int index);
   static void ClearPaint(ParticleEngineSystem& system);
   static int GetPaintPositionCount(ParticleEngineSystem& system);
-  static void CreateMeshSourceObject(engine::GameObject& gameObject);
-  static void CreateSkinnedMeshSourceObject(engine::GameObject& gameObject);
+  // Mesh sources (sources/mesh_source_operations.cpp).
+  static std::shared_ptr<MeshSourceObject> CreateMeshSourceObject(engine::GameObject& gameObject);
+  static std::shared_ptr<SkinnedMeshSourceObject> CreateSkinnedMeshSourceObject(
+      engine::GameObject& gameObject);
+  static void SetPositionsFromSkinnedMesh(ParticleEngineSystem& system, const SkinnedMeshSourceObject& source,
+                                          float t);
+  static void PrepareSkinnedMesh(SkinnedMeshSourceObject& source, bool updateNormals);
+  static std::vector<engine::Vector3> GetMeshVertices(MeshSourceObject& source);
+  static std::vector<engine::Vector3> GetMeshNormals(MeshSourceObject& source);
 
  private:
   // Resets the clock and the shared generator, drops destroyed entries and renumbers the rest.

@@ -1,7 +1,7 @@
 // The static interface of the manager: each operation forwards to the system operation that
-// does the work. Operations of modules not in this build fail loudly (not_built.h).
-#include "effects/not_built.h"
+// does the work.
 #include "effects/particle_engine_api.h"
+#include "effects/sources/point_cloud_factory.h"
 
 namespace effects {
 
@@ -58,12 +58,13 @@ void Api::AddTextureState(System& system, const engine::AssetRef<engine::Texture
   system.WaitIdle();
   system.states.push_back(std::move(state));
 }
-void Api::AddMeshState(System&, const std::string&, float, engine::Vector3) {
-  NotBuilt("AddMeshState (mesh states)");
+void Api::AddMeshState(System& system, const engine::AssetRef<engine::Mesh>& mesh, const std::string& name,
+                       float scale, engine::Vector3 offset) {
+  PointCloudFactory::AddMeshState(system, mesh, name, nullptr, scale, offset);
 }
-void Api::CreateMeshSourceObject(engine::GameObject&) { NotBuilt("CreateMeshSourceObject (mesh sources)"); }
-void Api::CreateSkinnedMeshSourceObject(engine::GameObject&) {
-  NotBuilt("CreateSkinnedMeshSourceObject (skinned-mesh sources)");
+void Api::AddMeshState(System& system, const engine::AssetRef<engine::Mesh>& mesh, const std::string& name,
+                       engine::Ref<engine::Transform> transform, float scale, engine::Vector3 offset) {
+  PointCloudFactory::AddMeshState(system, mesh, name, transform, scale, offset);
 }
 
 }  // namespace effects

@@ -4,6 +4,8 @@
 
 #include "effects/particle_engine_api.h"
 #include "effects/particle_engine_names.h"
+#include "effects/sources/mesh_source.h"
+#include "effects/sources/mesh_source_preparation.h"
 #include "platform/loop/time.h"
 #include "platform/object/transform.h"
 
@@ -13,7 +15,11 @@ namespace {
 int nextSerialNumber = 0;  // main thread: components are made there
 }  // namespace
 
-ParticleEngineSystem::ParticleEngineSystem() : queue_("particle system"), serialNumber_(nextSerialNumber++) {}
+ParticleEngineSystem::ParticleEngineSystem()
+    : meshSource(std::make_shared<MeshSourceObject>()),
+      skinnedMeshSource(std::make_shared<SkinnedMeshSourceObject>()),
+      queue_("particle system"),
+      serialNumber_(nextSerialNumber++) {}
 
 ParticleEngineSystem::~ParticleEngineSystem() { queue_.WaitIdle(); }
 
@@ -33,6 +39,7 @@ void ParticleEngineSystem::Awake() {
   TakeReferences();
   for (const auto& state : states) state->Initialize();
   if (projection && projection->texture) projection->Initialize();
+  InitializeMeshSources(*this);
   random = engine::SystemRandom();
   orderingRandom = engine::SystemRandom();
   sourceRandom = engine::SystemRandom();

@@ -44,6 +44,8 @@ class ParticleManipulator;
 class ParticleEvent;
 class ParticleCollisionPlane;
 class SystemSnapshot;
+class MeshSourceObject;
+class SkinnedMeshSourceObject;
 
 class ParticleEngineSystem : public engine::Script, public ParticleSettings {
  public:
@@ -57,6 +59,9 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
   engine::Ref<engine::Transform> sourceTransform;
   std::shared_ptr<PaintSource> paint;            // main thread only; passes read the preparation's copy
   std::shared_ptr<ProjectionSource> projection;  // the same
+  // The mesh and skinned-mesh sources (sources/mesh_source.h); replaced whole, on the main thread.
+  std::shared_ptr<MeshSourceObject> meshSource;
+  std::shared_ptr<SkinnedMeshSourceObject> skinnedMeshSource;
   ParticleArrays particleArrays;
   bool hasParticleArrays = true;  // false after ClearParticles, until the next rebuild
   std::vector<Particle> particles;
@@ -190,6 +195,25 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
   void RemoveState(int index);
   static void DestroySystem(ParticleEngineSystem& system);
   static void ClearParticles(ParticleEngineSystem& system);
+
+  // --- Mesh and skinned-mesh sources (sources/mesh_source_operations.cpp) ---
+  // A source for the first mesh filter (skinned renderer) under `transform`; without one, the
+  // message is logged and the source is returned uninitialised. A stride below 1 is refused.
+  static std::shared_ptr<MeshSourceObject> CreateMeshSourceObject(engine::Transform& transform);
+  static std::shared_ptr<SkinnedMeshSourceObject> CreateSkinnedMeshSourceObject(engine::Transform& transform);
+  static std::shared_ptr<SkinnedMeshSourceObject> CreateSkinnedMeshSourceObject(engine::Transform& transform,
+                                                                                int stride);
+  // Skins the source's current mesh on a worker and publishes the result as its vertices.
+  static void PrepareSkinnedMesh(SkinnedMeshSourceObject& source, bool updateNormals);
+  // Blends every particle record toward its vertex (j mod count) skinned by the current bones.
+  static void SetPositionsFromSkinnedMesh(ParticleEngineSystem& system, const SkinnedMeshSourceObject& source,
+                                          float t);
+  // A copy of the vertices (normals) of the mesh now in the source's filter.
+  [[nodiscard]] static std::vector<engine::Vector3> GetMeshVertices(MeshSourceObject& source);
+  [[nodiscard]] static std::vector<engine::Vector3> GetMeshNormals(MeshSourceObject& source);
+  // Fills `positions` (resized to the vertex count) with the vertices in world space.
+  static std::vector<engine::Vector3>& GetMeshWorldVertices(std::vector<engine::Vector3>& positions,
+                                                            MeshSourceObject& source);
 
   // --- The per-frame update (particle_system_update.cpp) ---
   static void UpdateSystem(ParticleEngineSystem& system);

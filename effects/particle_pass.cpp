@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "effects/manipulators/manipulator_apply.h"
-#include "effects/not_built.h"
 #include "effects/particle_engine_system.h"
 #include "effects/particle_targets.h"
 #include "effects/sources/ray_placed_sources.h"
@@ -66,7 +65,6 @@ Color ParticleColor(const CalculationWorkItem& item, const ParticleLanes& a, con
         case ParticleSourceMode::SkinnedMeshSource: c = Required(s.lifetimeColor).Evaluate(age); break;
         case ParticleSourceMode::Paint: c = PaintColor(item, static_cast<int>(i), age); break;
         case ParticleSourceMode::Projection: c = ProjectionColor(item, static_cast<int>(i), age); break;
-        default: NotBuilt("colours of this source mode");
       }
       if (s.limitAlphaByGradient)
         c.a = engine::Mathf::Clamp(Required(s.lifetimeColor).Evaluate(age).a, 0.0f, c.a);
@@ -142,7 +140,7 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
   const ParticleSettings& s = item.settings;
   const SourceFrame frame{engine::Matrix4x4::TRS(item.sourcePosition, item.sourceRotation, item.sourceScale),
                           engine::Matrix4x4::TRS(Vector3::zero, item.sourceRotation, Vector3::one)};
-  if (item.computeSkinnedVertices) NotBuilt("skinned-mesh sources");
+  if (item.computeSkinnedVertices && item.skinnedPoints) item.skinnedPoints->Compute();
   ParticleArrays& arrays = sys.particleArrays;
   const std::size_t n = sys.particles.size();
   if (arrays.hidden.size() != n || arrays.fade.size() != n) {

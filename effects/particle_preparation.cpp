@@ -6,9 +6,9 @@
 #include "effects/collisions/particle_collision.h"
 #include "effects/events/particle_event.h"
 #include "effects/manipulators/manipulator_preparation.h"
-#include "effects/not_built.h"
 #include "effects/particle_engine_api.h"
 #include "effects/particle_system_internal.h"
+#include "effects/sources/mesh_source_preparation.h"
 #include "effects/sources/ray_placed_sources.h"
 #include "platform/object/transform.h"
 
@@ -77,8 +77,8 @@ bool RefreshSource(ParticleEngineSystem& s, CalculationWorkItem& item) {
       if (s.sourceTransform == s.systemTransform) ResetInLocalSpace(item);
       return true;
     case ParticleSourceMode::Script: return true;
-    case ParticleSourceMode::MeshSource:
-    case ParticleSourceMode::SkinnedMeshSource: NotBuilt("mesh and skinned-mesh sources");
+    case ParticleSourceMode::MeshSource: return PrepareMeshSource(s, item);
+    case ParticleSourceMode::SkinnedMeshSource: return PrepareSkinnedMeshSource(s, item);
     case ParticleSourceMode::Paint: return TakePlacementOf(item, PreparePaintSource(s, item));
     case ParticleSourceMode::Projection: return TakePlacementOf(item, PrepareProjectionSource(s, item));
   }

@@ -8,6 +8,10 @@ void Detach(std::shared_ptr<T>& shared) {
   if (shared) shared = std::make_shared<T>(*shared);
 }
 
+void Detach(std::shared_ptr<AxisCurveSet>& shared) {
+  if (shared) shared = shared->Clone();
+}
+
 }  // namespace
 
 void ParticleSettings::DetachShared() {

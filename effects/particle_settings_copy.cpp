@@ -5,6 +5,7 @@
 #include "effects/events/particle_event.h"
 #include "effects/manipulators/particle_manipulator.h"
 #include "effects/particle_engine_system.h"
+#include "effects/sources/mesh_source_preparation.h"
 
 namespace effects {
 
@@ -17,6 +18,7 @@ void CopyLists(const ParticleEngineSystem& from, ParticleEngineSystem& to) {
   to.sourceTransform = from.sourceTransform;
   to.paint = from.paint ? from.paint->Clone() : nullptr;
   to.projection = from.projection ? from.projection->Clone() : nullptr;
+  CopyMeshSources(from, to);
   to.collisionPlanes.clear();
   for (const auto& p : from.collisionPlanes)
     to.collisionPlanes.push_back(std::make_shared<ParticleCollisionPlane>(p->Clone()));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "effects/not_built.h"
 #include "effects/particle_engine_api.h"
 #include "effects/particle_system_internal.h"
 #include "platform/object/transform.h"

@@ -1,7 +1,7 @@
 #include "effects/particle_targets.h"
 
-#include "effects/not_built.h"
 #include "effects/particle_engine_system.h"
+#include "effects/sources/mesh_source_targets.h"
 #include "effects/sources/ray_placed_sources.h"
 
 namespace effects {
@@ -40,6 +40,32 @@ Vector3 TransformTarget(const CalculationWorkItem& item, const SourceFrame& fram
   return previous;
 }
 
+// A point of a source whose points are in source space, with the size of its layers.
+struct SourcePoint {
+  Vector3 position;
+  Vector3 normal;
+  int layerSize = 0;
+};
+
+SourcePoint StatePoint(const CalculationWorkItem& item, int i) {
+  const PointCloudSource& state = *item.activeState;
+  if (state.pointCount() == 0) return {};
+  return {state.GetPosition(i), state.GetNormal(i), state.pointCount()};
+}
+
+// Vertex j = i mod count and its normal (none when the mesh has no normals).
+SourcePoint MeshPoint(const CalculationWorkItem& item, int i) {
+  if (!item.meshPoints) throw engine::MissingReferenceError("the mesh mode needs the mesh's vertices");
+  const int L = item.meshPoints->count();
+  if (L == 0) return {};
+  const auto j = static_cast<std::size_t>(i % L);
+  const VertexArray& normals = item.meshPoints->normals;
+  const Vector3 normal = normals && normals->size() == static_cast<std::size_t>(L)
+                             ? (*normals)[j]
+                             : WrappedVertex(normals, static_cast<std::int64_t>(j));
+  return {(*item.meshPoints->vertices)[j], normal, L};
+}
+
 }  // namespace
 
 void ComputeSourceTarget(const CalculationWorkItem& item, const SourceFrame& frame, const ParticleLanes& a,
@@ -49,18 +75,19 @@ void ComputeSourceTarget(const CalculationWorkItem& item, const SourceFrame& fra
   if (!a.rebirth[k] && !s.skipVelocityEffects) return;
   a.previousTargetPosition[k] = a.targetPosition[k];
   switch (s.sourceMode) {
-    case ParticleSourceMode::State: {
-      const PointCloudSource& state = *item.activeState;
-      const int L = state.pointCount();
-      if (L == 0) return;  // a source without points keeps its targets
-      const Vector3 normal = state.GetNormal(i);
+    case ParticleSourceMode::State:
+    case ParticleSourceMode::MeshSource: {
+      const SourcePoint p =
+          s.sourceMode == ParticleSourceMode::State ? StatePoint(item, i) : MeshPoint(item, i);
+      if (p.layerSize == 0) return;  // a source without points keeps its targets
       if (s.applyInitialLocalVelocity)
         a.orientedVelocity[k] =
-            frame.rotation.MultiplyPoint3x4(Vector3::Scale(a.initialLocalVelocity[k], normal));
-      a.targetPosition[k] = SourceSpaceTarget(item, frame, state.GetPosition(i), normal, i, L,
+            frame.rotation.MultiplyPoint3x4(Vector3::Scale(a.initialLocalVelocity[k], p.normal));
+      a.targetPosition[k] = SourceSpaceTarget(item, frame, p.position, p.normal, i, p.layerSize,
                                               a.scatterPosition[k], a.targetPosition[k]);
       break;
     }
+    case ParticleSourceMode::SkinnedMeshSource: SkinnedSourceTarget(item, frame, a, i); break;
     case ParticleSourceMode::Transform:
       if (s.applyInitialLocalVelocity)
         a.orientedVelocity[k] = item.sourceRotation * a.initialLocalVelocity[k];
@@ -68,7 +95,7 @@ void ComputeSourceTarget(const CalculationWorkItem& item, const SourceFrame& fra
       break;
     case ParticleSourceMode::Paint: PaintTarget(item, a, i); break;
     case ParticleSourceMode::Projection: ProjectionTarget(item, a, i); break;
-    default: NotBuilt("source targets of this source mode");
+    case ParticleSourceMode::Script: break;  // scripts place their own particles
   }
   if (item.localSpace && s.followSourceMotion)
     a.targetVelocity[k] = a.targetPosition[k] - a.previousTargetPosition[k];

@@ -54,6 +54,14 @@ struct AxisCurveSet {
   [[nodiscard]] engine::Vector3 Evaluate(float t) const {
     return {x.Evaluate(t), y.Evaluate(t), z.Evaluate(t)};
   }
+  // A new set whose curves are new curves with this set's keys.
+  [[nodiscard]] std::shared_ptr<AxisCurveSet> Clone() const {
+    auto copy = std::make_shared<AxisCurveSet>();
+    copy->x = engine::AnimationCurve(x.keys());
+    copy->y = engine::AnimationCurve(y.keys());
+    copy->z = engine::AnimationCurve(z.keys());
+    return copy;
+  }
 };
 
 // Per-axis switches (a set flag locks that velocity component to zero).

@@ -11,6 +11,7 @@
 #include "scenes/particle_demo_build.h"
 #include "scenes/particle_examples_scene.h"
 #include "scenes/particle_fountain_scene.h"
+#include "scenes/particle_mesh_scene.h"
 #include "scenes/particle_paint_scene.h"
 #include "scenes/particle_rings_scene.h"
 #include "scenes/particle_snapshots_scene.h"
@@ -41,6 +42,7 @@ constexpr DemoScene kDemoScenes[] = {
     {ParticleFountainSceneName, BuildParticleFountainScene},
     {ParticleStateSceneName, BuildParticleStateScene},
     {ParticlePaintSceneName, BuildParticlePaintScene},
+    {ParticleMeshSceneName, BuildParticleMeshScene},
     {ParticleExamplesSceneName, BuildParticleExamplesScene},
     {EffectUtilitiesSceneName, BuildEffectUtilitiesScene},
     {ParticleRingsSceneName, BuildParticleRingsScene},

@@ -4,6 +4,7 @@
 #include "scenes/demo_scene_kit.h"
 #include "scenes/particle_examples_scene.h"
 #include "scenes/particle_fountain_scene.h"
+#include "scenes/particle_mesh_scene.h"
 #include "scenes/particle_rings_scene.h"
 #include "scenes/particle_snapshots_scene.h"
 #include "scenes/particle_state_scene.h"
@@ -12,9 +13,9 @@ namespace scenes {
 
 void UseParticleDemoBuild() {
   effects::DemoSceneSwitcher::build = {
-      std::string(ParticleFountainSceneName), std::string(ParticleStateSceneName),
-      std::string(ParticleExamplesSceneName), std::string(ParticleRingsSceneName),
-      std::string(ParticleSnapshotsSceneName)};
+      std::string(ParticleFountainSceneName),  std::string(ParticleStateSceneName),
+      std::string(ParticleExamplesSceneName),  std::string(ParticleRingsSceneName),
+      std::string(ParticleSnapshotsSceneName), std::string(ParticleMeshSceneName)};
 }
 
 effects::DemoSceneSwitcher& AddDemoSceneSwitcher(std::string title, bool clickToAdvance) {

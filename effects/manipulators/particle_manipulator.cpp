@@ -8,17 +8,10 @@
 
 namespace effects {
 
-bool VertexTargetSource::Refresh() {
-  engine::GameObject* go = gameObject.Get();
-  if (!go) return false;
-  instanceId = go->GetInstanceID();
-  engine::Ref<engine::MeshFilter> filter = go->GetComponent<engine::MeshFilter>();
-  if (!filter || !filter->sharedMesh()) return false;
-  const auto mesh = filter->sharedMesh()->vertices();
-  auto copy = std::make_shared<std::vector<engine::Vector3>>(mesh.begin(), mesh.end());
-  if (!vertices || *vertices != *copy) vertices = std::move(copy);
-  initialized = true;
-  return true;
+void VertexTargetSource::Fill(const MeshSourceBase& source) {
+  instanceId = source.instanceId;
+  initialized = source.initialized;
+  vertices = source.vertices();
 }
 
 // --- ManipulatorEffect ---
@@ -31,16 +24,42 @@ void ManipulatorEffect::UpdateTargets() {
     case ManipulatorEffectKind::MeshTargets: {
       engine::GameObject* go = meshTarget.gameObject.Get();
       if (!go) return;
-      if (go->GetInstanceID() != meshTarget.instanceId || !meshTarget.initialized) meshTarget.Refresh();
-      const engine::Transform& t = go->transform();
-      meshMatrix = engine::Matrix4x4::TRS(t.position(), t.rotation(), t.localScale());
-      if (meshTarget.initialized && (!hasTargetIndices || targetIndices.size() != meshTarget.vertexCount() ||
-                                     builtTargetOrder != targetOrder))
-        BuildTargetOrder();
+      if (!meshTargetSource || go->GetInstanceID() != meshTargetSource->instanceId)
+        meshTargetSource = ParticleEngineSystem::CreateMeshSourceObject(go->transform());
+      if (meshTargetSource->mesh) {
+        const engine::Transform& t = *meshTargetSource->transform;
+        meshMatrix = engine::Matrix4x4::TRS(t.position(), t.rotation(), t.localScale());
+      }
+      meshTarget.Fill(*meshTargetSource);
+      RebuildTargetOrderIfStale();
       return;
     }
-    default: return;  // skinned vertices come with the skinned-mesh sources
+    case ManipulatorEffectKind::SkinnedMeshTargets: {
+      engine::GameObject* go = skinnedMeshTarget.gameObject.Get();
+      if (!go) return;
+      if (!skinnedMeshTargetSource || go->GetInstanceID() != skinnedMeshTargetSource->instanceId ||
+          !skinnedMeshTargetSource->initialized)
+        skinnedMeshTargetSource = ParticleEngineSystem::CreateSkinnedMeshSourceObject(go->transform());
+      SkinnedMeshSourceObject& source = *skinnedMeshTargetSource;
+      if (!source.initialized) return;
+      // The passes get the vertices of the skinning queued at the previous update (waited for),
+      // then the next one is queued with the bones as they are now: the skinning runs off the
+      // main thread, one at a time per source, and what a pass sees never depends on timing.
+      skinnedMeshTarget.Fill(source);
+      source.UpdateMatrix();
+      source.QueueSkinning(source.Skinning());
+      RebuildTargetOrderIfStale();
+      return;
+    }
+    default: return;
   }
+}
+
+void ManipulatorEffect::RebuildTargetOrderIfStale() {
+  const VertexTargetSource& source = vertexSource();
+  if (source.initialized &&
+      (!hasTargetIndices || targetIndices.size() != source.vertexCount() || builtTargetOrder != targetOrder))
+    BuildTargetOrder();
 }
 
 void ManipulatorEffect::BuildTargetOrder() {
@@ -94,6 +113,8 @@ ManipulatorEffect ManipulatorEffect::Clone() const {
   for (const TransformSnapshot& t : targets) copy.targets.push_back(t.Clone());
   copy.meshTarget.gameObject = meshTarget.gameObject;
   copy.skinnedMeshTarget.gameObject = skinnedMeshTarget.gameObject;
+  if (meshTargetSource) copy.meshTargetSource = meshTargetSource->Clone();
+  if (skinnedMeshTargetSource) copy.skinnedMeshTargetSource = skinnedMeshTargetSource->Clone();
   return copy;
 }
 
@@ -151,6 +172,8 @@ ParticleManipulator ParticleManipulator::PassCopy() const {
   ParticleManipulator copy = *this;
   auto detach = [](ManipulatorEffect& e) {
     if (e.gradient) e.gradient = std::make_shared<engine::Gradient>(*e.gradient);
+    e.meshTargetSource.reset();  // the pass reads the filled records only
+    e.skinnedMeshTargetSource.reset();
   };
   detach(copy.mainEffect);
   for (ManipulatorEffect& e : copy.effects) detach(e);

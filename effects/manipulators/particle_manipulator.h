@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "effects/manipulators/transform_snapshot.h"
+#include "effects/sources/mesh_source.h"
 #include "platform/animation/gradient.h"
 #include "platform/math/color.h"
 #include "platform/math/geometry.h"
@@ -58,18 +59,18 @@ enum class EffectTransition : std::int32_t { Set = 0, Lerp = 1, MoveTowards = 2 
 
 enum class TargetOrder : std::int32_t { Random = 0, Sequential = 1, Reversed = 2 };
 
-// The vertices a vertex-target effect hands out: the mesh of `gameObject` (through its mesh
-// filter), in its local space. `vertices` is replaced, never changed in place, so a pass holding
-// the old array keeps reading a complete one.
+// What a vertex-target effect hands out, as its passes see it: the vertices of the mesh source
+// made for `gameObject` (mesh space for a mesh, skinned world space for a skinned mesh). `vertices`
+// is replaced, never changed in place, so a pass holding the old array keeps reading a complete one.
 struct VertexTargetSource {
   engine::Ref<engine::GameObject> gameObject;
   int instanceId = 0;
   bool initialized = false;
-  std::shared_ptr<const std::vector<engine::Vector3>> vertices;
+  VertexArray vertices;
 
   [[nodiscard]] std::size_t vertexCount() const noexcept { return vertices ? vertices->size() : 0; }
-  // Reads the vertices of the object's mesh; true when it has one.
-  bool Refresh();
+  // Takes the state and the published vertices of `source`.
+  void Fill(const MeshSourceBase& source);
 };
 
 class ManipulatorEffect {
@@ -84,7 +85,10 @@ class ManipulatorEffect {
   std::vector<TransformSnapshot> targets;
   std::shared_ptr<std::atomic<int>> nextTarget = std::make_shared<std::atomic<int>>(0);
   VertexTargetSource meshTarget;
-  VertexTargetSource skinnedMeshTarget;  // skinned vertices arrive with the skinned-mesh sources
+  VertexTargetSource skinnedMeshTarget;
+  // The sources that fill the two records (main thread only; a pass copy has none).
+  std::shared_ptr<MeshSourceObject> meshTargetSource;
+  std::shared_ptr<SkinnedMeshSourceObject> skinnedMeshTargetSource;
   engine::Matrix4x4 meshMatrix = engine::Matrix4x4::zero;
   bool useRotatedVector = false;
   bool restoreOnExit = true;
@@ -101,6 +105,8 @@ class ManipulatorEffect {
   void UpdateTargets();
   // targetIndices for targetOrder over the vertex source's vertices (when it is initialised).
   void BuildTargetOrder();
+  // Rebuilds it when missing, of another length than the vertices, or built for another order.
+  void RebuildTargetOrderIfStale();
   void RotateVector(const engine::Quaternion& rotation) { rotatedVector = rotation * vector; }
   void UpdateTargetPositions(const engine::Transform& relativeTo);
   // Refreshes target index % count; whether its transform exists.

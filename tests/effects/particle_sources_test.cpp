@@ -109,18 +109,5 @@ TEST_F(ParticleFixture, RemovingAStateMovesTheActiveStateBack) {
   EXPECT_THROW(s.RemoveState(0), engine::IndexOutOfRangeError);
 }
 
-TEST_F(ParticleFixture, OperationsOfModulesNotBuiltFailLoudly) {
-  ParticleEngineSystem& s = MakeSystem(2, 1.0f);
-  try {
-    ParticleEngineApi::CreateMeshSourceObject(s.gameObject());
-    FAIL() << "no error";
-  } catch (const engine::InvalidOperationError& e) {
-    EXPECT_NE(std::string(e.what()).find("CreateMeshSourceObject"), std::string::npos);
-  }
-  s.sourceMode = ParticleSourceMode::MeshSource;
-  world.StepFrames(2);
-  EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "mesh and skinned-mesh sources"));
-}
-
 }  // namespace
 }  // namespace effects

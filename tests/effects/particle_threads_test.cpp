@@ -7,6 +7,7 @@
 #include <string>
 
 #include "effects/particle_resources.h"
+#include "tests/effects/mesh_source_systems.h"
 #include "tests/effects/particle_fixture.h"
 #include "tests/effects/ray_source_systems.h"
 
@@ -78,15 +79,18 @@ std::uint64_t RunSystems(int workers, int systems, int particles, int frames, in
     }
     testing::RaySourceSystems raySources(world, particles, Picture());
     for (ParticleEngineSystem* s : raySources.systems()) fountains.push_back(s);
+    const testing::MeshSourceSystems meshes(world, particles);
     for (int frame = 1; frame <= frames; ++frame) {
       if (changeEvery > 0 && frame % changeEvery == 0)
         for (std::size_t k = 0; k < fountains.size(); ++k)
           fountains[k]->particleCount =
               particles / 2 + (frame / changeEvery % 2) * particles / 2 + static_cast<int>(k);
       raySources.Edit(frame);
+      meshes.Animate(frame);
       world.Step();
     }
     Hash hash;
+    fountains.insert(fountains.end(), meshes.systems.begin(), meshes.systems.end());
     for (ParticleEngineSystem* s : fountains) {
       s->WaitIdle();
       hash.Add(s->particleSystem->records());

@@ -122,6 +122,20 @@ TEST_F(ParticleFixture, MeshStatesAndTheMeshStateSystem) {
   EXPECT_EQ(system.states[2]->GetPosition(0), Vector3(0, 1, 1));
 }
 
+TEST_F(ParticleFixture, TheStaticInterfaceAppendsMeshStates) {
+  ParticleEngineSystem& s = MakeSystem(4, 1.0f);
+  engine::GameObject& holder = world.Create("Holder");
+  ParticleEngineApi::AddMeshState(s, Mesh(3), "plain", 2, {0, 0, 1});
+  ParticleEngineApi::AddMeshState(s, Mesh(5), "placed", &holder.transform(), 1, Vector3::zero);
+  ASSERT_EQ(s.states.size(), 2u);
+  EXPECT_EQ(s.states[0]->name, "plain");
+  EXPECT_EQ(s.states[0]->pointCount(), 3);
+  EXPECT_EQ(s.states[0]->GetPosition(1), Vector3(2, 2, 2));
+  EXPECT_FALSE(s.states[0]->transform);
+  EXPECT_EQ(s.states[1]->pointCount(), 5);
+  EXPECT_EQ(s.states[1]->transform.Get(), &holder.transform());
+}
+
 TEST_F(ParticleFixture, BlendsTowardAState) {
   ParticleEngineSystem& s = MakeSystem(4, 1.0f);
   s.calculate = false;  // the blends write the records of a system that is not calculating
