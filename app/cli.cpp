@@ -272,6 +272,8 @@ Scenes (run --scene NAME):
   ParticlePicture         a picture of particles stirred by turbulence
   ParticleExamples, EffectUtilities
                           the particle engine's example and utility scripts
+  ParticleEvents          particles that spin a spinner (click it to switch), a sink, and a
+                          magnet that pulls while the mouse button is held
 
 Input script: one command a line; '#' at the start of a word starts a comment, to the end of the
 line; blank lines are ignored; '-' reads the script from standard input.

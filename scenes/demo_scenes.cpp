@@ -8,6 +8,7 @@
 #include "platform/scene/scene_manager.h"
 #include "scenes/effect_utilities_scene.h"
 #include "scenes/joystick_demo_scene.h"
+#include "scenes/particle_events_scene.h"
 #include "scenes/particle_examples_scene.h"
 #include "scenes/particle_fountain_scene.h"
 #include "scenes/particle_state_scene.h"
@@ -38,6 +39,7 @@ constexpr DemoScene kDemoScenes[] = {
     {ParticleStateSceneName, BuildParticleStateScene},
     {ParticleExamplesSceneName, BuildParticleExamplesScene},
     {EffectUtilitiesSceneName, BuildEffectUtilitiesScene},
+    {ParticleEventsSceneName, BuildParticleEventsScene},
 };
 
 }  // namespace
