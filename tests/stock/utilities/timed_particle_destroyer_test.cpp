@@ -90,7 +90,7 @@ TEST_F(TimedParticleDestroyerTest, GoesWhenTheLongestLivedParticlesAreDeadAfterE
   EXPECT_EQ(listeners_[0]->stops, 1) << "the children are told once";
   EXPECT_TRUE(world.log().Contains(engine::LogLevel::Info, "Stopping particle effect on Fireworks"));
 
-  world.RunUntil(stopped + 4.9);
+  world.RunUntil(static_cast<double>(stopped) + 4.9);
   EXPECT_TRUE(root_) << "the last particles still live";
   const float gone = StepUntil([&] { return !root_; });
   EXPECT_NEAR(gone - stopped, 5.0f, 2 * engine::testing::kFrame);
