@@ -272,6 +272,9 @@ Scenes (run --scene NAME):
   ParticlePicture         a picture of particles stirred by turbulence
   ParticleExamples, EffectUtilities
                           the particle engine's example and utility scripts
+  ParticleRings, ParticleSnapshots
+                          particle rings, a beam, bursts placed by clicks; snapshots
+                          stepped by a button (Return steps through the particle scenes)
   ParticleEvents          particles that spin a spinner (click it to switch), a sink, and a
                           magnet that pulls while the mouse button is held
 
