@@ -2,6 +2,7 @@
 
 #include "effects/particle_engine_system.h"
 #include "scenes/demo_scene_kit.h"
+#include "scenes/particle_events_scene.h"
 #include "scenes/particle_examples_scene.h"
 #include "scenes/particle_fountain_scene.h"
 #include "scenes/particle_rings_scene.h"
@@ -12,9 +13,9 @@ namespace scenes {
 
 void UseParticleDemoBuild() {
   effects::DemoSceneSwitcher::build = {
-      std::string(ParticleFountainSceneName), std::string(ParticleStateSceneName),
-      std::string(ParticleExamplesSceneName), std::string(ParticleRingsSceneName),
-      std::string(ParticleSnapshotsSceneName)};
+      std::string(ParticleFountainSceneName),  std::string(ParticleStateSceneName),
+      std::string(ParticleExamplesSceneName),  std::string(ParticleRingsSceneName),
+      std::string(ParticleSnapshotsSceneName), std::string(ParticleEventsSceneName)};
 }
 
 effects::DemoSceneSwitcher& AddDemoSceneSwitcher(std::string title, bool clickToAdvance) {

@@ -16,6 +16,7 @@
 #include "platform/runtime/log.h"
 #include "platform/scene/resources.h"
 #include "scenes/demo_scene_kit.h"
+#include "scenes/particle_demo_build.h"
 
 namespace scenes {
 namespace {
@@ -132,6 +133,7 @@ void BuildParticleEventsScene() {
   report.spinner = spinner;
   report.column = column.GetComponent<engine::ParticleSystem>();
   report.magnet = magnet;
+  AddDemoSceneSwitcher("Particle events", false);  // a click switches the spinner; Return goes on
 }
 
 }  // namespace scenes

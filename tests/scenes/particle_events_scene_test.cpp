@@ -1,5 +1,6 @@
 // The event and manipulator examples scene as the program runs it: 3 s of an input script on four
-// workers, without a warning; a click on the spinner switches it, held buttons pull the magnet.
+// workers, without a warning; a click on the spinner switches it, held buttons pull the magnet,
+// and Return goes on to the first particle demonstration.
 #include "scenes/particle_events_scene.h"
 
 #include <fmt/format.h>
@@ -10,12 +11,15 @@
 
 #include "app/input_script.h"
 #include "app/script_player.h"
+#include "effects/examples/demo_scene_switcher.h"
 #include "effects/examples/event_examples.h"
 #include "effects/manipulators/particle_manipulator.h"
 #include "effects/particle_engine_api.h"
+#include "platform/input/input_feed.h"
 #include "platform/object/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/testing/headless_world.h"
 #include "platform/ui/event_system.h"
 #include "platform/workers/worker_pool.h"
@@ -86,6 +90,16 @@ TEST_F(ParticleEventsSceneTest, TheStreamSpinsTheSpinnerAndAClickSwitchesIt) {
       << "the stream spins it while it listens";
   EXPECT_GT(strongest, 1.5f) << "held for a second, the magnet's strength nears 3";
   EXPECT_TRUE(world.log().Contains(engine::LogLevel::Info, "is inside the manipulator"));
+
+  const auto switcher =
+      engine::GameObject::Find("DemoSceneSwitcher")->GetComponent<effects::DemoSceneSwitcher>();
+  EXPECT_EQ(switcher->systemsText, "Stream: 300 - transform\nColumn: 150 - transform\n");
+  // The last scene of the particle demonstrations: Return goes back to the first.
+  engine::InputFeed::SetKey(engine::KeyCode::Return, true);
+  world.Step(kDt);
+  engine::InputFeed::SetKey(engine::KeyCode::Return, false);
+  world.Step(kDt);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "ParticleFountain");
 }
 
 }  // namespace
