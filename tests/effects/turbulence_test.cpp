@@ -169,7 +169,10 @@ TEST(Turbulence, SimplexUsesTheClockOnlyWithATimeScale) {
   // The push is the 3-D noise at (position + (1, 2, 3)) times strength, step and factor.
   const SimplexNoise noise;
   const Vector3 p = f.arrays.position[0];
-  EXPECT_FLOAT_EQ(still[0].x, static_cast<float>(noise.Noise3(p.x + 1, p.y + 2, p.z + 3)) * 10.0f * 0.02f);
+  EXPECT_FLOAT_EQ(still[0].x,
+                  static_cast<float>(noise.Noise3(static_cast<double>(p.x + 1), static_cast<double>(p.y + 2),
+                                                  static_cast<double>(p.z + 3))) *
+                      10.0f * 0.02f);
 }
 
 TEST(Turbulence, PerlinPushStaysWithinHalfTheStrengthTimesTheStep) {

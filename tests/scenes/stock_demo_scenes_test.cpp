@@ -63,7 +63,8 @@ class StockDemoScenesTest : public ::testing::Test {
     ASSERT_TRUE(parsed.ok());
     app::ScriptPlayer player(std::move(parsed.commands), nullptr);
     for (int frame = 0; frame < kFrames; ++frame) {
-      player.Advance(static_cast<float>((frame + 1) * static_cast<double>(kDt)));
+      const float now = static_cast<float>((frame + 1) * static_cast<double>(kDt));
+      player.Advance(static_cast<double>(now));
       world.Step(kDt);
     }
     EXPECT_TRUE(player.Finished());

@@ -111,7 +111,7 @@ TEST_F(EmitterExamplesTest, TimedEmitterVolleysFromEachEmitterAndAnEmptyListOnly
     idle = &world.Create("Idle").AddComponent<ParticleTimedEmitter>();
     idle->system = system;
   });
-  const double start = engine::Time::time();  // already past the first interval
+  const double start = static_cast<double>(engine::Time::time());  // already past the first interval
   world.Step();
   EXPECT_EQ(system.scriptEmitIndex, 4);
   world.RunUntil(start + 0.09);

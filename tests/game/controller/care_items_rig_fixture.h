@@ -105,7 +105,7 @@ class CareItemsRig : public ControllerRig {
   double Release() {
     engine::InputFeed::TouchUp(kFinger);
     world.Step();
-    return engine::Time::time();
+    return static_cast<double>(engine::Time::time());
   }
   // A whole drag of `item` to `to`, released there.
   double DragTo(const GameObject& item, const Vector2& to) {

@@ -247,7 +247,7 @@ TEST_F(CareItemsTest, EveryArmedFrameSchedulesOneRouteStepTwoSecondsBehind) {
   const Vector3 start = pet.position();
 
   constexpr int kArmedFrames = 30;
-  const double firstArmed = engine::Time::time();
+  const double firstArmed = static_cast<double>(engine::Time::time());
   for (int i = 1; i <= kArmedFrames; ++i) {
     c->ArmTaskATimer();
     world.Step();
@@ -551,7 +551,7 @@ TEST_F(CareItemsInTheGameScene, CareItemADroppedOnItsSpotFeedsThePet) {
   EXPECT_TRUE(MainGameController::itemATouched);
   engine::InputFeed::TouchUp(0);
   world.Step();
-  const double dropped = engine::Time::time();
+  const double dropped = static_cast<double>(engine::Time::time());
 
   EXPECT_EQ(PetValue(FoodKeyPrefix), 0.5f + 0.13f);
   ASSERT_TRUE(scene.placedItemsA[kFocusedSlot]);

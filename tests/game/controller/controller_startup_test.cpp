@@ -415,7 +415,8 @@ TEST_P(PlayTimeRestoreTest, AStoredClockThatIsNoTimeRestartsAndAHugeOneStillTick
 INSTANTIATE_TEST_SUITE_P(Values, PlayTimeRestoreTest,
                          ::testing::Values(StoredPlayTime{std::numeric_limits<float>::infinity(), 0.0},
                                            StoredPlayTime{std::numeric_limits<float>::quiet_NaN(), 0.0},
-                                           StoredPlayTime{-5.0f, 0.0}, StoredPlayTime{1e30f, 1e30f}));
+                                           StoredPlayTime{-5.0f, 0.0},
+                                           StoredPlayTime{1e30f, static_cast<double>(1e30f)}));
 
 TEST_F(StartupTest, TickWithTheGateClearRunsNoClock) {
   PlayerPrefs::SetInt(TutorialStepKey, 25);

@@ -146,7 +146,7 @@ TEST_F(TaskStartersTest, ThePetCardMovesTheTutorialFrom9To10To11) {
 
 TEST_F(TaskStartersTest, TrainingFromItsButtonEntersAt1_75sAndLeavingReturnsToFreePlay) {
   LoadAndFocus();
-  const double t0 = engine::Time::time();
+  const double t0 = static_cast<double>(engine::Time::time());
   ASSERT_TRUE(Click(TrainingModeKey));
   EXPECT_EQ(Plays("ButtonSound"), 1);
   EXPECT_FALSE(c->taskButtonsPanel->activeSelf());
@@ -174,7 +174,7 @@ TEST_F(TaskStartersTest, TrainingFromItsButtonEntersAt1_75sAndLeavingReturnsToFr
 
   // The course runs; the task end leaves it.
   c->trainingCourse->SetActive(true);
-  const double t1 = engine::Time::time();
+  const double t1 = static_cast<double>(engine::Time::time());
   ASSERT_TRUE(Click("EndTaskButton"));
   world.RunUntil(t1 + 1.80);
   EXPECT_EQ(Key(TrainingModeKey), 0);
@@ -196,7 +196,7 @@ TEST_F(TaskStartersTest, TrainingFromItsButtonEntersAt1_75sAndLeavingReturnsToFr
 
 TEST_F(TaskStartersTest, BathingFromItsButtonCreatesTheBathPetAndEntersAt1_75s) {
   LoadAndFocus();
-  const double t0 = engine::Time::time();
+  const double t0 = static_cast<double>(engine::Time::time());
   ASSERT_TRUE(Click(BathingButtonName));
   ASSERT_TRUE(c->taskObject);
   EXPECT_EQ(c->taskObject->transform().position(), c->bathingSpawnPoint->transform().localPosition());
@@ -227,7 +227,7 @@ TEST_F(TaskStartersTest, BathingFromItsButtonCreatesTheBathPetAndEntersAt1_75s) 
   EXPECT_LT(engine::Vector3::Distance(c->mainCamera->transform().position(), bathView), 0.1f);
 
   // An unfinished bath ends without reward and returns to free play.
-  const double t1 = engine::Time::time();
+  const double t1 = static_cast<double>(engine::Time::time());
   ASSERT_TRUE(Click("EndTaskButton"));
   world.RunUntil(t1 + 1.75);
   EXPECT_EQ(Key(BathingModeKey), 0);

@@ -242,7 +242,7 @@ TEST_F(TutorialRig, NextShowsTheFollowingPrompt1sLater) {
   c->OnTutorialNext();
   EXPECT_FALSE(AnimatorOn(c->hintPointer).GetBool(HintPointerBool));
   EXPECT_EQ(PlaysOf("TutorialSound"), 1);
-  const double now = engine::Time::time();
+  const double now = static_cast<double>(engine::Time::time());
   world.RunUntil(now + 0.98);
   EXPECT_EQ(StoredStep(), 3);
   world.RunUntil(now + 1.02);
@@ -290,7 +290,7 @@ TEST_F(TutorialRig, TapsGoFromTheWelcomeThroughThePetIntroductionToTheTour) {
   EXPECT_FALSE(Bool(c->petIntroPanel, PetIntroOpenBool));
   EXPECT_EQ(PlaysOf("ButtonSound"), 1);
 
-  const double now = engine::Time::time();
+  const double now = static_cast<double>(engine::Time::time());
   world.RunUntil(now + 1.48);
   EXPECT_EQ(StoredStep(), 1);
   world.RunUntil(now + 1.52);
@@ -415,7 +415,7 @@ TEST_P(TaskHintDrawTest, TheDrawnButtonIsOfferedUnlessItsTaskIsComplete) {
     EXPECT_FALSE(c->IsInvoking("StopTaskButtonHint"));
     return;
   }
-  const double now = engine::Time::time();
+  const double now = static_cast<double>(engine::Time::time());
   world.RunUntil(now + 2.98);
   EXPECT_TRUE(Hint(row.draw, hint));
   world.RunUntil(now + 3.02);
