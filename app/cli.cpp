@@ -277,6 +277,8 @@ Scenes (run --scene NAME):
   ParticleRings, ParticleSnapshots
                           particle rings, a beam, bursts placed by clicks; snapshots
                           stepped by a button (Return steps through the particle scenes)
+  ParticleEvents          particles that spin a spinner (click it to switch), a sink, and a
+                          magnet that pulls while the mouse button is held
 
 Input script: one command a line; '#' at the start of a word starts a comment, to the end of the
 line; blank lines are ignored; '-' reads the script from standard input.

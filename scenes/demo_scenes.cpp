@@ -9,6 +9,7 @@
 #include "scenes/effect_utilities_scene.h"
 #include "scenes/joystick_demo_scene.h"
 #include "scenes/particle_demo_build.h"
+#include "scenes/particle_events_scene.h"
 #include "scenes/particle_examples_scene.h"
 #include "scenes/particle_fountain_scene.h"
 #include "scenes/particle_mesh_scene.h"
@@ -47,6 +48,7 @@ constexpr DemoScene kDemoScenes[] = {
     {EffectUtilitiesSceneName, BuildEffectUtilitiesScene},
     {ParticleRingsSceneName, BuildParticleRingsScene},
     {ParticleSnapshotsSceneName, BuildParticleSnapshotsScene},
+    {ParticleEventsSceneName, BuildParticleEventsScene},
 };
 
 }  // namespace

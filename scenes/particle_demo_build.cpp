@@ -2,6 +2,7 @@
 
 #include "effects/particle_engine_system.h"
 #include "scenes/demo_scene_kit.h"
+#include "scenes/particle_events_scene.h"
 #include "scenes/particle_examples_scene.h"
 #include "scenes/particle_fountain_scene.h"
 #include "scenes/particle_mesh_scene.h"
@@ -15,7 +16,8 @@ void UseParticleDemoBuild() {
   effects::DemoSceneSwitcher::build = {
       std::string(ParticleFountainSceneName),  std::string(ParticleStateSceneName),
       std::string(ParticleExamplesSceneName),  std::string(ParticleRingsSceneName),
-      std::string(ParticleSnapshotsSceneName), std::string(ParticleMeshSceneName)};
+      std::string(ParticleSnapshotsSceneName), std::string(ParticleMeshSceneName),
+      std::string(ParticleEventsSceneName)};
 }
 
 effects::DemoSceneSwitcher& AddDemoSceneSwitcher(std::string title, bool clickToAdvance) {

@@ -48,7 +48,13 @@ class ParticleSystem final : public Component {
     bool playOnAwake = true;
   };
 
+  // Emission over time; switching it off stops new particles only (the records live on).
+  struct EmissionModule {
+    bool enabled = true;
+  };
+
   MainModule main;
+  EmissionModule emission;
 
   void Emit(int count);
   int GetParticles(std::vector<Particle>& out) const;

@@ -6,6 +6,12 @@
 #include "platform/runtime/exceptions.h"
 
 namespace engine {
+namespace {
+
+// The queue whose job this thread is running, if any.
+thread_local const SerialQueue* tRunningQueue = nullptr;
+
+}  // namespace
 
 SerialQueue::SerialQueue(std::string name, WorkerPool* pool) : name_(std::move(name)), pool_(pool) {}
 
@@ -34,6 +40,7 @@ void SerialQueue::Drain() {
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
+    const SerialQueue* outer = std::exchange(tRunningQueue, this);
     try {
       job();
     } catch (const ScriptError& e) {
@@ -43,10 +50,14 @@ void SerialQueue::Drain() {
     } catch (...) {
       pool().ReportError(name_ + ": unknown error");
     }
+    tRunningQueue = outer;
   }
 }
 
+bool SerialQueue::runningHere() const noexcept { return tRunningQueue == this; }
+
 void SerialQueue::WaitIdle() {
+  if (runningHere()) return;
   std::unique_lock lock(mutex_);
   drained_.wait(lock, [this] { return !running_ && jobs_.empty(); });
 }

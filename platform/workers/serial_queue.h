@@ -28,8 +28,11 @@ class SerialQueue {
   SerialQueue& operator=(const SerialQueue&) = delete;
 
   void Post(Job job);
-  // Blocks until every posted job has run.
+  // Blocks until every posted job has run. Called from one of this queue's own jobs it returns at
+  // once: that job already has the queue to itself, and waiting for itself would never end.
   void WaitIdle();
+  // The calling thread is running one of this queue's jobs.
+  [[nodiscard]] bool runningHere() const noexcept;
   // No job queued or running.
   [[nodiscard]] bool idle() const;
 

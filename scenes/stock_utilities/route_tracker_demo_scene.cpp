@@ -1,10 +1,12 @@
 // Two cars lap a square route, each steering at its own tracker's target; the NextCar button
 // switches which of them drives. Around them: a spinning flag, a marker above the smooth car, a
 // start banner that goes after a moment, a "get ready" sign that destroys itself, the hint for
-// touch screens (this is a mobile game) and the frame rate.
+// touch screens (this is a mobile game), the frame rate, and exhaust smoke at the start line that
+// winds down and goes once its last particles are dead.
 #include <string>
 #include <vector>
 
+#include "platform/particles/particle_system.h"
 #include "platform/render/text_mesh.h"
 #include "scenes/stock_utilities/demo_kit.h"
 #include "scenes/stock_utilities/route_demo_driver.h"
@@ -16,6 +18,7 @@
 #include "stock/utilities/delayed_action_list.h"
 #include "stock/utilities/frames_per_second_label.h"
 #include "stock/utilities/platform_content_switch.h"
+#include "stock/utilities/timed_particle_destroyer.h"
 #include "stock/utilities/timed_self_destruct.h"
 
 namespace scenes {
@@ -95,6 +98,16 @@ void BuildRouteTrackerDemoScene() {
   auto& fuse = ready.AddComponent<stock::TimedSelfDestruct>();
   fuse.lifetime = 2.0f;
   fuse.detachChildren = true;  // the text stays where it was
+
+  GameObject& smoke = Node("Start smoke", nullptr, Vector3(-kHalfSide, 0.5f, -kHalfSide - 2.0f));
+  for (float lifetime : {0.5f, 1.0f}) {
+    auto& puff = Node("Puff", &smoke).AddComponent<engine::ParticleSystem>();
+    puff.main.startLifetime = lifetime;
+    puff.Emit(20);
+  }
+  auto& smokeTimer = smoke.AddComponent<stock::TimedParticleDestroyer>();
+  smokeTimer.minDuration = 0.8f;
+  smokeTimer.maxDuration = 1.2f;
 
   GameObject& hints = Node("Hints");
   auto& keyHint = Label(canvas, "Keyboard hint", "Press N for the next car");

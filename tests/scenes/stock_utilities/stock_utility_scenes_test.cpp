@@ -77,6 +77,8 @@ TEST_F(StockUtilityScenesTest, TheCarsLapTheSquareAndTheButtonSwitchesThem) {
   EXPECT_FALSE(GameObject::Find("Get ready sign"));
   EXPECT_TRUE(GameObject::Find("Get ready text")) << "let go before its parent went";
   EXPECT_TRUE(GameObject::Find("Touch hint"));
+  EXPECT_FALSE(GameObject::Find("Start smoke")) << "its puffs stopped within 1.2 s and died 1 s later";
+  EXPECT_TRUE(world.log().Contains(LogLevel::Info, "Stopping particle effect on Start smoke"));
   EXPECT_FALSE(GameObject::Find("Keyboard hint"));
   EXPECT_TRUE(world.log().Contains(LogLevel::Info, "Demo scene ready: RouteTrackerDemo"));
 }
