@@ -44,6 +44,11 @@ void UnregisterObject(Handle handle) noexcept;
 // Turns every Ref to the object into none at once (the object itself may be freed later).
 void InvalidateObject(Object& object) noexcept;
 
+// A count that grows whenever components are added or removed, an object is destroyed or a
+// parent changes: what is found by walking components and parents stays valid while it holds.
+[[nodiscard]] std::uint64_t HierarchyVersion() noexcept;
+void HierarchyChanged() noexcept;
+
 }  // namespace detail
 
 class Object {

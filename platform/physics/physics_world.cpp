@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/physics/box_grid.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/physics.h"
@@ -130,52 +131,54 @@ void TestPair(const Entry& a, const Entry& b, long long step) {
   pair.relativeVelocity = VelocityAt(b, overlap->point) - VelocityAt(a, overlap->point);
 }
 
-// Sort and sweep along x: only entries whose grown boxes overlap are tested, each pair with the
-// lower instance id first, as the pair keys are. Static-static pairs are never tested.
-void FindPairs(const std::vector<Entry>& entries, long long step) {
-  // A box with a NaN in it meets nothing (every comparison fails) and cannot be sorted.
-  auto comparable = [](const Bounds& b) {
-    const Vector3 lo = b.min(), hi = b.max();
-    for (int i = 0; i < 3; ++i)
-      if (std::isnan(lo[i]) || std::isnan(hi[i])) return false;
-    return true;
-  };
-  std::vector<std::size_t> order;
-  order.reserve(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    if (comparable(entries[i].bounds)) order.push_back(i);
-  std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-    return entries[x].bounds.min().x < entries[y].bounds.min().x;
+// Only entries whose grown boxes overlap are tested, each pair with the lower instance id first,
+// as the pair keys are. Static-static pairs are never tested.
+void FindPairs(const std::vector<Entry>& entries, const BoxGrid& grid, long long step) {
+  grid.ForEachPair([&](std::size_t i, std::size_t j) {
+    if (entries[i].isStatic() && entries[j].isStatic()) return;
+    TestPair(entries[i], entries[j], step);
   });
-  for (std::size_t k = 0; k < order.size(); ++k) {
-    const Entry& first = entries[order[k]];
-    const float reach = first.bounds.max().x;
-    for (std::size_t n = k + 1; n < order.size(); ++n) {
-      const Entry& next = entries[order[n]];
-      if (next.bounds.min().x > reach) break;
-      if (first.isStatic() && next.isStatic()) continue;
-      if (!first.bounds.Intersects(next.bounds)) continue;
-      if (order[k] < order[n])
-        TestPair(first, next, step);
-      else
-        TestPair(next, first, step);
-    }
-  }
 }
 
-// Pushes non-kinematic bodies out of the non-trigger colliders without a dynamic body.
-void Depenetrate(const std::vector<Entry>& entries) {
+// The box a moving shape is looked up with: grown like the entries' boxes.
+Bounds SearchBox(const Shape& shape) {
+  Bounds box = ShapeBounds(shape);
+  box.Expand(2.0f * kSweepMargin);
+  return box;
+}
+
+bool Inside(const Bounds& inner, const Bounds& outer) {
+  const Vector3 lo = inner.min(), hi = inner.max(), outerLo = outer.min(), outerHi = outer.max();
+  for (int i = 0; i < 3; ++i)
+    if (!(lo[i] >= outerLo[i] && hi[i] <= outerHi[i])) return false;
+  return true;
+}
+
+// Pushes non-kinematic bodies out of the non-trigger colliders without a dynamic body, in
+// instance id order. Only the colliders near the body's box are tried; when a push takes the body
+// out of the box it was looked up with, the rest of the pass is looked up again from there.
+void Depenetrate(const std::vector<Entry>& entries, const BoxGrid& grid) {
+  std::vector<std::size_t> near;
   for (const Entry& e : entries) {
     if (!e.body || !e.body->isDynamic() || e.body->IsSleeping() || e.collider->isTrigger) continue;
     Shape shape = e.collider->WorldShape();  // taken again only after the body has moved
     for (int pass = 0; pass < kDepenetrationPasses; ++pass) {
-      for (const Entry& o : entries) {
+      Bounds searched = SearchBox(shape);
+      grid.Query(searched, near);
+      for (std::size_t k = 0; k < near.size();) {
+        const std::size_t index = near[k++];
+        const Entry& o = entries[index];
         if (o.collider->isTrigger || (o.body && o.body->isDynamic())) continue;
         if (&o.collider->gameObject() == &e.collider->gameObject()) continue;
         const auto overlap = Penetrate(shape, o.shape);
-        if (overlap && overlap->depth > 0.0f) {
-          e.body->Depenetrate(overlap->normal * overlap->depth, overlap->normal);
-          shape = e.collider->WorldShape();
+        if (!overlap || !(overlap->depth > 0.0f)) continue;
+        e.body->Depenetrate(overlap->normal * overlap->depth, overlap->normal);
+        shape = e.collider->WorldShape();
+        if (const Bounds moved = SearchBox(shape); !Inside(moved, searched)) {
+          searched = moved;
+          grid.Query(searched, near);
+          std::erase_if(near, [index](std::size_t i) { return i <= index; });
+          k = 0;
         }
       }
     }
@@ -304,8 +307,13 @@ void StepPhysics(float dt) {
   for (const auto& body : Refs(world.bodies2D))
     if (Rigidbody2D* b = body.Get()) b->Integrate(dt, Physics2D::gravity);
   const std::vector<Entry> entries = Snapshot();
-  FindPairs(entries, step);
-  Depenetrate(entries);
+  std::vector<Bounds> boxes;
+  boxes.reserve(entries.size());
+  for (const Entry& e : entries) boxes.push_back(e.bounds);
+  BoxGrid grid;
+  grid.Build(boxes);
+  FindPairs(entries, grid, step);
+  Depenetrate(entries, grid);
   Dispatch(step);
 }
 
