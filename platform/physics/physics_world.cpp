@@ -94,7 +94,7 @@ std::vector<Entry> Snapshot() {
     Bounds bounds = ShapeBounds(shape);
     bounds.Expand(2.0f * kSweepMargin);
     entries.push_back(Entry{c, c->GetInstanceID(), shape, c->attachedRigidbody().Get(),
-                            dynamic_cast<CharacterController*>(c) != nullptr, bounds});
+                            ComponentCast<CharacterController>(c) != nullptr, bounds});
   }
   std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) { return x.id < y.id; });
   return entries;
