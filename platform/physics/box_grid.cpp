@@ -6,7 +6,7 @@
 namespace engine::detail {
 namespace {
 
-constexpr double kMaxCells = 64.0;      // per box; more and it is kept aside
+constexpr double kMaxCells = 8.0;       // per box; more and it is kept aside
 constexpr double kMaxCoordinate = 1e9;  // cell coordinates stay well inside int
 
 bool HasNaN(const Bounds& b) {
@@ -36,16 +36,20 @@ bool BoxGrid::CellRange(const Bounds& box, Cell& lo, Cell& hi) const {
   return true;
 }
 
-void BoxGrid::Build(const std::vector<Bounds>& boxes) {
+void BoxGrid::Build(const std::vector<Bounds>& boxes, bool cells) {
   boxes_ = &boxes;
-  place_.assign(boxes.size(), Place::Grid);
-  first_.assign(boxes.size(), Cell{});
+  cells_ = cells;
   slots_.clear();
   large_.clear();
   unsorted_.clear();
+  if (!cells) {
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      if (HasNaN(boxes[i])) unsorted_.push_back(i);
+    return;
+  }
 
-  std::vector<float> sides;
-  sides.reserve(boxes.size());
+  std::vector<float>& sides = sides_;
+  sides.clear();
   for (const Bounds& b : boxes) {
     const Vector3 size = b.size();
     const float side = std::max({size.x, size.y, size.z});
@@ -59,19 +63,13 @@ void BoxGrid::Build(const std::vector<Bounds>& boxes) {
   }
 
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    if (HasNaN(boxes[i])) {
-      place_[i] = Place::Unsorted;
-      unsorted_.push_back(i);
-      continue;
-    }
     Cell lo, hi;
-    if (!CellRange(boxes[i], lo, hi)) {
-      place_[i] = Place::Large;
+    if (HasNaN(boxes[i]))
+      unsorted_.push_back(i);
+    else if (!CellRange(boxes[i], lo, hi))
       large_.push_back(i);
-      continue;
-    }
-    first_[i] = lo;
-    ForEachCell(lo, hi, [&](const Cell& c) { slots_.push_back(Slot{c, i}); });
+    else
+      ForEachCell(lo, hi, [&](const Cell& c) { slots_.push_back(Slot{c, i}); });
   }
   std::sort(slots_.begin(), slots_.end());
 }
@@ -84,9 +82,13 @@ void BoxGrid::Query(const Bounds& box, std::vector<std::size_t>& out) const {
     for (std::size_t i = 0; i < boxes.size(); ++i) out.push_back(i);
     return;
   }
-  if (!CellRange(box, lo, hi)) {
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-      if (place_[i] == Place::Unsorted || box.Intersects(boxes[i])) out.push_back(i);
+  if (!cells_ || !CellRange(box, lo, hi)) {
+    auto nan = unsorted_.begin();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const bool unsortable = nan != unsorted_.end() && *nan == i;
+      if (unsortable) ++nan;
+      if (unsortable || box.Intersects(boxes[i])) out.push_back(i);
+    }
     return;
   }
   ForEachCell(lo, hi, [&](const Cell& c) {

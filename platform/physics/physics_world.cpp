@@ -52,6 +52,8 @@ struct State {
   std::vector<Rigidbody2D*> bodies2D;
   std::map<PairKey, Pair> pairs;
   long long step = 0;
+  std::vector<Bounds> boxes;  // the step's grown boxes, kept to reuse their storage
+  BoxGrid grid;
 };
 
 State& Registry() {
@@ -131,13 +133,31 @@ void TestPair(const Entry& a, const Entry& b, long long step) {
   pair.relativeVelocity = VelocityAt(b, overlap->point) - VelocityAt(a, overlap->point);
 }
 
-// Only entries whose grown boxes overlap are tested, each pair with the lower instance id first,
-// as the pair keys are. Static-static pairs are never tested.
+// A box with a NaN in it meets nothing (every comparison fails).
+bool HasNaN(const Bounds& b) {
+  const Vector3 lo = b.min(), hi = b.max();
+  for (int i = 0; i < 3; ++i)
+    if (std::isnan(lo[i]) || std::isnan(hi[i])) return true;
+  return false;
+}
+
+// Each moving entry looks up the entries whose grown boxes meet its own; each pair is tested once,
+// with the lower instance id first, as the pair keys are. Static-static pairs are never looked at.
 void FindPairs(const std::vector<Entry>& entries, const BoxGrid& grid, long long step) {
-  grid.ForEachPair([&](std::size_t i, std::size_t j) {
-    if (entries[i].isStatic() && entries[j].isStatic()) return;
-    TestPair(entries[i], entries[j], step);
-  });
+  std::vector<std::size_t> near;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
+    if (e.isStatic() || HasNaN(e.bounds)) continue;
+    grid.Query(e.bounds, near);
+    for (std::size_t j : near) {
+      const Entry& o = entries[j];
+      if (j == i || (!o.isStatic() && j < i) || HasNaN(o.bounds)) continue;
+      if (j < i)
+        TestPair(o, e, step);
+      else
+        TestPair(e, o, step);
+    }
+  }
 }
 
 // The box a moving shape is looked up with: grown like the entries' boxes.
@@ -307,13 +327,15 @@ void StepPhysics(float dt) {
   for (const auto& body : Refs(world.bodies2D))
     if (Rigidbody2D* b = body.Get()) b->Integrate(dt, Physics2D::gravity);
   const std::vector<Entry> entries = Snapshot();
-  std::vector<Bounds> boxes;
-  boxes.reserve(entries.size());
-  for (const Entry& e : entries) boxes.push_back(e.bounds);
-  BoxGrid grid;
-  grid.Build(boxes);
-  FindPairs(entries, grid, step);
-  Depenetrate(entries, grid);
+  world.boxes.clear();
+  for (const Entry& e : entries) world.boxes.push_back(e.bounds);
+  // Cells pay off once the moving entries' lookups would cost more than sorting the boxes.
+  const auto moving = static_cast<double>(
+      std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.isStatic(); }));
+  const double count = static_cast<double>(entries.size());
+  world.grid.Build(world.boxes, moving > 16.0 * std::log2(count + 1.0));
+  FindPairs(entries, world.grid, step);
+  Depenetrate(entries, world.grid);
   Dispatch(step);
 }
 

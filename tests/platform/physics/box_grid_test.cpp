@@ -1,4 +1,4 @@
-// The grid over boxes meets exactly the pairs and query results an all-pairs test finds, with
+// A query of the grid over boxes finds exactly what testing every box finds, with
 // boxes of every kind: small, touching only at a face, spanning many cells, infinite, with a NaN.
 #include "platform/physics/box_grid.h"
 
@@ -7,8 +7,6 @@
 #include <cmath>
 #include <limits>
 #include <random>
-#include <set>
-#include <utility>
 
 namespace engine::detail {
 namespace {
@@ -42,40 +40,25 @@ bool HasNaN(const Bounds& b) {
   return false;
 }
 
-TEST(BoxGrid, MeetsEveryIntersectingPairOnce) {
-  const std::vector<Bounds> boxes = MixedBoxes();
-  BoxGrid grid;
-  grid.Build(boxes);
-  std::set<std::pair<std::size_t, std::size_t>> met;
-  grid.ForEachPair([&](std::size_t i, std::size_t j) {
-    EXPECT_LT(i, j);
-    EXPECT_TRUE(met.emplace(i, j).second) << "met twice: " << i << ", " << j;
-  });
-  std::set<std::pair<std::size_t, std::size_t>> expected;
-  for (std::size_t i = 0; i < boxes.size(); ++i)
-    for (std::size_t j = i + 1; j < boxes.size(); ++j)
-      if (!HasNaN(boxes[i]) && !HasNaN(boxes[j]) && boxes[i].Intersects(boxes[j])) expected.emplace(i, j);
-  EXPECT_GT(expected.size(), 500u);
-  EXPECT_EQ(met, expected);
-}
-
 TEST(BoxGrid, QueryReturnsTheIntersectingBoxesAndTheUnsortableOnesInOrder) {
   const std::vector<Bounds> boxes = MixedBoxes();
   BoxGrid grid;
-  grid.Build(boxes);
-  std::vector<std::size_t> found;
-  for (const Bounds& query :
-       {Bounds(Vector3(1.0f, 0.0f, 1.0f), Vector3::one), Bounds(Vector3::zero, Vector3::zero),
-        Bounds(Vector3(0.0f, 40.0f, 0.0f), Vector3::one),
-        Bounds(Vector3::zero, Vector3(100.0f, 100.0f, 100.0f))}) {
-    grid.Query(query, found);
-    std::vector<std::size_t> expected;
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-      if (HasNaN(boxes[i]) || query.Intersects(boxes[i])) expected.push_back(i);
-    EXPECT_EQ(found, expected) << query.ToString();
+  for (const bool cells : {true, false}) {
+    grid.Build(boxes, cells);
+    std::vector<std::size_t> found;
+    for (const Bounds& query :
+         {Bounds(Vector3(1.0f, 0.0f, 1.0f), Vector3::one), Bounds(Vector3::zero, Vector3::zero),
+          Bounds(Vector3(0.0f, 40.0f, 0.0f), Vector3::one),
+          Bounds(Vector3::zero, Vector3(100.0f, 100.0f, 100.0f))}) {
+      grid.Query(query, found);
+      std::vector<std::size_t> expected;
+      for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (HasNaN(boxes[i]) || query.Intersects(boxes[i])) expected.push_back(i);
+      EXPECT_EQ(found, expected) << query.ToString() << (cells ? " in cells" : " without cells");
+    }
+    grid.Query(Bounds(Vector3(std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f), Vector3::one), found);
+    EXPECT_EQ(found.size(), boxes.size()) << "a query box with a NaN gets every box";
   }
-  grid.Query(Bounds(Vector3(std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f), Vector3::one), found);
-  EXPECT_EQ(found.size(), boxes.size()) << "a query box with a NaN gets every box";
 }
 
 }  // namespace
