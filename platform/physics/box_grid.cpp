@@ -6,8 +6,8 @@
 namespace engine::detail {
 namespace {
 
-constexpr double kMaxCells = 8.0;       // per box; more and it is kept aside
-constexpr double kMaxCoordinate = 1e9;  // cell coordinates stay well inside int
+constexpr double kMaxCoordinate = 1e9;   // cell coordinates stay well inside int
+constexpr double kMaxQueryCells = 4096;  // a query over more cells tests every box instead
 
 bool HasNaN(const Bounds& b) {
   const Vector3 lo = b.min(), hi = b.max();
@@ -18,21 +18,14 @@ bool HasNaN(const Bounds& b) {
 
 }  // namespace
 
-bool BoxGrid::CellRange(const Bounds& box, Cell& lo, Cell& hi) const {
-  const Vector3 min = box.min(), max = box.max();
-  double cells = 1.0;
-  int low[3], high[3];
+bool BoxGrid::CellOf(const Vector3& point, Cell& cell) const {
+  int c[3];
   for (int i = 0; i < 3; ++i) {
-    const double a = std::floor(static_cast<double>(min[i]) / static_cast<double>(cell_));
-    const double b = std::floor(static_cast<double>(max[i]) / static_cast<double>(cell_));
-    if (!(a >= -kMaxCoordinate && b <= kMaxCoordinate && a <= b)) return false;
-    cells *= b - a + 1.0;
-    if (cells > kMaxCells) return false;
-    low[i] = static_cast<int>(a);
-    high[i] = static_cast<int>(b);
+    const double v = std::floor(static_cast<double>(point[i]) / static_cast<double>(cell_));
+    if (!(v >= -kMaxCoordinate && v <= kMaxCoordinate)) return false;
+    c[i] = static_cast<int>(v);
   }
-  lo = {low[0], low[1], low[2]};
-  hi = {high[0], high[1], high[2]};
+  cell = {c[0], c[1], c[2]};
   return true;
 }
 
@@ -59,17 +52,18 @@ void BoxGrid::Build(const std::vector<Bounds>& boxes, bool cells) {
   if (!sides.empty()) {
     auto middle = sides.begin() + static_cast<std::ptrdiff_t>(sides.size() / 2);
     std::nth_element(sides.begin(), middle, sides.end());
-    cell_ = *middle;
+    cell_ = 2.0f * *middle;
   }
 
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    Cell lo, hi;
+    const Vector3 size = boxes[i].size();
+    Cell cell;
     if (HasNaN(boxes[i]))
       unsorted_.push_back(i);
-    else if (!CellRange(boxes[i], lo, hi))
+    else if (!(size.x <= cell_ && size.y <= cell_ && size.z <= cell_) || !CellOf(boxes[i].min(), cell))
       large_.push_back(i);
     else
-      ForEachCell(lo, hi, [&](const Cell& c) { slots_.push_back(Slot{c, i}); });
+      slots_.push_back(Slot{cell, i});
   }
   std::sort(slots_.begin(), slots_.end());
 }
@@ -77,12 +71,19 @@ void BoxGrid::Build(const std::vector<Bounds>& boxes, bool cells) {
 void BoxGrid::Query(const Bounds& box, std::vector<std::size_t>& out) const {
   out.clear();
   const std::vector<Bounds>& boxes = *boxes_;
-  Cell lo, hi;
   if (HasNaN(box)) {
     for (std::size_t i = 0; i < boxes.size(); ++i) out.push_back(i);
     return;
   }
-  if (!cells_ || !CellRange(box, lo, hi)) {
+  // A box in the grid is at most one cell long, so its lowest corner lies less than a cell (with
+  // room for rounding) below the query's.
+  Cell lo, hi;
+  const bool ranged = cells_ && CellOf(box.min() - Vector3::one * (1.25f * cell_), lo) &&
+                      CellOf(box.max(), hi) &&
+                      (static_cast<double>(hi.x - lo.x) + 1.0) * (static_cast<double>(hi.y - lo.y) + 1.0) *
+                              (static_cast<double>(hi.z - lo.z) + 1.0) <=
+                          kMaxQueryCells;
+  if (!ranged) {
     auto nan = unsorted_.begin();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       const bool unsortable = nan != unsorted_.end() && *nan == i;
@@ -91,16 +92,16 @@ void BoxGrid::Query(const Bounds& box, std::vector<std::size_t>& out) const {
     }
     return;
   }
-  ForEachCell(lo, hi, [&](const Cell& c) {
-    auto it = std::lower_bound(slots_.begin(), slots_.end(), Slot{c, 0});
-    for (; it != slots_.end() && it->cell == c; ++it)
-      if (box.Intersects(boxes[it->index])) out.push_back(it->index);
-  });
+  for (int x = lo.x; x <= hi.x; ++x)
+    for (int y = lo.y; y <= hi.y; ++y) {
+      auto it = std::lower_bound(slots_.begin(), slots_.end(), Slot{Cell{x, y, lo.z}, 0});
+      for (; it != slots_.end() && it->cell.x == x && it->cell.y == y && it->cell.z <= hi.z; ++it)
+        if (box.Intersects(boxes[it->index])) out.push_back(it->index);
+    }
   for (std::size_t i : large_)
     if (box.Intersects(boxes[i])) out.push_back(i);
   out.insert(out.end(), unsorted_.begin(), unsorted_.end());
   std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
 }  // namespace engine::detail

@@ -1,8 +1,9 @@
 #pragma once
 // A uniform grid over axis-aligned boxes, rebuilt every physics step (internal to the physics
-// module). Pair finding and box queries cost about the number of boxes near each box, not the
-// number of boxes. The cell edge is the median box's largest side; a box spanning more than eight
-// cells (a floor, a huge scale, an infinite extent) is kept aside and tested by every query.
+// module). A query costs about the number of boxes near the queried box, not the number of boxes.
+// Each box sits in the one cell that holds its lowest corner; the cell edge is twice the median
+// box's largest side, and a box longer than that on some axis (a floor, a huge scale, an infinite
+// extent) is kept aside and tested by every query.
 
 #include <compare>
 #include <cstddef>
@@ -33,25 +34,16 @@ class BoxGrid {
     friend auto operator<=>(const Slot&, const Slot&) = default;
   };
 
-  // The cells a box covers; false when it would cover too many or is not finite.
-  [[nodiscard]] bool CellRange(const Bounds& box, Cell& lo, Cell& hi) const;
-  template <class F>
-  void ForEachCell(const Cell& lo, const Cell& hi, F&& f) const;
+  // The cell of a point; false outside the range cells are counted in.
+  [[nodiscard]] bool CellOf(const Vector3& point, Cell& cell) const;
 
   const std::vector<Bounds>* boxes_ = nullptr;
   bool cells_ = false;
   float cell_ = 1.0f;
-  std::vector<Slot> slots_;            // one per box and cell, sorted by cell then index
+  std::vector<Slot> slots_;            // one per box in a cell, sorted by cell then index
   std::vector<std::size_t> large_;     // boxes in no cell, ascending
   std::vector<std::size_t> unsorted_;  // boxes with a NaN, ascending
   std::vector<float> sides_;           // for the median, kept to reuse its storage
 };
-
-template <class F>
-void BoxGrid::ForEachCell(const Cell& lo, const Cell& hi, F&& f) const {
-  for (int x = lo.x; x <= hi.x; ++x)
-    for (int y = lo.y; y <= hi.y; ++y)
-      for (int z = lo.z; z <= hi.z; ++z) f(Cell{x, y, z});
-}
 
 }  // namespace engine::detail
