@@ -333,7 +333,7 @@ void StepPhysics(float dt) {
   const auto moving = static_cast<double>(
       std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.isStatic(); }));
   const double count = static_cast<double>(entries.size());
-  world.grid.Build(world.boxes, moving > 4.0 * std::log2(count + 1.0));
+  world.grid.Build(world.boxes, moving > 2.0 * std::log2(count + 1.0));
   FindPairs(entries, world.grid, step);
   Depenetrate(entries, world.grid);
   Dispatch(step);
