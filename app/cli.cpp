@@ -272,6 +272,9 @@ Scenes (run --scene NAME):
   ParticlePicture         a picture of particles stirred by turbulence
   ParticleExamples, EffectUtilities
                           the particle engine's example and utility scripts
+  ParticleRings, ParticleSnapshots
+                          particle rings, a beam, bursts placed by clicks; snapshots
+                          stepped by a button (Return steps through the particle scenes)
 
 Input script: one command a line; '#' at the start of a word starts a comment, to the end of the
 line; blank lines are ignored; '-' reads the script from standard input.

@@ -59,7 +59,7 @@ struct Scene {
 
   static engine::Vector2 Position(int id, int frame) {
     return {60.0f + 95.0f * static_cast<float>(id) + (frame % 2 ? 40.0f : 0.0f),
-            300.0f + (frame % 3) * 30.0f};
+            300.0f + static_cast<float>(frame % 3) * 30.0f};
   }
 
   // One polling frame: the touch snapshot, then the engine's Update alone (none for the baseline).

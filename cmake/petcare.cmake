@@ -2,7 +2,8 @@
 
 add_library(petcare_options INTERFACE)
 target_compile_options(petcare_options INTERFACE
-  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wimplicit-fallthrough)
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wimplicit-fallthrough
+  -Wshadow -Wconversion -Wsign-conversion -Wdouble-promotion)
 if(PETCARE_WERROR)
   target_compile_options(petcare_options INTERFACE -Werror)
 endif()

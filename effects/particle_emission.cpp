@@ -32,7 +32,8 @@ engine::Vector3 Shaped(const ParticleSettings& s, engine::Vector3 v, float at) {
 }  // namespace
 
 float ParticleEngineSystem::RandomRange(engine::SystemRandom& generator, float min, float max) {
-  return static_cast<float>(min + (max - min) * generator.NextDouble());
+  return static_cast<float>(static_cast<double>(min) +
+                            static_cast<double>(max - min) * generator.NextDouble());
 }
 
 engine::Vector3 ParticleEngineSystem::RandomVector3(engine::SystemRandom& generator, engine::Vector3 min,

@@ -8,8 +8,11 @@
 #include "platform/scene/scene_manager.h"
 #include "scenes/effect_utilities_scene.h"
 #include "scenes/joystick_demo_scene.h"
+#include "scenes/particle_demo_build.h"
 #include "scenes/particle_examples_scene.h"
 #include "scenes/particle_fountain_scene.h"
+#include "scenes/particle_rings_scene.h"
+#include "scenes/particle_snapshots_scene.h"
 #include "scenes/particle_state_scene.h"
 #include "scenes/stroke_gesture_demo_scene.h"
 #include "scenes/touch_demo_menu_scene.h"
@@ -38,12 +41,15 @@ constexpr DemoScene kDemoScenes[] = {
     {ParticleStateSceneName, BuildParticleStateScene},
     {ParticleExamplesSceneName, BuildParticleExamplesScene},
     {EffectUtilitiesSceneName, BuildEffectUtilitiesScene},
+    {ParticleRingsSceneName, BuildParticleRingsScene},
+    {ParticleSnapshotsSceneName, BuildParticleSnapshotsScene},
 };
 
 }  // namespace
 
 // Each demonstration scene logs that it loaded, with the line the game's scenes write.
 void RegisterDemoScenes() {
+  UseParticleDemoBuild();
   for (const DemoScene& scene : kDemoScenes) {
     engine::SceneRegistry::Register(std::string(scene.name), [scene] {
       scene.build();

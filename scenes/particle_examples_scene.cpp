@@ -15,6 +15,7 @@
 #include "platform/runtime/log.h"
 #include "platform/scene/resources.h"
 #include "scenes/demo_scene_kit.h"
+#include "scenes/particle_demo_build.h"
 
 namespace scenes {
 namespace {
@@ -78,6 +79,9 @@ void BuildParticleExamplesScene() {
   timed.system = volleys;
   timed.count = 3;
   timed.interval = 0.25f;
+  // Game time runs on across scene loads: the first volley comes one interval after the scene
+  // opens, once the systems have booted, and not in its first frame.
+  timed.lastEmitTime = engine::Time::time();
   timed.velocityMin = {-0.5f, 1.0f, -0.5f};
   timed.velocityMax = {0.5f, 2.0f, 0.5f};
   for (float x : {-3.0f, 0.0f, 3.0f})
@@ -100,6 +104,7 @@ void BuildParticleExamplesScene() {
   Node("Empty").AddComponent<effects::EmptyParticleDemoScript>();
 
   Node("ParticleExamplesReport").AddComponent<ParticleExamplesReport>().systems = {sparks, volleys, beacon};
+  AddDemoSceneSwitcher("Particle examples", false);
 }
 
 }  // namespace scenes

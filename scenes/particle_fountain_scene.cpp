@@ -17,6 +17,7 @@
 #include "platform/runtime/log.h"
 #include "platform/scene/resources.h"
 #include "scenes/demo_scene_kit.h"
+#include "scenes/particle_demo_build.h"
 
 namespace scenes {
 namespace {
@@ -138,6 +139,7 @@ void BuildParticleFountainScene() {
   auto& gizmo = fountain.AddComponent<effects::ParticleEventGizmo>();
   gizmo.particleSystem = &system;
   report.gizmo = &gizmo;
+  AddDemoSceneSwitcher("Particle fountain", true);
 }
 
 }  // namespace scenes

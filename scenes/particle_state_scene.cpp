@@ -11,6 +11,7 @@
 #include "platform/runtime/log.h"
 #include "platform/scene/resources.h"
 #include "scenes/demo_scene_kit.h"
+#include "scenes/particle_demo_build.h"
 
 namespace scenes {
 namespace {
@@ -98,6 +99,7 @@ void BuildParticleStateScene() {
   system.damping = 1.0f;
 
   Node("PictureReport").AddComponent<PictureReport>().system = &system;
+  AddDemoSceneSwitcher("Particle picture", true);
 }
 
 }  // namespace scenes

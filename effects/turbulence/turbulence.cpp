@@ -35,15 +35,16 @@ void ApplySimplexTurbulence(const TurbulenceWorkItem& item, ParticleArrays& a, s
   const float scale = s.turbulenceScale;
   const float k = s.turbulenceStrength * work.step;
   const bool moving = s.turbulenceTimeScale > 0;
-  const double tau = work.engineTime * s.turbulenceTimeScale;
+  const auto tau = static_cast<double>(work.engineTime * s.turbulenceTimeScale);
   const AxisFlags lock = s.velocityAxisLock;
   for (std::size_t i = 0, n = Count(s, count); i < n; ++i) {
     if (!a.rebirth[i]) continue;
     const float f = StrengthFactor(item, s, a, i);
     if (!(f > 0)) continue;
     const engine::Vector3 p = a.position[i];
-    const double x = (p.x + item.offsetX) * scale, y = (p.y + item.offsetY) * scale,
-                 z = (p.z + item.offsetZ) * scale;
+    const auto x = static_cast<double>((p.x + item.offsetX) * scale),
+               y = static_cast<double>((p.y + item.offsetY) * scale),
+               z = static_cast<double>((p.z + item.offsetZ) * scale);
     const auto push = [&](double u, double v, double w) {
       const double value = moving ? noise.Noise4(u, v, w, tau) : noise.Noise3(u, v, w);
       return static_cast<float>(value) * k * f;

@@ -533,7 +533,6 @@ void MainGameController::RefreshPetItemB() { RefreshCareItemMark(*this, kCareIte
 void MainGameController::HasResetSlot() { Object::Destroy(placedItemsC[tappedSlotChild]); }
 
 const engine::MethodTable& MainGameController::CareItemMethods() {
-  using C = MainGameController;
   static const engine::MethodTable table = engine::MethodTable::Of<C>(&ShopMethods())
                                                .Add("OnDragTask", &C::OnDragTask)
                                                .Add("OnDropTask", &C::OnDropTask)

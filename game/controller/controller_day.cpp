@@ -231,7 +231,7 @@ void MainGameController::ApplyTaskReward() {
 // The text shows hours (whole days dropped), minutes and seconds, so only the time within the day
 // is converted to an integer (a clock of 1e30 s still has a text).
 void MainGameController::UpdatePlayTimeClock() {
-  playTimeSeconds += engine::Time::deltaTime();
+  playTimeSeconds += static_cast<double>(engine::Time::deltaTime());
   PlayerPrefs::SetFloat(PlayTimeKey, static_cast<float>(playTimeSeconds));
   const auto total = static_cast<std::int64_t>(std::fmod(playTimeSeconds, kSecondsPerDay));
   const auto hours = static_cast<int>(total / 3600 % 24);

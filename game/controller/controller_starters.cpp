@@ -239,9 +239,9 @@ void MainGameController::ZoomCameraToTask() {
 }
 
 void MainGameController::SetDragTaskModeIndicator() {
-  const bool dragging = StoredInt(DragTaskModeKey) == 1;
-  Child(*bathItemsPanel, kDragTaskMarkChild).SetActive(dragging);
-  AnimatorOf(*bathItemsPanel).SetBool(ItemsPanelBool, dragging);
+  const bool dragMode = StoredInt(DragTaskModeKey) == 1;
+  Child(*bathItemsPanel, kDragTaskMarkChild).SetActive(dragMode);
+  AnimatorOf(*bathItemsPanel).SetBool(ItemsPanelBool, dragMode);
 }
 
 // --- follow-ups run by name

@@ -187,7 +187,8 @@ void MainGameController::Awake() {
   PlayerPrefs::SetInt(FreePlayModeKey, 1);
   // A stored clock that is no time (NaN, infinite, negative) starts again from zero.
   const float savedPlayTime = PlayerPrefs::GetFloat(PlayTimeKey);
-  playTimeSeconds = std::isfinite(savedPlayTime) && savedPlayTime >= 0.0f ? savedPlayTime : 0.0;
+  playTimeSeconds =
+      std::isfinite(savedPlayTime) && savedPlayTime >= 0.0f ? static_cast<double>(savedPlayTime) : 0.0;
   // Slot 0 is always shown; owned slots above it are shown and their shop offers hidden.
   for (int slot = 1; slot <= StoredInt(PetsOwnedKey) - 1; ++slot) {
     petSlots[slot]->SetActive(true);

@@ -57,8 +57,8 @@ DateTime DailyRewardTimer::LoadNextRewardTime() {
 
 TimeSpan DailyRewardTimer::CalculateRemaining(DateTime next) { return next - DateTime::Now(); }
 
-void DailyRewardTimer::SetNextReward(int hours, int minutes, int seconds) {
-  nextRewardTime = DateTime::Now() + TimeSpan(hours, minutes, seconds);
+void DailyRewardTimer::SetNextReward(int hoursAhead, int minutesAhead, int secondsAhead) {
+  nextRewardTime = DateTime::Now() + TimeSpan(hoursAhead, minutesAhead, secondsAhead);
   remaining_ = CalculateRemaining(nextRewardTime);
   SaveNextRewardTime(nextRewardTime);
 }

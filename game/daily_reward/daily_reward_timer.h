@@ -53,7 +53,7 @@ class DailyRewardTimer : public engine::Script {
   [[nodiscard]] static engine::TimeSpan CalculateRemaining(engine::DateTime next);
   // The next reward comes that long from now: stored and saved at once. Remaining() follows at
   // once, so a second claim within the same frame finds the reward no longer ready.
-  void SetNextReward(int hours, int minutes, int seconds);
+  void SetNextReward(int hoursAhead, int minutesAhead, int secondsAhead);
   // Stores the value's binary form under NextRewardTimeKey and saves the store to its file.
   static void SaveNextRewardTime(engine::DateTime value);
 

@@ -4,6 +4,7 @@
 // pet_care_record.h.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace game {
@@ -37,6 +38,8 @@ inline constexpr std::array<std::string_view, kFoundItems> FoundItemNames = {
     "LostToy6", "LostToy7", "LostToy8", "LostToy9", "LostToy10"};
 
 // The object name of found item n (1 to 10).
-[[nodiscard]] constexpr std::string_view FoundItemName(int n) { return FoundItemNames.at(n - 1); }
+[[nodiscard]] constexpr std::string_view FoundItemName(int n) {
+  return FoundItemNames.at(static_cast<std::size_t>(n - 1));
+}
 
 }  // namespace game

@@ -67,14 +67,14 @@ AnimationClip& AnimationClip::SetInteractable(float time, bool interactable, std
 std::vector<const ClipKey*> AnimationClip::KeysBetween(double from, double to) const {
   std::vector<const ClipKey*> due;
   if (keys_.empty() || !(to > from)) return due;
-  const double length = length_;
+  const double length = static_cast<double>(length_);
   // Cycle by cycle (one cycle for a clip that does not loop); a step longer than a cycle acts on
   // each key once per cycle it covers.
   const double lastCycle = loop_ ? std::floor(to / length) : 0;
   for (double cycle = loop_ ? std::max(0.0, std::floor(from / length)) : 0; cycle <= lastCycle; ++cycle) {
     const double base = cycle * length;
     for (const ClipKey& key : keys_) {
-      const double at = base + key.time;
+      const double at = base + static_cast<double>(key.time);
       const bool reached = at <= to;
       const bool passedBefore = from >= 0 && at <= from;
       if (reached && !passedBefore) due.push_back(&key);

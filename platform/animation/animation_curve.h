@@ -22,9 +22,9 @@ struct Keyframe {
   float outTangent = 0;  // slope leaving the key
 
   constexpr Keyframe() = default;
-  constexpr Keyframe(float time, float value) : time(time), value(value) {}
-  constexpr Keyframe(float time, float value, float inTangent, float outTangent)
-      : time(time), value(value), inTangent(inTangent), outTangent(outTangent) {}
+  constexpr Keyframe(float atTime, float atValue) : time(atTime), value(atValue) {}
+  constexpr Keyframe(float atTime, float atValue, float tangentIn, float tangentOut)
+      : time(atTime), value(atValue), inTangent(tangentIn), outTangent(tangentOut) {}
 };
 
 class AnimationCurve {

@@ -44,8 +44,8 @@ bool AnimatorStateInfo::IsName(std::string_view name) const noexcept {
 int Animator::StringToHash(std::string_view name) noexcept {
   // CRC-32 (IEEE 802.3, reflected polynomial 0xEDB88320).
   std::uint32_t crc = 0xFFFFFFFFu;
-  for (unsigned char c : name) {
-    crc ^= c;
+  for (const char c : name) {
+    crc ^= static_cast<unsigned char>(c);
     for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
   }
   return static_cast<int>(~crc);
@@ -322,7 +322,7 @@ void Animator::Enter(int stateIndex, float normalizedTime, float duration, bool 
   if (!keepRunning) {
     l.current = stateIndex;
     const float start = std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) : 0.0f;
-    l.time = static_cast<double>(start) * s.length;
+    l.time = static_cast<double>(start) * static_cast<double>(s.length);
     l.keysStarted = true;
     ApplyKeys(s.clip, -1, l.time);
   }
@@ -361,7 +361,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
   const Layer& l = layers_[static_cast<std::size_t>(layer)];
   if (l.current < 0) return {};
   const State& s = states_[static_cast<std::size_t>(l.current)];
-  return AnimatorStateInfo{s.nameHash, static_cast<float>(l.time / s.length), s.length, s.loop};
+  return AnimatorStateInfo{s.nameHash, static_cast<float>(l.time / static_cast<double>(s.length)), s.length,
+                           s.loop};
 }
 
 std::string Animator::currentStateName(int layer) const {
@@ -384,7 +385,7 @@ const AnimatorTransition& Animator::lastTransition(int layer) const {
 // Engine side
 
 void Animator::Advance(float deltaTime) {
-  const double step = static_cast<double>(deltaTime) * speed;
+  const double step = static_cast<double>(deltaTime) * static_cast<double>(speed);
   for (std::size_t i = 0; i < layers_.size(); ++i) {
     Layer& l = layers_[i];
     if (l.current < 0) continue;

@@ -43,7 +43,7 @@ bool ControllerRun::MayFire(const Rule& rule) const {
     return false;
   if (t.exitTime && layer.current >= 0) {
     const auto& state = animator_.states_[static_cast<std::size_t>(layer.current)];
-    if (layer.time / state.length < *t.exitTime) return false;
+    if (layer.time / static_cast<double>(state.length) < static_cast<double>(*t.exitTime)) return false;
   }
   const auto& parameters = animator_.parameters_;
   return std::all_of(t.conditions.begin(), t.conditions.end(), [&](const AnimatorCondition& c) {
@@ -83,7 +83,8 @@ void ControllerRun::Step(double step) {
     blend_->time = std::max(0.0, blend_->time + step);
     const int target = blend_->target;
     animator_.ApplyKeys(animator_.states_[static_cast<std::size_t>(target)].clip, before, blend_->time);
-    if (blend_ && blend_->target == target && blend_->time >= blend_->duration) FinishBlend();
+    if (blend_ && blend_->target == target && blend_->time >= static_cast<double>(blend_->duration))
+      FinishBlend();
     return;
   }
   const auto rule = std::find_if(rules_.begin(), rules_.end(), [&](const Rule& r) { return MayFire(r); });

@@ -82,14 +82,14 @@ bool AudioSource::isPlaying() const noexcept {
 void AudioSource::set_time(float seconds) {
   const AudioClip* c = playing_ ? playing_.Get() : clip.Get();
   const float length = c ? c->length() : 0.0f;
-  time_ = seconds > 0 ? std::min(seconds, length) : 0.0f;  // NaN gives 0
+  time_ = seconds > 0 ? static_cast<double>(std::min(seconds, length)) : 0.0;  // NaN gives 0
 }
 
 void AudioSource::Advance(float unscaledDeltaTime) {
   if (paused_) return;
-  const double step = static_cast<double>(unscaledDeltaTime) * std::fabs(pitch);
+  const double step = static_cast<double>(unscaledDeltaTime) * static_cast<double>(std::fabs(pitch));
   if (playing_) {
-    const double length = playing_->length();
+    const double length = static_cast<double>(playing_->length());
     time_ += step;
     if (time_ >= length) {
       if (loop) {
@@ -103,7 +103,9 @@ void AudioSource::Advance(float unscaledDeltaTime) {
     time_ = 0;  // the clip went away (destroyed) while playing
   }
   for (Voice& v : oneShots_) v.position += step;
-  std::erase_if(oneShots_, [](const Voice& v) { return !v.clip || v.position >= v.clip->length(); });
+  std::erase_if(oneShots_, [](const Voice& v) {
+    return !v.clip || v.position >= static_cast<double>(v.clip->length());
+  });
 }
 
 void AudioSource::OnEnable() {

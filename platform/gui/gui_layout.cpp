@@ -39,7 +39,8 @@ void Open(GuiContext& g, LayoutGroup group) {
   if (g.event.rawType != EventType::Layout && index < g.measured.size()) {
     const detail::LayoutMeasure& m = g.measured[index];
     const float length = KnownLength(group);
-    if (m.flexCount > 0 && length >= 0.0f) group.flexEach = std::max(0.0f, (length - m.fixed) / m.flexCount);
+    if (m.flexCount > 0 && length >= 0.0f)
+      group.flexEach = std::max(0.0f, (length - m.fixed) / static_cast<float>(m.flexCount));
   }
   g.groups.push_back(group);
 }

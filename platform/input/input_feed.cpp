@@ -105,7 +105,7 @@ int TapCountFor(const Feed& feed, Vector2 position) {
   if (!chain.open) return 1;
   const float dx = position.x - chain.endPosition.x;
   const float dy = position.y - chain.endPosition.y;
-  const bool soon = feed.now - chain.endTime <= InputFeed::kTapSeconds + kTapTimeSlack;
+  const bool soon = feed.now - chain.endTime <= static_cast<double>(InputFeed::kTapSeconds) + kTapTimeSlack;
   const bool near = dx * dx + dy * dy <= InputFeed::kTapPixels * InputFeed::kTapPixels;
   return soon && near ? chain.tapCount + 1 : 1;
 }
@@ -299,7 +299,7 @@ void InputFeed::BeginFrame(float unscaledDeltaTime) {
   const float dt = std::isfinite(unscaledDeltaTime) ? std::max(unscaledDeltaTime, 0.0f) : 0.0f;
   auto& feed = State();
   auto& snap = detail::Snapshot();
-  feed.now += dt;
+  feed.now += static_cast<double>(dt);
 
   StepKeys(feed);
   const std::vector<int> appeared = StepTouches(feed, dt);

@@ -1,6 +1,7 @@
 #include "platform/input/key_code.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -95,17 +96,17 @@ constexpr NamedKey kNamedKeys[] = {
 const std::array<std::string, kKeyCodeCount>& NameTable() {
   static const std::array<std::string, kKeyCodeCount> table = [] {
     std::array<std::string, kKeyCodeCount> t;
-    for (const auto& named : kNamedKeys) t[static_cast<int>(named.key)] = named.name;
-    for (int i = 0; i < 26; ++i)
-      t[static_cast<int>(KeyCode::A) + i] = std::string(1, static_cast<char>('a' + i));
-    for (int i = 0; i < 10; ++i) {
-      t[static_cast<int>(KeyCode::Alpha0) + i] = std::string(1, static_cast<char>('0' + i));
-      t[static_cast<int>(KeyCode::Keypad0) + i] = std::string("[").append(std::to_string(i)).append("]");
+    const auto slot = [](KeyCode key) { return static_cast<std::size_t>(key); };
+    for (const auto& named : kNamedKeys) t[slot(named.key)] = named.name;
+    for (std::size_t i = 0; i < 26; ++i) t[slot(KeyCode::A) + i] = std::string(1, static_cast<char>('a' + i));
+    for (std::size_t i = 0; i < 10; ++i) {
+      t[slot(KeyCode::Alpha0) + i] = std::string(1, static_cast<char>('0' + i));
+      t[slot(KeyCode::Keypad0) + i] = std::string("[").append(std::to_string(i)).append("]");
     }
-    for (int i = 0; i < 15; ++i)
-      t[static_cast<int>(KeyCode::F1) + i] = std::string("f").append(std::to_string(i + 1));
-    for (int i = 0; i < 7; ++i)
-      t[static_cast<int>(KeyCode::Mouse0) + i] = std::string("mouse ").append(std::to_string(i));
+    for (std::size_t i = 0; i < 15; ++i)
+      t[slot(KeyCode::F1) + i] = std::string("f").append(std::to_string(i + 1));
+    for (std::size_t i = 0; i < 7; ++i)
+      t[slot(KeyCode::Mouse0) + i] = std::string("mouse ").append(std::to_string(i));
     return t;
   }();
   return table;
@@ -125,7 +126,7 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) noexcept {
 std::optional<KeyCode> KeyCodeFromName(std::string_view name) noexcept {
   if (name.empty()) return std::nullopt;
   const auto& table = NameTable();
-  for (int code = 0; code < kKeyCodeCount; ++code)
+  for (std::size_t code = 0; code < table.size(); ++code)
     if (!table[code].empty() && EqualsIgnoringAsciiCase(table[code], name)) return static_cast<KeyCode>(code);
   return std::nullopt;
 }
@@ -133,7 +134,7 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name) noexcept {
 std::string_view KeyName(KeyCode key) noexcept {
   const int code = static_cast<int>(key);
   if (code < 0 || code >= kKeyCodeCount) return {};
-  return NameTable()[code];
+  return NameTable()[static_cast<std::size_t>(code)];
 }
 
 }  // namespace engine

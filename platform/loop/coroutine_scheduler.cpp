@@ -53,8 +53,8 @@ void CoroutineScheduler::Run(Task& task) {
     task.wait = promise.wait;
     task.waitFrame = time_.frameCount;
     task.resumeAt = promise.wait == CoroutineWait::RealtimeSeconds
-                        ? time_.realtimeSinceStartup + promise.seconds
-                        : time_.time + promise.seconds;
+                        ? time_.realtimeSinceStartup + static_cast<double>(promise.seconds)
+                        : time_.time + static_cast<double>(promise.seconds);
     return;
   }
   if (task.stack.empty()) Kill(task);

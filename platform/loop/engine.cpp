@@ -97,10 +97,11 @@ void Engine::AdvanceTime(float dt) {
   ++time_.frameCount;
   time_.unscaledDeltaTime = dt;
   time_.deltaTime = dt * time_.timeScale;
-  time_.time += time_.deltaTime;
-  time_.unscaledTime += dt;
-  time_.timeSinceLevelLoad += time_.deltaTime;
-  time_.realtimeSinceStartup = realtimeClock_ ? realtimeClock_() : time_.realtimeSinceStartup + dt;
+  time_.time += static_cast<double>(time_.deltaTime);
+  time_.unscaledTime += static_cast<double>(dt);
+  time_.timeSinceLevelLoad += static_cast<double>(time_.deltaTime);
+  time_.realtimeSinceStartup =
+      realtimeClock_ ? realtimeClock_() : time_.realtimeSinceStartup + static_cast<double>(dt);
 }
 
 void Engine::RunStarts() {
@@ -121,11 +122,12 @@ void Engine::RunStarts() {
 void Engine::RunFixedSteps() {
   const float step = time_.fixedDeltaTime;
   if (!(step > 0)) return;
-  fixedAccumulator_ += time_.deltaTime;
+  const auto stepSeconds = static_cast<double>(step);
+  fixedAccumulator_ += static_cast<double>(time_.deltaTime);
   const float frameDelta = time_.deltaTime;
-  while (fixedAccumulator_ >= step) {
-    fixedAccumulator_ -= step;
-    time_.fixedTime += step;
+  while (fixedAccumulator_ >= stepSeconds) {
+    fixedAccumulator_ -= stepSeconds;
+    time_.fixedTime += stepSeconds;
     time_.inFixedStep = true;
     time_.deltaTime = step;
     ForEachRunning("FixedUpdate", [](Script& b) { b.FixedUpdate(); });
@@ -278,7 +280,8 @@ void Engine::Destroy(Object& object, float delaySeconds) {
       c->life_.destroyPending = true;
     }
   }
-  destroys_.push_back(PendingDestroy{time_.time + std::max(0.0f, delaySeconds), Ref<Object>(object)});
+  destroys_.push_back(
+      PendingDestroy{time_.time + static_cast<double>(std::max(0.0f, delaySeconds)), Ref<Object>(object)});
 }
 
 void Engine::DestroyImmediate(Object& object) {
@@ -463,7 +466,7 @@ void Engine::LoadSceneNow(LoadedScene scene, const std::function<void()>& build)
 // Script services
 
 void Engine::Invoke(Script& target, const MethodEntry& method, float delay, float period) {
-  invokes_.Schedule(target, method, time_.time + std::max(0.0f, delay), period);
+  invokes_.Schedule(target, method, time_.time + static_cast<double>(std::max(0.0f, delay)), period);
 }
 
 void Engine::CancelInvoke(Script& target, std::optional<std::string_view> method) {

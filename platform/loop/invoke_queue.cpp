@@ -42,8 +42,8 @@ bool InvokeQueue::IsPending(const Script& target, std::optional<std::string_view
 void InvokeQueue::Fire(Entry entry, double now) {
   Script* target = entry.target.Get();
   if (entry.period > 0)
-    Push(
-        Entry{std::max(entry.due + entry.period, now), nextSeq_++, entry.target, entry.method, entry.period});
+    Push(Entry{std::max(entry.due + static_cast<double>(entry.period), now), nextSeq_++, entry.target,
+               entry.method, entry.period});
   GuardedIn(*target, entry.method->name, [&] { entry.method->call(*target, MessageArg{}); });
 }
 

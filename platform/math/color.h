@@ -23,7 +23,7 @@ struct Color {
   float a = 0.0f;
 
   constexpr Color() = default;
-  constexpr Color(float r, float g, float b, float a = 1.0f) : r(r), g(g), b(b), a(a) {}
+  constexpr Color(float cr, float cg, float cb, float ca = 1.0f) : r(cr), g(cg), b(cb), a(ca) {}
   constexpr Color(const Color32& c);  // implicit; channels / 255
 
   static const Color white;
@@ -87,8 +87,8 @@ struct Color32 {
   std::uint8_t a = 0;
 
   constexpr Color32() = default;
-  constexpr Color32(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a)
-      : r(r), g(g), b(b), a(a) {}
+  constexpr Color32(std::uint8_t cr, std::uint8_t cg, std::uint8_t cb, std::uint8_t ca)
+      : r(cr), g(cg), b(cb), a(ca) {}
   constexpr Color32(const Color& c);  // implicit; clamp01 * 255, truncated
 
   // "RGBA(r, g, b, a)" as integers.

@@ -22,7 +22,7 @@ struct Rect {
   float height = 0.0f;
 
   constexpr Rect() = default;
-  constexpr Rect(float x, float y, float width, float height) : x(x), y(y), width(width), height(height) {}
+  constexpr Rect(float px, float py, float w, float h) : x(px), y(py), width(w), height(h) {}
   constexpr Rect(const Vector2& position, const Vector2& size)
       : x(position.x), y(position.y), width(size.x), height(size.y) {}
 
@@ -74,7 +74,7 @@ struct Bounds {
   Vector3 extents;
 
   constexpr Bounds() = default;
-  constexpr Bounds(const Vector3& center, const Vector3& size) : center(center), extents(size * 0.5f) {}
+  constexpr Bounds(const Vector3& middle, const Vector3& size) : center(middle), extents(size * 0.5f) {}
 
   [[nodiscard]] constexpr Vector3 size() const { return extents * 2.0f; }
   void set_size(const Vector3& value) { extents = value * 0.5f; }
@@ -115,7 +115,7 @@ struct Ray {
   Vector3 origin;
 
   constexpr Ray() = default;
-  Ray(const Vector3& origin, const Vector3& direction) : origin(origin), direction_(direction.normalized()) {}
+  Ray(const Vector3& start, const Vector3& direction) : origin(start), direction_(direction.normalized()) {}
 
   [[nodiscard]] constexpr const Vector3& direction() const { return direction_; }
   // Stored normalised.

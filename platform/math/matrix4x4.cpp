@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstddef>
 #include <ostream>
 
 #include "platform/math/mathf.h"
@@ -11,63 +12,53 @@
 namespace engine {
 namespace {
 
-void CheckRowCol(int row, int col) {
+// Each check returns the checked value as the storage offset it names.
+std::size_t CheckRowCol(int row, int col) {
   if (row < 0 || row > 3 || col < 0 || col > 3) {
     throw IndexOutOfRangeError(fmt::format("Invalid Matrix4x4 element ({}, {})", row, col));
   }
+  return static_cast<std::size_t>(col * 4 + row);
 }
 
-void CheckIndex(int index, const char* what) {
+std::size_t CheckIndex(int index, const char* what) {
   if (index < 0 || index > 15)
     throw IndexOutOfRangeError(fmt::format("Invalid Matrix4x4 {} {}", what, index));
+  return static_cast<std::size_t>(index);
 }
 
-void CheckLine(int index, const char* what) {
+std::size_t CheckLine(int index, const char* what) {
   if (index < 0 || index > 3) throw IndexOutOfRangeError(fmt::format("Invalid Matrix4x4 {} {}", what, index));
+  return static_cast<std::size_t>(index);
 }
 
 }  // namespace
 
-float Matrix4x4::m(int row, int col) const {
-  CheckRowCol(row, col);
-  return e_[col * 4 + row];
-}
+float Matrix4x4::m(int row, int col) const { return e_[CheckRowCol(row, col)]; }
 
-float& Matrix4x4::m(int row, int col) {
-  CheckRowCol(row, col);
-  return e_[col * 4 + row];
-}
+float& Matrix4x4::m(int row, int col) { return e_[CheckRowCol(row, col)]; }
 
-float Matrix4x4::operator[](int index) const {
-  CheckIndex(index, "index");
-  return e_[index];
-}
+float Matrix4x4::operator[](int index) const { return e_[CheckIndex(index, "index")]; }
 
-float& Matrix4x4::operator[](int index) {
-  CheckIndex(index, "index");
-  return e_[index];
-}
+float& Matrix4x4::operator[](int index) { return e_[CheckIndex(index, "index")]; }
 
 Vector4 Matrix4x4::GetColumn(int index) const {
-  CheckLine(index, "column");
-  const float* c = &e_[index * 4];
+  const float* c = &e_[CheckLine(index, "column") * 4];
   return {c[0], c[1], c[2], c[3]};
 }
 
 Vector4 Matrix4x4::GetRow(int index) const {
-  CheckLine(index, "row");
-  return {e_[index], e_[4 + index], e_[8 + index], e_[12 + index]};
+  const std::size_t i = CheckLine(index, "row");
+  return {e_[i], e_[4 + i], e_[8 + i], e_[12 + i]};
 }
 
 void Matrix4x4::SetColumn(int index, const Vector4& column) {
-  CheckLine(index, "column");
-  float* c = &e_[index * 4];
+  float* c = &e_[CheckLine(index, "column") * 4];
   c[0] = column.x, c[1] = column.y, c[2] = column.z, c[3] = column.w;
 }
 
 void Matrix4x4::SetRow(int index, const Vector4& row) {
-  CheckLine(index, "row");
-  e_[index] = row.x, e_[4 + index] = row.y, e_[8 + index] = row.z, e_[12 + index] = row.w;
+  const std::size_t i = CheckLine(index, "row");
+  e_[i] = row.x, e_[4 + i] = row.y, e_[8 + i] = row.z, e_[12 + i] = row.w;
 }
 
 Vector3 Matrix4x4::MultiplyPoint(const Vector3& p) const {
@@ -88,8 +79,8 @@ Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
 
 Matrix4x4 Matrix4x4::transpose() const {
   Matrix4x4 result;
-  for (int row = 0; row < 4; ++row) {
-    for (int col = 0; col < 4; ++col) result.e_[col * 4 + row] = e_[row * 4 + col];
+  for (std::size_t row = 0; row < 4; ++row) {
+    for (std::size_t col = 0; col < 4; ++col) result.e_[col * 4 + row] = e_[row * 4 + col];
   }
   return result;
 }
@@ -135,7 +126,7 @@ Matrix4x4 Matrix4x4::inverse() const {
   Matrix4x4 result;
   if (det == 0.0f || !std::isfinite(det)) return result;
   const float scale = 1.0f / det;
-  for (int i = 0; i < 16; ++i) result.e_[i] = inv[i] * scale;
+  for (std::size_t i = 0; i < 16; ++i) result.e_[i] = inv[i] * scale;
   return result;
 }
 
@@ -159,7 +150,7 @@ float Matrix4x4::determinant() const {
 
 std::string Matrix4x4::ToString() const {
   std::string text;
-  for (int row = 0; row < 4; ++row) {
+  for (std::size_t row = 0; row < 4; ++row) {
     text += fmt::format("{:.5f}\t{:.5f}\t{:.5f}\t{:.5f}\n", e_[row], e_[4 + row], e_[8 + row], e_[12 + row]);
   }
   return text;
@@ -167,7 +158,7 @@ std::string Matrix4x4::ToString() const {
 
 Matrix4x4 Matrix4x4::TRS(const Vector3& translation, const Quaternion& rotation, const Vector3& scale) {
   Matrix4x4 result = Rotate(rotation);
-  for (int i = 0; i < 3; ++i) {
+  for (std::size_t i = 0; i < 3; ++i) {
     result.e_[i] *= scale.x;
     result.e_[4 + i] *= scale.y;
     result.e_[8 + i] *= scale.z;
@@ -234,7 +225,7 @@ Matrix4x4 Matrix4x4::LookAt(const Vector3& from, const Vector3& to, const Vector
 }
 
 void Matrix4x4::AddScaled(const Matrix4x4& matrix, float weight) {
-  for (int i = 0; i < 16; ++i) e_[i] += matrix.e_[i] * weight;
+  for (std::size_t i = 0; i < 16; ++i) e_[i] += matrix.e_[i] * weight;
 }
 
 Matrix4x4 operator+(const Matrix4x4& a, const Matrix4x4& b) {
@@ -251,10 +242,10 @@ Matrix4x4 operator*(const Matrix4x4& a, float weight) {
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
   Matrix4x4 result;
-  for (int col = 0; col < 4; ++col) {
-    for (int row = 0; row < 4; ++row) {
+  for (std::size_t col = 0; col < 4; ++col) {
+    for (std::size_t row = 0; row < 4; ++row) {
       float sum = 0.0f;
-      for (int k = 0; k < 4; ++k) sum += a.e_[k * 4 + row] * b.e_[col * 4 + k];
+      for (std::size_t k = 0; k < 4; ++k) sum += a.e_[k * 4 + row] * b.e_[col * 4 + k];
       result.e_[col * 4 + row] = sum;
     }
   }

@@ -24,7 +24,7 @@ struct Quaternion {
   float w = 0.0f;
 
   constexpr Quaternion() = default;
-  constexpr Quaternion(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
+  constexpr Quaternion(float qx, float qy, float qz, float qw) : x(qx), y(qy), z(qz), w(qw) {}
 
   static const Quaternion identity;
 

@@ -143,9 +143,9 @@ Vector3 Random::onUnitSphere() {
   // A uniform point of the ball, pushed out to the surface; points too near the centre to give
   // a reliable direction are drawn again.
   for (;;) {
-    const double x = Range(-1.0f, 1.0f);
-    const double y = Range(-1.0f, 1.0f);
-    const double z = Range(-1.0f, 1.0f);
+    const double x = static_cast<double>(Range(-1.0f, 1.0f));
+    const double y = static_cast<double>(Range(-1.0f, 1.0f));
+    const double z = static_cast<double>(Range(-1.0f, 1.0f));
     const double squared = x * x + y * y + z * z;
     if (squared <= 1.0 && squared > 1e-6) {
       const double length = std::sqrt(squared);
@@ -156,9 +156,9 @@ Vector3 Random::onUnitSphere() {
 
 Quaternion Random::rotation() {
   // Shoemake's method: three uniforms give a point uniform on the unit 3-sphere.
-  const double u1 = value();
-  const double u2 = value() * 2.0 * std::numbers::pi;
-  const double u3 = value() * 2.0 * std::numbers::pi;
+  const double u1 = static_cast<double>(value());
+  const double u2 = static_cast<double>(value()) * 2.0 * std::numbers::pi;
+  const double u3 = static_cast<double>(value()) * 2.0 * std::numbers::pi;
   const double a = std::sqrt(1.0 - u1);
   const double b = std::sqrt(u1);
   return {static_cast<float>(a * std::sin(u2)), static_cast<float>(a * std::cos(u2)),

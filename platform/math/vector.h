@@ -29,7 +29,7 @@ struct Vector2 {
   float y = 0.0f;
 
   constexpr Vector2() = default;
-  constexpr Vector2(float x, float y) : x(x), y(y) {}
+  constexpr Vector2(float vx, float vy) : x(vx), y(vy) {}
   constexpr Vector2(const Vector3& v);  // implicit; drops z
 
   static const Vector2 zero;
@@ -107,8 +107,8 @@ struct Vector3 {
   float z = 0.0f;
 
   constexpr Vector3() = default;
-  constexpr Vector3(float x, float y, float z) : x(x), y(y), z(z) {}
-  constexpr Vector3(float x, float y) : x(x), y(y) {}
+  constexpr Vector3(float vx, float vy, float vz) : x(vx), y(vy), z(vz) {}
+  constexpr Vector3(float vx, float vy) : x(vx), y(vy) {}
   constexpr Vector3(const Vector2& v) : x(v.x), y(v.y) {}  // implicit; z = 0
   constexpr Vector3(const Vector4& v);                     // implicit; drops w
 
@@ -209,8 +209,8 @@ struct Vector4 {
   float w = 0.0f;
 
   constexpr Vector4() = default;
-  constexpr Vector4(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
-  constexpr Vector4(float x, float y, float z) : x(x), y(y), z(z) {}
+  constexpr Vector4(float vx, float vy, float vz, float vw) : x(vx), y(vy), z(vz), w(vw) {}
+  constexpr Vector4(float vx, float vy, float vz) : x(vx), y(vy), z(vz) {}
   constexpr Vector4(const Vector3& v) : x(v.x), y(v.y), z(v.z) {}  // implicit; w = 0
 
   static const Vector4 zero;

@@ -131,7 +131,7 @@ FormatArg MakeFormatArg(const T& value) {
     arg.unsignedValue = value;
   } else if constexpr (std::is_same_v<T, float>) {
     arg.kind = K::Float;
-    arg.floatValue = value;
+    arg.floatValue = static_cast<double>(value);
   } else if constexpr (std::is_floating_point_v<T>) {
     arg.kind = K::Double;
     arg.floatValue = static_cast<double>(value);

@@ -56,13 +56,13 @@ void Graphic::OnDisable() { StopCrossFade(); }
 
 void Graphic::StepCrossFade(float deltaTime, float unscaledDeltaTime) {
   if (!fade_) return;
-  fade_->elapsed += fade_->ignoreTimeScale ? unscaledDeltaTime : deltaTime;
-  if (fade_->elapsed >= fade_->duration) {
+  fade_->elapsed += static_cast<double>(fade_->ignoreTimeScale ? unscaledDeltaTime : deltaTime);
+  if (fade_->elapsed >= static_cast<double>(fade_->duration)) {
     color = Blend(*fade_, 1.0f);
     StopCrossFade();
     return;
   }
-  color = Blend(*fade_, static_cast<float>(fade_->elapsed / fade_->duration));
+  color = Blend(*fade_, static_cast<float>(fade_->elapsed / static_cast<double>(fade_->duration)));
 }
 
 Color Graphic::Blend(const CrossFade& fade, float t) {

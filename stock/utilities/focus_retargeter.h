@@ -15,9 +15,9 @@ class FocusRetargeter {
  public:
   static constexpr float kProbeLength = 100.0f;
 
-  FocusRetargeter(engine::Ref<engine::Component> pivot, engine::Ref<engine::Component> source,
-                  const engine::Vector3& offset)
-      : pivot(std::move(pivot)), source(std::move(source)), offset(offset) {}
+  FocusRetargeter(engine::Ref<engine::Component> pivotPoint, engine::Ref<engine::Component> sourcePoint,
+                  const engine::Vector3& focusOffset)
+      : pivot(std::move(pivotPoint)), source(std::move(sourcePoint)), offset(focusOffset) {}
 
   engine::Ref<engine::Component> pivot;
   engine::Vector3 hitPoint;

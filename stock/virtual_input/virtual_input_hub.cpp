@@ -24,13 +24,13 @@ Backends& State() {
 // ---------------------------------------------------------------------------------------------
 // Axes and buttons
 
-NamedAxis::NamedAxis(std::string name, bool matchesEngineInput)
-    : name(std::move(name)), matchesEngineInput(matchesEngineInput) {}
+NamedAxis::NamedAxis(std::string inputName, bool matchesEngine)
+    : name(std::move(inputName)), matchesEngineInput(matchesEngine) {}
 
 void NamedAxis::Unregister() const { VirtualInputHub::RemoveAxis(name); }
 
-NamedButton::NamedButton(std::string name, bool matchesEngineInput)
-    : name(std::move(name)), matchesEngineInput(matchesEngineInput) {}
+NamedButton::NamedButton(std::string inputName, bool matchesEngine)
+    : name(std::move(inputName)), matchesEngineInput(matchesEngine) {}
 
 void NamedButton::Press() {
   if (pressed) return;

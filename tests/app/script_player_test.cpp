@@ -43,7 +43,7 @@ class ScriptPlayerTest : public ::testing::Test {
     player_->Advance(now_);
     InputFeed::BeginFrame(kDt);
     ++frame_;
-    now_ += kDt;
+    now_ += static_cast<double>(kDt);
   }
 
   std::optional<ScriptPlayer> player_;

@@ -20,38 +20,38 @@ int Floor(double x) { return x > 0 ? static_cast<int>(x) : static_cast<int>(x) -
 
 // The noise written a second way: corners ordered by the rank of each coordinate, one loop over
 // the corners and the dimensions. `offsets` holds each corner's skew offset.
-template <int D>
+template <std::size_t D>
 double Reference(const std::array<double, D>& p, double F, const std::array<double, D + 1>& offsets,
                  double scale) {
   double sum = 0;
-  for (int d = 0; d < D; ++d) sum += p[d];
+  for (std::size_t d = 0; d < D; ++d) sum += p[d];
   const double s = sum * F;
   std::array<int, D> cell{};
   int cellSum = 0;
-  for (int d = 0; d < D; ++d) cellSum += cell[d] = Floor(p[d] + s);
+  for (std::size_t d = 0; d < D; ++d) cellSum += cell[d] = Floor(p[d] + s);
   const double t = cellSum * offsets[1];
   std::array<double, D> d0{};
-  std::array<int, D> rank{};
-  for (int d = 0; d < D; ++d) d0[d] = p[d] - (cell[d] - t);
-  for (int d = 0; d < D; ++d)
-    for (int e = 0; e < D; ++e)
+  std::array<std::size_t, D> rank{};
+  for (std::size_t d = 0; d < D; ++d) d0[d] = p[d] - (cell[d] - t);
+  for (std::size_t d = 0; d < D; ++d)
+    for (std::size_t e = 0; e < D; ++e)
       if (e != d && (d0[d] > d0[e] || (D == 3 && d0[d] == d0[e] && d < e))) ++rank[d];
   const auto& perm = SimplexNoise::perm;
   double total = 0;
-  for (int corner = 0; corner <= D; ++corner) {
+  for (std::size_t corner = 0; corner <= D; ++corner) {
     std::array<int, D> step{};
     double r = corner == 0 ? 0.5 : 0.6;
     std::array<double, D> at{};
-    for (int d = 0; d < D; ++d) {
+    for (std::size_t d = 0; d < D; ++d) {
       step[d] = corner > 0 && rank[d] >= D - corner ? 1 : 0;
       at[d] = d0[d] - step[d] + offsets[corner];
       r -= at[d] * at[d];
     }
     int hash = 0;
-    for (int d = D - 1; d >= 0; --d) hash = perm[static_cast<std::size_t>((cell[d] & 255) + step[d] + hash)];
+    for (std::size_t d = D; d-- > 0;) hash = perm[static_cast<std::size_t>((cell[d] & 255) + step[d] + hash)];
     if (r < 0) continue;
     double dot = 0;
-    for (int d = 0; d < D; ++d) {
+    for (std::size_t d = 0; d < D; ++d) {
       const int g = D == 3 ? SimplexNoise::grad3[static_cast<std::size_t>(hash % 12)][d]
                            : SimplexNoise::grad4[static_cast<std::size_t>(hash % 32)][d];
       dot += g * at[d];

@@ -31,8 +31,8 @@ class GameSceneCamerasTest : public game::testing::TaskSceneTest {
 };
 
 TEST_F(GameSceneCamerasTest, TwoFingersPanAndZoomTheMainCameraWithinItsLimits) {
-  game::MainGameController& c = Load();
-  engine::GameObject& main = *c.mainCamera;
+  game::MainGameController& controller = Load();
+  engine::GameObject& main = *controller.mainCamera;
   ASSERT_TRUE(main.GetComponent<tasks::TouchCameraPan>());
   ASSERT_TRUE(main.GetComponent<tasks::TouchCameraZoom>());
   const engine::Camera& camera = *main.GetComponent<engine::Camera>();
@@ -59,10 +59,10 @@ TEST_F(GameSceneCamerasTest, TwoFingersPanAndZoomTheMainCameraWithinItsLimits) {
 }
 
 TEST_F(GameSceneCamerasTest, TheCourseViewpointsAndTheTrackingCameraStandReady) {
-  game::MainGameController& c = Load();
+  game::MainGameController& controller = Load();
   EXPECT_GE(Named("CourseViewpointRig").transform().GetChild(0).childCount(), 8);
   // The tracking camera stands inside the tracking box.
-  const engine::Vector3 tracking = c.trackingCamera->transform().position();
+  const engine::Vector3 tracking = controller.trackingCamera->transform().position();
   EXPECT_GE(tracking.x, tasks::ClampedSmoothFollow::kMinimumX);
   EXPECT_LE(tracking.x, tasks::ClampedSmoothFollow::kMaximumX);
   EXPECT_GE(tracking.z, tasks::ClampedSmoothFollow::kMinimumZ);

@@ -69,7 +69,7 @@ TEST_F(EmitterExamplesTest, ABurstPerPressWithVelocitiesInTheBox) {
   world.Step();
   Click();
   EXPECT_EQ(system.scriptEmitIndex, 7);
-  for (int i = 0; i < 7; ++i)
+  for (std::size_t i = 0; i < 7; ++i)
     for (int axis = 0; axis < 3; ++axis) {
       EXPECT_GE(system.particleArrays.velocity[i][axis], -10.0f);
       EXPECT_LE(system.particleArrays.velocity[i][axis], 10.0f);
@@ -111,7 +111,7 @@ TEST_F(EmitterExamplesTest, TimedEmitterVolleysFromEachEmitterAndAnEmptyListOnly
     idle = &world.Create("Idle").AddComponent<ParticleTimedEmitter>();
     idle->system = system;
   });
-  const float start = engine::Time::time();  // already past the first interval
+  const double start = engine::Time::time();  // already past the first interval
   world.Step();
   EXPECT_EQ(system.scriptEmitIndex, 4);
   world.RunUntil(start + 0.09);

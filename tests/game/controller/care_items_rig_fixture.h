@@ -99,7 +99,7 @@ class CareItemsRig : public ControllerRig {
   // `events` drag events, rubbing to and fro right of the press point.
   void Rub(int events) {
     for (int i = 0; i < events; ++i, ++moves_)
-      MoveTo(pressedAt_ + Vector2{30.0f + 20.0f * (moves_ % 2), 0.0f});
+      MoveTo(pressedAt_ + Vector2{30.0f + 20.0f * static_cast<float>(moves_ % 2), 0.0f});
   }
   // The finger lifts where it is: the drop; returns the frame's time.
   double Release() {

@@ -226,10 +226,10 @@ TEST_F(DayTest, TiredPetEndsItsDayWithoutRewardAndReloadsAfterThreeSeconds) {
   EXPECT_TRUE(AnimatorBool(c->loadingScreen, LoadingScreenOpenBool));
   EXPECT_FALSE(c->dayResultPanel->activeSelf());
 
-  world.RunUntil(engine::Time::time() + 2.9);
+  world.RunUntil(static_cast<double>(engine::Time::time()) + 2.9);
   EXPECT_TRUE(c->IsInvoking("ReloadGameScene"));
   EXPECT_TRUE(c->IsInvoking("ToggleLoadingPanel"));
-  world.RunUntil(engine::Time::time() + 0.2);
+  world.RunUntil(static_cast<double>(engine::Time::time()) + 0.2);
   EXPECT_FALSE(c->IsInvoking("ReloadGameScene"));
 }
 
@@ -349,16 +349,16 @@ TEST_F(DayTest, ResultPanelFlowReopensForTheCompletePetThenReloads) {
   EXPECT_EQ(c->dayResultIndex, 1);
   EXPECT_TRUE(c->IsInvoking("OpenDayResultPanel"));
   EXPECT_FALSE(c->IsInvoking("ReloadGameScene"));
-  world.RunUntil(engine::Time::time() + 1.55);
+  world.RunUntil(static_cast<double>(engine::Time::time()) + 1.55);
   EXPECT_TRUE(AnimatorBool(c->dayResultPanel, DayResultOpenBool));
 
   c->OnDayResultNext();
   EXPECT_FALSE(AnimatorBool(c->loadingScreen, LoadingScreenOpenBool));
   EXPECT_TRUE(c->IsInvoking("ReloadGameScene"));
   EXPECT_TRUE(c->IsInvoking("ToggleLoadingPanel"));
-  world.RunUntil(engine::Time::time() + 2.9);
+  world.RunUntil(static_cast<double>(engine::Time::time()) + 2.9);
   EXPECT_TRUE(c->IsInvoking("ReloadGameScene"));
-  world.RunUntil(engine::Time::time() + 0.2);
+  world.RunUntil(static_cast<double>(engine::Time::time()) + 0.2);
   EXPECT_FALSE(c->IsInvoking("ReloadGameScene"));
 }
 

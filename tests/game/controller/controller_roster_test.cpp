@@ -340,14 +340,16 @@ TEST_F(RosterTest, OpeningThePetShopCountsAtLeastOnePetAndSwapsThePanels) {
   EXPECT_EQ(TextOn(ChildOf(Ref<GameObject>(ChildOf(c->petShopPanel, 0)), 0)).text, "1");
   EXPECT_TRUE(c->buttonSound->GetComponent<engine::AudioSource>()->isPlaying());
   const std::vector<bool> opened = {true, false, true, true, false, true};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(ChildOf(c->shopButtonBar, i).activeSelf(), opened[i]) << i;
+  for (std::size_t i = 0; i < 6; ++i)
+    EXPECT_EQ(ChildOf(c->shopButtonBar, static_cast<int>(i)).activeSelf(), opened[i]) << i;
   EXPECT_FALSE(c->mainHudGroup->activeSelf());
   EXPECT_TRUE(c->petShopPanel->activeSelf());
 
   c->HidePetsOwnedPanel();
   EXPECT_TRUE(MainGameController::itemPicked);
   const std::vector<bool> closed = {false, true, true, true, true, false};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(ChildOf(c->shopButtonBar, i).activeSelf(), closed[i]) << i;
+  for (std::size_t i = 0; i < 6; ++i)
+    EXPECT_EQ(ChildOf(c->shopButtonBar, static_cast<int>(i)).activeSelf(), closed[i]) << i;
   EXPECT_TRUE(c->mainHudGroup->activeSelf());
   EXPECT_FALSE(c->petShopPanel->activeSelf());
 }

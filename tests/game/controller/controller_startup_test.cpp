@@ -469,7 +469,7 @@ TEST_F(StartupTest, TheLoadingToggleAlternatesAsTheOverlayFollowsItsBool) {
     SCOPED_TRACE(lifted ? "lift" : "cover");
     c->ToggleLoadingPanel();
     EXPECT_EQ(animator.GetBool(LoadingScreenOpenBool), lifted);
-    world.RunUntil(engine::Time::time() + 1.0);
+    world.RunUntil(static_cast<double>(engine::Time::time()) + 1.0);
     EXPECT_EQ(animator.currentStateName(), lifted ? LoadingStateB : LoadingStateA);
   }
 }

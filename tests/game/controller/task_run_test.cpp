@@ -38,8 +38,8 @@ class TaskRunTest : public TaskSceneTest {
   // Runs `seconds` of game time frame by frame: checks the modes every frame and notes every
   // state the overlay enters.
   void Run(double seconds) {
-    const double end = engine::Time::time() + seconds;
-    while (engine::Time::time() < end - 1e-9) {
+    const double end = static_cast<double>(engine::Time::time()) + seconds;
+    while (static_cast<double>(engine::Time::time()) < end - 1e-9) {
       world.Step();
       ASSERT_LE(ModesOn(), 1) << "two task modes at t = " << engine::Time::time();
       if (overlay.empty() || overlay.back() != OverlayState()) overlay.push_back(OverlayState());

@@ -89,7 +89,7 @@ class TaskSceneTest : public ::testing::Test {
   // --- driving
   static bool Click(std::string_view buttonObject) { return engine::EventSystem::Click(buttonObject); }
   // Runs for `seconds` more of game time.
-  void RunFor(double seconds) { world.RunUntil(engine::Time::time() + seconds); }
+  void RunFor(double seconds) { world.RunUntil(static_cast<double>(engine::Time::time()) + seconds); }
 
   // --- reading the scene back
   static GameObject& Named(std::string_view name) { return *GameObject::Find(name); }

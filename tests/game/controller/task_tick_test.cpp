@@ -32,11 +32,13 @@ class TaskTickTest : public TaskSceneTest {
     c->cameraFollowOn = false;
     c->mainCamera->transform().set_position(kViewPoint);
     c->mainCamera->transform().set_rotation(Quaternion::identity);
-    engine::InputFeed::SetMousePosition({engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f});
+    engine::InputFeed::SetMousePosition({static_cast<float>(engine::Screen::width()) / 2.0f,
+                                         static_cast<float>(engine::Screen::height()) / 2.0f});
   }
   engine::Ray PointerRay() {
     return c->mainCamera->GetComponent<engine::Camera>()->ScreenPointToRay(
-        {engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f, 0.0f});
+        {static_cast<float>(engine::Screen::width()) / 2.0f,
+         static_cast<float>(engine::Screen::height()) / 2.0f, 0.0f});
   }
   // A unit box whose near face is `distance` along the pointer ray.
   GameObject& Target(const std::string& tag, const std::string& name, float distance) {

@@ -95,7 +95,7 @@ TEST_F(CoinShopPanelTest, ShowPetPriceShowsTheSelectionsCaptionAndANoticeBelowIt
     if (k.notice) {
       EXPECT_EQ(NoticeText(), k.noticeText);
     }
-    EXPECT_EQ(shop->priceText->text, PetPriceCaptions[k.selection - 1]);
+    EXPECT_EQ(shop->priceText->text, PetPriceCaptions[static_cast<std::size_t>(k.selection - 1)]);
   }
 }
 
@@ -152,7 +152,7 @@ TEST_P(CoinShopBuyTest, ConfirmBuysTheSlotOfTheOwnedCount) {
     EXPECT_EQ(PlayerPrefs::GetInt(PetsOwnedKey), n);
     EXPECT_EQ(PlayerPrefs::GetInt(CoinsKey), k.coins);
     for (int s = 0; s < slots; ++s) {
-      EXPECT_EQ(shop->shopItems[s]->activeSelf(), offersBefore[s]) << s;
+      EXPECT_EQ(shop->shopItems[s]->activeSelf(), offersBefore[static_cast<std::size_t>(s)]) << s;
       if (s >= n && s > 0) {  // slot 0 is always shown
         EXPECT_FALSE(c->petSlots[s]->activeSelf()) << s;
       }

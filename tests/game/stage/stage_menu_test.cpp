@@ -40,13 +40,13 @@ class StageMenuTest : public ::testing::Test {
   // shows it when bathing starts). `buttonCount` below three makes the scene short of a button.
   void BuildScene(int buttonCount = 3) {
     world.Build([&] {
-      for (int i = 0; i < 3; ++i) {
+      for (std::size_t i = 0; i < 3; ++i) {
         a[i] = &world.Create("StageA" + std::to_string(i + 1));
         b[i] = &world.Create("StageB" + std::to_string(i + 1));
         WithBool(*b[i], StageHintBool);
         bHints[i] = &world.Create("Reveal", b[i]);
       }
-      for (int i = 0; i < buttonCount; ++i) {
+      for (std::size_t i = 0; i < static_cast<std::size_t>(buttonCount); ++i) {
         buttons[i] = &world.Create("StageButton" + std::to_string(i + 1));
         WithBool(*buttons[i], StageButtonsBool);
         locks[i] = &world.Create("Lock", buttons[i]);
@@ -64,7 +64,7 @@ class StageMenuTest : public ::testing::Test {
       menu->stageObjectsA = {a[0], a[1], a[2]};
       menu->stageObjectsB = {b[0], b[1], b[2]};
       menu->stageButtons = engine::Array<engine::Ref<GameObject>>(buttonCount);
-      for (int i = 0; i < buttonCount; ++i) menu->stageButtons[i] = buttons[i];
+      for (int i = 0; i < buttonCount; ++i) menu->stageButtons[i] = buttons[static_cast<std::size_t>(i)];
       menu->unlockPanel = panel;
       menu->messagePopup = popup;
       menu->hintObject = hint;

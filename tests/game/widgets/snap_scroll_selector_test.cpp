@@ -75,7 +75,7 @@ TEST_F(SnapScrollSelectorTest, StartLaysTheItemsOutInARow) {
     SCOPED_TRACE(i);
     EXPECT_EQ(selector->items[i]->GetComponent<engine::RectTransform>()->sizeDelta, engine::Vector2(100, 80));
     EXPECT_EQ(selector->items[i]->transform().localPosition(),
-              Vector3((2.0f * i + 3.0f) * 60.0f, 0.0f, 10.0f));
+              Vector3((2.0f * static_cast<float>(i) + 3.0f) * 60.0f, 0.0f, 10.0f));
   }
   EXPECT_EQ(selector->content->sizeDelta, engine::Vector2(5.0f * 120.0f, 80.0f));
   EXPECT_EQ(selector->stepCount, 2.0f);

@@ -39,8 +39,8 @@ TEST_F(PairTwistedDemoTest, TwistTurnsTheObjectAndTheEndResetsIt) {
   StepWith(PairMove(Turned(10)));
   StepWith(PairMove(Turned(25)));
   EXPECT_NEAR(object->transform().eulerAngles().z, 25.0f, 1e-2f);
-  const float last = Reports(GestureEventKind::PairTwisted).back()->twistAngle;
-  EXPECT_EQ(label->text, std::string(TwistTextPrefix) + engine::ToText(last));
+  const float lastAngle = Reports(GestureEventKind::PairTwisted).back()->twistAngle;
+  EXPECT_EQ(label->text, std::string(TwistTextPrefix) + engine::ToText(lastAngle));
 
   StepWith(PairUp);
   EXPECT_TRUE(TouchGestureEngine::PinchEnabled());

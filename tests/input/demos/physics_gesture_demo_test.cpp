@@ -83,8 +83,9 @@ TEST_F(PhysicsDemoTest, DragCarriesTheBallAndReleaseThrowsIt) {
   StepWith(Move(1, 560, 384));  // drag begins
   const Vector3 grab = demo->dragOffset;
   StepWith(Move(1, 600, 400));
-  const GestureInfo& last = *Reports(Kind::FingerDragged).back();
-  EXPECT_NEAR(Vector3::Distance(body->position(), last.GetTouchToWorldPoint(8, false) - grab), 0.0f, 1e-4f);
+  const GestureInfo& lastDrag = *Reports(Kind::FingerDragged).back();
+  EXPECT_NEAR(Vector3::Distance(body->position(), lastDrag.GetTouchToWorldPoint(8, false) - grab), 0.0f,
+              1e-4f);
   EXPECT_GT(body->position().x, 0.0f);
 
   StepWith(Move(1, 640, 400));

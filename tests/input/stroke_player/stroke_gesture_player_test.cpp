@@ -55,7 +55,7 @@ class MessageJournal final : public engine::Script {
 std::vector<Vector2> Line(Vector2 from, Vector2 to, int count = 12) {
   std::vector<Vector2> points;
   for (int i = 0; i < count; ++i)
-    points.push_back(Vector2::Lerp(from, to, static_cast<float>(i) / (count - 1)));
+    points.push_back(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(count - 1)));
   return points;
 }
 const std::vector<Vector2> kHorizontal = Line({100, 300}, {700, 300});
@@ -166,9 +166,10 @@ TEST_F(StrokePlayerTest, HeldPointerDrawsTheLineInFrontOfTheCameraAndReleaseClea
     const Vector3 p = line.GetPosition(i);
     EXPECT_NEAR(p.z, 0.5f, 1e-4f);  // lineDistance in front of the camera
     const Vector3 back = camera->WorldToScreenPoint(p);
-    EXPECT_NEAR(back.x, points[i].x, 1e-2f);
-    EXPECT_NEAR(back.y, points[i].y, 1e-2f);
-    EXPECT_EQ(player->Recognizer().points[i], Vector3(points[i].x, points[i].y, 0.0f));
+    const Vector2& expected = points[static_cast<std::size_t>(i)];
+    EXPECT_NEAR(back.x, expected.x, 1e-2f);
+    EXPECT_NEAR(back.y, expected.y, 1e-2f);
+    EXPECT_EQ(player->Recognizer().points[i], Vector3(expected.x, expected.y, 0.0f));
   }
 
   InputFeed::SetMouseButton(0, false);

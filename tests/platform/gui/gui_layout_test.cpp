@@ -29,7 +29,8 @@ TEST_F(GuiLayoutTest, LabelsSpacesAndTogglesStackTopToBottomAcrossTheVirtualScre
   Screen::SetResolution(2048, 1536);
   bool twist = true;
   AddScript([&] {
-    GUI::set_matrix(Matrix4x4::Scale({Screen::width() / 1024.0f, Screen::height() / 768.0f, 1.0f}));
+    GUI::set_matrix(Matrix4x4::Scale({static_cast<float>(Screen::width()) / 1024.0f,
+                                      static_cast<float>(Screen::height()) / 768.0f, 1.0f}));
     GUILayout::Label("Gesture settings");
     GUILayout::Space(15);
     twist = GUILayout::Toggle(twist, "Twist");

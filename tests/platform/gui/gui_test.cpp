@@ -79,7 +79,8 @@ TEST_F(GuiTest, ScaledMatrixHitsTheButtonWhereItIsDrawn) {
   Screen::SetResolution(2048, 1536);
   int clicks = 0;
   AddScript([&] {
-    GUI::set_matrix(Matrix4x4::Scale({Screen::width() / 1024.0f, Screen::height() / 768.0f, 1.0f}));
+    GUI::set_matrix(Matrix4x4::Scale({static_cast<float>(Screen::width()) / 1024.0f,
+                                      static_cast<float>(Screen::height()) / 768.0f, 1.0f}));
     if (GUI::Button({412, 700, 200, 50}, "Back")) ++clicks;
   });
   Frame();

@@ -103,9 +103,9 @@ TEST_F(RandomTest, TheSameSeedGivesTheSameSequence) {
     std::vector<double> values;
     for (int i = 0; i < 20; ++i) {
       values.push_back(Random::Range(0, 1000));
-      values.push_back(Random::Range(-1.0f, 1.0f));
-      values.push_back(Random::value());
-      values.push_back(Random::rotation().w);
+      values.push_back(static_cast<double>(Random::Range(-1.0f, 1.0f)));
+      values.push_back(static_cast<double>(Random::value()));
+      values.push_back(static_cast<double>(Random::rotation().w));
     }
     return values;
   };
@@ -134,7 +134,7 @@ TEST_F(RandomTest, GeometricDraws) {
     ASSERT_LE(Random::insideUnitSphere().sqrMagnitude(), 1.0f);
     const Vector3 onSphere = Random::onUnitSphere();
     ASSERT_NEAR(onSphere.sqrMagnitude(), 1.0f, 1e-5f);
-    sumX += onSphere.x;
+    sumX += static_cast<double>(onSphere.x);
     const Quaternion q = Random::rotation();
     ASSERT_NEAR(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1.0f, 1e-5f);
   }

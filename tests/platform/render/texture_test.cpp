@@ -13,7 +13,8 @@ namespace {
 // Gives the 4 x 2 texture's pixel (x, y) red x/4 and green y/2.
 void PaintGradient(Texture2D& t) {
   for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 4; ++x) t.SetPixel(x, y, Color(x / 4.0f, y / 2.0f, 0, 1));
+    for (int x = 0; x < 4; ++x)
+      t.SetPixel(x, y, Color(static_cast<float>(x) / 4.0f, static_cast<float>(y) / 2.0f, 0, 1));
 }
 
 TEST(Texture2DTest, PixelsOutsideAreClampedToTheEdgeByDefault) {
@@ -26,7 +27,9 @@ TEST(Texture2DTest, PixelsOutsideAreClampedToTheEdgeByDefault) {
   const Case cases[] = {{0, 0, 0, 0},  {3, 1, 3, 1},  {-1, 0, 0, 0}, {4, 1, 3, 1},
                         {7, -5, 3, 0}, {-9, 9, 0, 1}, {2, 2, 2, 1}};
   for (const Case& c : cases)
-    EXPECT_EQ(t.GetPixel(c.x, c.y), Color(c.expectX / 4.0f, c.expectY / 2.0f, 0, 1)) << c.x << ", " << c.y;
+    EXPECT_EQ(t.GetPixel(c.x, c.y),
+              Color(static_cast<float>(c.expectX) / 4.0f, static_cast<float>(c.expectY) / 2.0f, 0, 1))
+        << c.x << ", " << c.y;
   t.SetPixel(10, -3, Color::blue);  // lands on the nearest edge pixel
   EXPECT_EQ(t.GetPixel(3, 0), Color::blue);
 

@@ -196,7 +196,8 @@ TEST(EventThreadTest, ConcurrentAddRemoveAndRaiseLoseNoChange) {
   std::vector<std::thread> adders;
   for (int t = 0; t < kThreads; ++t)
     adders.emplace_back([&, t] {
-      for (int i = 0; i < kPerThread; ++i) event.Add(counters[t * kPerThread + i].get(), &Counter::OnValue);
+      for (int i = 0; i < kPerThread; ++i)
+        event.Add(counters[static_cast<std::size_t>(t * kPerThread + i)].get(), &Counter::OnValue);
     });
   for (auto& adder : adders) adder.join();
   adding.store(false);
@@ -207,7 +208,7 @@ TEST(EventThreadTest, ConcurrentAddRemoveAndRaiseLoseNoChange) {
   for (int t = 0; t < kThreads; ++t)
     removers.emplace_back([&, t] {
       for (int i = 0; i < kPerThread; ++i)
-        event.Remove(counters[t * kPerThread + i].get(), &Counter::OnValue);
+        event.Remove(counters[static_cast<std::size_t>(t * kPerThread + i)].get(), &Counter::OnValue);
     });
   for (auto& remover : removers) remover.join();
   EXPECT_EQ(event.Count(), 0);

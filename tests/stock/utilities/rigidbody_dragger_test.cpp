@@ -48,8 +48,8 @@ class DraggerTest : public ::testing::Test {
     body.angularDrag = 0.25f;
     return body;
   }
-  [[nodiscard]] Vector2 ScreenOf(const Vector3& world) const {
-    const Vector3 s = camera->WorldToScreenPoint(world);
+  [[nodiscard]] Vector2 ScreenOf(const Vector3& point) const {
+    const Vector3 s = camera->WorldToScreenPoint(point);
     return {s.x, s.y};
   }
   void Click(const Vector3& at) {

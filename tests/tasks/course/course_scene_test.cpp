@@ -30,9 +30,10 @@ class CourseSceneTest : public TaskSceneTest {
   // Runs the course, pressing every command button twice a second while they are up, until the
   // course result shows (or `seconds` pass).
   void RunCourse(double seconds) {
-    const double end = engine::Time::time() + seconds;
+    const double end = static_cast<double>(engine::Time::time()) + seconds;
     GameObject& result = c->gameUi->transform().Find(game::RouteResultObjectName)->gameObject();
-    while (engine::Time::time() < end && !(PetRouteMoverAlt::routeDone && result.activeSelf())) {
+    while (static_cast<double>(engine::Time::time()) < end &&
+           !(PetRouteMoverAlt::routeDone && result.activeSelf())) {
       if (engine::GameObject::Find("CommandButtons"))
         for (std::string_view button : {"JumpCommand", "WalkCommand", "TrotCommand"}) Click(button);
       RunFor(0.5);

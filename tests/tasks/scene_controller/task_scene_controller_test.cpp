@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"TutorialNotBegun", [](TaskPickTest&) { PlayerPrefs::SetInt(game::TutorialStepKey, 0); }},
         GateCase{"OtherTag",
                  [](TaskPickTest&) { engine::GameObject::Find(TaskPickTest::Area(0))->tag = "Untagged"; }}),
-    [](const ::testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<GateCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(TaskPickTest, ADogWhoseSlotIsLockedIsNotPicked) {
   const float fov = FieldOfView();

@@ -1,0 +1,29 @@
+#include "scenes/particle_demo_build.h"
+
+#include "effects/particle_engine_system.h"
+#include "scenes/demo_scene_kit.h"
+#include "scenes/particle_examples_scene.h"
+#include "scenes/particle_fountain_scene.h"
+#include "scenes/particle_rings_scene.h"
+#include "scenes/particle_snapshots_scene.h"
+#include "scenes/particle_state_scene.h"
+
+namespace scenes {
+
+void UseParticleDemoBuild() {
+  effects::DemoSceneSwitcher::build = {
+      std::string(ParticleFountainSceneName), std::string(ParticleStateSceneName),
+      std::string(ParticleExamplesSceneName), std::string(ParticleRingsSceneName),
+      std::string(ParticleSnapshotsSceneName)};
+}
+
+effects::DemoSceneSwitcher& AddDemoSceneSwitcher(std::string title, bool clickToAdvance) {
+  auto& switcher = demo_scene::Node("DemoSceneSwitcher").AddComponent<effects::DemoSceneSwitcher>();
+  switcher.titleText = std::move(title);
+  switcher.clickToAdvance = clickToAdvance;
+  for (const auto& system : engine::Object::FindObjectsOfType<effects::ParticleEngineSystem>())
+    if (!system->isSnapshot) switcher.systems.push_back(system);
+  return switcher;
+}
+
+}  // namespace scenes
