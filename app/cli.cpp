@@ -270,6 +270,7 @@ Scenes (run --scene NAME):
                           the stock utilities: a route tracker, reflective water, a rolling ball
   ParticleFountain        the particle engine's fountain, bouncing, with sparks
   ParticlePicture         a picture of particles stirred by turbulence
+  ParticlePaint           particles painted where a click lands, and a projected picture
   ParticleExamples, EffectUtilities
                           the particle engine's example and utility scripts
   ParticleRings, ParticleSnapshots

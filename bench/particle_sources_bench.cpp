@@ -1,6 +1,7 @@
 // Particle sources and turbulence: ns per 3-D and 4-D simplex noise call, the simplex and Perlin
-// turbulence passes at 100k particles, and the calculation pass in the State mode at 100k
-// particles over a 10k-point state.
+// turbulence passes at 100k particles, the calculation pass in the State mode at 100k particles
+// over a 10k-point state, and in the Paint and Projection modes at 100k particles (with the main
+// thread's preparation of those two sources).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,7 +9,9 @@
 
 #include "effects/particle_engine_api.h"
 #include "effects/particle_resources.h"
+#include "effects/sources/ray_placed_sources.h"
 #include "effects/turbulence/simplex_noise.h"
+#include "platform/physics/primitive_colliders.h"
 #include "platform/testing/headless_world.h"
 #include "platform/workers/worker_pool.h"
 
@@ -112,6 +115,87 @@ void BM_StateModePass(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_StateModePass)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// A system of n particles in the Paint mode over 10k positions painted on a box (argument 5), or
+// in the Projection mode over a 64 x 64 image projected onto a wall (argument 6), started up.
+ParticleEngineSystem& RaySourceSystem(engine::testing::HeadlessWorld& world, int n, ParticleSourceMode mode) {
+  engine::WorkerPool::Configure(0);
+  world.Create("ParticleManager").AddComponent<ParticleEngineApi>();
+  engine::GameObject& wall = world.Create("Wall");
+  wall.transform().set_position({0, 0, 10});
+  wall.transform().set_localScale({100, 100, 1});
+  wall.AddComponent<engine::BoxCollider>();
+  ParticleEngineSystem& s = ParticleEngineApi::CreateSystem();
+  s.particleCount = n;
+  s.lifetime = 2.0f;
+  s.colorSource = ColorSource::Source;
+  s.sourceMode = mode;
+  ParticleEngineApi::CreatePaint(s);
+  for (int k = 0; k < 10'000; ++k)
+    ParticleEngineApi::Paint(s, &wall.transform(), {255, 128, 0, 255},
+                             {static_cast<float>(k % 100) * 0.1f, static_cast<float>(k / 100) * 0.1f, 9.5f},
+                             {0, 0, -1});
+  auto image = engine::AssetRef<engine::Texture2D>::Make(64, 64);
+  image->SetPixels32(engine::Array<engine::Color32>(64 * 64, engine::Color32(0, 128, 255, 255)));
+  image->Apply();
+  s.projection->texture = image;
+  for (int frame = 0; frame < 12; ++frame) world.Step();
+  s.WaitIdle();
+  return s;
+}
+
+void ResetEngine() {
+  ParticleEngineApi::ResetStatics();
+  RegisterParticleResources();
+  engine::SystemRandom::ReseedDefaults(3);
+}
+
+// The calculation pass alone, over the points the preparation handed over.
+void BM_RaySourcePass(benchmark::State& state) {
+  ResetEngine();
+  engine::testing::HeadlessWorld world;
+  const auto mode = static_cast<ParticleSourceMode>(state.range(1));
+  ParticleEngineSystem& s = RaySourceSystem(world, static_cast<int>(state.range(0)), mode);
+  CalculationWorkItem item;
+  item.system = &s;
+  item.settings = s;
+  item.settings.DetachShared();
+  item.step = item.prepareDeltaTime = kStep;
+  item.engineTime = ParticleEngineApi::engineTime;
+  item.parkingPosition = ParticleEngineApi::parkingPosition;
+  if (mode == ParticleSourceMode::Paint)
+    PreparePaintSource(s, item);
+  else
+    PrepareProjectionSource(s, item);
+  for (auto _ : state) {
+    s.calculationIdle = false;
+    ParticleEngineSystem::CalculateParticles(item);
+    item.engineTime += kStep;
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_RaySourcePass)
+    ->Args({100'000, static_cast<int>(ParticleSourceMode::Paint)})
+    ->Args({100'000, static_cast<int>(ParticleSourceMode::Projection)})
+    ->Unit(benchmark::kMicrosecond);
+
+// The main thread's share of a frame: the paint refresh of 10k positions and their copy, or the
+// 4096 rays of the projection and their copy.
+void BM_RaySourcePreparation(benchmark::State& state) {
+  ResetEngine();
+  engine::testing::HeadlessWorld world;
+  const auto mode = static_cast<ParticleSourceMode>(state.range(1));
+  ParticleEngineSystem& s = RaySourceSystem(world, static_cast<int>(state.range(0)), mode);
+  for (auto _ : state) {
+    CalculationWorkItem item;
+    benchmark::DoNotOptimize(mode == ParticleSourceMode::Paint ? PreparePaintSource(s, item)
+                                                               : PrepareProjectionSource(s, item));
+  }
+}
+BENCHMARK(BM_RaySourcePreparation)
+    ->Args({100'000, static_cast<int>(ParticleSourceMode::Paint)})
+    ->Args({100'000, static_cast<int>(ParticleSourceMode::Projection)})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace effects

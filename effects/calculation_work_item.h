@@ -11,6 +11,8 @@
 
 #include "effects/particle_settings.h"
 #include "effects/point_cloud_source.h"
+#include "effects/sources/paint_source.h"
+#include "effects/sources/projection_source.h"
 #include "effects/turbulence/turbulence.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector.h"
@@ -59,6 +61,8 @@ struct CalculationWorkItem {
   std::shared_ptr<const std::vector<ParticleManipulator>> manipulators;
   // Run after the particle loop when the settings ask for turbulence.
   std::optional<TurbulenceWorkItem> turbulence;
+  std::shared_ptr<const PaintPoints> paintPoints;          // Paint mode
+  std::shared_ptr<const ProjectedPoints> projectedPoints;  // Projection mode
 
   [[nodiscard]] BirthContext birthContext() const {
     return {engineTime, parkingPosition, sendEvent ? &sendEvent : nullptr};

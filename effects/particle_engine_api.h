@@ -162,8 +162,19 @@ class ParticleEngineApi final : public engine::Script {
   static std::shared_ptr<ParticleCollisionPlane> AddCollisionPlane(ParticleEngineSystem& system);
   static std::shared_ptr<ParticleCollisionPlane> AddCollisionPlane(ParticleEngineSystem& system,
                                                                    engine::Transform& transform);
-  static void CreatePaint(ParticleEngineSystem& system);
-  static void CreateProjection(ParticleEngineSystem& system);
+  // Paint and projection sources (sources/ray_source_forwards.cpp). A system without a paint
+  // source raises MissingReferenceError.
+  static std::shared_ptr<PaintSource> CreatePaint(ParticleEngineSystem& system);
+  static std::shared_ptr<ProjectionSource> CreateProjection(ParticleEngineSystem& system);
+  static int Paint(ParticleEngineSystem& system, engine::Ref<engine::Transform> parent, engine::Color32 color,
+                   engine::Vector3 position, engine::Vector3 normal);
+  static int PaintWithSource(PaintSource& paint, engine::Ref<engine::Transform> parent, engine::Color32 color,
+                             engine::Vector3 position, engine::Vector3 normal);
+  static bool Erase(ParticleEngineSystem& system, engine::Vector3 position, float radius);
+  static bool Erase(PaintSource& paint, engine::Vector3 position, float radius);
+  static bool RemovePaintPosition(ParticleEngineSystem& system, int index);
+  static void ClearPaint(ParticleEngineSystem& system);
+  static int GetPaintPositionCount(ParticleEngineSystem& system);
   static void CreateMeshSourceObject(engine::GameObject& gameObject);
   static void CreateSkinnedMeshSourceObject(engine::GameObject& gameObject);
 

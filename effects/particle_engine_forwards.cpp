@@ -61,8 +61,6 @@ void Api::AddTextureState(System& system, const engine::AssetRef<engine::Texture
 void Api::AddMeshState(System&, const std::string&, float, engine::Vector3) {
   NotBuilt("AddMeshState (mesh states)");
 }
-void Api::CreatePaint(System&) { NotBuilt("CreatePaint (paint sources)"); }
-void Api::CreateProjection(System&) { NotBuilt("CreateProjection (projection sources)"); }
 void Api::CreateMeshSourceObject(engine::GameObject&) { NotBuilt("CreateMeshSourceObject (mesh sources)"); }
 void Api::CreateSkinnedMeshSourceObject(engine::GameObject&) {
   NotBuilt("CreateSkinnedMeshSourceObject (skinned-mesh sources)");

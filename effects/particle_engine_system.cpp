@@ -32,6 +32,7 @@ void ParticleEngineSystem::Awake() {
   if (!ParticleEngineApi::instance) ParticleEngineApi::LoadAndInstantiate(ManagerPrefabName);
   TakeReferences();
   for (const auto& state : states) state->Initialize();
+  if (projection && projection->texture) projection->Initialize();
   random = engine::SystemRandom();
   orderingRandom = engine::SystemRandom();
   sourceRandom = engine::SystemRandom();

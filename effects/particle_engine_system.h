@@ -55,6 +55,8 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
   // --- Sources and references ---
   std::vector<std::shared_ptr<PointCloudSource>> states;
   engine::Ref<engine::Transform> sourceTransform;
+  std::shared_ptr<PaintSource> paint;            // main thread only; passes read the preparation's copy
+  std::shared_ptr<ProjectionSource> projection;  // the same
   ParticleArrays particleArrays;
   bool hasParticleArrays = true;  // false after ClearParticles, until the next rebuild
   std::vector<Particle> particles;
@@ -174,6 +176,10 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
   static void SetAlpha(ParticleEngineSystem& system, float alpha);
   static void SetMaterial(ParticleEngineSystem& system, engine::AssetRef<engine::Material> material);
   static void AddState(ParticleEngineSystem& system, std::shared_ptr<PointCloudSource> state);
+  // A new initialised paint source, or a new projection source, for the system
+  // (sources/ray_source_forwards.cpp).
+  static std::shared_ptr<PaintSource> CreatePaint(ParticleEngineSystem& system);
+  static std::shared_ptr<ProjectionSource> CreateProjection(ParticleEngineSystem& system);
   // Blends toward a state: mode 0 positions and colours, 1 positions, 2 colours
   // (sources/point_cloud_factory.cpp).
   static void SetParticlePositions(ParticleEngineSystem& system, int stateIndex, int mode, float t);

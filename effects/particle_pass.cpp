@@ -8,6 +8,7 @@
 #include "effects/not_built.h"
 #include "effects/particle_engine_system.h"
 #include "effects/particle_targets.h"
+#include "effects/sources/ray_placed_sources.h"
 #include "platform/math/mathf.h"
 
 namespace effects {
@@ -63,6 +64,8 @@ Color ParticleColor(const CalculationWorkItem& item, const ParticleLanes& a, con
         case ParticleSourceMode::Transform:
         case ParticleSourceMode::MeshSource:
         case ParticleSourceMode::SkinnedMeshSource: c = Required(s.lifetimeColor).Evaluate(age); break;
+        case ParticleSourceMode::Paint: c = PaintColor(item, static_cast<int>(i), age); break;
+        case ParticleSourceMode::Projection: c = ProjectionColor(item, static_cast<int>(i), age); break;
         default: NotBuilt("colours of this source mode");
       }
       if (s.limitAlphaByGradient)

@@ -9,6 +9,7 @@
 #include "effects/not_built.h"
 #include "effects/particle_engine_api.h"
 #include "effects/particle_system_internal.h"
+#include "effects/sources/ray_placed_sources.h"
 #include "platform/object/transform.h"
 
 namespace effects {
@@ -38,6 +39,11 @@ void TakePlacement(CalculationWorkItem& item, const engine::Transform& t) {
   item.sourcePosition = t.position();
   item.sourceRotation = t.rotation();
   item.sourceScale = t.localScale();
+}
+
+bool TakePlacementOf(CalculationWorkItem& item, const engine::Transform* t) {
+  if (t) TakePlacement(item, *t);
+  return t != nullptr;
 }
 
 void ResetInLocalSpace(CalculationWorkItem& item) {
@@ -73,8 +79,8 @@ bool RefreshSource(ParticleEngineSystem& s, CalculationWorkItem& item) {
     case ParticleSourceMode::Script: return true;
     case ParticleSourceMode::MeshSource:
     case ParticleSourceMode::SkinnedMeshSource: NotBuilt("mesh and skinned-mesh sources");
-    case ParticleSourceMode::Paint: NotBuilt("paint sources");
-    case ParticleSourceMode::Projection: NotBuilt("projection sources");
+    case ParticleSourceMode::Paint: return TakePlacementOf(item, PreparePaintSource(s, item));
+    case ParticleSourceMode::Projection: return TakePlacementOf(item, PrepareProjectionSource(s, item));
   }
   return false;
 }

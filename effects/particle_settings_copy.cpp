@@ -15,6 +15,8 @@ void CopyLists(const ParticleEngineSystem& from, ParticleEngineSystem& to) {
   to.states.clear();
   for (const auto& state : from.states) to.states.push_back(std::make_shared<PointCloudSource>(*state));
   to.sourceTransform = from.sourceTransform;
+  to.paint = from.paint ? from.paint->Clone() : nullptr;
+  to.projection = from.projection ? from.projection->Clone() : nullptr;
   to.collisionPlanes.clear();
   for (const auto& p : from.collisionPlanes)
     to.collisionPlanes.push_back(std::make_shared<ParticleCollisionPlane>(p->Clone()));

@@ -177,7 +177,10 @@ void ParticleEngineSystem::InitializeSystem(ParticleEngineSystem& system) {
   system.WaitIdle();
   system.particleArrays = ParticleArrays{};
   system.hasParticleArrays = true;
+  system.paint = std::make_shared<PaintSource>();
   system.states.clear();
+  system.projection = std::make_shared<ProjectionSource>();
+  system.projection->transform = system.systemTransform;
   system.systemId = ParticleEngineApi::systemCounter;
   engine::SystemRandom sizes;
   system.particleArrays.size = Floats(system.particleCount, system.sizeMin, system.sizeMax, sizes);

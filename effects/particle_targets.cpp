@@ -2,6 +2,7 @@
 
 #include "effects/not_built.h"
 #include "effects/particle_engine_system.h"
+#include "effects/sources/ray_placed_sources.h"
 
 namespace effects {
 namespace {
@@ -65,6 +66,8 @@ void ComputeSourceTarget(const CalculationWorkItem& item, const SourceFrame& fra
         a.orientedVelocity[k] = item.sourceRotation * a.initialLocalVelocity[k];
       a.targetPosition[k] = TransformTarget(item, frame, i, a.scatterPosition[k], a.targetPosition[k]);
       break;
+    case ParticleSourceMode::Paint: PaintTarget(item, a, i); break;
+    case ParticleSourceMode::Projection: ProjectionTarget(item, a, i); break;
     default: NotBuilt("source targets of this source mode");
   }
   if (item.localSpace && s.followSourceMotion)

@@ -11,6 +11,7 @@
 #include "scenes/particle_demo_build.h"
 #include "scenes/particle_examples_scene.h"
 #include "scenes/particle_fountain_scene.h"
+#include "scenes/particle_paint_scene.h"
 #include "scenes/particle_rings_scene.h"
 #include "scenes/particle_snapshots_scene.h"
 #include "scenes/particle_state_scene.h"
@@ -39,6 +40,7 @@ constexpr DemoScene kDemoScenes[] = {
     {JoystickDemoSceneName, BuildJoystickDemoScene},
     {ParticleFountainSceneName, BuildParticleFountainScene},
     {ParticleStateSceneName, BuildParticleStateScene},
+    {ParticlePaintSceneName, BuildParticlePaintScene},
     {ParticleExamplesSceneName, BuildParticleExamplesScene},
     {EffectUtilitiesSceneName, BuildEffectUtilitiesScene},
     {ParticleRingsSceneName, BuildParticleRingsScene},

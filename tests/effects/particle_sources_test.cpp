@@ -112,14 +112,14 @@ TEST_F(ParticleFixture, RemovingAStateMovesTheActiveStateBack) {
 TEST_F(ParticleFixture, OperationsOfModulesNotBuiltFailLoudly) {
   ParticleEngineSystem& s = MakeSystem(2, 1.0f);
   try {
-    ParticleEngineApi::CreatePaint(s);
+    ParticleEngineApi::CreateMeshSourceObject(s.gameObject());
     FAIL() << "no error";
   } catch (const engine::InvalidOperationError& e) {
-    EXPECT_NE(std::string(e.what()).find("CreatePaint"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("CreateMeshSourceObject"), std::string::npos);
   }
-  s.sourceMode = ParticleSourceMode::Paint;
+  s.sourceMode = ParticleSourceMode::MeshSource;
   world.StepFrames(2);
-  EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "paint sources"));
+  EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "mesh and skinned-mesh sources"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Worker threads: results do not depend on the number of workers, and a heavy run with count
-// changes stays clean (this test runs under ThreadSanitizer in CI), in the Transform and State
-// source modes, with and without turbulence.
+// changes stays clean (this test runs under ThreadSanitizer in CI), in the Transform, State, Paint
+// and Projection source modes, with and without turbulence.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +8,7 @@
 
 #include "effects/particle_resources.h"
 #include "tests/effects/particle_fixture.h"
+#include "tests/effects/ray_source_systems.h"
 
 namespace effects {
 namespace {
@@ -75,11 +76,14 @@ std::uint64_t RunSystems(int workers, int systems, int particles, int frames, in
       s.turbulenceTimeScale = k % 4 == 3 ? 0.0f : 1.0f;
       fountains.push_back(&s);
     }
+    testing::RaySourceSystems raySources(world, particles, Picture());
+    for (ParticleEngineSystem* s : raySources.systems()) fountains.push_back(s);
     for (int frame = 1; frame <= frames; ++frame) {
       if (changeEvery > 0 && frame % changeEvery == 0)
         for (std::size_t k = 0; k < fountains.size(); ++k)
           fountains[k]->particleCount =
               particles / 2 + (frame / changeEvery % 2) * particles / 2 + static_cast<int>(k);
+      raySources.Edit(frame);
       world.Step();
     }
     Hash hash;
