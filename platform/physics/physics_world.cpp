@@ -89,16 +89,19 @@ struct Entry {
 constexpr float kSweepMargin = 2.0f * kContactOffset;
 
 std::vector<Entry> Snapshot() {
+  // In instance id order: the colliders are sorted, not the larger entries.
+  std::vector<Collider*> byId = Registry().colliders;
+  std::sort(byId.begin(), byId.end(),
+            [](const Collider* x, const Collider* y) { return x->GetInstanceID() < y->GetInstanceID(); });
   std::vector<Entry> entries;
-  entries.reserve(Registry().colliders.size());
-  for (Collider* c : Registry().colliders) {
+  entries.reserve(byId.size());
+  for (Collider* c : byId) {
     const Shape shape = c->WorldShape();
     Bounds bounds = ShapeBounds(shape);
     bounds.Expand(2.0f * kSweepMargin);
     entries.push_back(Entry{c, c->GetInstanceID(), shape, c->attachedRigidbody().Get(),
                             ComponentCast<CharacterController>(c) != nullptr, bounds});
   }
-  std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) { return x.id < y.id; });
   return entries;
 }
 
