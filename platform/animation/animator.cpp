@@ -411,7 +411,7 @@ void Animator::Advance(float deltaTime) {
   std::vector<Ref<Script>> scripts = std::move(spare);
   scripts.clear();
   for (const auto& c : gameObject().components())
-    if (auto* m = dynamic_cast<Script*>(c.get())) scripts.emplace_back(m);
+    if (auto* m = ComponentCast<Script>(c.get())) scripts.emplace_back(m);
   for (const auto& r : scripts) {
     Script* m = r.Get();
     if (m && m->life().started && m->isActiveAndEnabled()) Guarded([m] { m->OnAnimatorMove(); });

@@ -345,8 +345,10 @@ void Engine::Release(GameObject& object) {
   Transform& t = object.transform();
   if (Transform* parent = t.parentPtr()) parent->RemoveChild(t);
   t.parent_ = nullptr;
+  t.Moved();
   for (Transform* child : t.children_) child->parent_ = nullptr;  // released before their parent
   t.children_.clear();
+  detail::HierarchyChanged();
   for (auto& c : object.components()) {
     if (auto* b = dynamic_cast<Script*>(c.get())) {
       coroutines_.StopAll(*b);

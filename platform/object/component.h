@@ -11,19 +11,26 @@
 //   OnDestroy    when the object or component is destroyed (only if it was awoken)
 //
 // A script class that is called by name overrides `Methods()` (see method_table.h) and names its
-// type with ENGINE_COMPONENT(Type), which `GetComponent(typeName)` and the log use.
+// type with ENGINE_COMPONENT(Type), which `GetComponent(typeName)` and the log use; the macro
+// also gives the class its exact type id, which the engine's type tests compare.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/object/coroutine.h"
 #include "platform/object/message_arg.h"
 #include "platform/object/method_table.h"
 #include "platform/object/object.h"
 
-#define ENGINE_COMPONENT(Type) \
-  [[nodiscard]] std::string_view TypeName() const noexcept override { return #Type; }
+#define ENGINE_COMPONENT(Type)                                                        \
+  [[nodiscard]] std::string_view TypeName() const noexcept override { return #Type; } \
+  [[nodiscard]] static ::engine::detail::TypeId StaticTypeId() noexcept {             \
+    static constexpr char engineTypeTag = 0;                                          \
+    return &engineTypeTag;                                                            \
+  }                                                                                   \
+  [[nodiscard]] ::engine::detail::TypeId ExactTypeId() const noexcept override { return StaticTypeId(); }
 
 namespace engine {
 
@@ -75,12 +82,16 @@ class Component : public Object {
     bool destroyPending = false;
   };
   [[nodiscard]] const LifeState& life() const noexcept { return life_; }
+  // A Script (or a class derived from one): told without a cast.
+  [[nodiscard]] bool isScript() const noexcept { return script_; }
 
  private:
   friend class GameObject;
   friend class Engine;
+  friend class Script;
   GameObject* gameObject_ = nullptr;
   LifeState life_;
+  bool script_ = false;
 };
 
 class Behaviour : public Component {
@@ -99,6 +110,8 @@ class Behaviour : public Component {
 class Script : public Behaviour {
  public:
   ENGINE_COMPONENT(Script)
+
+  Script() noexcept { Component::script_ = true; }
 
   // Whether the script's OnGUI uses automatic layout (kept for scripts that set it).
   bool useGUILayout = true;
@@ -168,5 +181,23 @@ class Script : public Behaviour {
   void InvokeEntry(const MethodEntry* entry, std::string_view method, float delay,
                    std::optional<float> period);
 };
+
+// `component` as a T, or null: the exact type id for a final class that names itself, the script
+// flag for Script, a dynamic_cast otherwise.
+template <class T>
+[[nodiscard]] T* ComponentCast(Component* component) noexcept {
+  if constexpr (std::is_same_v<T, Script>) {
+    return component && component->isScript() ? static_cast<Script*>(component) : nullptr;
+  } else if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+    // Only a class that declares its own id (not one inherited) can be told by it.
+    if constexpr (std::is_same_v<decltype(&T::ExactTypeId), detail::TypeId (T::*)() const noexcept>)
+      return component && component->ExactTypeId() == T::StaticTypeId() ? static_cast<T*>(component)
+                                                                        : nullptr;
+    else
+      return dynamic_cast<T*>(component);
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
 
 }  // namespace engine

@@ -44,6 +44,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   Component& ref = *component;
   components_.push_back(std::move(component));
+  detail::HierarchyChanged();
   if (auto* world = detail::TryCurrentWorld()) world->ComponentAdded(ref);
   return ref;
 }
@@ -54,6 +55,7 @@ void GameObject::DetachComponent(Component& component) {
   if (it == components_.end()) return;
   it->release();  // NOLINT: ownership moves to the caller, which frees it
   components_.erase(it);
+  detail::HierarchyChanged();
 }
 
 Ref<Component> GameObject::GetComponent(std::string_view typeName) const {

@@ -110,7 +110,7 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 Ref<T> GameObject::GetComponent() const {
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t) return Ref<T>(t);
+    if (auto* t = ComponentCast<T>(c.get()); t) return Ref<T>(t);
   return {};
 }
 
@@ -118,7 +118,7 @@ template <class T>
 std::vector<Ref<T>> GameObject::GetComponents() const {
   std::vector<Ref<T>> out;
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t) out.emplace_back(t);
+    if (auto* t = ComponentCast<T>(c.get()); t) out.emplace_back(t);
   return out;
 }
 

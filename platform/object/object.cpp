@@ -67,9 +67,17 @@ void ThrowMissingReference(std::string_view typeName) {
       fmt::format("the {} being accessed has been destroyed or was never set", typeName));
 }
 
+namespace {
+std::uint64_t hierarchyVersion = 1;
+}  // namespace
+
+std::uint64_t HierarchyVersion() noexcept { return hierarchyVersion; }
+void HierarchyChanged() noexcept { ++hierarchyVersion; }
+
 void InvalidateObject(Object& object) noexcept {
   UnregisterObject(object.handle_);
   object.handle_ = Handle{};
+  HierarchyChanged();
 }
 
 }  // namespace detail

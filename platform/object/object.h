@@ -41,8 +41,16 @@ void UnregisterObject(Handle handle) noexcept;
 
 [[noreturn]] void ThrowMissingReference(std::string_view typeName);
 
+// The exact class of an object (see ENGINE_COMPONENT): one address per class.
+using TypeId = const void*;
+
 // Turns every Ref to the object into none at once (the object itself may be freed later).
 void InvalidateObject(Object& object) noexcept;
+
+// A count that grows whenever components are added or removed, an object is destroyed or a
+// parent changes: what is found by walking components and parents stays valid while it holds.
+[[nodiscard]] std::uint64_t HierarchyVersion() noexcept;
+void HierarchyChanged() noexcept;
 
 }  // namespace detail
 
@@ -57,6 +65,7 @@ class Object {
   [[nodiscard]] int GetInstanceID() const noexcept { return instanceId_; }
   // The object's class name ("GameObject", "Transform", a script's class name).
   [[nodiscard]] virtual std::string_view TypeName() const noexcept { return "Object"; }
+  [[nodiscard]] virtual detail::TypeId ExactTypeId() const noexcept { return nullptr; }
   // "name (Type)", as the log shows an object.
   [[nodiscard]] virtual std::string ToString() const;
 

@@ -13,24 +13,46 @@ Vector3 Transform::position() const {
 }
 
 void Transform::set_position(const Vector3& world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  set_localPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
-Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
+Quaternion Transform::rotation() const { return World().rotation; }
 
 void Transform::set_rotation(const Quaternion& world) {
-  localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
+  set_localRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world);
 }
 
-Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+Vector3 Transform::lossyScale() const { return World().lossyScale; }
+
+Matrix4x4 Transform::localToWorldMatrix() const { return World().localToWorld; }
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+  if (!worldToLocalKept_) {
+    worldToLocal_ = World().localToWorld.inverse();
+    worldToLocalKept_ = true;
+  }
+  return worldToLocal_;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+const Transform::WorldPlacement& Transform::World() const {
+  if (worldKept_) return world_;
+  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  if (parent_) {
+    const WorldPlacement& above = parent_->World();
+    world_ = {above.localToWorld * local, above.rotation * localRotation_,
+              Vector3::Scale(above.lossyScale, localScale_)};
+  } else {
+    world_ = {local, localRotation_, localScale_};
+  }
+  worldKept_ = true;
+  return world_;
+}
+
+void Transform::Moved() noexcept {
+  if (!worldKept_) return;
+  worldKept_ = false;
+  worldToLocalKept_ = false;
+  for (Transform* child : children_) child->Moved();
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
@@ -60,14 +82,14 @@ void Transform::Translate(const Vector3& delta, Space relativeTo) {
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
   Quaternion q = Quaternion::Euler(eulerDegrees);
   if (relativeTo == Space::Self)
-    localRotation_ = localRotation_ * q;
+    set_localRotation(localRotation_ * q);
   else
     set_rotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float degrees, Space relativeTo) {
   if (relativeTo == Space::Self)
-    localRotation_ = localRotation_ * Quaternion::AngleAxis(degrees, axis);
+    set_localRotation(localRotation_ * Quaternion::AngleAxis(degrees, axis));
   else
     set_rotation(Quaternion::AngleAxis(degrees, axis) * rotation());
 }
@@ -100,12 +122,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (parent_) parent_->RemoveChild(*this);
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  Moved();
+  detail::HierarchyChanged();
   if (worldPositionStays) {
     set_position(worldPos);
     set_rotation(worldRot);
     Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one;
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-    localScale_ = Vector3(div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z));
+    set_localScale(Vector3(div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)));
   }
   if (auto* world = detail::TryCurrentWorld()) world->ActiveChanged(gameObject());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Position, rotation and scale of a game object, and its place in the hierarchy. Children keep the
-// order they were added in (scene content addresses them by index). World values are computed from
-// the parent chain on every read; +z is forward, +y up, +x right.
+// order they were added in (scene content addresses them by index). World values come from the
+// parent chain; they are kept from the first read after a change until the transform or one of
+// its parents changes again. +z is forward, +y up, +x right.
 
 #include <string_view>
 #include <vector>
@@ -20,13 +21,22 @@ class Transform final : public Component {
   ENGINE_COMPONENT(Transform)
 
   [[nodiscard]] Vector3 localPosition() const noexcept { return localPosition_; }
-  void set_localPosition(const Vector3& v) noexcept { localPosition_ = v; }
+  void set_localPosition(const Vector3& v) noexcept {
+    localPosition_ = v;
+    Moved();
+  }
   [[nodiscard]] Quaternion localRotation() const noexcept { return localRotation_; }
-  void set_localRotation(const Quaternion& q) noexcept { localRotation_ = q; }
+  void set_localRotation(const Quaternion& q) noexcept {
+    localRotation_ = q;
+    Moved();
+  }
   [[nodiscard]] Vector3 localScale() const noexcept { return localScale_; }
-  void set_localScale(const Vector3& v) noexcept { localScale_ = v; }
+  void set_localScale(const Vector3& v) noexcept {
+    localScale_ = v;
+    Moved();
+  }
   [[nodiscard]] Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void set_localEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void set_localEulerAngles(const Vector3& degrees) { set_localRotation(Quaternion::Euler(degrees)); }
 
   [[nodiscard]] Vector3 position() const;
   void set_position(const Vector3& world);
@@ -42,7 +52,7 @@ class Transform final : public Component {
   [[nodiscard]] Vector3 right() const { return rotation() * Vector3::right; }
 
   [[nodiscard]] Matrix4x4 localToWorldMatrix() const;
-  [[nodiscard]] Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  [[nodiscard]] Matrix4x4 worldToLocalMatrix() const;
 
   [[nodiscard]] Vector3 TransformPoint(const Vector3& local) const;
   [[nodiscard]] Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
@@ -86,12 +96,26 @@ class Transform final : public Component {
   friend class GameObject;
   friend class Engine;
   void RemoveChild(Transform& child) noexcept;
+  // The world placement of this transform and of every descendant may have changed. A transform
+  // whose cache is stale has only descendants with stale caches, so marking stops there.
+  void Moved() noexcept;
+
+  struct WorldPlacement {
+    Matrix4x4 localToWorld;
+    Quaternion rotation;
+    Vector3 lossyScale;
+  };
+  [[nodiscard]] const WorldPlacement& World() const;
 
   Vector3 localPosition_ = Vector3::zero;
   Quaternion localRotation_ = Quaternion::identity;
   Vector3 localScale_ = Vector3::one;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable WorldPlacement world_;
+  mutable Matrix4x4 worldToLocal_;
+  mutable bool worldKept_ = false;
+  mutable bool worldToLocalKept_ = false;
 };
 
 }  // namespace engine

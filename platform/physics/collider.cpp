@@ -9,7 +9,13 @@
 
 namespace engine {
 
-Ref<Rigidbody> Collider::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody>(); }
+Ref<Rigidbody> Collider::attachedRigidbody() const {
+  if (bodyVersion_ != detail::HierarchyVersion()) {
+    body_ = gameObject().GetComponentInParent<Rigidbody>();
+    bodyVersion_ = detail::HierarchyVersion();
+  }
+  return body_;
+}
 
 Bounds Collider::bounds() const { return detail::ShapeBounds(WorldShape()); }
 

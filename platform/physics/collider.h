@@ -4,6 +4,8 @@
 // active in the hierarchy; its layer and tag are its object's. Its world shape follows the
 // transform on every use: position, rotation and lossy scale (see the concrete colliders).
 
+#include <cstdint>
+
 #include "platform/math/geometry.h"
 #include "platform/object/component.h"
 #include "platform/physics/rigidbody.h"
@@ -35,6 +37,11 @@ class Collider : public Behaviour {
   void OnEnable() override;
   // Leaving the physics ends the collider's overlaps: exit messages go out at once.
   void OnDisable() override;
+
+ private:
+  // The last attachedRigidbody answer, good while the hierarchy version is the same.
+  mutable Ref<Rigidbody> body_;
+  mutable std::uint64_t bodyVersion_ = 0;
 };
 
 namespace detail {

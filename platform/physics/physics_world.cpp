@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/physics/box_grid.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/physics.h"
@@ -51,6 +52,8 @@ struct State {
   std::vector<Rigidbody2D*> bodies2D;
   std::map<PairKey, Pair> pairs;
   long long step = 0;
+  std::vector<Bounds> boxes;  // the step's grown boxes, kept to reuse their storage
+  BoxGrid grid;
 };
 
 State& Registry() {
@@ -86,16 +89,19 @@ struct Entry {
 constexpr float kSweepMargin = 2.0f * kContactOffset;
 
 std::vector<Entry> Snapshot() {
+  // In instance id order: the colliders are sorted, not the larger entries.
+  std::vector<Collider*> byId = Registry().colliders;
+  std::sort(byId.begin(), byId.end(),
+            [](const Collider* x, const Collider* y) { return x->GetInstanceID() < y->GetInstanceID(); });
   std::vector<Entry> entries;
-  entries.reserve(Registry().colliders.size());
-  for (Collider* c : Registry().colliders) {
+  entries.reserve(byId.size());
+  for (Collider* c : byId) {
     const Shape shape = c->WorldShape();
     Bounds bounds = ShapeBounds(shape);
     bounds.Expand(2.0f * kSweepMargin);
     entries.push_back(Entry{c, c->GetInstanceID(), shape, c->attachedRigidbody().Get(),
-                            dynamic_cast<CharacterController*>(c) != nullptr, bounds});
+                            ComponentCast<CharacterController>(c) != nullptr, bounds});
   }
-  std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) { return x.id < y.id; });
   return entries;
 }
 
@@ -130,52 +136,72 @@ void TestPair(const Entry& a, const Entry& b, long long step) {
   pair.relativeVelocity = VelocityAt(b, overlap->point) - VelocityAt(a, overlap->point);
 }
 
-// Sort and sweep along x: only entries whose grown boxes overlap are tested, each pair with the
-// lower instance id first, as the pair keys are. Static-static pairs are never tested.
-void FindPairs(const std::vector<Entry>& entries, long long step) {
-  // A box with a NaN in it meets nothing (every comparison fails) and cannot be sorted.
-  auto comparable = [](const Bounds& b) {
-    const Vector3 lo = b.min(), hi = b.max();
-    for (int i = 0; i < 3; ++i)
-      if (std::isnan(lo[i]) || std::isnan(hi[i])) return false;
-    return true;
-  };
-  std::vector<std::size_t> order;
-  order.reserve(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    if (comparable(entries[i].bounds)) order.push_back(i);
-  std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-    return entries[x].bounds.min().x < entries[y].bounds.min().x;
-  });
-  for (std::size_t k = 0; k < order.size(); ++k) {
-    const Entry& first = entries[order[k]];
-    const float reach = first.bounds.max().x;
-    for (std::size_t n = k + 1; n < order.size(); ++n) {
-      const Entry& next = entries[order[n]];
-      if (next.bounds.min().x > reach) break;
-      if (first.isStatic() && next.isStatic()) continue;
-      if (!first.bounds.Intersects(next.bounds)) continue;
-      if (order[k] < order[n])
-        TestPair(first, next, step);
+// A box with a NaN in it meets nothing (every comparison fails).
+bool HasNaN(const Bounds& b) {
+  const Vector3 lo = b.min(), hi = b.max();
+  for (int i = 0; i < 3; ++i)
+    if (std::isnan(lo[i]) || std::isnan(hi[i])) return true;
+  return false;
+}
+
+// Each moving entry looks up the entries whose grown boxes meet its own; each pair is tested once,
+// with the lower instance id first, as the pair keys are. Static-static pairs are never looked at.
+void FindPairs(const std::vector<Entry>& entries, const BoxGrid& grid, long long step) {
+  std::vector<std::size_t> near;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
+    if (e.isStatic() || HasNaN(e.bounds)) continue;
+    grid.Query(e.bounds, near);
+    for (std::size_t j : near) {
+      const Entry& o = entries[j];
+      if (j == i || (!o.isStatic() && j < i) || HasNaN(o.bounds)) continue;
+      if (j < i)
+        TestPair(o, e, step);
       else
-        TestPair(next, first, step);
+        TestPair(e, o, step);
     }
   }
 }
 
-// Pushes non-kinematic bodies out of the non-trigger colliders without a dynamic body.
-void Depenetrate(const std::vector<Entry>& entries) {
+// The box a moving shape is looked up with: grown like the entries' boxes.
+Bounds SearchBox(const Shape& shape) {
+  Bounds box = ShapeBounds(shape);
+  box.Expand(2.0f * kSweepMargin);
+  return box;
+}
+
+bool Inside(const Bounds& inner, const Bounds& outer) {
+  const Vector3 lo = inner.min(), hi = inner.max(), outerLo = outer.min(), outerHi = outer.max();
+  for (int i = 0; i < 3; ++i)
+    if (!(lo[i] >= outerLo[i] && hi[i] <= outerHi[i])) return false;
+  return true;
+}
+
+// Pushes non-kinematic bodies out of the non-trigger colliders without a dynamic body, in
+// instance id order. Only the colliders near the body's box are tried; when a push takes the body
+// out of the box it was looked up with, the rest of the pass is looked up again from there.
+void Depenetrate(const std::vector<Entry>& entries, const BoxGrid& grid) {
+  std::vector<std::size_t> near;
   for (const Entry& e : entries) {
     if (!e.body || !e.body->isDynamic() || e.body->IsSleeping() || e.collider->isTrigger) continue;
     Shape shape = e.collider->WorldShape();  // taken again only after the body has moved
     for (int pass = 0; pass < kDepenetrationPasses; ++pass) {
-      for (const Entry& o : entries) {
+      Bounds searched = SearchBox(shape);
+      grid.Query(searched, near);
+      for (std::size_t k = 0; k < near.size();) {
+        const std::size_t index = near[k++];
+        const Entry& o = entries[index];
         if (o.collider->isTrigger || (o.body && o.body->isDynamic())) continue;
         if (&o.collider->gameObject() == &e.collider->gameObject()) continue;
         const auto overlap = Penetrate(shape, o.shape);
-        if (overlap && overlap->depth > 0.0f) {
-          e.body->Depenetrate(overlap->normal * overlap->depth, overlap->normal);
-          shape = e.collider->WorldShape();
+        if (!overlap || !(overlap->depth > 0.0f)) continue;
+        e.body->Depenetrate(overlap->normal * overlap->depth, overlap->normal);
+        shape = e.collider->WorldShape();
+        if (const Bounds moved = SearchBox(shape); !Inside(moved, searched)) {
+          searched = moved;
+          grid.Query(searched, near);
+          std::erase_if(near, [index](std::size_t i) { return i <= index; });
+          k = 0;
         }
       }
     }
@@ -304,8 +330,15 @@ void StepPhysics(float dt) {
   for (const auto& body : Refs(world.bodies2D))
     if (Rigidbody2D* b = body.Get()) b->Integrate(dt, Physics2D::gravity);
   const std::vector<Entry> entries = Snapshot();
-  FindPairs(entries, step);
-  Depenetrate(entries);
+  world.boxes.clear();
+  for (const Entry& e : entries) world.boxes.push_back(e.bounds);
+  // Cells pay off once the moving entries' lookups would cost more than sorting the boxes.
+  const auto moving = static_cast<double>(
+      std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.isStatic(); }));
+  const double count = static_cast<double>(entries.size());
+  world.grid.Build(world.boxes, moving > 2.0 * std::log2(count + 1.0));
+  FindPairs(entries, world.grid, step);
+  Depenetrate(entries, world.grid);
   Dispatch(step);
 }
 

@@ -48,7 +48,7 @@ void SendToScripts(const Ref<GameObject>& target, F&& message) {
   if (!reachable()) return;
   std::vector<Ref<Script>> scripts;
   for (const auto& c : target->components())
-    if (auto* script = dynamic_cast<Script*>(c.get())) scripts.emplace_back(script);
+    if (auto* script = ComponentCast<Script>(c.get())) scripts.emplace_back(script);
   for (const auto& ref : scripts) {
     if (!reachable()) return;
     Script* script = ref.Get();

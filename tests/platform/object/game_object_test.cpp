@@ -24,6 +24,41 @@ TEST(GameObject, GetComponentReturnsDisabledComponentsAndNoneWhenAbsent) {
   EXPECT_FALSE(world.Create("Other").GetComponent<Recorder>());
 }
 
+class Walker : public Script {
+ public:
+  ENGINE_COMPONENT(Walker)
+};
+class Runner final : public Walker {
+ public:
+  ENGINE_COMPONENT(Runner)
+};
+// Final, but without a type of its own: it carries Walker's id.
+class Crawler final : public Walker {};
+
+// Components are found by class whether the class is told by its exact id, by the script flag or
+// by a cast: derived classes answer for their bases, never a base or sibling for a final class.
+TEST(GameObject, GetComponentTellsClassesApart) {
+  HeadlessWorld world;
+  GameObject& walker = world.Create("Walker");
+  walker.AddComponent<Walker>();
+  GameObject& runner = world.Create("Runner");
+  Runner& r = runner.AddComponent<Runner>();
+  GameObject& crawler = world.Create("Crawler");
+  Crawler& c = crawler.AddComponent<Crawler>();
+
+  EXPECT_FALSE(walker.GetComponent<Runner>());
+  EXPECT_FALSE(walker.GetComponent<Crawler>());
+  EXPECT_FALSE(crawler.GetComponent<Runner>());
+  EXPECT_FALSE(runner.GetComponent<Crawler>());
+  EXPECT_EQ(runner.GetComponent<Runner>().Get(), &r);
+  EXPECT_EQ(crawler.GetComponent<Crawler>().Get(), &c);
+  EXPECT_EQ(runner.GetComponent<Walker>().Get(), &r);
+  EXPECT_EQ(crawler.GetComponent<Script>().Get(), &c);
+  EXPECT_EQ(runner.GetComponent<Transform>().Get(), &runner.transform());
+  EXPECT_FALSE(runner.transform().isScript());
+  EXPECT_EQ(runner.GetComponents<Script>().size(), 1u);
+}
+
 TEST(GameObject, FindsSeeActiveObjectsOnlyInCreationOrder) {
   HeadlessWorld world;
   GameObject& hidden = world.Create("Pet");

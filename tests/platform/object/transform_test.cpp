@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "platform/object/game_object.h"
 #include "platform/testing/headless_world.h"
 
@@ -78,6 +82,91 @@ TEST(Transform, RotateAroundAndLookAt) {
   ExpectNear(cam.forward(), {1, 0, 0});
   Vector3 e = cam.eulerAngles();
   EXPECT_NEAR(e.y, 90, 1e-3f);
+}
+
+// World values read once are kept; every change to the transform or to any parent, through every
+// setter, reaches them. Each case is applied to a chain whose values were read before the change
+// and to a fresh chain never read, and both must agree exactly.
+TEST(Transform, KeptWorldValuesFollowEveryChangeUpTheChain) {
+  struct Chain {
+    Transform* root;
+    Transform* middle;
+    Transform* leaf;
+    Transform* other;
+  };
+  auto build = [](HeadlessWorld& world) {
+    Chain c{};
+    c.root = &world.Create("Root").transform();
+    c.middle = &world.Create("Middle", &c.root->gameObject()).transform();
+    c.leaf = &world.Create("Leaf", &c.middle->gameObject()).transform();
+    c.other = &world.Create("Other").transform();
+    c.root->set_localPosition({1, 2, 3});
+    c.middle->set_localRotation(Quaternion::Euler(10, 20, 30));
+    c.middle->set_localScale({2, 1, 0.5f});
+    c.leaf->set_localPosition({0.5f, -1, 2});
+    c.other->set_localPosition({-4, 0, 1});
+    c.other->set_localScale({3, 3, 3});
+    return c;
+  };
+  const std::vector<std::pair<const char*, std::function<void(Chain&)>>> changes = {
+      {"root localPosition",
+       [](Chain& c) {
+         c.root->set_localPosition({5, 0, 0});
+       }},
+      {"root position",
+       [](Chain& c) {
+         c.root->set_position({0, 7, 0});
+       }},
+      {"root localRotation", [](Chain& c) { c.root->set_localRotation(Quaternion::Euler(0, 45, 0)); }},
+      {"root rotation", [](Chain& c) { c.root->set_rotation(Quaternion::Euler(30, 0, 0)); }},
+      {"root localEulerAngles",
+       [](Chain& c) {
+         c.root->set_localEulerAngles({0, 0, 60});
+       }},
+      {"root localScale",
+       [](Chain& c) {
+         c.root->set_localScale({1, 4, 1});
+       }},
+      {"middle Rotate self",
+       [](Chain& c) {
+         c.middle->Rotate({0, 30, 0});
+       }},
+      {"middle Rotate axis", [](Chain& c) { c.middle->Rotate(Vector3::right, 15, Space::Self); }},
+      {"middle Translate",
+       [](Chain& c) {
+         c.middle->Translate({1, 1, 1});
+       }},
+      {"middle RotateAround", [](Chain& c) { c.middle->RotateAround(Vector3::zero, Vector3::up, 90); }},
+      {"middle LookAt",
+       [](Chain& c) {
+         c.middle->LookAt({9, 9, 9});
+       }},
+      {"middle reparented", [](Chain& c) { c.middle->SetParent(c.other); }},
+      {"middle reparented as is", [](Chain& c) { c.middle->SetParent(c.other, false); }},
+      {"middle to the root", [](Chain& c) { c.middle->SetParent(nullptr); }},
+      {"root detaches", [](Chain& c) { c.root->DetachChildren(); }},
+      {"leaf localPosition",
+       [](Chain& c) {
+         c.leaf->set_localPosition({0, 0, 0});
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    HeadlessWorld world;
+    Chain read = build(world);
+    Chain fresh = build(world);
+    for (Transform* t : {read.root, read.middle, read.leaf, read.other}) {
+      (void)t->position();
+      (void)t->lossyScale();
+      (void)t->worldToLocalMatrix();
+    }
+    change(read);
+    change(fresh);
+    EXPECT_EQ(read.leaf->position(), fresh.leaf->position()) << what;
+    EXPECT_EQ(read.leaf->rotation(), fresh.leaf->rotation()) << what;
+    EXPECT_EQ(read.leaf->lossyScale(), fresh.leaf->lossyScale()) << what;
+    EXPECT_EQ(read.leaf->worldToLocalMatrix(), fresh.leaf->worldToLocalMatrix()) << what;
+    EXPECT_EQ(read.middle->localToWorldMatrix(), fresh.middle->localToWorldMatrix()) << what;
+  }
 }
 
 }  // namespace

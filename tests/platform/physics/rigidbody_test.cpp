@@ -163,5 +163,28 @@ TEST(Rigidbody, RestsOnAStaticFloor) {
   EXPECT_NEAR(crate.velocity().y, 0.0f, 0.2f);
 }
 
+// A collider's rigidbody is its own object's or the nearest parent's, whatever was asked before:
+// bodies added and destroyed, parents changed.
+TEST(Rigidbody, AColliderAlwaysKnowsTheBodyItMovesWith) {
+  PhysicsScene scene;
+  GameObject& top = scene.world.Create("Top");
+  GameObject& middle = scene.world.Create("Middle", &top);
+  BoxCollider& box = scene.Box("Box", Vector3::zero);
+  EXPECT_FALSE(box.attachedRigidbody());
+  box.transform().SetParent(&middle.transform());
+  Rigidbody& topBody = top.AddComponent<Rigidbody>();
+  EXPECT_EQ(box.attachedRigidbody().Get(), &topBody) << "a body added to a grandparent";
+  Rigidbody& middleBody = middle.AddComponent<Rigidbody>();
+  EXPECT_EQ(box.attachedRigidbody().Get(), &middleBody) << "the nearest parent's";
+  Object::DestroyImmediate(Ref<Object>(middleBody));
+  EXPECT_EQ(box.attachedRigidbody().Get(), &topBody) << "the nearest one destroyed";
+  box.transform().SetParent(nullptr);
+  EXPECT_FALSE(box.attachedRigidbody()) << "moved to the root";
+  box.transform().SetParent(&middle.transform());
+  EXPECT_EQ(box.attachedRigidbody().Get(), &topBody) << "back under the body";
+  Object::DestroyImmediate(Ref<Object>(topBody));
+  EXPECT_FALSE(box.attachedRigidbody()) << "the last body destroyed";
+}
+
 }  // namespace
 }  // namespace engine

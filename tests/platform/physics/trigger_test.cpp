@@ -205,6 +205,61 @@ TEST(Collisions, AFallingBodyLandsOnTheFloorRestsAndLeaves) {
   EXPECT_EQ(probe.exits, 1);
 }
 
+// Bodies are pushed out of exactly what an all-pairs pass (every body against every static
+// collider, in instance id order, twice) pushes them out of, including colliders far from where
+// a body started that a long push out of a big box takes it into.
+TEST(Collisions, ACrowdIsPushedOutAsAnAllPairsPassPushesIt) {
+  auto build = [](PhysicsScene& scene, std::vector<Collider*>& colliders) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> along(-6.0f, 6.0f);
+    for (int i = 0; i < 240; ++i) {
+      const std::string name = "C" + std::to_string(i);
+      const Vector3 at(along(random), along(random) * 0.3f, along(random));
+      if (i % 3 != 1) {
+        colliders.push_back(scene.Ball(name, at).gameObject().GetComponent<SphereCollider>().Get());
+      } else {
+        const float side = i % 10 == 1 ? 6.0f : 1.0f + 0.1f * static_cast<float>(i % 5);
+        BoxCollider& box = scene.Box(name, at, {side, side, side});
+        if (i % 7 == 2) box.gameObject().AddComponent<Rigidbody>().isKinematic = true;
+        if (i % 13 == 4) box.isTrigger = true;
+        colliders.push_back(&box);
+      }
+    }
+  };
+  std::vector<Vector3> stepped;
+  {
+    PhysicsScene scene;
+    std::vector<Collider*> colliders;
+    build(scene, colliders);
+    scene.FixedSteps();
+    for (Collider* c : colliders) stepped.push_back(c->transform().position());
+  }
+  PhysicsScene scene;
+  std::vector<Collider*> colliders;
+  build(scene, colliders);
+  std::vector<detail::Shape> shapes;
+  for (Collider* c : colliders) shapes.push_back(c->WorldShape());
+  int farPushes = 0;
+  for (Collider* e : colliders) {
+    Rigidbody* body = e->attachedRigidbody().Get();
+    if (!body || body->isKinematic) continue;
+    const Vector3 start = body->position();
+    for (int pass = 0; pass < 2; ++pass)
+      for (std::size_t k = 0; k < colliders.size(); ++k) {
+        const Collider* o = colliders[k];
+        const Rigidbody* other = o->attachedRigidbody().Get();
+        if (o == e || o->isTrigger || (other && !other->isKinematic)) continue;
+        const auto overlap = detail::Penetrate(e->WorldShape(), shapes[k]);
+        if (overlap && overlap->depth > 0.0f)
+          body->Depenetrate(overlap->normal * overlap->depth, overlap->normal);
+      }
+    if (Vector3::Distance(start, body->position()) > 1.5f) ++farPushes;
+  }
+  EXPECT_GT(farPushes, 3);
+  for (std::size_t k = 0; k < colliders.size(); ++k)
+    EXPECT_EQ(stepped[k], colliders[k]->transform().position()) << colliders[k]->name();
+}
+
 }  // namespace
 }  // namespace engine
 
@@ -212,14 +267,15 @@ namespace engine::testing {
 namespace {
 
 // The pair finding reports exactly the overlaps an all-pairs test finds: a crowd of trigger boxes,
-// spheres and capsules, a third with kinematic bodies, some touching only at a face, some far out.
-TEST(Triggers, ACrowdEntersExactlyThePairsThatOverlap) {
+// spheres and capsules, some with kinematic bodies, some touching only at a face, some far out.
+// `count` colliders; with `mostlyBodies` three in four have a body (enough for the cells).
+void ExpectACrowdEntersExactlyThePairsThatOverlap(int count, bool mostlyBodies) {
   PhysicsScene scene;
   Journal j;
   std::mt19937 random(99);
   std::uniform_real_distribution<float> along(-6.0f, 6.0f);
   std::vector<Collider*> colliders;
-  for (int i = 0; i < 150; ++i) {
+  for (int i = 0; i < count; ++i) {
     const std::string name = "C" + std::to_string(i);
     // Every fifth sits on a half-unit lattice, so boxes of size 1 meet face to face.
     const Vector3 at = i % 5 == 0
@@ -234,7 +290,8 @@ TEST(Triggers, ACrowdEntersExactlyThePairsThatOverlap) {
         c->isTrigger = true;
         break;
     }
-    if (i % 3 == 1 || i % 9 == 2) c->gameObject().AddComponent<Rigidbody>().isKinematic = true;
+    if (mostlyBodies ? i % 4 != 0 : i % 3 == 1 || i % 9 == 2)
+      c->gameObject().AddComponent<Rigidbody>().isKinematic = true;
     c->gameObject().AddComponent<PhysicsListener>(&j);
     colliders.push_back(c);
   }
@@ -249,6 +306,14 @@ TEST(Triggers, ACrowdEntersExactlyThePairsThatOverlap) {
     }
   EXPECT_GT(expected.size(), 20u);
   EXPECT_EQ(std::set<std::string>(j.begin(), j.end()), expected);
+}
+
+TEST(Triggers, ACrowdEntersExactlyThePairsThatOverlap) {
+  ExpectACrowdEntersExactlyThePairsThatOverlap(150, false);
+}
+
+TEST(Triggers, ALargerCrowdOfBodiesEntersExactlyThePairsThatOverlap) {
+  ExpectACrowdEntersExactlyThePairsThatOverlap(400, true);
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// One frame with n coroutines waiting many seconds on one script: what waiting costs per frame.
+// Goal: the cost at 10,000 waiting within 2x of the cost at 1.
+#include <benchmark/benchmark.h>
+
+#include "platform/object/component.h"
+#include "platform/object/game_object.h"
+#include "platform/testing/headless_world.h"
+
+namespace {
+
+class Sleeper final : public engine::Script {
+ public:
+  ENGINE_COMPONENT(Sleeper)
+
+  static engine::Coroutine Sleep() { co_await engine::WaitForSeconds{1e6f}; }
+};
+
+void BM_FrameWithWaitingCoroutines(benchmark::State& state) {
+  engine::testing::HeadlessWorld world;
+  auto& sleeper = world.Create("Sleeper").AddComponent<Sleeper>();
+  for (int i = 0; i < state.range(0); ++i) sleeper.StartCoroutine(Sleeper::Sleep());
+  world.Step();
+  for (auto _ : state) world.Step();
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_FrameWithWaitingCoroutines)->Arg(1)->Arg(100)->Arg(10000);
+
+}  // namespace
