@@ -9,6 +9,7 @@
 #include "scenes/particle_examples_scene.h"
 #include "scenes/particle_fountain_scene.h"
 #include "scenes/particle_mesh_scene.h"
+#include "scenes/particle_paint_scene.h"
 #include "scenes/particle_rings_scene.h"
 #include "scenes/particle_snapshots_scene.h"
 #include "scenes/particle_state_scene.h"
@@ -20,7 +21,7 @@ void UseParticleDemoBuild() {
       std::string(ParticleFountainSceneName),  std::string(ParticleStateSceneName),
       std::string(ParticleExamplesSceneName),  std::string(ParticleRingsSceneName),
       std::string(ParticleSnapshotsSceneName), std::string(ParticleMeshSceneName),
-      std::string(ParticleEventsSceneName)};
+      std::string(ParticlePaintSceneName),     std::string(ParticleEventsSceneName)};
 }
 
 effects::DemoSceneSwitcher& AddDemoSceneSwitcher(std::string title, bool clickToAdvance) {
