@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <set>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/animation/animator.h"
 #include "platform/gui/gui_draw_list.h"
@@ -79,8 +79,9 @@ void AddGui(ScreenView& view) {
   }
 }
 
-std::set<std::string> Ids(const std::vector<ScreenItem>& items) {
-  std::set<std::string> ids;
+std::unordered_set<std::string_view> Ids(const std::vector<ScreenItem>& items) {
+  std::unordered_set<std::string_view> ids;
+  ids.reserve(items.size());
   for (const auto& item : items) ids.insert(item.id);
   return ids;
 }
@@ -106,11 +107,15 @@ ScreenView CaptureScreen() {
   const auto* world = detail::TryCurrentWorld();
   if (!world) return view;
   for (const GameObject* object : world->GameObjects()) {
-    if (!object || !object->activeInHierarchy()) continue;
-    const bool panel = IsPanel(*object);
+    if (!object) continue;
+    // Most objects are neither texts, buttons nor parents: tell them by their parts before the
+    // walk up the hierarchy.
     const auto text = object->GetComponent<Text>();
-    const bool shown = text && text->isActiveAndEnabled() && !text->text.empty() && !FadedOut(*object);
     const auto button = object->GetComponent<Button>();
+    if (!text && !button && object->transform().childCount() == 0) continue;
+    if (!object->activeInHierarchy()) continue;
+    const bool panel = IsPanel(*object);
+    const bool shown = text && text->isActiveAndEnabled() && !text->text.empty() && !FadedOut(*object);
     const bool clickable = button && button->TakesInput();
     if (!panel && !shown && !clickable) continue;
     const std::string id = ObjectId(*object);
@@ -131,7 +136,8 @@ std::vector<std::string> DescribeChanges(const ScreenView& before, const ScreenV
   Went(before.panels, after.panels, " closed", lines);
   Went(before.buttons, after.buttons, " gone", lines);
   Came(before.panels, after.panels, " opened", lines);
-  std::unordered_map<std::string, const std::string*> shown;
+  std::unordered_map<std::string_view, const std::string*> shown;
+  shown.reserve(before.texts.size());
   for (const auto& item : before.texts) shown[item.id] = &item.text;
   for (const auto& item : after.texts) {
     const auto it = shown.find(item.id);

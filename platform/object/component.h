@@ -14,10 +14,15 @@
 // type with ENGINE_COMPONENT(Type), which `GetComponent(typeName)` and the log use; the macro
 // also gives the class its exact type id, which the engine's type tests compare.
 
+#include <cstddef>
+#include <limits>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/object/coroutine.h"
 #include "platform/object/message_arg.h"
@@ -182,8 +187,28 @@ class Script : public Behaviour {
                    std::optional<float> period);
 };
 
+namespace detail {
+
+// dynamic_cast<T*>(component), answered once per dynamic class and thread. A failed cast walks the
+// class graph comparing type names, and the frame asks the same few classes the same questions
+// over and over; the offset from the Component part to the T part is fixed for a given dynamic
+// class, so the first real cast answers every later one.
+template <class T>
+[[nodiscard]] T* CachedDynamicCast(Component* component) noexcept {
+  if (!component) return nullptr;
+  constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
+  thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+  const auto [it, added] = offsets.try_emplace(&typeid(*component), kNotA);
+  auto* bytes = reinterpret_cast<char*>(component);
+  if (added)
+    if (T* cast = dynamic_cast<T*>(component)) it->second = reinterpret_cast<char*>(cast) - bytes;
+  return it->second == kNotA ? nullptr : std::launder(reinterpret_cast<T*>(bytes + it->second));
+}
+
+}  // namespace detail
+
 // `component` as a T, or null: the exact type id for a final class that names itself, the script
-// flag for Script, a dynamic_cast otherwise.
+// flag for Script, a (cached) dynamic_cast otherwise.
 template <class T>
 [[nodiscard]] T* ComponentCast(Component* component) noexcept {
   if constexpr (std::is_same_v<T, Script>) {
@@ -194,9 +219,9 @@ template <class T>
       return component && component->ExactTypeId() == T::StaticTypeId() ? static_cast<T*>(component)
                                                                         : nullptr;
     else
-      return dynamic_cast<T*>(component);
+      return detail::CachedDynamicCast<T>(component);
   } else {
-    return dynamic_cast<T*>(component);
+    return detail::CachedDynamicCast<T>(component);
   }
 }
 
