@@ -14,7 +14,9 @@
 // type with ENGINE_COMPONENT(Type), which `GetComponent(typeName)` and the log use; the macro
 // also gives the class its exact type id, which the engine's type tests compare.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <new>
 #include <optional>
@@ -197,12 +199,23 @@ template <class T>
 [[nodiscard]] T* CachedDynamicCast(Component* component) noexcept {
   if (!component) return nullptr;
   constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
+  struct Slot {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = kNotA;
+  };
+  // A small table indexed by the class's address answers most questions; the map keeps them all.
+  thread_local std::array<Slot, 64> recent;
   thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
-  const auto [it, added] = offsets.try_emplace(&typeid(*component), kNotA);
+  const std::type_info* type = &typeid(*component);
   auto* bytes = reinterpret_cast<char*>(component);
-  if (added)
-    if (T* cast = dynamic_cast<T*>(component)) it->second = reinterpret_cast<char*>(cast) - bytes;
-  return it->second == kNotA ? nullptr : std::launder(reinterpret_cast<T*>(bytes + it->second));
+  Slot& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & (recent.size() - 1)];
+  if (slot.type != type) {
+    const auto [it, added] = offsets.try_emplace(type, kNotA);
+    if (added)
+      if (T* cast = dynamic_cast<T*>(component)) it->second = reinterpret_cast<char*>(cast) - bytes;
+    slot = {type, it->second};
+  }
+  return slot.offset == kNotA ? nullptr : std::launder(reinterpret_cast<T*>(bytes + slot.offset));
 }
 
 }  // namespace detail

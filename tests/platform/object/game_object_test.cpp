@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/testing/headless_world.h"
 #include "tests/support/recorder.h"
 
@@ -57,6 +59,32 @@ TEST(GameObject, GetComponentTellsClassesApart) {
   EXPECT_EQ(runner.GetComponent<Transform>().Get(), &runner.transform());
   EXPECT_FALSE(runner.transform().isScript());
   EXPECT_EQ(runner.GetComponents<Script>().size(), 1u);
+}
+
+// A class whose component part does not start the object: a cast moves the pointer.
+struct Tagged {
+  virtual ~Tagged() = default;
+  int tag = 7;
+};
+class Leaper : public Tagged, public Walker {};
+
+// Cast answers are remembered per class: asked again, on other objects of the same class and on
+// objects of other classes, each gets its own object or none.
+TEST(GameObject, GetComponentCastsStayExactWhenAskedAgain) {
+  HeadlessWorld world;
+  std::vector<Leaper*> leapers;
+  for (int i = 0; i < 3; ++i) {
+    GameObject& walker = world.Create("Walker");
+    walker.AddComponent<Walker>();
+    EXPECT_FALSE(walker.GetComponent<Leaper>());
+    GameObject& leaper = world.Create("Leaper");
+    leaper.AddComponent<Recorder>();
+    leapers.push_back(&leaper.AddComponent<Leaper>());
+    EXPECT_EQ(leaper.GetComponent<Leaper>().Get(), leapers.back());
+    EXPECT_EQ(leaper.GetComponent<Leaper>()->tag, 7);
+    EXPECT_EQ(leaper.GetComponent<Walker>().Get(), static_cast<Walker*>(leapers.back()));
+    EXPECT_FALSE(walker.GetComponent<Leaper>());
+  }
 }
 
 TEST(GameObject, FindsSeeActiveObjectsOnlyInCreationOrder) {
