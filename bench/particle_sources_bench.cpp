@@ -81,12 +81,37 @@ void BM_TurbulencePass(benchmark::State& state) {
 }
 BENCHMARK(BM_TurbulencePass)->Args({100'000, 1})->Args({100'000, 2})->Unit(benchmark::kMicrosecond);
 
-// The calculation pass of a State-mode system of 100k particles over a 10k-point state.
-void BM_StateModePass(benchmark::State& state) {
-  engine::WorkerPool::Configure(0);
+// A fresh manager state: statics, resources and the shared generators' seeds.
+void ResetEngine() {
   ParticleEngineApi::ResetStatics();
   RegisterParticleResources();
   engine::SystemRandom::ReseedDefaults(3);
+}
+
+// A calculation work item over the settings of `s`, as the preparation fills it for one step.
+void SetUpPassItem(CalculationWorkItem& item, ParticleEngineSystem& s) {
+  item.system = &s;
+  item.settings = s;
+  item.settings.DetachShared();
+  item.step = item.prepareDeltaTime = kStep;
+  item.engineTime = ParticleEngineApi::engineTime;
+  item.parkingPosition = ParticleEngineApi::parkingPosition;
+}
+
+// The calculation pass alone, once per iteration, with the clock moving on.
+void RunPasses(benchmark::State& state, ParticleEngineSystem& s, CalculationWorkItem& item) {
+  for (auto _ : state) {
+    s.calculationIdle = false;
+    ParticleEngineSystem::CalculateParticles(item);
+    item.engineTime += kStep;
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The calculation pass of a State-mode system of 100k particles over a 10k-point state.
+void BM_StateModePass(benchmark::State& state) {
+  engine::WorkerPool::Configure(0);
+  ResetEngine();
   engine::testing::HeadlessWorld world;
   world.Create("ParticleManager").AddComponent<ParticleEngineApi>();
   ParticleEngineSystem& s = ParticleEngineApi::CreateSystem();
@@ -102,19 +127,9 @@ void BM_StateModePass(benchmark::State& state) {
   for (int frame = 0; frame < 12; ++frame) world.Step();
   s.WaitIdle();
   CalculationWorkItem item;
-  item.system = &s;
-  item.settings = s;
-  item.settings.DetachShared();
-  item.step = item.prepareDeltaTime = kStep;
-  item.engineTime = ParticleEngineApi::engineTime;
-  item.parkingPosition = ParticleEngineApi::parkingPosition;
+  SetUpPassItem(item, s);
   item.activeState = cloud;
-  for (auto _ : state) {
-    s.calculationIdle = false;
-    ParticleEngineSystem::CalculateParticles(item);
-    item.engineTime += kStep;
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  RunPasses(state, s, item);
 }
 BENCHMARK(BM_StateModePass)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
@@ -146,12 +161,6 @@ ParticleEngineSystem& RaySourceSystem(engine::testing::HeadlessWorld& world, int
   return s;
 }
 
-void ResetEngine() {
-  ParticleEngineApi::ResetStatics();
-  RegisterParticleResources();
-  engine::SystemRandom::ReseedDefaults(3);
-}
-
 // The calculation pass alone, over the points the preparation handed over.
 void BM_RaySourcePass(benchmark::State& state) {
   ResetEngine();
@@ -159,22 +168,12 @@ void BM_RaySourcePass(benchmark::State& state) {
   const auto mode = static_cast<ParticleSourceMode>(state.range(1));
   ParticleEngineSystem& s = RaySourceSystem(world, static_cast<int>(state.range(0)), mode);
   CalculationWorkItem item;
-  item.system = &s;
-  item.settings = s;
-  item.settings.DetachShared();
-  item.step = item.prepareDeltaTime = kStep;
-  item.engineTime = ParticleEngineApi::engineTime;
-  item.parkingPosition = ParticleEngineApi::parkingPosition;
+  SetUpPassItem(item, s);
   if (mode == ParticleSourceMode::Paint)
     PreparePaintSource(s, item);
   else
     PrepareProjectionSource(s, item);
-  for (auto _ : state) {
-    s.calculationIdle = false;
-    ParticleEngineSystem::CalculateParticles(item);
-    item.engineTime += kStep;
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  RunPasses(state, s, item);
 }
 BENCHMARK(BM_RaySourcePass)
     ->Args({100'000, static_cast<int>(ParticleSourceMode::Paint)})
@@ -220,12 +219,7 @@ void BM_MeshModePass(benchmark::State& state) {
   const bool skinned = state.range(1) == 1;
   s.sourceMode = skinned ? ParticleSourceMode::SkinnedMeshSource : ParticleSourceMode::MeshSource;
   CalculationWorkItem item;
-  item.system = &s;
-  item.settings = s;
-  item.settings.DetachShared();
-  item.step = item.prepareDeltaTime = kStep;
-  item.engineTime = ParticleEngineApi::engineTime;
-  item.parkingPosition = ParticleEngineApi::parkingPosition;
+  SetUpPassItem(item, s);
   const auto normals = std::make_shared<std::vector<Vector3>>(vertices->size(), Vector3(0, 0, 1));
   if (skinned) {
     auto points = std::make_shared<SkinnedPoints>();
@@ -238,12 +232,7 @@ void BM_MeshModePass(benchmark::State& state) {
   } else {
     item.meshPoints = std::make_shared<MeshPoints>(MeshPoints{vertices, normals});
   }
-  for (auto _ : state) {
-    s.calculationIdle = false;
-    ParticleEngineSystem::CalculateParticles(item);
-    item.engineTime += kStep;
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  RunPasses(state, s, item);
 }
 BENCHMARK(BM_MeshModePass)->Args({100'000, 0})->Args({100'000, 1})->Unit(benchmark::kMicrosecond);
 

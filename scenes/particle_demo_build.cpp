@@ -1,11 +1,15 @@
 #include "scenes/particle_demo_build.h"
 
+#include "effects/particle_engine_names.h"
 #include "effects/particle_engine_system.h"
+#include "platform/object/transform.h"
+#include "platform/scene/resources.h"
 #include "scenes/demo_scene_kit.h"
 #include "scenes/particle_events_scene.h"
 #include "scenes/particle_examples_scene.h"
 #include "scenes/particle_fountain_scene.h"
 #include "scenes/particle_mesh_scene.h"
+#include "scenes/particle_paint_scene.h"
 #include "scenes/particle_rings_scene.h"
 #include "scenes/particle_snapshots_scene.h"
 #include "scenes/particle_state_scene.h"
@@ -17,7 +21,7 @@ void UseParticleDemoBuild() {
       std::string(ParticleFountainSceneName),  std::string(ParticleStateSceneName),
       std::string(ParticleExamplesSceneName),  std::string(ParticleRingsSceneName),
       std::string(ParticleSnapshotsSceneName), std::string(ParticleMeshSceneName),
-      std::string(ParticleEventsSceneName)};
+      std::string(ParticlePaintSceneName),     std::string(ParticleEventsSceneName)};
 }
 
 effects::DemoSceneSwitcher& AddDemoSceneSwitcher(std::string title, bool clickToAdvance) {
@@ -27,6 +31,17 @@ effects::DemoSceneSwitcher& AddDemoSceneSwitcher(std::string title, bool clickTo
   for (const auto& system : engine::Object::FindObjectsOfType<effects::ParticleEngineSystem>())
     if (!system->isSnapshot) switcher.systems.push_back(system);
   return switcher;
+}
+
+effects::ParticleEngineSystem& PrefabSystem(std::string name, const engine::Vector3& position, int count,
+                                            float lifetime) {
+  engine::GameObject& object = engine::Resources::Load(effects::SystemPrefabName).build();
+  object.name = std::move(name);
+  object.transform().set_position(position);
+  auto& system = *object.GetComponent<effects::ParticleEngineSystem>();
+  system.particleCount = count;
+  system.lifetime = lifetime;
+  return system;
 }
 
 }  // namespace scenes

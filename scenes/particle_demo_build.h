@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "effects/examples/demo_scene_switcher.h"
+#include "effects/particle_engine_system.h"
+#include "platform/math/vector.h"
 
 namespace scenes {
 
@@ -16,5 +18,10 @@ void UseParticleDemoBuild();
 // Adds the scene switcher, listing every particle system the scene has built so far. Scenes whose
 // clicks do something else turn `clickToAdvance` off: Return still advances.
 effects::DemoSceneSwitcher& AddDemoSceneSwitcher(std::string title, bool clickToAdvance);
+
+// A particle system from the engine's prefab, named `name`, at `position`, with `count` particles
+// living `lifetime` seconds.
+effects::ParticleEngineSystem& PrefabSystem(std::string name, const engine::Vector3& position, int count,
+                                            float lifetime);
 
 }  // namespace scenes

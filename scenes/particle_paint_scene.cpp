@@ -14,6 +14,7 @@
 #include "platform/runtime/log.h"
 #include "platform/scene/resources.h"
 #include "scenes/demo_scene_kit.h"
+#include "scenes/particle_demo_build.h"
 
 namespace scenes {
 namespace {
@@ -109,6 +110,7 @@ void BuildParticlePaintScene() {
   auto& report = Node("PaintReport").AddComponent<PaintReport>();
   report.painted = painted;
   report.projected = projected;
+  AddDemoSceneSwitcher("Particle paint", false);  // a click paints; Return goes on
 }
 
 }  // namespace scenes

@@ -20,12 +20,7 @@ using engine::Vector3;
 
 // A system from the engine's prefab at `position`.
 ParticleEngineSystem& System(std::string name, const Vector3& position, int count, float lifetime) {
-  engine::GameObject& object = engine::Resources::Load(effects::SystemPrefabName).build();
-  object.name = std::move(name);
-  object.transform().set_position(position);
-  auto& system = *object.GetComponent<ParticleEngineSystem>();
-  system.particleCount = count;
-  system.lifetime = lifetime;
+  auto& system = PrefabSystem(std::move(name), position, count, lifetime);
   system.sizeMin = 0.05f;
   system.sizeMax = 0.1f;
   system.useSizeOverLifetime = false;

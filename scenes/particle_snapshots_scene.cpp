@@ -61,12 +61,7 @@ class SwarmSnapshots final : public engine::Script {
 };
 
 ParticleEngineSystem& System(std::string name, const Vector3& position, int count, float lifetime) {
-  engine::GameObject& object = engine::Resources::Load(effects::SystemPrefabName).build();
-  object.name = std::move(name);
-  object.transform().set_position(position);
-  auto& system = *object.GetComponent<ParticleEngineSystem>();
-  system.particleCount = count;
-  system.lifetime = lifetime;
+  auto& system = PrefabSystem(std::move(name), position, count, lifetime);
   system.useSizeOverLifetime = false;
   return system;
 }

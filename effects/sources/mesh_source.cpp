@@ -72,14 +72,18 @@ void MeshSourceObject::Update() {
   if (updateNormals) PublishNormals(Shared(mesh->normals()));
 }
 
+void MeshSourceBase::CopySettingsTo(MeshSourceBase& copy) const {
+  copy.gameObject = gameObject;
+  copy.transform = transform;
+  copy.rigidbody = rigidbody;
+  copy.meshFilter = meshFilter;
+  copy.mesh = mesh;
+  copy.updateNormals = updateNormals;
+}
+
 std::shared_ptr<MeshSourceObject> MeshSourceObject::Clone() const {
   auto copy = std::make_shared<MeshSourceObject>();
-  copy->gameObject = gameObject;
-  copy->transform = transform;
-  copy->rigidbody = rigidbody;
-  copy->meshFilter = meshFilter;
-  copy->mesh = mesh;
-  copy->updateNormals = updateNormals;
+  CopySettingsTo(*copy);
   return copy;
 }
 
@@ -171,12 +175,7 @@ VertexArray SkinnedMeshSourceObject::vertices() const {
 
 std::shared_ptr<SkinnedMeshSourceObject> SkinnedMeshSourceObject::Clone() const {
   auto copy = std::make_shared<SkinnedMeshSourceObject>();
-  copy->gameObject = gameObject;
-  copy->transform = transform;
-  copy->rigidbody = rigidbody;
-  copy->meshFilter = meshFilter;
-  copy->mesh = mesh;
-  copy->updateNormals = updateNormals;
+  CopySettingsTo(*copy);
   copy->vertexStride = vertexStride;
   copy->skinnedMeshRenderer = skinnedMeshRenderer;
   return copy;

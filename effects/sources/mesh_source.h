@@ -50,6 +50,8 @@ class MeshSourceBase {
   void PublishNormals(VertexArray values);
   // Records the object, its instance id and its rigidbody.
   void TakeObject();
+  // Copies the references and settings a clone shares (not the published arrays).
+  void CopySettingsTo(MeshSourceBase& copy) const;
 
  private:
   mutable std::mutex mutex_;  // guards the two published arrays

@@ -10,7 +10,9 @@
 #include "app/input_script.h"
 #include "app/script_player.h"
 #include "effects/particle_engine_api.h"
+#include "platform/input/input_feed.h"
 #include "platform/object/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/testing/headless_world.h"
 #include "platform/workers/worker_pool.h"
 #include "scenes/demo_scenes.h"
@@ -76,6 +78,13 @@ TEST(ParticlePaintSceneTest, ClicksPaintOnTheBoxAndTheWallAndTheSlideLands) {
     EXPECT_TRUE(world.log().Contains(engine::LogLevel::Info, "Paint: 2 positions painted; projection: "));
     for (const auto& entry : world.log().Entries())
       if (entry.level != engine::LogLevel::Info) ADD_FAILURE() << entry.message;
+
+    // Clicks paint here; Return goes on to the next demonstration scene.
+    engine::InputFeed::SetKey(engine::KeyCode::Return, true);
+    world.Step(kDt);
+    engine::InputFeed::SetKey(engine::KeyCode::Return, false);
+    world.Step(kDt);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "ParticleEvents");
   }
   engine::WorkerPool::Configure(0);
 }

@@ -12,7 +12,7 @@
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
 #include "platform/scene/resources.h"
-#include "tests/effects/particle_fixture.h"
+#include "tests/effects/examples/wall_click_fixture.h"
 
 namespace effects {
 namespace {
@@ -21,27 +21,7 @@ using engine::GameObject;
 using engine::InputFeed;
 using engine::Vector3;
 
-class PaintOnClickTest : public testing::ParticleFixture {
- protected:
-  PaintOnClickTest() {
-    GameObject& camera = world.Create("Main Camera");
-    camera.tag = std::string(engine::kMainCameraTag);
-    camera.AddComponent<engine::Camera>();
-    camera.transform().set_position({0, 0, -10});
-    wall = &world.Create("Wall");
-    wall->AddComponent<engine::BoxCollider>().size = {20, 20, 1};
-    InputFeed::SetMousePosition(
-        {static_cast<float>(engine::Screen::width()) / 2, static_cast<float>(engine::Screen::height()) / 2});
-  }
-  void Click() {
-    InputFeed::SetMouseButton(0, true);
-    world.Step();
-    InputFeed::SetMouseButton(0, false);
-    world.Step();
-  }
-
-  GameObject* wall = nullptr;
-};
+class PaintOnClickTest : public testing::WallClickFixture {};
 
 TEST_F(PaintOnClickTest, AClickPaintsOnTheColliderOfASceneSystem) {
   GameObject* painter = nullptr;

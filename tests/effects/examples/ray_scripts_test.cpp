@@ -14,7 +14,7 @@
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
 #include "platform/scene/resources.h"
-#include "tests/effects/particle_fixture.h"
+#include "tests/effects/examples/wall_click_fixture.h"
 
 namespace effects {
 namespace {
@@ -56,17 +56,8 @@ TEST_F(RayScriptsTest, TheBeamFillsTheRayUpToTheHit) {
   EXPECT_EQ(system->lifetimeColor, gradient) << "another gradient object is handed on";
 }
 
-class PrefabSwitcherTest : public testing::ParticleFixture {
+class PrefabSwitcherTest : public testing::WallClickFixture {
  protected:
-  PrefabSwitcherTest() {
-    GameObject& camera = world.Create("Main Camera");
-    camera.tag = std::string(engine::kMainCameraTag);
-    camera.AddComponent<engine::Camera>();
-    camera.transform().set_position({0, 0, -10});
-    world.Create("Wall").AddComponent<engine::BoxCollider>().size = {20, 20, 1};
-    InputFeed::SetMousePosition(
-        {static_cast<float>(engine::Screen::width()) / 2, static_cast<float>(engine::Screen::height()) / 2});
-  }
   SystemPrefabSwitcher& Switcher(int instances) {
     SystemPrefabSwitcher* switcher = nullptr;
     world.Build([&] {
@@ -80,12 +71,6 @@ class PrefabSwitcherTest : public testing::ParticleFixture {
     });
     world.Step();
     return *switcher;
-  }
-  void Click() {
-    InputFeed::SetMouseButton(0, true);
-    world.Step();
-    InputFeed::SetMouseButton(0, false);
-    world.Step();
   }
 };
 
