@@ -135,9 +135,31 @@ class ParticleEngineApi final : public engine::Script {
   static void LerpToState(ParticleEngineSystem& system, int stateIndex, float t);
   static void LerpToStatePositions(ParticleEngineSystem& system, int stateIndex, float t);
   static void LerpToStateColors(ParticleEngineSystem& system, int stateIndex, float t);
+  // States from a texture's pixels (with a relief from a depth image) or from a mesh coloured by a
+  // texture; each without a transform or following one.
   static void AddTextureState(ParticleEngineSystem& system,
                               const engine::AssetRef<engine::Texture2D>& texture, const std::string& name,
                               float scale, engine::Vector3 offset);
+  static void AddTextureState(ParticleEngineSystem& system,
+                              const engine::AssetRef<engine::Texture2D>& texture, const std::string& name,
+                              engine::Ref<engine::Transform> transform, float scale, engine::Vector3 offset);
+  static void AddTextureStateWithDepth(ParticleEngineSystem& system,
+                                       const engine::AssetRef<engine::Texture2D>& texture,
+                                       const engine::AssetRef<engine::Texture2D>& depthTexture,
+                                       const std::string& name, float depth, float scale,
+                                       engine::Vector3 offset);
+  static void AddTextureStateWithDepth(ParticleEngineSystem& system,
+                                       const engine::AssetRef<engine::Texture2D>& texture,
+                                       const engine::AssetRef<engine::Texture2D>& depthTexture,
+                                       const std::string& name, engine::Ref<engine::Transform> transform,
+                                       float depth, float scale, engine::Vector3 offset);
+  static void AddMeshTextureState(ParticleEngineSystem& system, const engine::AssetRef<engine::Mesh>& mesh,
+                                  const engine::AssetRef<engine::Texture2D>& texture, const std::string& name,
+                                  float scale, engine::Vector3 offset);
+  static void AddMeshTextureState(ParticleEngineSystem& system, const engine::AssetRef<engine::Mesh>& mesh,
+                                  const engine::AssetRef<engine::Texture2D>& texture, const std::string& name,
+                                  engine::Ref<engine::Transform> transform, float scale,
+                                  engine::Vector3 offset);
   // A state built from a mesh, without a transform or following one.
   static void AddMeshState(ParticleEngineSystem& system, const engine::AssetRef<engine::Mesh>& mesh,
                            const std::string& name, float scale, engine::Vector3 offset);

@@ -53,10 +53,34 @@ void Api::LerpToStateColors(System& system, int index, float t) {
 }
 void Api::AddTextureState(System& system, const engine::AssetRef<engine::Texture2D>& texture,
                           const std::string& name, float scale, engine::Vector3 offset) {
-  auto state = std::make_shared<PointCloudSource>();
-  state->ConstructFromTexture(texture, name, nullptr, scale, offset);
-  system.WaitIdle();
-  system.states.push_back(std::move(state));
+  System::AddTextureState(system, texture, name, nullptr, scale, offset);
+}
+void Api::AddTextureState(System& system, const engine::AssetRef<engine::Texture2D>& texture,
+                          const std::string& name, engine::Ref<engine::Transform> transform, float scale,
+                          engine::Vector3 offset) {
+  System::AddTextureState(system, texture, name, transform, scale, offset);
+}
+void Api::AddTextureStateWithDepth(System& system, const engine::AssetRef<engine::Texture2D>& texture,
+                                   const engine::AssetRef<engine::Texture2D>& depthTexture,
+                                   const std::string& name, float depth, float scale,
+                                   engine::Vector3 offset) {
+  System::AddTextureStateWithDepth(system, texture, depthTexture, name, nullptr, depth, scale, offset);
+}
+void Api::AddTextureStateWithDepth(System& system, const engine::AssetRef<engine::Texture2D>& texture,
+                                   const engine::AssetRef<engine::Texture2D>& depthTexture,
+                                   const std::string& name, engine::Ref<engine::Transform> transform,
+                                   float depth, float scale, engine::Vector3 offset) {
+  System::AddTextureStateWithDepth(system, texture, depthTexture, name, transform, depth, scale, offset);
+}
+void Api::AddMeshTextureState(System& system, const engine::AssetRef<engine::Mesh>& mesh,
+                              const engine::AssetRef<engine::Texture2D>& texture, const std::string& name,
+                              float scale, engine::Vector3 offset) {
+  PointCloudFactory::AddTextureState(system, mesh, texture, name, nullptr, scale, offset);
+}
+void Api::AddMeshTextureState(System& system, const engine::AssetRef<engine::Mesh>& mesh,
+                              const engine::AssetRef<engine::Texture2D>& texture, const std::string& name,
+                              engine::Ref<engine::Transform> transform, float scale, engine::Vector3 offset) {
+  PointCloudFactory::AddTextureState(system, mesh, texture, name, transform, scale, offset);
 }
 void Api::AddMeshState(System& system, const engine::AssetRef<engine::Mesh>& mesh, const std::string& name,
                        float scale, engine::Vector3 offset) {

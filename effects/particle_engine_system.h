@@ -181,6 +181,16 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
   static void SetAlpha(ParticleEngineSystem& system, float alpha);
   static void SetMaterial(ParticleEngineSystem& system, engine::AssetRef<engine::Material> material);
   static void AddState(ParticleEngineSystem& system, std::shared_ptr<PointCloudSource> state);
+  // A state built from the pixels of `texture`; with depth, its points pushed back along -z by the
+  // brightness of `depth` times `depthAmount` (sources/point_cloud_factory.cpp).
+  static void AddTextureState(ParticleEngineSystem& system,
+                              const engine::AssetRef<engine::Texture2D>& texture, const std::string& name,
+                              engine::Ref<engine::Transform> transform, float scale, engine::Vector3 offset);
+  static void AddTextureStateWithDepth(ParticleEngineSystem& system,
+                                       const engine::AssetRef<engine::Texture2D>& texture,
+                                       const engine::AssetRef<engine::Texture2D>& depth,
+                                       const std::string& name, engine::Ref<engine::Transform> transform,
+                                       float depthAmount, float scale, engine::Vector3 offset);
   // A new initialised paint source, or a new projection source, for the system
   // (sources/ray_source_forwards.cpp).
   static std::shared_ptr<PaintSource> CreatePaint(ParticleEngineSystem& system);

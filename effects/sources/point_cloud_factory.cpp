@@ -62,6 +62,31 @@ void PointCloudFactory::AddTextureState(ParticleEngineSystem& system,
   Append(system, std::move(state));
 }
 
+void ParticleEngineSystem::AddTextureState(ParticleEngineSystem& system,
+                                           const engine::AssetRef<engine::Texture2D>& texture,
+                                           const std::string& name, engine::Ref<engine::Transform> transform,
+                                           float scale, engine::Vector3 offset) {
+  auto state = std::make_shared<PointCloudSource>();
+  state->ConstructFromTexture(texture, name, std::move(transform), scale, offset);
+  Append(system, std::move(state));
+}
+
+// The relief is applied here: the state is already built, so the depth settings alone would never
+// reach its points.
+void ParticleEngineSystem::AddTextureStateWithDepth(ParticleEngineSystem& system,
+                                                    const engine::AssetRef<engine::Texture2D>& texture,
+                                                    const engine::AssetRef<engine::Texture2D>& depth,
+                                                    const std::string& name,
+                                                    engine::Ref<engine::Transform> transform,
+                                                    float depthAmount, float scale, engine::Vector3 offset) {
+  auto state = std::make_shared<PointCloudSource>();
+  state->ConstructFromTexture(texture, name, std::move(transform), scale, offset);
+  state->depthTexture = depth;
+  state->depthScale = depthAmount;
+  state->ApplyDepth();
+  Append(system, std::move(state));
+}
+
 void ParticleEngineSystem::SetPositionsFromState(ParticleEngineSystem& system, const PointCloudSource& state,
                                                  int mode, float t) {
   system.WaitIdle();

@@ -349,6 +349,7 @@ void Engine::Release(GameObject& object) {
   for (Transform* child : t.children_) child->parent_ = nullptr;  // released before their parent
   t.children_.clear();
   detail::HierarchyChanged();
+  detail::ActivityChanged();
   for (auto& c : object.components()) {
     if (auto* b = dynamic_cast<Script*>(c.get())) {
       coroutines_.StopAll(*b);

@@ -49,16 +49,20 @@ void InvokeQueue::Fire(Entry entry, double now) {
 
 void InvokeQueue::RunDue(double now) {
   const std::uint64_t limit = nextSeq_;
-  // Held calls first: they were due before anything in the heap.
-  std::vector<Entry> held = std::move(held_);
-  held_.clear();
-  for (auto& e : held) {
-    if (e.canceled || !e.target) continue;
-    if (!e.target->gameObject().activeInHierarchy()) {
-      held_.push_back(std::move(e));
-      continue;
+  const std::uint64_t version = detail::ActivityVersion();
+  // Held calls first: they were due before anything in the heap. Their objects were inactive
+  // when last looked at, and stay so until some object changes activity or is destroyed.
+  if (version != heldVersion_) {
+    std::vector<Entry> held = std::move(held_);
+    held_.clear();
+    for (auto& e : held) {
+      if (e.canceled || !e.target) continue;
+      if (!e.target->gameObject().activeInHierarchy()) {
+        held_.push_back(std::move(e));
+        continue;
+      }
+      Fire(std::move(e), now);
     }
-    Fire(std::move(e), now);
   }
   std::vector<Entry> later;
   while (!heap_.empty() && heap_.front().due <= now) {
@@ -78,6 +82,7 @@ void InvokeQueue::RunDue(double now) {
     Fire(std::move(e), now);
   }
   for (auto& e : later) Push(std::move(e));
+  heldVersion_ = detail::ActivityVersion() == version ? version : 0;
 }
 
 void InvokeQueue::Clear() noexcept {

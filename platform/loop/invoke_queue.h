@@ -1,7 +1,8 @@
 #pragma once
 // Pending timed invocations, ordered by due time (first in, first out on ties). Scheduling and
 // firing are O(log n). Calls are never merged; a call whose target is gone is dropped; a call due
-// while its target's object is inactive is held until the object is active again. Each run fires
+// while its target's object is inactive is held until the object is active again (held calls are
+// looked at again only after some object changed activity). Each run fires
 // only calls that were pending when it began, so a call scheduling itself at delay 0 runs next frame.
 // A cancel drops the calls at once from the held ones and soon from the heap (see Cancel).
 
@@ -46,6 +47,8 @@ class InvokeQueue {
   std::vector<Entry> held_;
   std::size_t canceled_ = 0;  // cancelled entries still in heap_
   std::uint64_t nextSeq_ = 0;
+  // Every held call's object was inactive at this activity version (0: to be looked at).
+  std::uint64_t heldVersion_ = 0;
 };
 
 }  // namespace engine

@@ -30,11 +30,13 @@ bool GameObject::activeInHierarchy() const noexcept {
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   activeSelf_ = value;
+  detail::ActivityChanged();
   if (auto* world = detail::TryCurrentWorld()) world->ActiveChanged(*this);
 }
 
 void GameObject::SetActiveRecursively(bool value) {
   activeSelf_ = value;
+  detail::ActivityChanged();
   for (int i = 0; i < transform_->childCount(); ++i)
     transform_->GetChild(i).gameObject().SetActiveRecursively(value);
   if (auto* world = detail::TryCurrentWorld()) world->ActiveChanged(*this);

@@ -69,15 +69,19 @@ void ThrowMissingReference(std::string_view typeName) {
 
 namespace {
 std::uint64_t hierarchyVersion = 1;
+std::uint64_t activityVersion = 1;
 }  // namespace
 
 std::uint64_t HierarchyVersion() noexcept { return hierarchyVersion; }
 void HierarchyChanged() noexcept { ++hierarchyVersion; }
+std::uint64_t ActivityVersion() noexcept { return activityVersion; }
+void ActivityChanged() noexcept { ++activityVersion; }
 
 void InvalidateObject(Object& object) noexcept {
   UnregisterObject(object.handle_);
   object.handle_ = Handle{};
   HierarchyChanged();
+  ActivityChanged();
 }
 
 }  // namespace detail

@@ -52,6 +52,12 @@ void InvalidateObject(Object& object) noexcept;
 [[nodiscard]] std::uint64_t HierarchyVersion() noexcept;
 void HierarchyChanged() noexcept;
 
+// A count that grows whenever an object is activated or deactivated, a parent changes or an
+// object is destroyed: whether an object is active in the hierarchy (and still there) cannot
+// change while it holds.
+[[nodiscard]] std::uint64_t ActivityVersion() noexcept;
+void ActivityChanged() noexcept;
+
 }  // namespace detail
 
 class Object {

@@ -124,6 +124,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (parent_) parent_->children_.push_back(this);
   Moved();
   detail::HierarchyChanged();
+  detail::ActivityChanged();
   if (worldPositionStays) {
     set_position(worldPos);
     set_rotation(worldRot);

@@ -2,6 +2,8 @@
 // State-mode systems that read them.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "effects/sources/point_cloud_factory.h"
 #include "tests/effects/particle_fixture.h"
 
@@ -122,18 +124,44 @@ TEST_F(ParticleFixture, MeshStatesAndTheMeshStateSystem) {
   EXPECT_EQ(system.states[2]->GetPosition(0), Vector3(0, 1, 1));
 }
 
-TEST_F(ParticleFixture, TheStaticInterfaceAppendsMeshStates) {
+TEST_F(ParticleFixture, TheStaticInterfaceAppendsStatesWithAndWithoutATransform) {
   ParticleEngineSystem& s = MakeSystem(4, 1.0f);
   engine::GameObject& holder = world.Create("Holder");
-  ParticleEngineApi::AddMeshState(s, Mesh(3), "plain", 2, {0, 0, 1});
-  ParticleEngineApi::AddMeshState(s, Mesh(5), "placed", &holder.transform(), 1, Vector3::zero);
-  ASSERT_EQ(s.states.size(), 2u);
-  EXPECT_EQ(s.states[0]->name, "plain");
-  EXPECT_EQ(s.states[0]->pointCount(), 3);
+  engine::Transform* const placed = &holder.transform();
+  auto depth = AssetRef<engine::Texture2D>::Make(2, 1);
+  depth->SetPixels32(engine::Array<Color32>{Color32(255, 255, 255, 255), Color32(0, 0, 0, 255)});
+  using Api = ParticleEngineApi;
+  Api::AddMeshState(s, Mesh(3), "mesh", 2, {0, 0, 1});
+  Api::AddMeshState(s, Mesh(5), "placed mesh", placed, 1, Vector3::zero);
+  Api::AddTextureState(s, Picture(2, 2), "texture", 1, Vector3::zero);
+  Api::AddTextureState(s, Picture(3, 1), "placed texture", placed, 1, Vector3::zero);
+  Api::AddTextureStateWithDepth(s, Picture(2, 1), depth, "relief", 2, 1, Vector3::zero);
+  Api::AddTextureStateWithDepth(s, Picture(2, 1), depth, "placed relief", placed, 2, 1, Vector3::zero);
+  Api::AddMeshTextureState(s, Mesh(4), Picture(2, 2), "coloured mesh", 1, Vector3::zero);
+  Api::AddMeshTextureState(s, Mesh(4), Picture(2, 2), "placed coloured mesh", placed, 1, Vector3::zero);
+
+  const struct {
+    const char* name;
+    int points;
+    bool hasTransform;
+  } expected[] = {{"mesh", 3, false},          {"placed mesh", 5, true},
+                  {"texture", 4, false},       {"placed texture", 3, true},
+                  {"relief", 2, false},        {"placed relief", 2, true},
+                  {"coloured mesh", 4, false}, {"placed coloured mesh", 4, true}};
+  ASSERT_EQ(s.states.size(), std::size(expected));
+  for (std::size_t k = 0; k < s.states.size(); ++k) {
+    const PointCloudSource& state = *s.states[k];
+    EXPECT_EQ(state.name, expected[k].name);
+    EXPECT_EQ(state.pointCount(), expected[k].points) << state.name;
+    EXPECT_EQ(state.transform.Get(), expected[k].hasTransform ? placed : nullptr) << state.name;
+  }
   EXPECT_EQ(s.states[0]->GetPosition(1), Vector3(2, 2, 2));
-  EXPECT_FALSE(s.states[0]->transform);
-  EXPECT_EQ(s.states[1]->pointCount(), 5);
-  EXPECT_EQ(s.states[1]->transform.Get(), &holder.transform());
+  // The relief reaches the points: white pushes back by the whole depth amount, black not at all.
+  for (const std::size_t k : {std::size_t{4}, std::size_t{5}}) {
+    EXPECT_FLOAT_EQ(s.states[k]->positions[0].z, -2.0f);
+    EXPECT_FLOAT_EQ(s.states[k]->positions[1].z, 0.0f);
+  }
+  EXPECT_EQ(s.states[6]->GetColor(0), Color32(255, 255, 255, 255)) << "the mesh takes the texture's colours";
 }
 
 TEST_F(ParticleFixture, BlendsTowardAState) {
