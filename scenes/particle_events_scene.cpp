@@ -58,16 +58,11 @@ class ParticleEventsReport final : public engine::Script {
 // A Transform-mode system at `position` whose particles fly off with the velocity range.
 ParticleEngineSystem& Emitter(std::string name, const Vector3& position, int count, float lifetime,
                               const Vector3& velocityMin, const Vector3& velocityMax) {
-  engine::GameObject& object = engine::Resources::Load(effects::SystemPrefabName).build();
-  object.name = std::move(name);
-  object.transform().set_position(position);
-  object.GetComponent<engine::ParticleSystem>()->main.simulationSpace =
+  auto& system = PrefabSystem(std::move(name), position, count, lifetime);
+  system.GetComponent<engine::ParticleSystem>()->main.simulationSpace =
       engine::ParticleSimulationSpace::World;
-  auto& system = *object.GetComponent<ParticleEngineSystem>();
   system.sourceMode = effects::ParticleSourceMode::Transform;
-  system.sourceTransform = &object.transform();
-  system.particleCount = count;
-  system.lifetime = lifetime;
+  system.sourceTransform = &system.transform();
   system.lifetimeOrdering = effects::LifetimeOrdering::Random;
   system.gravity = Vector3::zero;
   system.applyInitialVelocity = true;

@@ -99,14 +99,10 @@ GameObject& Tail(const Vector3& position, engine::Transform*& middleBone) {
 }
 
 effects::ParticleEngineSystem& PinnedSystem(std::string name, effects::ParticleSourceMode mode, int count) {
-  GameObject& object = engine::Resources::Load(effects::SystemPrefabName).build();
-  object.name = std::move(name);
-  object.GetComponent<engine::ParticleSystem>()->main.simulationSpace =
+  auto& system = PrefabSystem(std::move(name), Vector3::zero, count, 2.0f);
+  system.GetComponent<engine::ParticleSystem>()->main.simulationSpace =
       engine::ParticleSimulationSpace::World;
-  auto& system = *object.GetComponent<effects::ParticleEngineSystem>();
   system.sourceMode = mode;
-  system.particleCount = count;
-  system.lifetime = 2.0f;
   system.lifetimeOrdering = effects::LifetimeOrdering::Random;
   system.skipVelocityEffects = true;  // each particle stays on its vertex
   system.sizeMin = system.sizeMax = 0.2f;

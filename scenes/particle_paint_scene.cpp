@@ -44,13 +44,9 @@ engine::AssetRef<engine::Texture2D> Slide() {
 }
 
 ParticleEngineSystem& System(std::string name, int count) {
-  engine::GameObject& object = engine::Resources::Load(effects::SystemPrefabName).build();
-  object.name = std::move(name);
-  object.GetComponent<engine::ParticleSystem>()->main.simulationSpace =
+  auto& system = PrefabSystem(std::move(name), Vector3::zero, count, 2.0f);
+  system.GetComponent<engine::ParticleSystem>()->main.simulationSpace =
       engine::ParticleSimulationSpace::World;
-  auto& system = *object.GetComponent<ParticleEngineSystem>();
-  system.particleCount = count;
-  system.lifetime = 2.0f;
   system.lifetimeOrdering = effects::LifetimeOrdering::Random;
   system.colorSource = effects::ColorSource::Source;
   system.sizeMin = system.sizeMax = 0.15f;
