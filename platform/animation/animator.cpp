@@ -328,11 +328,16 @@ void Animator::Enter(int stateIndex, float normalizedTime, float duration, bool 
   }
 }
 
-void Animator::ApplyKeys(AssetRef<AnimationClip> clip, double from, double to) {
-  if (!clip) return;
-  for (const ClipKey* key : clip->KeysBetween(from, to))
+void Animator::ApplyKeys(const AssetRef<AnimationClip>& clip, double from, double to) {
+  // A clip without keys has nothing to act on, destroyed or not: most states' clips are such.
+  if (!clip.shared() || clip.shared()->keys().empty() || !clip) return;
+  const std::vector<const ClipKey*> due = clip->KeysBetween(from, to);
+  if (due.empty()) return;
+  // The keys may run scripts that add states (moving `clip`): hold the clip from here on.
+  const AssetRef<AnimationClip> held = clip;
+  for (const ClipKey* key : due)
     if (std::string problem = ApplyClipKey(gameObject(), *key); !problem.empty())
-      WarnOnce(fmt::format("key:{}:{}:{}", clip->name, key->path, static_cast<int>(key->property)), problem);
+      WarnOnce(fmt::format("key:{}:{}:{}", held->name, key->path, static_cast<int>(key->property)), problem);
 }
 
 bool Animator::IsInTransition(int layer) const { return layer == 0 && run_ && run_->blending(); }
@@ -403,6 +408,15 @@ void Animator::Advance(float deltaTime) {
     const Vector3 v = RootVelocity(states_[static_cast<std::size_t>(layers_[0].current)]);
     deltaPosition_ = transform().rotation() * (v * static_cast<float>(step));
   }
+
+  // Whether the object carries a script is looked up again only when components came or went
+  // somewhere (the hierarchy version), so an object without one costs nothing here.
+  if (scriptsVersion_ != detail::HierarchyVersion()) {
+    scriptsVersion_ = detail::HierarchyVersion();
+    hasScripts_ = std::any_of(gameObject().components().begin(), gameObject().components().end(),
+                              [](const auto& c) { return c->isScript(); });
+  }
+  if (!hasScripts_) return;
 
   // Scripts may add or remove components while they run: call through handles. The list reuses
   // one buffer from frame to frame; a nested call (a script advancing another animator) finds it

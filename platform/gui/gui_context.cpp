@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -121,6 +122,13 @@ void GuiContext::StartShare() {
 // Coordinates
 
 void GuiContext::SetMatrix(const Matrix4x4& value) {
+  // Bit for bit the matrix the derived values came from; a singular one goes the long way, as its
+  // warning depends on more than the bits.
+  if (derived && !singular && std::memcmp(&value, &matrix, sizeof matrix) == 0) {
+    RefreshEventMouse();
+    return;
+  }
+  derived = true;
   matrix = value;
   forward = GuiAffine::Of(value);
   const float det = forward.determinant();

@@ -69,6 +69,10 @@ struct GuiContext {
   GuiAffine forward;  // the matrix's 2-D part
   GuiAffine inverse;
   bool singular = false;
+  // Whether forward, inverse and singular were derived from `matrix` (only SetMatrix writes
+  // them): a script that sets the same matrix again, and every share's reset to the identity,
+  // then only refresh the pointer.
+  bool derived = false;
   Matrix4x4 warnedSingular = Matrix4x4::identity;  // the last singular matrix warned about
   int depth = 0;
   Color color = Color::white;
