@@ -329,10 +329,11 @@ void Animator::Enter(int stateIndex, float normalizedTime, float duration, bool 
 }
 
 void Animator::ApplyKeys(const AssetRef<AnimationClip>& clip, double from, double to) {
-  // A clip without keys has nothing to act on, destroyed or not: most states' clips are such.
-  if (!clip.shared() || clip.shared()->keys().empty() || !clip) return;
-  const std::vector<const ClipKey*> due = clip->KeysBetween(from, to);
-  if (due.empty()) return;
+  // Which keys are due is read from the clip's memory, destroyed or not (the reference keeps it);
+  // only due keys of a live clip act. Most frames have none due.
+  if (!clip.shared()) return;
+  const std::vector<const ClipKey*> due = clip.shared()->KeysBetween(from, to);
+  if (due.empty() || !clip) return;
   // The keys may run scripts that add states (moving `clip`): hold the clip from here on.
   const AssetRef<AnimationClip> held = clip;
   for (const ClipKey* key : due)
@@ -409,23 +410,22 @@ void Animator::Advance(float deltaTime) {
     deltaPosition_ = transform().rotation() * (v * static_cast<float>(step));
   }
 
-  // Whether the object carries a script is looked up again only when components came or went
-  // somewhere (the hierarchy version), so an object without one costs nothing here.
+  // The object's scripts are listed again only when components came or went somewhere (the
+  // hierarchy version): an unchanged version means this object's component list is unchanged.
   if (scriptsVersion_ != detail::HierarchyVersion()) {
     scriptsVersion_ = detail::HierarchyVersion();
-    hasScripts_ = std::any_of(gameObject().components().begin(), gameObject().components().end(),
-                              [](const auto& c) { return c->isScript(); });
+    scripts_.clear();
+    for (const auto& c : gameObject().components())
+      if (auto* m = ComponentCast<Script>(c.get())) scripts_.emplace_back(m);
   }
-  if (!hasScripts_) return;
+  if (scripts_.empty()) return;
 
-  // Scripts may add or remove components while they run: call through handles. The list reuses
-  // one buffer from frame to frame; a nested call (a script advancing another animator) finds it
-  // taken and grows its own.
+  // Scripts may add or remove components while they run: call a copy of the list, through
+  // handles. The copy reuses one buffer from frame to frame; a nested call (a script advancing
+  // another animator) finds it taken and grows its own.
   static std::vector<Ref<Script>> spare;
   std::vector<Ref<Script>> scripts = std::move(spare);
-  scripts.clear();
-  for (const auto& c : gameObject().components())
-    if (auto* m = ComponentCast<Script>(c.get())) scripts.emplace_back(m);
+  scripts.assign(scripts_.begin(), scripts_.end());
   for (const auto& r : scripts) {
     Script* m = r.Get();
     if (m && m->life().started && m->isActiveAndEnabled()) Guarded([m] { m->OnAnimatorMove(); });

@@ -219,10 +219,10 @@ class Animator final : public Behaviour {
   std::vector<Layer> layers_;
   std::vector<AnimatorParameter> parameters_;
   Vector3 deltaPosition_;
-  // Whether the object has a script to tell of the root motion, as of a hierarchy version
-  // (0: not looked yet; versions start at 1).
+  // The object's scripts, told of the root motion, as of a hierarchy version (0: not listed yet;
+  // versions start at 1).
   std::uint64_t scriptsVersion_ = 0;
-  bool hasScripts_ = false;
+  std::vector<Ref<Script>> scripts_;
   mutable std::unordered_set<std::string> warned_;
 
   friend struct detail::ControllerRun;

@@ -122,14 +122,18 @@ void GuiContext::StartShare() {
 // Coordinates
 
 void GuiContext::SetMatrix(const Matrix4x4& value) {
-  // Bit for bit the matrix the derived values came from; a singular one goes the long way, as its
-  // warning depends on more than the bits.
-  if (derived && !singular && std::memcmp(&value, &matrix, sizeof matrix) == 0) {
+  matrix = value;
+  const auto same = [&](const std::optional<DerivedMatrix>& d) {
+    return d && std::memcmp(&d->matrix, &value, sizeof value) == 0;
+  };
+  if (same(recentMatrices[1])) std::swap(recentMatrices[0], recentMatrices[1]);
+  if (same(recentMatrices[0])) {
+    forward = recentMatrices[0]->forward;
+    inverse = recentMatrices[0]->inverse;
+    singular = false;
     RefreshEventMouse();
     return;
   }
-  derived = true;
-  matrix = value;
   forward = GuiAffine::Of(value);
   const float det = forward.determinant();
   singular = !(std::isfinite(det) && det != 0.0f);
@@ -140,6 +144,8 @@ void GuiContext::SetMatrix(const Matrix4x4& value) {
     warnedSingular = value;
   } else {
     inverse = forward.Inverse();
+    recentMatrices[1] = std::move(recentMatrices[0]);
+    recentMatrices[0] = DerivedMatrix{value, forward, inverse};
   }
   RefreshEventMouse();
 }
