@@ -28,6 +28,16 @@ ControllerRun::ControllerRun(Animator& animator, AssetRef<AnimatorController> co
       Rule rule{stateIndex(t.from), stateIndex(t.to), i};
       if (rule.to >= 0 && (anyState || rule.from >= 0)) rules_.push_back(rule);
     }
+  for (std::size_t i = 0; i < rules_.size(); ++i) {
+    const int from = rules_[i].from;
+    if (from < 0) {
+      ++anyStateRules_;
+      continue;
+    }
+    if (static_cast<std::size_t>(from) >= rulesFrom_.size())
+      rulesFrom_.resize(static_cast<std::size_t>(from) + 1);
+    rulesFrom_[static_cast<std::size_t>(from)].push_back(i);
+  }
 
   if (stateIndex(c.defaultState()) >= 0) animator_.SetDefaultState(c.defaultState(), 0);
 }
@@ -101,8 +111,14 @@ void ControllerRun::Step(double step) {
       FinishBlend();
     return;
   }
-  const auto rule = std::find_if(rules_.begin(), rules_.end(), [&](const Rule& r) { return MayFire(r); });
-  if (rule != rules_.end()) Fire(*rule);
+  // Only the rules that can leave the current state, in the order of rules_: a rule from another
+  // state never fires.
+  for (std::size_t i = 0; i < anyStateRules_; ++i)
+    if (MayFire(rules_[i])) return Fire(rules_[i]);
+  const int current = animator_.layers_[0].current;
+  if (current < 0 || static_cast<std::size_t>(current) >= rulesFrom_.size()) return;
+  for (const std::size_t i : rulesFrom_[static_cast<std::size_t>(current)])
+    if (MayFire(rules_[i])) return Fire(rules_[i]);
 }
 
 }  // namespace engine::detail

@@ -44,7 +44,9 @@ struct ControllerRun {
 
   Animator& animator_;
   AssetRef<AnimatorController> controller_;
-  std::vector<Rule> rules_;  // any-state rules first, each group in the order added
+  std::vector<Rule> rules_;                          // any-state rules first, each group in the order added
+  std::size_t anyStateRules_ = 0;                    // how many rules_ start from any state
+  std::vector<std::vector<std::size_t>> rulesFrom_;  // by state index: its own rules' indices
   std::optional<Blend> blend_;
 };
 

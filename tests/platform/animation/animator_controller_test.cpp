@@ -162,6 +162,29 @@ TEST_F(AnimatorControllerTest, TriggersAreConsumedAndAnyStateDoesNotReenterTheCu
   EXPECT_FALSE(a.IsTriggerSet("Again"));
 }
 
+TEST_F(AnimatorControllerTest, OnlyTheCurrentStatesRulesAndTheAnyStateOnesAreTriedAndAnyStateFirst) {
+  auto c = AssetRef<AnimatorController>::Make("Ring");
+  c->AddParameter("Go", AnimatorParameterType::Bool, 1);
+  c->AddParameter("Jump", AnimatorParameterType::Trigger);
+  for (const char* s : {"A", "B", "C"}) c->AddState(s, 1.0f, true);
+  c->AddTransition("C", "A").When(Mode::If, "Go");
+  c->AddTransition("B", "C").When(Mode::If, "Go");
+  c->AddTransition("A", "B").When(Mode::If, "Go");
+  c->AddAnyStateTransition("A").When(Mode::If, "Jump");
+  auto& a = world.Create("Ring").AddComponent<Animator>();
+  a.SetController(c);
+
+  std::string path;
+  for (int frame = 0; frame < 4; ++frame) {
+    world.Step(kStep);
+    path += a.currentStateName();
+  }
+  EXPECT_EQ(path, "BCAB");  // one step along the ring a frame
+  a.SetTrigger("Jump");     // from B: the any-state rule is tried before B's own
+  world.Step(kStep);
+  EXPECT_EQ(a.currentStateName(), "A");
+}
+
 TEST_F(AnimatorControllerTest, ConditionsFindParametersAndConditionsAddedAfterTheControllerWasTaken) {
   auto c = AssetRef<AnimatorController>::Make("Door");
   c->AddState("Shut", 1.0f, true);
