@@ -99,6 +99,7 @@ class StepColliders {
   std::vector<StepEntry> entries_;
   bool staticsChanged_ = true;  // the static set or a static box changed since the grid was built
   std::uint64_t hierarchyVersion_ = 0;
+  std::uint64_t stampedChanges_ = ~std::uint64_t{0};  // Transform::stampedChanges at the last refresh
 
   std::uint64_t staticBuild_ = 0;  // counts static grid builds
   std::vector<Box> staticBoxes_;
