@@ -99,7 +99,7 @@ CoroutineScheduler::Task* CoroutineScheduler::Find(CoroutineId id) const noexcep
 }
 
 void CoroutineScheduler::TakeTimed(std::vector<Waiting>& heap, double now, std::vector<CoroutineId>& due) {
-  std::vector<Waiting> thisFrame;  // started waiting this frame: due from the next one
+  const auto thisFrame = waitingBuffers_.Take();  // started waiting this frame: due from the next one
   while (!heap.empty() && heap.front().at <= now) {
     std::pop_heap(heap.begin(), heap.end(), Later{});
     const Waiting w = heap.back();
@@ -111,28 +111,31 @@ void CoroutineScheduler::TakeTimed(std::vector<Waiting>& heap, double now, std::
       continue;
     }
     if (task->waitFrame >= time_.frameCount) {
-      thisFrame.push_back(w);
+      thisFrame->push_back(w);
       continue;
     }
     task->timed = false;
     due.push_back(w.id);
   }
-  for (const Waiting& w : thisFrame) {
+  for (const Waiting& w : *thisFrame) {
     heap.push_back(w);
     std::push_heap(heap.begin(), heap.end(), Later{});
   }
 }
 
-std::vector<CoroutineId> CoroutineScheduler::TakeDue(CoroutineWait kind) {
-  std::vector<CoroutineId> due;
+// The lists are swapped with empty buffers rather than copied, so their storage is reused.
+void CoroutineScheduler::TakeDue(CoroutineWait kind, std::vector<CoroutineId>& due) {
   auto takeAll = [&](std::vector<Waiting>& list) {
-    for (const Waiting& w : std::exchange(list, {}))
+    const auto taken = waitingBuffers_.Take();
+    taken->swap(list);
+    for (const Waiting& w : *taken)
       if (const Task* task = Find(w.id); task && !task->dead) due.push_back(w.id);
   };
   switch (kind) {
     case CoroutineWait::NextFrame: {
-      std::vector<Waiting> list = std::exchange(nextFrame_, {});
-      for (const Waiting& w : list) {
+      const auto list = waitingBuffers_.Take();
+      list->swap(nextFrame_);
+      for (const Waiting& w : *list) {
         const Task* task = Find(w.id);
         if (!task || task->dead) continue;
         if (task->waitFrame < time_.frameCount)
@@ -149,7 +152,6 @@ std::vector<CoroutineId> CoroutineScheduler::TakeDue(CoroutineWait kind) {
     default: break;
   }
   std::sort(due.begin(), due.end());
-  return due;
 }
 
 void CoroutineScheduler::Visit(Task& task, bool due) {
@@ -168,7 +170,9 @@ void CoroutineScheduler::Resume(CoroutineWait kind) {
   const std::uint64_t version = detail::ActivityVersion();
   const bool checkAll = startedInactive_ || version != checkedVersion_;
   startedInactive_ = false;
-  const std::vector<CoroutineId> due = TakeDue(kind);
+  const auto dueBuffer = dueBuffers_.Take();
+  const std::vector<CoroutineId>& due = *dueBuffer;
+  TakeDue(kind, *dueBuffer);
   std::size_t next = 0;
   CoroutineId last = 0;
   if (!checkAll) {

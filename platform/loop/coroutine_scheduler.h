@@ -15,6 +15,7 @@
 
 #include "platform/object/component.h"
 #include "platform/object/coroutine.h"
+#include "platform/runtime/snapshot_buffers.h"
 
 namespace engine {
 
@@ -66,7 +67,8 @@ class CoroutineScheduler {
   void Run(Task& task);
   void Wait(Task& task);
   void Resume(CoroutineWait kind);
-  [[nodiscard]] std::vector<CoroutineId> TakeDue(CoroutineWait kind);
+  // Appends the ids of the routines whose wait of this kind is over, in start order.
+  void TakeDue(CoroutineWait kind, std::vector<CoroutineId>& due);
   void TakeTimed(std::vector<Waiting>& heap, double now, std::vector<CoroutineId>& due);
   void Visit(Task& task, bool due);
   [[nodiscard]] Task* Find(CoroutineId id) const noexcept;
@@ -84,6 +86,8 @@ class CoroutineScheduler {
   std::vector<Waiting> seconds_;   // min-heap on resume time, then start order
   std::vector<Waiting> realtime_;  // min-heap on resume time, then start order
   std::vector<Task*> dead_;        // stopped or finished, not freed yet
+  SnapshotBuffers<CoroutineId> dueBuffers_;
+  SnapshotBuffers<Waiting> waitingBuffers_;
   std::unordered_map<std::uint64_t, std::vector<Task*>> byOwner_;  // any order
   std::size_t live_ = 0;
   std::size_t staleTimed_ = 0;  // entries of stopped routines in the timed heaps

@@ -13,8 +13,11 @@ namespace {
 
 Engine* current = nullptr;
 
-bool IsEnabled(const Component& c) {
-  auto* b = dynamic_cast<const Behaviour*>(&c);
+// A message that every script gets (its class may or may not override it).
+constexpr std::uint8_t kEveryScript = 0xff;
+
+bool IsEnabled(Component& c) {
+  auto* b = ComponentCast<Behaviour>(&c);
   return !b || b->enabled();
 }
 
@@ -60,10 +63,8 @@ bool Engine::HasService(std::string_view name) const noexcept {
 
 void Engine::RunServices(ServicePhase phase) {
   auto& list = services_[static_cast<int>(phase)];
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    auto run = list[i].run;  // a service may add services while it runs
-    Guarded(run);
-  }
+  // A service may add services while it runs: the list is a deque, so this one stays put.
+  for (std::size_t i = 0; i < list.size(); ++i) Guarded(list[i].run);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -77,12 +78,12 @@ void Engine::Step(float unscaledDeltaTime) {
 
   RunFixedSteps();
 
-  ForEachRunning("Update", [](Script& b) { b.Update(); });
+  ForEachRunning("Update", detail::kUpdate, [](Script& b) { b.Update(); });
   invokes_.RunDue(time_.time);
   coroutines_.ResumeFrame();
 
   RunServices(ServicePhase::AfterUpdate);
-  ForEachRunning("LateUpdate", [](Script& b) { b.LateUpdate(); });
+  ForEachRunning("LateUpdate", detail::kLateUpdate, [](Script& b) { b.LateUpdate(); });
   RunServices(ServicePhase::Render);
   RunGui();
 
@@ -110,7 +111,7 @@ void Engine::RunStarts() {
     Component* c = startQueue_[i].Get();
     if (!c) continue;
     c->life_.startQueued = false;
-    auto* b = dynamic_cast<Script*>(c);
+    auto* b = ComponentCast<Script>(c);
     if (!b || c->life_.started || !c->life_.enableDelivered) continue;
     if (c->life_.destroyPending || c->gameObject().destroyPending) continue;
     c->life_.started = true;
@@ -130,7 +131,7 @@ void Engine::RunFixedSteps() {
     time_.fixedTime += stepSeconds;
     time_.inFixedStep = true;
     time_.deltaTime = step;
-    ForEachRunning("FixedUpdate", [](Script& b) { b.FixedUpdate(); });
+    ForEachRunning("FixedUpdate", detail::kFixedUpdate, [](Script& b) { b.FixedUpdate(); });
     RunServices(ServicePhase::FixedStep);
     coroutines_.ResumeFixedStep();
     time_.inFixedStep = false;
@@ -138,21 +139,22 @@ void Engine::RunFixedSteps() {
   }
 }
 
-// Calls a per-frame message on every started script that is enabled on an active object.
-// Scripts created during the pass wait for their Start.
+// Calls a per-frame message on every started script that is enabled on an active object and
+// whose class overrides it (`bit`; a script that does not would do nothing). Scripts created
+// during the pass wait for their Start.
 template <class F>
-void Engine::ForEachRunning(std::string_view name, F&& message) {
+void Engine::ForEachRunning(std::string_view name, std::uint8_t bit, F&& message) {
   const std::size_t count = behaviours_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Script* b = behaviours_[i];
-    if (!b || !b->life_.started || !b->life_.enableDelivered) continue;
+    if (!b || !(b->frameMessages() & bit) || !b->life_.started || !b->life_.enableDelivered) continue;
     GuardedIn(*b, name, [&] { message(*b); });
   }
 }
 
 void Engine::RunGui() {
   auto pass = [this] {
-    ForEachRunning("OnGUI", [this](Script& b) {
+    ForEachRunning("OnGUI", detail::kOnGUI, [this](Script& b) {
       if (guiScriptHook_) guiScriptHook_();
       b.OnGUI();
     });
@@ -164,7 +166,7 @@ void Engine::RunGui() {
 }
 
 void Engine::NotifyQuit() {
-  ForEachRunning("OnApplicationQuit", [](Script& b) { b.OnApplicationQuit(); });
+  ForEachRunning("OnApplicationQuit", kEveryScript, [](Script& b) { b.OnApplicationQuit(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -179,7 +181,7 @@ GameObject& Engine::Adopt(std::unique_ptr<GameObject> object) {
 }
 
 void Engine::ComponentAdded(Component& component) {
-  if (auto* b = dynamic_cast<Script*>(&component)) behaviours_.push_back(b);
+  if (auto* b = ComponentCast<Script>(&component)) behaviours_.push_back(b);
   if (!builds_.empty()) {
     component.life_.awaitingBuild = true;
     builds_.back().emplace_back(component);
@@ -240,7 +242,7 @@ void Engine::ReconcileComponent(Component& c) {
       life.enableDelivered = false;
       GuardedIn(c, "OnDisable", [&] { c.OnDisable(); });
     }
-    if (auto* b = self.As<Script>().Get()) coroutines_.StopAll(*b);
+    if (auto* b = ComponentCast<Script>(self.Get())) coroutines_.StopAll(*b);
     return;
   }
   if (!life.awoken) {
@@ -253,7 +255,7 @@ void Engine::ReconcileComponent(Component& c) {
   if (want && !life.enableDelivered) {
     life.enableDelivered = true;
     GuardedIn(c, "OnEnable", [&] { c.OnEnable(); });
-    if (self && !life.started && !life.startQueued && dynamic_cast<Script*>(&c)) {
+    if (self && !life.started && !life.startQueued && c.isScript()) {
       life.startQueued = true;
       startQueue_.push_back(self);
     }
@@ -301,16 +303,18 @@ void Engine::DestroyImmediate(Object& object) {
 void Engine::DontDestroyOnLoad(GameObject& object) { object.sceneId = kSurvivorScene; }
 
 void Engine::ProcessDestroys() {
-  // OnDestroy handlers may destroy more: those entries are handled in this pass too.
-  std::vector<PendingDestroy> later;
+  // OnDestroy handlers may destroy more: those entries are handled in this pass too. The ones
+  // not due yet move to the front, in their order.
+  std::size_t kept = 0;
   for (std::size_t i = 0; i < destroys_.size(); ++i) {
-    if (destroys_[i].due > time_.time) {
-      later.push_back(destroys_[i]);
+    const PendingDestroy entry = destroys_[i];
+    if (entry.due > time_.time) {
+      destroys_[kept++] = entry;
       continue;
     }
-    if (Object* o = destroys_[i].object.Get()) DestroyImmediate(*o);
+    if (Object* o = entry.object.Get()) DestroyImmediate(*o);
   }
-  destroys_ = std::move(later);
+  destroys_.resize(kept);
 }
 
 // OnDisable for the whole subtree, then OnDestroy, then every Ref to it becomes none. The
@@ -351,7 +355,7 @@ void Engine::Release(GameObject& object) {
   detail::HierarchyChanged();
   detail::ActivityChanged();
   for (auto& c : object.components()) {
-    if (auto* b = dynamic_cast<Script*>(c.get())) {
+    if (auto* b = ComponentCast<Script>(c.get())) {
       coroutines_.StopAll(*b);
       std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Script*>(nullptr));
     }
@@ -379,7 +383,7 @@ void Engine::FinalizeComponent(Component& c) {
     GuardedIn(c, "OnDestroy", [&] { c.OnDestroy(); });
   }
   if (!self) return;
-  if (auto* b = dynamic_cast<Script*>(&c)) {
+  if (auto* b = ComponentCast<Script>(&c)) {
     coroutines_.StopAll(*b);
     std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Script*>(nullptr));
   }

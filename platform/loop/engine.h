@@ -11,6 +11,7 @@
 // Within a phase components run in creation order. Every call into a script is guarded.
 // The engine makes itself the current world while it lives; there is one at a time.
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -110,7 +111,7 @@ class Engine final : public detail::World {
   void RunStarts();
   void RunFixedSteps();
   template <class F>
-  void ForEachRunning(std::string_view name, F&& message);
+  void ForEachRunning(std::string_view name, std::uint8_t bit, F&& message);
   void RunGui();
   void ProcessDestroys();
   void ProcessSceneLoad();
@@ -146,7 +147,7 @@ class Engine final : public detail::World {
     std::string name;
     std::function<void()> run;
   };
-  std::vector<Service> services_[5];
+  std::deque<Service> services_[5];
   std::function<void(const std::function<void()>&)> guiDriver_;
   std::function<void()> guiScriptHook_;
 

@@ -9,11 +9,6 @@
 
 namespace engine {
 
-const ScriptCallSite*& detail::CurrentCallSite() noexcept {
-  thread_local const ScriptCallSite* site = nullptr;
-  return site;
-}
-
 void LogScriptError(std::string_view typeName, std::string_view message) noexcept {
   try {
     const ScriptCallSite* site = detail::CurrentCallSite();

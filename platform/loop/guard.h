@@ -23,7 +23,8 @@ struct ScriptCallSite {
 };
 
 namespace detail {
-const ScriptCallSite*& CurrentCallSite() noexcept;
+inline thread_local const ScriptCallSite* currentCallSite = nullptr;
+inline const ScriptCallSite*& CurrentCallSite() noexcept { return currentCallSite; }
 }  // namespace detail
 
 void LogScriptError(std::string_view typeName, std::string_view message) noexcept;

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const noexcept { return gameObject_->transform(); }
-
 const std::string& Component::name() const noexcept { return gameObject_->name; }
 
 bool Component::CompareTag(std::string_view tag) const noexcept { return gameObject_->CompareTag(tag); }
@@ -26,7 +24,11 @@ void Behaviour::set_enabled(bool value) {
   if (auto* world = detail::TryCurrentWorld()) world->EnabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const noexcept { return enabled_ && gameObject().activeInHierarchy(); }
+bool Behaviour::RecheckObjectActive() const noexcept {
+  objectActive_ = gameObject().activeInHierarchy();
+  activeCheckedAt_ = detail::ActivityVersion();
+  return objectActive_;
+}
 
 void Script::Invoke(std::string_view method, float delay) {
   InvokeEntry(Methods().Find(method), method, delay, std::nullopt);

@@ -57,7 +57,7 @@ class Component : public Object {
   ENGINE_COMPONENT(Component)
 
   [[nodiscard]] GameObject& gameObject() const noexcept { return *gameObject_; }
-  [[nodiscard]] Transform& transform() const noexcept;
+  [[nodiscard]] Transform& transform() const noexcept { return *transform_; }
   // The object's name and tag.
   [[nodiscard]] const std::string& name() const noexcept;
   [[nodiscard]] bool CompareTag(std::string_view tag) const noexcept;
@@ -97,6 +97,7 @@ class Component : public Object {
   friend class Engine;
   friend class Script;
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // the object's, which it keeps for life
   LifeState life_;
   bool script_ = false;
 };
@@ -107,11 +108,19 @@ class Behaviour : public Component {
 
   [[nodiscard]] bool enabled() const noexcept { return enabled_; }
   void set_enabled(bool value);
-  // Enabled, and its object active in the hierarchy.
-  [[nodiscard]] bool isActiveAndEnabled() const noexcept;
+  // Enabled, and its object active in the hierarchy. The object's answer is kept here too, against
+  // the same activity version as the object's own, so the frequent ask reads only this component.
+  [[nodiscard]] bool isActiveAndEnabled() const noexcept {
+    if (!enabled_) return false;
+    return activeCheckedAt_ == detail::ActivityVersion() ? objectActive_ : RecheckObjectActive();
+  }
 
  private:
+  bool RecheckObjectActive() const noexcept;
+
   bool enabled_ = true;
+  mutable bool objectActive_ = false;
+  mutable std::uint64_t activeCheckedAt_ = 0;  // 0: not asked yet
 };
 
 class Script : public Behaviour {
@@ -182,14 +191,40 @@ class Script : public Behaviour {
   void StopCoroutine(CoroutineId id);
   void StopAllCoroutines();
 
+  // The per-frame messages (detail::FrameMessage bits) this script's class overrides: the engine
+  // calls only those, since the others do nothing. All of them until AddComponent learns the class.
+  [[nodiscard]] std::uint8_t frameMessages() const noexcept { return frameMessages_; }
+
  private:
+  friend class GameObject;
   // Schedules a found entry (no period: once); a missing one is an error line naming `method`
   // (empty for a member pointer that is not in the table).
   void InvokeEntry(const MethodEntry* entry, std::string_view method, float delay,
                    std::optional<float> period);
+
+  std::uint8_t frameMessages_ = 0xff;
 };
 
 namespace detail {
+
+// The per-frame messages, as bits of Script::frameMessages.
+enum FrameMessage : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kOnGUI = 8 };
+
+// The per-frame messages that class T overrides, told at compile time: `&T::Update` names
+// Script's own function exactly when no class from Script down to T overrides it. A name that is
+// hidden, private or ambiguous in T counts as overridden, so the answer errs only towards a call.
+template <class T>
+[[nodiscard]] consteval std::uint8_t FrameMessagesOf() noexcept {
+  using Inherited = void (Script::*)();
+  std::uint8_t set = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Inherited>; })
+    set |= kFixedUpdate;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Inherited>; }) set |= kUpdate;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Inherited>; })
+    set |= kLateUpdate;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnGUI), Inherited>; }) set |= kOnGUI;
+  return set;
+}
 
 // dynamic_cast<T*>(component), answered once per dynamic class and thread. A failed cast walks the
 // class graph comparing type names, and the frame asks the same few classes the same questions

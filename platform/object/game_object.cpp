@@ -16,15 +16,30 @@ GameObject::GameObject(Key, std::string objectName) : name(std::move(objectName)
   auto transform = std::make_unique<Transform>();
   transform_ = transform.get();
   transform_->gameObject_ = this;
+  transform_->transform_ = transform_;
   components_.push_back(std::move(transform));
 }
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const noexcept {
-  for (const Transform* t = transform_; t; t = t->parentPtr())
-    if (!t->gameObject().activeSelf_) return false;
-  return true;
+// Walks up to the first inactive object, or to an ancestor whose answer is known at this version.
+bool GameObject::RecheckActive() const noexcept {
+  const std::uint64_t version = detail::ActivityVersion();
+  bool active = true;
+  for (const Transform* t = transform_; t; t = t->parentPtr()) {
+    const GameObject& o = t->gameObject();
+    if (&o != this && o.activeCheckedAt_ == version) {
+      active = o.activeInHierarchy_;
+      break;
+    }
+    if (!o.activeSelf_) {
+      active = false;
+      break;
+    }
+  }
+  activeInHierarchy_ = active;
+  activeCheckedAt_ = version;
+  return active;
 }
 
 void GameObject::SetActive(bool value) {
@@ -44,6 +59,7 @@ void GameObject::SetActiveRecursively(bool value) {
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
+  component->transform_ = transform_;
   Component& ref = *component;
   components_.push_back(std::move(component));
   detail::HierarchyChanged();

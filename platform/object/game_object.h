@@ -3,6 +3,7 @@
 // The engine owns them; scripts hold Ref<GameObject>. Finds see active objects only and walk
 // them in creation order; GetComponent also returns disabled components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,7 +34,12 @@ class GameObject final : public Object {
 
   [[nodiscard]] Transform& transform() const noexcept { return *transform_; }
   [[nodiscard]] bool activeSelf() const noexcept { return activeSelf_; }
-  [[nodiscard]] bool activeInHierarchy() const noexcept;
+  // This object and every ancestor active. Kept from the first read at an activity version
+  // until the next (see ActivityVersion), so a read is a compare; the walk runs once per change.
+  [[nodiscard]] bool activeInHierarchy() const noexcept {
+    if (activeCheckedAt_ == detail::ActivityVersion()) return activeInHierarchy_;
+    return RecheckActive();
+  }
   void SetActive(bool value);
   // Sets this object and every descendant's own flag.
   void SetActiveRecursively(bool value);
@@ -90,10 +96,15 @@ class GameObject final : public Object {
   Component& Attach(std::unique_ptr<Component> component);
   int SendTo(std::string_view method, const MessageArg& arg) const;
   static void ReportMissingReceiver(std::string_view method, SendMessageOptions options, int calls);
+  bool RecheckActive() const noexcept;
 
   std::vector<std::unique_ptr<Component>> components_;
   Transform* transform_ = nullptr;
   bool activeSelf_ = true;
+  // The last answer of activeInHierarchy and the activity version it holds for (0: none yet).
+  // Every change it depends on (an own flag, a parent link, a destroy) bumps the version.
+  mutable bool activeInHierarchy_ = true;
+  mutable std::uint64_t activeCheckedAt_ = 0;
 };
 
 inline constexpr int kSurvivorScene = -1;
@@ -103,6 +114,9 @@ T& GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T& ref = *component;
+  // The object is exactly a T, so T's overrides are its overrides.
+  if constexpr (std::is_base_of_v<Script, T>)
+    static_cast<Script&>(ref).frameMessages_ = detail::FrameMessagesOf<T>();
   Attach(std::move(component));
   return ref;
 }

@@ -8,13 +8,8 @@ namespace engine {
 namespace detail {
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  std::uint32_t generation = 1;
-};
-
 struct SlotTable {
-  std::vector<Slot> slots{Slot{}};  // slot 0 is never used, so {0, 0} stays none
+  std::vector<ObjectSlot> slots{ObjectSlot{}};  // slot 0 is never used, so {0, 0} stays none
   std::vector<std::uint32_t> free;
 };
 
@@ -22,6 +17,10 @@ struct SlotTable {
 SlotTable& Table() {
   static SlotTable* table = new SlotTable;
   return *table;
+}
+
+void PublishSlots(const SlotTable& t) noexcept {
+  objectSlots = ObjectSlots{t.slots.data(), static_cast<std::uint32_t>(t.slots.size())};
 }
 
 int NextInstanceId() {
@@ -39,7 +38,8 @@ Handle RegisterObject(Object* object) {
     t.free.pop_back();
   } else {
     index = static_cast<std::uint32_t>(t.slots.size());
-    t.slots.push_back(Slot{});
+    t.slots.push_back(ObjectSlot{});
+    PublishSlots(t);
   }
   t.slots[index].object = object;
   return Handle{index, t.slots[index].generation};
@@ -48,34 +48,17 @@ Handle RegisterObject(Object* object) {
 void UnregisterObject(Handle handle) noexcept {
   SlotTable& t = Table();
   if (handle.index == 0 || handle.index >= t.slots.size()) return;
-  Slot& slot = t.slots[handle.index];
+  ObjectSlot& slot = t.slots[handle.index];
   if (slot.generation != handle.generation) return;
   slot.object = nullptr;
   if (++slot.generation == 0) slot.generation = 1;
   t.free.push_back(handle.index);
 }
 
-Object* LookupObject(Handle handle) noexcept {
-  const SlotTable& t = Table();
-  if (handle.generation == 0 || handle.index >= t.slots.size()) return nullptr;
-  const Slot& slot = t.slots[handle.index];
-  return slot.generation == handle.generation ? slot.object : nullptr;
-}
-
 void ThrowMissingReference(std::string_view typeName) {
   throw MissingReferenceError(
       fmt::format("the {} being accessed has been destroyed or was never set", typeName));
 }
-
-namespace {
-std::uint64_t hierarchyVersion = 1;
-std::uint64_t activityVersion = 1;
-}  // namespace
-
-std::uint64_t HierarchyVersion() noexcept { return hierarchyVersion; }
-void HierarchyChanged() noexcept { ++hierarchyVersion; }
-std::uint64_t ActivityVersion() noexcept { return activityVersion; }
-void ActivityChanged() noexcept { ++activityVersion; }
 
 void InvalidateObject(Object& object) noexcept {
   UnregisterObject(object.handle_);

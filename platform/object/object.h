@@ -37,7 +37,26 @@ struct Handle {
 // Registers and looks up live objects by handle.
 Handle RegisterObject(Object* object);
 void UnregisterObject(Handle handle) noexcept;
-[[nodiscard]] Object* LookupObject(Handle handle) noexcept;
+
+// One entry of the slot table. A slot's generation is never 0, so the none handle matches none.
+struct ObjectSlot {
+  Object* object = nullptr;
+  std::uint32_t generation = 1;
+};
+// Where the slot table's entries are now (they move when it grows), read by every lookup.
+struct ObjectSlots {
+  const ObjectSlot* data = nullptr;
+  std::uint32_t count = 0;
+};
+inline constinit ObjectSlots objectSlots{};
+
+// Every Ref dereference comes here, so it is inline: a bounds test and a generation compare.
+[[nodiscard]] inline Object* LookupObject(Handle handle) noexcept {
+  const ObjectSlots slots = objectSlots;
+  if (handle.index >= slots.count) return nullptr;
+  const ObjectSlot& slot = slots.data[handle.index];
+  return slot.generation == handle.generation ? slot.object : nullptr;
+}
 
 [[noreturn]] void ThrowMissingReference(std::string_view typeName);
 
@@ -49,14 +68,16 @@ void InvalidateObject(Object& object) noexcept;
 
 // A count that grows whenever components are added or removed, an object is destroyed or a
 // parent changes: what is found by walking components and parents stays valid while it holds.
-[[nodiscard]] std::uint64_t HierarchyVersion() noexcept;
-void HierarchyChanged() noexcept;
+inline constinit std::uint64_t hierarchyVersion = 1;
+[[nodiscard]] inline std::uint64_t HierarchyVersion() noexcept { return hierarchyVersion; }
+inline void HierarchyChanged() noexcept { ++hierarchyVersion; }
 
 // A count that grows whenever an object is activated or deactivated, a parent changes or an
 // object is destroyed: whether an object is active in the hierarchy (and still there) cannot
-// change while it holds.
-[[nodiscard]] std::uint64_t ActivityVersion() noexcept;
-void ActivityChanged() noexcept;
+// change while it holds. Neither count ever reads 0, so 0 can mean "never checked".
+inline constinit std::uint64_t activityVersion = 1;
+[[nodiscard]] inline std::uint64_t ActivityVersion() noexcept { return activityVersion; }
+inline void ActivityChanged() noexcept { ++activityVersion; }
 
 }  // namespace detail
 

@@ -7,27 +7,46 @@
 namespace engine {
 namespace {
 
-std::deque<RenderRecord>& Entries() {
-  static std::deque<RenderRecord> entries;
+RenderRecords& Entries() {
+  static RenderRecords entries;
   return entries;
 }
 
 }  // namespace
 
-const std::deque<RenderRecord>& RenderLog::Records() { return Entries(); }
+RenderRecord& RenderRecords::Next(std::size_t capacity) {
+  if (ring_.size() < capacity) return ring_.emplace_back();
+  RenderRecord& oldest = ring_[oldest_];
+  oldest_ = (oldest_ + 1) % ring_.size();
+  return oldest;
+}
 
-void RenderLog::Clear() { Entries().clear(); }
+void RenderRecords::Clear() noexcept {
+  ring_.clear();
+  oldest_ = 0;
+}
 
+const RenderRecords& RenderLog::Records() { return Entries(); }
+
+void RenderLog::Clear() { Entries().Clear(); }
+
+// Fills the entry field by field, so a reused entry keeps its name's storage.
 void RenderLog::Record(const Camera& camera, bool explicitRender) {
-  auto& entries = Entries();
-  if (entries.size() >= kCapacity) entries.pop_front();
+  RenderRecord& r = Entries().Next(kCapacity);
   const Transform& t = camera.transform();
   const RenderTexture* target = camera.targetTexture.Get();
-  entries.push_back(RenderRecord{Ref<Camera>(const_cast<Camera*>(&camera)), camera.GetInstanceID(),
-                                 camera.name(), t.position(), t.eulerAngles(), camera.worldToCameraMatrix(),
-                                 camera.projectionMatrix(), camera.cullingMask,
-                                 Ref<RenderTexture>(const_cast<RenderTexture*>(target)),
-                                 target ? target->GetInstanceID() : 0, GL::invertCulling, explicitRender});
+  r.camera = Ref<Camera>(const_cast<Camera*>(&camera));
+  r.cameraId = camera.GetInstanceID();
+  r.cameraName.assign(camera.name());
+  r.position = t.position();
+  r.eulerAngles = t.eulerAngles();
+  r.worldToCameraMatrix = camera.worldToCameraMatrix();
+  r.projectionMatrix = camera.projectionMatrix();
+  r.cullingMask = camera.cullingMask;
+  r.targetTexture = Ref<RenderTexture>(const_cast<RenderTexture*>(target));
+  r.targetTextureId = target ? target->GetInstanceID() : 0;
+  r.invertCulling = GL::invertCulling;
+  r.explicitRender = explicitRender;
 }
 
 }  // namespace engine

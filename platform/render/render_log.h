@@ -5,8 +5,9 @@
 // latest kCapacity entries, oldest first.
 
 #include <cstddef>
-#include <deque>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/math/matrix4x4.h"
 #include "platform/math/vector.h"
@@ -31,10 +32,59 @@ struct RenderRecord {
   bool explicitRender = false;       // made by Camera::Render rather than the frame pass
 };
 
+// The latest records, oldest first. A ring: once full, a new record overwrites the oldest in
+// place, so recording allocates nothing.
+class RenderRecords {
+ public:
+  class Iterator {
+   public:
+    using difference_type = std::ptrdiff_t;
+    using value_type = RenderRecord;
+    Iterator() = default;
+    Iterator(const RenderRecords* records, std::size_t at) : records_(records), at_(at) {}
+    const RenderRecord& operator*() const { return (*records_)[at_]; }
+    const RenderRecord* operator->() const { return &(*records_)[at_]; }
+    Iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator was = *this;
+      ++at_;
+      return was;
+    }
+    friend bool operator==(const Iterator&, const Iterator&) = default;
+
+   private:
+    const RenderRecords* records_ = nullptr;
+    std::size_t at_ = 0;
+  };
+
+  [[nodiscard]] std::size_t size() const noexcept { return ring_.size(); }
+  [[nodiscard]] bool empty() const noexcept { return ring_.empty(); }
+  // The i-th oldest.
+  [[nodiscard]] const RenderRecord& operator[](std::size_t i) const {
+    return ring_[(oldest_ + i) % ring_.size()];
+  }
+  [[nodiscard]] const RenderRecord& front() const { return (*this)[0]; }
+  [[nodiscard]] const RenderRecord& back() const { return (*this)[size() - 1]; }
+  [[nodiscard]] Iterator begin() const noexcept { return {this, 0}; }
+  [[nodiscard]] Iterator end() const noexcept { return {this, size()}; }
+
+ private:
+  friend struct RenderLog;
+  // The entry for a new record: a new one until `capacity` are kept, then the oldest.
+  RenderRecord& Next(std::size_t capacity);
+  void Clear() noexcept;
+
+  std::vector<RenderRecord> ring_;
+  std::size_t oldest_ = 0;
+};
+
 struct RenderLog {
   static constexpr std::size_t kCapacity = 1024;
 
-  [[nodiscard]] static const std::deque<RenderRecord>& Records();
+  [[nodiscard]] static const RenderRecords& Records();
   static void Clear();
 
   // Engine side: adds the entry for a render of `camera` beginning now.

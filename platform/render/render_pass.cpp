@@ -17,8 +17,25 @@ namespace {
 
 // Calls `message` on every script of the object (a snapshot: scripts added meanwhile wait).
 void SendToScripts(const GameObject& object, void (Script::*message)()) {
-  for (const Ref<Script>& script : object.GetComponents<Script>())
+  const auto scripts = RenderState().scriptSnapshots.Take();
+  for (const auto& c : object.components())
+    if (Script* s = ComponentCast<Script>(c.get())) scripts->emplace_back(s);
+  for (const Ref<Script>& script : *scripts)
     if (Script* s = script.Get()) Guarded([&] { (s->*message)(); });
+}
+
+// Cameras by depth, creation order on ties, as std::stable_sort orders them, without the buffer
+// it allocates: for depths that are all numbers every stable sort gives this one order.
+void SortByDepth(std::vector<Ref<Camera>>& cameras) {
+  const auto byDepth = [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; };
+  if (std::any_of(cameras.begin(), cameras.end(),
+                  [](const Ref<Camera>& c) { return std::isnan(c->depth); })) {
+    std::stable_sort(cameras.begin(), cameras.end(), byDepth);
+    return;
+  }
+  for (std::size_t i = 1; i < cameras.size(); ++i)
+    for (std::size_t j = i; j > 0 && byDepth(cameras[j], cameras[j - 1]); --j)
+      std::swap(cameras[j], cameras[j - 1]);
 }
 
 bool Contains(const std::vector<Ref<Renderer>>& list, const Renderer* r) {
@@ -52,8 +69,9 @@ void RenderAccess::RenderOnce(Camera& camera, std::vector<Ref<Renderer>>* seen) 
   RenderLog::Record(camera, seen == nullptr);
   const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
   const int mask = camera.cullingMask;
-  const std::vector<Ref<Renderer>> renderers = state.renderers;
-  for (const Ref<Renderer>& ref : renderers) {
+  const auto renderers = state.rendererSnapshots.Take();
+  renderers->assign(state.renderers.begin(), state.renderers.end());
+  for (const Ref<Renderer>& ref : *renderers) {
     if (!self) break;  // a script destroyed the camera
     const Renderer* r = ref.Get();
     if (!r || !r->isActiveAndEnabled() || !LayerMask::Contains(mask, r->gameObject().layer)) continue;
@@ -66,25 +84,28 @@ void RenderAccess::RenderOnce(Camera& camera, std::vector<Ref<Renderer>>* seen) 
 
 void RenderAccess::RenderFrame() {
   RenderRegistry& state = RenderState();
-  std::vector<Ref<Camera>> cameras = Camera::allCameras();
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
-  std::vector<Ref<Renderer>> seen;
-  for (const Ref<Camera>& ref : cameras)
-    if (Camera* c = ref.Get(); c && c->isActiveAndEnabled()) RenderOnce(*c, &seen);
+  const auto cameras = state.cameraSnapshots.Take();
+  for (const Ref<Camera>& ref : state.cameras)  // as Camera::allCameras, without the new list
+    if (Camera* c = ref.Get(); c && c->isActiveAndEnabled()) cameras->push_back(ref);
+  SortByDepth(*cameras);
+  const auto seen = state.rendererSnapshots.Take();
+  for (const Ref<Camera>& ref : *cameras)
+    if (Camera* c = ref.Get(); c && c->isActiveAndEnabled()) RenderOnce(*c, &*seen);
 
-  std::vector<Ref<Renderer>> now;
-  for (const Ref<Renderer>& r : seen)
-    if (r && !Contains(now, r.Get())) now.push_back(r);
-  const std::vector<Ref<Renderer>> before = std::exchange(state.visible, now);
+  const auto before = state.rendererSnapshots.Take();
+  before->swap(state.visible);
+  for (const Ref<Renderer>& r : *seen)
+    if (r && !Contains(state.visible, r.Get())) state.visible.push_back(r);
+  const auto now = state.rendererSnapshots.Take();
+  now->assign(state.visible.begin(), state.visible.end());
 
-  for (const Ref<Renderer>& ref : before) {
+  for (const Ref<Renderer>& ref : *before) {
     Renderer* r = ref.Get();
-    if (!r || Contains(now, r) || !r->visible_) continue;
+    if (!r || Contains(*now, r) || !r->visible_) continue;
     r->visible_ = false;
     if (r->gameObject().activeInHierarchy()) SendToScripts(r->gameObject(), &Script::OnBecameInvisible);
   }
-  for (const Ref<Renderer>& ref : now) {
+  for (const Ref<Renderer>& ref : *now) {
     Renderer* r = ref.Get();
     if (!r || r->visible_) continue;
     r->visible_ = true;

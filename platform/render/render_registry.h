@@ -10,6 +10,7 @@
 #include "platform/object/object.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/runtime/snapshot_buffers.h"
 
 namespace engine::detail {
 
@@ -18,6 +19,11 @@ struct RenderRegistry {
   std::vector<Ref<Renderer>> renderers;
   std::vector<Ref<Renderer>> visible;  // seen in the last frame pass
   std::vector<Ref<Camera>> rendering;  // cameras rendering now, innermost last
+
+  // The passes' snapshots (a script's message may render again inside a render).
+  SnapshotBuffers<Ref<Camera>> cameraSnapshots;
+  SnapshotBuffers<Ref<Renderer>> rendererSnapshots;
+  SnapshotBuffers<Ref<Script>> scriptSnapshots;
 };
 
 [[nodiscard]] RenderRegistry& RenderState();

@@ -7,10 +7,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 #include "platform/runtime/exceptions.h"
 #include "platform/runtime/text.h"
@@ -215,8 +215,16 @@ std::size_t ClosingQuote(std::string_view section, std::size_t open, std::string
   return close;
 }
 
-std::vector<std::string_view> SplitSections(std::string_view spec) {
-  std::vector<std::string_view> sections;
+// A pattern's positive, negative and zero sections (at most three: a later ';' is a literal).
+struct Sections {
+  std::array<std::string_view, 3> parts;
+  std::size_t count = 0;
+  [[nodiscard]] std::size_t size() const noexcept { return count; }
+  [[nodiscard]] std::string_view operator[](std::size_t i) const noexcept { return parts[i]; }
+};
+
+Sections SplitSections(std::string_view spec) {
+  Sections sections;
   std::size_t start = 0;
   for (std::size_t i = 0; i < spec.size(); ++i) {
     const char c = spec[i];
@@ -224,12 +232,12 @@ std::vector<std::string_view> SplitSections(std::string_view spec) {
       i = ClosingQuote(spec, i, spec);
     } else if (c == '\\') {
       ++i;
-    } else if (c == ';' && sections.size() < 2) {
-      sections.push_back(spec.substr(start, i - start));
+    } else if (c == ';' && sections.count < 2) {
+      sections.parts[sections.count++] = spec.substr(start, i - start);
       start = i + 1;
     }
   }
-  sections.push_back(spec.substr(start));
+  sections.parts[sections.count++] = spec.substr(start);
   return sections;
 }
 
@@ -349,7 +357,7 @@ std::string FormatSection(const Decimal& value, std::string_view section, std::s
 }
 
 std::string FormatCustom(const FormatArg& arg, std::string_view spec) {
-  const std::vector<std::string_view> sections = SplitSections(spec);
+  const Sections sections = SplitSections(spec);
   const Decimal value = ToDecimal(arg);
   const bool hasZeroSection = sections.size() >= 3 && !sections[2].empty();
   const bool useNegativeSection =
@@ -401,26 +409,26 @@ std::string FormatOne(const FormatArg& arg, std::string_view spec) {
 }
 
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args) {
-  std::string out;
-  out.reserve(format.size() + 8 * args.size());
+  // Built on the stack, then copied once at its length (short texts need no allocation at all).
+  fmt::memory_buffer out;
   std::size_t i = 0;
   while (i < format.size()) {
     const char c = format[i];
     if (c == '}') {
       if (i + 1 < format.size() && format[i + 1] == '}') {
-        out += '}';
+        out.push_back('}');
         i += 2;
         continue;
       }
       ThrowBadFormat("a '}' without its '{'", format);
     }
     if (c != '{') {
-      out += c;
+      out.push_back(c);
       ++i;
       continue;
     }
     if (i + 1 < format.size() && format[i + 1] == '{') {
-      out += '{';
+      out.push_back('{');
       i += 2;
       continue;
     }
@@ -464,10 +472,10 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
       else
         text.append(width - text.size(), ' ');
     }
-    out += text;
+    out.append(text.data(), text.data() + text.size());
     i = at + 1;
   }
-  return out;
+  return fmt::to_string(out);
 }
 
 }  // namespace engine::detail

@@ -25,6 +25,59 @@ TEST(Lifecycle, AwakeAndOnEnableAtOnceStartBeforeTheFirstUpdate) {
                         "A.Update", "A.LateUpdate"}));
 }
 
+// Scripts that override some of the per-frame messages, in the ways a class can.
+class Mover : public Script {
+ public:
+  explicit Mover(Journal& j) : journal(j) {}
+  Journal& journal;
+  void Update() override { journal.push_back(name() + ".Update"); }
+};
+class QuietMover : public Mover {  // inherits the override, names no class of its own
+ public:
+  using Mover::Mover;
+};
+class Follower : public Script {
+ public:
+  explicit Follower(Journal& j) : journal(j) {}
+  Journal& journal;
+
+ private:
+  void LateUpdate() override { journal.push_back(name() + ".LateUpdate"); }
+};
+class Drawer : public Script {
+ public:
+  explicit Drawer(Journal& j) : journal(j) {}
+  Journal& journal;
+  void OnGUI() override { journal.push_back(name() + ".OnGUI"); }
+};
+class Idle : public Script {};
+
+static_assert(detail::FrameMessagesOf<Idle>() == 0);
+static_assert(detail::FrameMessagesOf<Mover>() == detail::kUpdate);
+static_assert(detail::FrameMessagesOf<QuietMover>() == detail::kUpdate);
+static_assert(detail::FrameMessagesOf<Follower>() == detail::kLateUpdate, "a private override counts");
+static_assert(detail::FrameMessagesOf<Drawer>() == detail::kOnGUI);
+static_assert(detail::FrameMessagesOf<Recorder>() ==
+              (detail::kFixedUpdate | detail::kUpdate | detail::kLateUpdate));
+
+TEST(Lifecycle, EachScriptGetsTheFrameMessagesItsClassOverridesInCreationOrder) {
+  Journal j;
+  HeadlessWorld world;
+  world.Create("Idle").AddComponent<Idle>();
+  world.Create("Quiet").AddComponent<QuietMover>(j);
+  world.Create("Follower").AddComponent<Follower>(j);
+  world.Create("Drawer").AddComponent<Drawer>(j);
+  world.Create("Mover").AddComponent<Mover>(j);
+  AddRecorder(world.Create("All"), j);
+  j.clear();
+  world.Step(0.03f);  // one fixed step
+  const Journal frame{"All.Start",  "All.FixedUpdate",     "Quiet.Update",  "Mover.Update",
+                      "All.Update", "Follower.LateUpdate", "All.LateUpdate"};
+  ASSERT_GT(j.size(), frame.size());
+  EXPECT_EQ(Journal(j.begin(), j.begin() + static_cast<std::ptrdiff_t>(frame.size())), frame);
+  for (std::size_t i = frame.size(); i < j.size(); ++i) EXPECT_EQ(j[i], "Drawer.OnGUI") << "the GUI passes";
+}
+
 TEST(Lifecycle, ABuiltSceneWakesEveryObjectBeforeAnyStart) {
   Journal j;
   HeadlessWorld world;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/object/object.h"
 #include "platform/testing/headless_world.h"
 
@@ -39,6 +41,19 @@ TEST(Ref, SlotReuseNeverRevivesAnOldRef) {
   EXPECT_FALSE(first);
   EXPECT_TRUE(second);
   EXPECT_FALSE(first == second);
+}
+
+TEST(Ref, RefsFollowTheTableWhenItGrows) {
+  HeadlessWorld world;
+  GameObject& first = world.Create("First");
+  const Ref<GameObject> ref(first);
+  std::vector<Ref<GameObject>> more;
+  for (int i = 0; i < 5000; ++i) more.emplace_back(world.Create("More"));  // the table moves
+  EXPECT_EQ(ref.Get(), &first);
+  EXPECT_EQ(more.back()->name, "More");
+  Object::DestroyImmediate(ref);
+  EXPECT_FALSE(ref);
+  EXPECT_TRUE(more.front());
 }
 
 TEST(Ref, ConvertsToBaseAndCastsBack) {

@@ -210,6 +210,41 @@ class RenderProbe : public Script {
   }
 };
 
+TEST_F(CameraTest, TheFramePassRendersByDepthThenInCreationOrder) {
+  const float depths[] = {2.0f, -1.0f, 2.0f, 0.0f, -1.0f};
+  for (int i = 0; i < 5; ++i) {
+    Camera& c = MakeCamera(Vector3(0, 0, -10), Vector3::zero);
+    c.gameObject().name = std::string(1, static_cast<char>('A' + i));
+    c.depth = depths[i];
+  }
+  fx.world.Step();
+  std::string order;
+  for (const RenderRecord& r : RenderLog::Records()) order += r.cameraName;
+  EXPECT_EQ(order, "BEDAC");
+}
+
+TEST_F(CameraTest, TheRenderLogKeepsTheLatestRendersOldestFirst) {
+  Camera& c = MakeCamera(Vector3::zero, Vector3::zero);
+  constexpr std::size_t kExtra = 3;
+  for (std::size_t i = 0; i < RenderLog::kCapacity + kExtra; ++i) {
+    c.gameObject().name = std::to_string(i);
+    c.Render();
+  }
+  const auto& records = RenderLog::Records();
+  ASSERT_EQ(records.size(), RenderLog::kCapacity);
+  EXPECT_EQ(records.front().cameraName, std::to_string(kExtra));
+  EXPECT_EQ(records.back().cameraName, std::to_string(RenderLog::kCapacity + kExtra - 1));
+  std::size_t i = kExtra;
+  for (const RenderRecord& r : records) ASSERT_EQ(r.cameraName, std::to_string(i++));
+  EXPECT_EQ(i, RenderLog::kCapacity + kExtra);
+
+  RenderLog::Clear();
+  EXPECT_TRUE(records.empty());
+  c.Render();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records.front().cameraName, std::to_string(RenderLog::kCapacity + kExtra - 1));
+}
+
 TEST_F(CameraTest, CurrentIsTheRenderingCameraAndARenderCannotReachItself) {
   Camera& front = MakeCamera(Vector3(0, 0, -10), Vector3::zero);
   front.gameObject().name = "Front";

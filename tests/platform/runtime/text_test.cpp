@@ -70,6 +70,15 @@ TEST(FormatTest, PositionalPlaceholdersAndEscapes) {
   EXPECT_EQ(Format("[{0,5}] [{0,-5}] [{0,2}]", 42), "[   42] [42   ] [42]");
 }
 
+TEST(FormatTest, LongTextsKeepEveryCharacter) {
+  const std::string longText(1500, 'x');
+  const std::string out = Format("[{0}|{1,-600}|{2:000000}]", longText, "pad", 42);
+  ASSERT_EQ(out.size(), 1 + 1500 + 1 + 600 + 1 + 6 + 1);
+  EXPECT_EQ(out.substr(0, 4), "[xxx");
+  EXPECT_EQ(out.substr(1501, 5), "|pad ");
+  EXPECT_EQ(out.substr(out.size() - 8), "|000042]");
+}
+
 TEST(FormatTest, ArgumentTypes) {
   const std::string name = "Rex";
   const std::string_view view = "view";
@@ -151,6 +160,7 @@ TEST(FormatTest, CustomPatterns) {
       {Format("{0:0;(0);zero}", 0), "zero"},
       {Format("{0:0;(0);zero}", 0.2), "zero"},
       {Format("{0:0;(0)}", 7), "7"},
+      {Format("{0:0;(0);zero;x}", 0), "zero;x"},  // a ';' after the third section is text
   };
   for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
 }
