@@ -142,9 +142,10 @@ void StepColliders::QueryStatic(const Box& box, std::size_t from) {
   for (std::size_t& k : found_) k = statics_[k];
 }
 
-void StepColliders::Query(const Box& box, std::size_t from, std::vector<std::size_t>& out) {
+void StepColliders::Query(const Box& box, std::size_t from, bool withMoving, std::vector<std::size_t>& out) {
   QueryStatic(box, from);
-  movingGrid_.Query(box, foundMoving_);
+  foundMoving_.clear();
+  if (withMoving) movingGrid_.Query(box, foundMoving_);
   out.clear();
   auto s = found_.begin();
   auto m = foundMoving_.begin();
