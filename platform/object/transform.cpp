@@ -49,10 +49,18 @@ const Transform::WorldPlacement& Transform::World() const {
   return world_;
 }
 
+namespace {
+std::uint64_t stampedPlacementChanges = 0;
+}  // namespace
+
+std::uint64_t Transform::stampedChanges() noexcept { return stampedPlacementChanges; }
+
+// A kept placement only stops being kept here, so a stamp read from it goes out of date only here.
 void Transform::Moved() noexcept {
   if (!worldKept_) return;
   worldKept_ = false;
   worldToLocalKept_ = false;
+  if (stamped_) stamped_ = false, ++stampedPlacementChanges;
   for (Transform* child : children_) child->Moved();
 }
 

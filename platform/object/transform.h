@@ -55,7 +55,14 @@ class Transform final : public Component {
   // A count that moves on whenever the world placement is computed again after a change to the
   // transform or a parent. While it stays the same, so do position, rotation, lossy scale and the
   // world matrices: what is derived from them can be kept until it moves.
-  [[nodiscard]] std::uint64_t placementStamp() const { return worldKept_ ? world_.stamp : World().stamp; }
+  [[nodiscard]] std::uint64_t placementStamp() const {
+    stamped_ = true;
+    return worldKept_ ? world_.stamp : World().stamp;
+  }
+  // A count, over all transforms, of the changes to a placement whose stamp had been read: while
+  // it holds, every stamp read so far is still current, so a cache over many transforms can skip
+  // asking each of them.
+  [[nodiscard]] static std::uint64_t stampedChanges() noexcept;
 
   [[nodiscard]] Matrix4x4 localToWorldMatrix() const;
   [[nodiscard]] Matrix4x4 worldToLocalMatrix() const;
@@ -123,6 +130,7 @@ class Transform final : public Component {
   mutable Matrix4x4 worldToLocal_;
   mutable bool worldKept_ = false;
   mutable bool worldToLocalKept_ = false;
+  mutable bool stamped_ = false;  // the stamp was read since the placement was last computed
 };
 
 }  // namespace engine

@@ -18,12 +18,15 @@ Ref<Rigidbody> Collider::attachedRigidbody() const {
 }
 
 const detail::KeptShape& Collider::Kept() const {
-  const std::uint64_t placement = gameObject().transform().placementStamp();
+  return Kept(gameObject().transform().placementStamp() == kept_.placement);
+}
+
+const detail::KeptShape& Collider::Kept(bool inPlace) const {
   const bool sameFields = KeepFields(kept_.fields);
-  if (kept_.version != 0 && placement == kept_.placement && sameFields) return kept_;
+  if (kept_.version != 0 && inPlace && sameFields) return kept_;
   kept_.shape = MakeWorldShape();
   kept_.bounds = detail::ShapeBounds(kept_.shape);
-  kept_.placement = placement;
+  kept_.placement = gameObject().transform().placementStamp();
   ++kept_.version;
   return kept_;
 }

@@ -77,6 +77,9 @@ class Collider : public Behaviour {
   // fields are the same bits as when it was made, which makes it exactly the shape made anew.
   [[nodiscard]] detail::Shape WorldShape() const { return Kept().shape; }
   [[nodiscard]] const detail::KeptShape& Kept() const;
+  // The same, for a caller that knows the transform's placement stamp is still the one the kept
+  // shape was made with (see Transform::stampedChanges): only the fields are compared.
+  [[nodiscard]] const detail::KeptShape& KeptInPlace() const { return Kept(true); }
   void OnEnable() override;
   // Leaving the physics ends the collider's overlaps: exit messages go out at once.
   void OnDisable() override;
@@ -88,10 +91,12 @@ class Collider : public Behaviour {
   virtual bool KeepFields(detail::ShapeFields& kept) const = 0;
 
  private:
-  mutable detail::KeptShape kept_;
+  [[nodiscard]] const detail::KeptShape& Kept(bool inPlace) const;
+
   // The last attachedRigidbody answer, good while the hierarchy version is the same.
   mutable Ref<Rigidbody> body_;
   mutable std::uint64_t bodyVersion_ = 0;
+  mutable detail::KeptShape kept_;  // last, so its fields sit next to the concrete collider's
 };
 
 namespace detail {

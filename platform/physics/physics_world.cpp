@@ -151,17 +151,22 @@ Box SearchBox(const Shape& shape) {
 // out of the box it was looked up with, the rest of the pass is looked up again from there.
 void Depenetrate(StepColliders& colliders, std::vector<std::size_t>& near) {
   const std::vector<Entry>& entries = colliders.entries();
-  for (std::size_t i : colliders.moving()) {
+  auto pushes = [](const Entry& o) { return !o.collider->isTrigger && !(o.body && o.body->isDynamic()); };
+  // Moving colliders are looked up only when one of them can push (kinematic or a controller).
+  const std::vector<std::size_t>& moving = colliders.moving();
+  const bool movingPush =
+      std::any_of(moving.begin(), moving.end(), [&](std::size_t i) { return pushes(entries[i]); });
+  for (std::size_t i : moving) {
     const Entry& e = entries[i];
     if (!e.body || !e.body->isDynamic() || e.body->IsSleeping() || e.collider->isTrigger) continue;
     Shape shape = e.collider->WorldShape();  // taken again only after the body has moved
     for (int pass = 0; pass < kDepenetrationPasses; ++pass) {
       Box searched = SearchBox(shape);
-      colliders.Query(searched, i, near);
+      colliders.Query(searched, i, movingPush, near);
       for (std::size_t k = 0; k < near.size();) {
         const std::size_t index = near[k++];
         const Entry& o = entries[index];
-        if (o.collider->isTrigger || (o.body && o.body->isDynamic())) continue;
+        if (!pushes(o)) continue;
         if (&o.collider->gameObject() == &e.collider->gameObject()) continue;
         const auto overlap = Penetrate(shape, o.shape);
         if (!overlap || !(overlap->depth > 0.0f)) continue;
@@ -169,7 +174,7 @@ void Depenetrate(StepColliders& colliders, std::vector<std::size_t>& near) {
         shape = e.collider->WorldShape();
         if (const Box moved = SearchBox(shape); !moved.Inside(searched)) {
           searched = moved;
-          colliders.Query(searched, i, near);
+          colliders.Query(searched, i, movingPush, near);
           std::erase_if(near, [index](std::size_t at) { return at <= index; });
           k = 0;
         }

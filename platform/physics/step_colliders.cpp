@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/object/object.h"
+#include "platform/object/transform.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 
@@ -65,9 +66,12 @@ void StepColliders::Refresh() {
   }
   moving_.clear();
   movingBoxes_.clear();
+  // Every entry there at the last refresh read its transform's stamp then; while no stamped
+  // placement changed since, only its fields need looking at.
+  const bool inPlace = stampedChanges_ == Transform::stampedChanges();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     StepEntry& e = entries_[i];
-    const KeptShape& kept = e.collider->Kept();
+    const KeptShape& kept = inPlace && e.shapeVersion != 0 ? e.collider->KeptInPlace() : e.collider->Kept();
     if (kept.version != e.shapeVersion) {
       Bounds grown = kept.bounds;
       grown.Expand(margin_);
@@ -82,6 +86,7 @@ void StepColliders::Refresh() {
       movingBoxes_.push_back(e.box);
     }
   }
+  stampedChanges_ = Transform::stampedChanges();
   if (staticsChanged_) BuildStatics();
   // Cells pay off once the moving entries' lookups would cost more than sorting their boxes.
   const auto count = static_cast<double>(moving_.size());
@@ -137,9 +142,10 @@ void StepColliders::QueryStatic(const Box& box, std::size_t from) {
   for (std::size_t& k : found_) k = statics_[k];
 }
 
-void StepColliders::Query(const Box& box, std::size_t from, std::vector<std::size_t>& out) {
+void StepColliders::Query(const Box& box, std::size_t from, bool withMoving, std::vector<std::size_t>& out) {
   QueryStatic(box, from);
-  movingGrid_.Query(box, foundMoving_);
+  foundMoving_.clear();
+  if (withMoving) movingGrid_.Query(box, foundMoving_);
   out.clear();
   auto s = found_.begin();
   auto m = foundMoving_.begin();

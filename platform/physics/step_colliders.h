@@ -76,8 +76,9 @@ class StepColliders {
 
   // The ascending positions of every entry whose box (as Refresh left it) may meet `box`: all
   // that do and the ones with a NaN; every entry when `box` has a NaN. `from`, the position of a
-  // moving entry the box is near, lets the static ones come from that entry's reach.
-  void Query(const Box& box, std::size_t from, std::vector<std::size_t>& out);
+  // moving entry the box is near, lets the static ones come from that entry's reach. Without
+  // `withMoving` only static entries are looked up.
+  void Query(const Box& box, std::size_t from, bool withMoving, std::vector<std::size_t>& out);
 
  private:
   // Per moving entry (by its place in moving_): the static entries near it.
@@ -99,6 +100,7 @@ class StepColliders {
   std::vector<StepEntry> entries_;
   bool staticsChanged_ = true;  // the static set or a static box changed since the grid was built
   std::uint64_t hierarchyVersion_ = 0;
+  std::uint64_t stampedChanges_ = ~std::uint64_t{0};  // Transform::stampedChanges at the last refresh
 
   std::uint64_t staticBuild_ = 0;  // counts static grid builds
   std::vector<Box> staticBoxes_;

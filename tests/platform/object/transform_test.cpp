@@ -174,5 +174,27 @@ TEST(Transform, KeptWorldValuesFollowEveryChangeUpTheChain) {
   }
 }
 
+// The count of stamped placement changes moves on when a transform whose stamp was read, or one
+// of its parents, changes; changes nobody read a stamp of leave it.
+TEST(Transform, StampedChangesCountChangesToPlacementsWhoseStampWasRead) {
+  HeadlessWorld world;
+  Transform& parent = world.Create("Parent").transform();
+  Transform& child = world.Create("Child", &parent.gameObject()).transform();
+  Transform& other = world.Create("Other").transform();
+  (void)child.placementStamp();
+  (void)other.position();
+  std::uint64_t count = Transform::stampedChanges();
+  other.set_position({1, 0, 0});
+  EXPECT_EQ(Transform::stampedChanges(), count) << "no stamp of it was read";
+  parent.set_localScale({2, 2, 2});
+  EXPECT_NE(Transform::stampedChanges(), count) << "a parent of a stamped transform";
+  count = Transform::stampedChanges();
+  child.set_localPosition({0, 1, 0});
+  EXPECT_EQ(Transform::stampedChanges(), count) << "already changed since its stamp was read";
+  (void)child.placementStamp();
+  child.SetParent(nullptr);
+  EXPECT_NE(Transform::stampedChanges(), count) << "read again, then moved to the root";
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,42 +1,32 @@
 // The program plays the task components scene from an input script: `petcare run --scene
 // TaskComponents --script` prints what each component does, the checkpoint's count lines in order,
 // and no warning or error.
-
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-namespace scenes {
+#include "tests/app/program_runner.h"
+#include "tests/platform/prefs/prefs_test_files.h"
+
+namespace app {
 namespace {
 
-namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-TEST(TaskComponentsScriptTest, TheProgramShowsEachComponentActingUnderTheScript) {
-  const fs::path dir = fs::temp_directory_path() / ("petcare_task_components_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const fs::path out = dir / "out.txt";
-  const std::string command = std::string(PETCARE_PROGRAM) +
-                              " run --scene TaskComponents --seed 3 --script " +
-                              (fs::path(SCENE_SCRIPTS_DIR) / "task_components.txt").string() + " --prefs " +
-                              (dir / "record.prefs").string() + " > " + out.string() + " 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(out);
-
-  const std::string log = ReadAll(out);
-  EXPECT_EQ(log.find("warning:"), std::string::npos) << log;
-  EXPECT_EQ(log.find("error:"), std::string::npos) << log;
+TEST(TaskComponentsProgramTest, TheProgramShowsEachComponentActingUnderTheScript) {
+  const engine::testing_prefs::TempDir dir;
+  const testing::ProgramResult r =
+      testing::RunProgram({"run", "--scene", "TaskComponents", "--seed", "3", "--script",
+                           (std::filesystem::path(APP_SCRIPTS_DIR) / "task_components.txt").string(),
+                           "--prefs", (dir / "record.prefs").string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string log = r.out + r.err;
+  EXPECT_THAT(log, Not(HasSubstr("warning:")));
+  EXPECT_THAT(log, Not(HasSubstr("error:")));
   // What the components do, in the script's order; the checkpoint's lines, in their own order.
   const std::vector<std::vector<std::string>> sequences{
       {"info: scene loaded: TaskComponents", "info: dog at the marker: SlotDog0(Clone) at (-2.5, -1.0, 5.0)",
@@ -52,13 +42,12 @@ TEST(TaskComponentsScriptTest, TheProgramShowsEachComponentActingUnderTheScript)
   for (const std::vector<std::string>& sequence : sequences) {
     std::size_t at = 0;
     for (const std::string& line : sequence) {
-      const std::size_t found = log.find(line, at);
-      ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << line << "\n" << log;
+      const std::size_t found = r.out.find(line, at);
+      ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << line << "\n" << r.out;
       at = found + line.size();
     }
   }
-  if (!HasFailure()) fs::remove_all(dir);
 }
 
 }  // namespace
-}  // namespace scenes
+}  // namespace app
