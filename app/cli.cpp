@@ -261,6 +261,9 @@ Options of prefs:
 Scenes (run --scene NAME):
   Loading, Menu, Game     the game's scenes (Loading is the first)
   Showcase                the dog showcase: the models, their mode buttons and the orbit camera
+  TaskComponents          the task scripts the game scene does not carry: the selected slot's
+                          dog at a marker, a checkpoint counting riders, a spinner to drag, a
+                          screen fade a click starts, a fitted backdrop, touch pan and look cameras
   TouchDemoMenu, TouchPhysicsDemo, TouchManipulateDemo, TouchPairDemo, TouchLayerDemo,
   StrokeGestureDemo, JoystickDemo    the touch-input demonstrations
   FootstepWalkerDemo, RigidbodyWalkerDemo, AnimatedCharacterDemo

@@ -12,6 +12,7 @@
 #include "scenes/showcase_scene.h"
 #include "scenes/stock_demo_scenes.h"
 #include "scenes/stock_utilities/stock_utility_scenes.h"
+#include "scenes/task_components_scene.h"
 #include "tasks/scene/object_spawner.h"
 
 namespace scenes {
@@ -26,6 +27,7 @@ void RegisterScenes() {
   RegisterStockDemoScenes();
   RegisterStockUtilityScenes();
   engine::SceneRegistry::Register(std::string(ShowcaseSceneName), BuildShowcaseScene);
+  engine::SceneRegistry::Register(std::string(TaskComponentsSceneName), BuildTaskComponentsScene);
   // Every scene gets one event system: its own, or one added when its build ends.
   engine::SceneRegistry::SetClosingStep(tasks::ObjectSpawner::EnsureEventSystem);
 }

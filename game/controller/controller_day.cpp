@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "game/ads/ad_manager_lookup.h"
+#include "game/common/format_memo.h"
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
@@ -237,7 +238,9 @@ void MainGameController::UpdatePlayTimeClock() {
   const auto hours = static_cast<int>(total / 3600 % 24);
   const auto minutes = static_cast<int>(total / 60 % 60);
   const auto seconds = static_cast<int>(total % 60);
-  playTimeText = engine::Format(PlayTimeFormat, hours, minutes, seconds);
+  // Formatted once a second; the frames in between copy the text.
+  static FormatMemo<std::int64_t> shown;
+  playTimeText = shown.Text(total, [&] { return engine::Format(PlayTimeFormat, hours, minutes, seconds); });
 }
 
 void MainGameController::ShowDayCounter() {

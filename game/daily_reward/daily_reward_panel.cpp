@@ -37,9 +37,11 @@ void DailyRewardPanel::Update() {
   if (!countdownObject->activeSelf()) return;
   const engine::TimeSpan remaining = instance.Remaining();
   const bool ready = remaining <= engine::TimeSpan::Zero;
-  countdownText->text = ready ? std::string(DailyRewardReadyText)
-                              : engine::Format(DailyRewardCountdownFormat, remaining.Hours(),
-                                               remaining.Minutes(), remaining.Seconds());
+  const int hours = remaining.Hours(), minutes = remaining.Minutes(), seconds = remaining.Seconds();
+  countdownText->text = countdown_.Text({ready, hours, minutes, seconds}, [&] {
+    return ready ? std::string(DailyRewardReadyText)
+                 : engine::Format(DailyRewardCountdownFormat, hours, minutes, seconds);
+  });
   SetReadyBool(claimButton, ready);
 }
 

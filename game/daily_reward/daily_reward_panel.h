@@ -8,6 +8,9 @@
 // nothing. Missing scene objects end a step at the first one; the steps before it stay done (a
 // claim whose popup is missing has already paid and restarted the timer).
 
+#include <tuple>
+
+#include "game/common/format_memo.h"
 #include "game/daily_reward/daily_reward_timer.h"
 #include "platform/object/component.h"
 #include "platform/object/game_object.h"
@@ -58,6 +61,9 @@ class DailyRewardPanel : public engine::Script {
 
  private:
   [[nodiscard]] const DailyRewardTimer& Settings() const;
+
+  // The caption of the last (ready, hours, minutes, seconds) shown.
+  FormatMemo<std::tuple<bool, int, int, int>> countdown_;
 };
 
 }  // namespace game

@@ -46,6 +46,16 @@ void TouchGestureEngine::SendReport(GestureEventKind kind, const GestureInfoPtr&
   }
 }
 
+// Most handlers read a report and let it go; reusing it then saves an allocation per report.
+// A handler that keeps the pointer keeps its report: the next one is new.
+GestureInfoPtr TouchGestureEngine::NewReport() {
+  if (spareReport_ && spareReport_.use_count() == 1)
+    *spareReport_ = GestureInfo{};
+  else
+    spareReport_ = std::make_shared<GestureInfo>();
+  return spareReport_;
+}
+
 void TouchGestureEngine::RaiseEvent(GestureEventKind kind, const GestureInfoPtr& info) {
   switch (kind) {
 #define INPUT_RAISE_CASE(Name) \

@@ -109,7 +109,7 @@ void TouchGestureEngine::RaiseFingerGesture(int /*slot*/, GestureEventKind kind,
     return;
   }
 
-  auto info = std::make_shared<GestureInfo>();
+  const GestureInfoPtr info = NewReport();
   info->fingerIndex = record.fingerId;
   info->touchCount = record.touchCount;
   info->startPosition = record.startPosition;

@@ -270,6 +270,8 @@ class TouchGestureEngine final : public engine::Script, public GestureEventTable
   void BroadcastFingerGesture(GestureEventKind kind, const GestureInfoPtr& info);
   void BroadcastTwoFingerGesture(GestureEventKind kind, const GestureInfoPtr& info);
   void SendReport(GestureEventKind kind, const GestureInfoPtr& info);
+  // A cleared report to fill: the last one again when nobody kept it, else a new one.
+  [[nodiscard]] GestureInfoPtr NewReport();
   // picking.cpp
   [[nodiscard]] bool IsOverUi(const engine::Vector2& screenPosition) const;
   [[nodiscard]] bool InReservedArea(const engine::Vector2& screenPosition) const;
@@ -280,6 +282,8 @@ class TouchGestureEngine final : public engine::Script, public GestureEventTable
   // The pair's two records while UpdateTwoFingers runs (kept even if a handler empties slots).
   FingerRecordPtr pairFirst_;
   FingerRecordPtr pairSecond_;
+  // The last report handed out, reused by NewReport once only this engine holds it.
+  GestureInfoPtr spareReport_;
 };
 
 // Forgets the active engine and empties the 35 event lists (test fixtures).

@@ -196,7 +196,7 @@ void TouchGestureEngine::RaiseTwoFingerGesture(GestureEventKind kind, SwipeDirec
     return;
   }
 
-  auto info = std::make_shared<GestureInfo>();
+  const GestureInfoPtr info = NewReport();
   info->fingerIndex = -1;
   info->touchCount = 2;
   info->startPosition = start;

@@ -328,11 +328,17 @@ void Animator::Enter(int stateIndex, float normalizedTime, float duration, bool 
   }
 }
 
-void Animator::ApplyKeys(AssetRef<AnimationClip> clip, double from, double to) {
-  if (!clip) return;
-  for (const ClipKey* key : clip->KeysBetween(from, to))
+void Animator::ApplyKeys(const AssetRef<AnimationClip>& clip, double from, double to) {
+  // Which keys are due is read from the clip's memory, destroyed or not (the reference keeps it);
+  // only due keys of a live clip act. Most frames have none due.
+  if (!clip.shared()) return;
+  const std::vector<const ClipKey*> due = clip.shared()->KeysBetween(from, to);
+  if (due.empty() || !clip) return;
+  // The keys may run scripts that add states (moving `clip`): hold the clip from here on.
+  const AssetRef<AnimationClip> held = clip;
+  for (const ClipKey* key : due)
     if (std::string problem = ApplyClipKey(gameObject(), *key); !problem.empty())
-      WarnOnce(fmt::format("key:{}:{}:{}", clip->name, key->path, static_cast<int>(key->property)), problem);
+      WarnOnce(fmt::format("key:{}:{}:{}", held->name, key->path, static_cast<int>(key->property)), problem);
 }
 
 bool Animator::IsInTransition(int layer) const { return layer == 0 && run_ && run_->blending(); }
@@ -404,14 +410,22 @@ void Animator::Advance(float deltaTime) {
     deltaPosition_ = transform().rotation() * (v * static_cast<float>(step));
   }
 
-  // Scripts may add or remove components while they run: call through handles. The list reuses
-  // one buffer from frame to frame; a nested call (a script advancing another animator) finds it
-  // taken and grows its own.
+  // The object's scripts are listed again only when components came or went somewhere (the
+  // hierarchy version): an unchanged version means this object's component list is unchanged.
+  if (scriptsVersion_ != detail::HierarchyVersion()) {
+    scriptsVersion_ = detail::HierarchyVersion();
+    scripts_.clear();
+    for (const auto& c : gameObject().components())
+      if (auto* m = ComponentCast<Script>(c.get())) scripts_.emplace_back(m);
+  }
+  if (scripts_.empty()) return;
+
+  // Scripts may add or remove components while they run: call a copy of the list, through
+  // handles. The copy reuses one buffer from frame to frame; a nested call (a script advancing
+  // another animator) finds it taken and grows its own.
   static std::vector<Ref<Script>> spare;
   std::vector<Ref<Script>> scripts = std::move(spare);
-  scripts.clear();
-  for (const auto& c : gameObject().components())
-    if (auto* m = ComponentCast<Script>(c.get())) scripts.emplace_back(m);
+  scripts.assign(scripts_.begin(), scripts_.end());
   for (const auto& r : scripts) {
     Script* m = r.Get();
     if (m && m->life().started && m->isActiveAndEnabled()) Guarded([m] { m->OnAnimatorMove(); });

@@ -207,8 +207,8 @@ class Animator final : public Behaviour {
   void Enter(int stateIndex, float normalizedTime, float duration, bool crossFade);
   void AddStateEntry(State state);
   // Acts on the clip's keys in (from, to] seconds; from < 0 includes the keys at 0. Takes its
-  // own hold of the clip: the keys may run scripts that add states.
-  void ApplyKeys(AssetRef<AnimationClip> clip, double from, double to);
+  // own hold of the clip before any key acts: the keys may run scripts that add states.
+  void ApplyKeys(const AssetRef<AnimationClip>& clip, double from, double to);
   void SetFloatAt(int index, float value);
   void DampFloatAt(int index, float value, float dampTime, float deltaTime);
   void WarnOnce(const std::string& key, std::string_view message) const;
@@ -219,6 +219,10 @@ class Animator final : public Behaviour {
   std::vector<Layer> layers_;
   std::vector<AnimatorParameter> parameters_;
   Vector3 deltaPosition_;
+  // The object's scripts, told of the root motion, as of a hierarchy version (0: not listed yet;
+  // versions start at 1).
+  std::uint64_t scriptsVersion_ = 0;
+  std::vector<Ref<Script>> scripts_;
   mutable std::unordered_set<std::string> warned_;
 
   friend struct detail::ControllerRun;

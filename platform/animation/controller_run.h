@@ -25,6 +25,8 @@ struct ControllerRun {
     int from = -1;  // the animator's state index; -1 for any state
     int to = -1;
     std::size_t transition = 0;  // index into the controller's transitions
+    // Where each condition's parameter was found last, -1 for not found (see ParameterNamed).
+    mutable std::vector<int> parameterOf{};
   };
   struct Blend {
     int target = -1;
@@ -34,6 +36,9 @@ struct ControllerRun {
 
   [[nodiscard]] const AnimatorStateTransition& TransitionOf(const Rule& rule) const;
   [[nodiscard]] bool MayFire(const Rule& rule) const;
+  // The animator's parameter called `name`, or null; `lastFound` is the index it had last time
+  // and is updated.
+  [[nodiscard]] const AnimatorParameter* ParameterNamed(const std::string& name, int& lastFound) const;
   void Fire(const Rule& rule);
   void FinishBlend();
 

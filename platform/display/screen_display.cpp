@@ -3,16 +3,28 @@
 #include <memory>
 #include <utility>
 
+#include "platform/display/screen_watch.h"
 #include "platform/loop/engine.h"
 
 namespace engine {
+namespace {
+
+// What the display last showed, and a second view whose storage the next change reuses.
+struct DisplayState {
+  ScreenWatch watch;
+  ScreenView shown;
+  ScreenView next;
+};
+
+}  // namespace
 
 void InstallScreenDisplay(Engine& engine, ScreenWriter write) {
-  auto shown = std::make_shared<ScreenView>();
-  engine.AddService(ServicePhase::EndOfFrame, "display", [shown, write = std::move(write)] {
-    ScreenView now = CaptureScreen();
-    for (const std::string& line : DescribeChanges(*shown, now)) write(line);
-    *shown = std::move(now);
+  auto state = std::make_shared<DisplayState>();
+  engine.AddService(ServicePhase::EndOfFrame, "display", [state, write = std::move(write)] {
+    if (state->watch.Shows(state->shown)) return;  // nothing to say, nothing to copy
+    state->watch.Capture(state->next);
+    for (const std::string& line : DescribeChanges(state->shown, state->next)) write(line);
+    std::swap(state->shown, state->next);
   });
 }
 

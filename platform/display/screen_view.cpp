@@ -2,160 +2,94 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/animation/animator.h"
-#include "platform/gui/gui_draw_list.h"
-#include "platform/input/screen.h"
-#include "platform/object/game_object.h"
-#include "platform/object/world.h"
+#include "platform/display/screen_watch.h"
 #include "platform/runtime/printable.h"
 #include "platform/runtime/text.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/canvas_group.h"
-#include "platform/ui/text.h"
 
 namespace engine {
 namespace {
-
-std::string ObjectId(const GameObject& object) { return std::to_string(object.GetInstanceID()); }
-
-// Whether an enabled canvas group on the object or above it fades it out entirely.
-bool FadedOut(const GameObject& object) {
-  for (const Transform* t = &object.transform(); t; t = t->parentPtr()) {
-    const auto group = t->gameObject().GetComponent<CanvasGroup>();
-    if (!group || !group->isActiveAndEnabled()) continue;
-    if (group->alpha() <= 0.0f) return true;
-    if (group->ignoreParentGroups) return false;
-  }
-  return false;
-}
-
-bool UnderCanvas(const GameObject& object) {
-  for (const Transform* t = object.transform().parentPtr(); t; t = t->parentPtr())
-    if (t->gameObject().GetComponent<Canvas>()) return true;
-  return false;
-}
-
-bool IsPanel(const GameObject& object) {
-  if (object.transform().childCount() == 0 || !UnderCanvas(object)) return false;
-  const Transform* parent = object.transform().parentPtr();
-  return static_cast<bool>(parent->gameObject().GetComponent<Canvas>()) ||
-         static_cast<bool>(object.GetComponent<Animator>());
-}
-
-bool DrawsText(GuiDrawKind kind) {
-  return kind != GuiDrawKind::DrawTexture && kind != GuiDrawKind::HorizontalSlider &&
-         kind != GuiDrawKind::VerticalSlider;
-}
-
-bool IsGuiButton(GuiDrawKind kind) {
-  return kind == GuiDrawKind::Button || kind == GuiDrawKind::RepeatButton || kind == GuiDrawKind::Toggle;
-}
 
 std::string Quoted(std::string_view text) {
   return fmt::format("\"{}\"", ReplaceAll(Printable(text), "\"", "\\\""));
 }
 
-void AddGui(ScreenView& view) {
-  // Two controls of one kind and place are told apart by their count there.
-  std::unordered_map<std::string, int> seen;
-  for (const GuiDrawCommand& command : GuiDrawList::Frame()) {
-    const Rect& r = command.screenRect;
-    std::string place = fmt::format("gui:{}:{}:{}:{}:{}", ToText(command.kind), r.x, r.y, r.width, r.height);
-    place += fmt::format(":{}", seen[place]++);
-    const std::string name = fmt::format("GUI {}", ToText(command.kind));
-    if (DrawsText(command.kind) && !command.text.empty()) view.texts.push_back({place, name, command.text});
-    if (IsGuiButton(command.kind) && command.enabled) {
-      view.buttons.push_back({place, name + " " + Quoted(command.text), command.text});
-      const float x = r.x + r.width / 2.0f;
-      const float y = static_cast<float>(Screen::height()) - (r.y + r.height / 2.0f);
-      view.tapPoints.push_back(fmt::format("{} {}", std::lround(x), std::lround(y)));
-    }
-  }
+// How a line names an item: the object's name escaped, or the GUI control's kind.
+std::string Name(const ScreenItem& item) {
+  return item.id.gui ? fmt::format("GUI {}", ToText(item.id.kind)) : Printable(item.name);
 }
 
-std::unordered_set<std::string_view> Ids(const std::vector<ScreenItem>& items) {
-  std::unordered_set<std::string_view> ids;
+std::string PanelLabel(const ScreenItem& item) { return "panel " + Name(item); }
+
+std::string ButtonLabel(const ScreenItem& item) {
+  return item.id.gui ? Name(item) + " " + Quoted(item.text) : "button " + Name(item);
+}
+
+using IdSet = std::unordered_set<ScreenId, ScreenIdHash>;
+
+IdSet Ids(const std::vector<ScreenItem>& items) {
+  IdSet ids;
   ids.reserve(items.size());
   for (const auto& item : items) ids.insert(item.id);
   return ids;
 }
 
-void Went(const std::vector<ScreenItem>& before, const std::vector<ScreenItem>& after, std::string_view what,
-          std::vector<std::string>& lines) {
-  const auto remaining = Ids(after);
-  for (const auto& item : before)
-    if (!remaining.contains(item.id)) lines.push_back(fmt::format("screen: {}{}", item.name, what));
-}
+using Label = std::string (*)(const ScreenItem&);
 
-void Came(const std::vector<ScreenItem>& before, const std::vector<ScreenItem>& after, std::string_view what,
-          std::vector<std::string>& lines) {
-  const auto present = Ids(before);
-  for (const auto& item : after)
-    if (!present.contains(item.id)) lines.push_back(fmt::format("screen: {}{}", item.name, what));
+// The items of `from` whose id `other` lacks, one line each.
+void Missing(const std::vector<ScreenItem>& from, const std::vector<ScreenItem>& other, Label label,
+             std::string_view what, std::vector<std::string>& lines) {
+  const IdSet present = Ids(other);
+  for (const auto& item : from)
+    if (!present.contains(item.id)) lines.push_back(fmt::format("screen: {}{}", label(item), what));
 }
 
 }  // namespace
 
+std::size_t ScreenIdHash::operator()(const ScreenId& id) const noexcept {
+  std::size_t h = id.gui ? 1u : 0u;
+  auto mix = [&h](std::size_t value) { h = (h ^ value) * 0x100000001b3u; };
+  mix(static_cast<std::size_t>(static_cast<unsigned>(id.object)));
+  mix(static_cast<std::size_t>(id.kind));
+  for (std::uint32_t bits : {id.x, id.y, id.width, id.height}) mix(bits);
+  mix(static_cast<std::size_t>(static_cast<unsigned>(id.repeat)));
+  return h;
+}
+
 ScreenView CaptureScreen() {
+  ScreenWatch watch;
   ScreenView view;
-  const auto* world = detail::TryCurrentWorld();
-  if (!world) return view;
-  for (const GameObject* object : world->GameObjects()) {
-    if (!object) continue;
-    // Most objects are neither texts, buttons nor parents: tell them by their parts before the
-    // walk up the hierarchy.
-    const auto text = object->GetComponent<Text>();
-    const auto button = object->GetComponent<Button>();
-    if (!text && !button && object->transform().childCount() == 0) continue;
-    if (!object->activeInHierarchy()) continue;
-    const bool panel = IsPanel(*object);
-    const bool shown = text && text->isActiveAndEnabled() && !text->text.empty() && !FadedOut(*object);
-    const bool clickable = button && button->TakesInput();
-    if (!panel && !shown && !clickable) continue;
-    const std::string id = ObjectId(*object);
-    const std::string name = Printable(object->name);
-    if (panel) view.panels.push_back({id, "panel " + name, {}});
-    if (shown) view.texts.push_back({id, name, text->text});
-    if (clickable) {
-      view.buttons.push_back({id, "button " + name, {}});
-      view.tapPoints.emplace_back();
-    }
-  }
-  AddGui(view);
+  watch.Capture(view);
   return view;
 }
 
 std::vector<std::string> DescribeChanges(const ScreenView& before, const ScreenView& after) {
   std::vector<std::string> lines;
-  Went(before.panels, after.panels, " closed", lines);
-  Went(before.buttons, after.buttons, " gone", lines);
-  Came(before.panels, after.panels, " opened", lines);
-  std::unordered_map<std::string_view, const std::string*> shown;
+  Missing(before.panels, after.panels, PanelLabel, " closed", lines);
+  Missing(before.buttons, after.buttons, ButtonLabel, " gone", lines);
+  Missing(after.panels, before.panels, PanelLabel, " opened", lines);
+  std::unordered_map<ScreenId, const std::string*, ScreenIdHash> shown;
   shown.reserve(before.texts.size());
   for (const auto& item : before.texts) shown[item.id] = &item.text;
   for (const auto& item : after.texts) {
     const auto it = shown.find(item.id);
     if (it == shown.end() || *it->second != item.text)
-      lines.push_back(fmt::format("screen: {}: {}", item.name, Quoted(item.text)));
+      lines.push_back(fmt::format("screen: {}: {}", Name(item), Quoted(item.text)));
   }
-  Came(before.buttons, after.buttons, " clickable", lines);
+  Missing(after.buttons, before.buttons, ButtonLabel, " clickable", lines);
   return lines;
 }
 
 std::vector<std::string> ListButtons(const ScreenView& view) {
   std::vector<std::string> lines;
-  for (std::size_t i = 0; i < view.buttons.size(); ++i) {
-    const ScreenItem& button = view.buttons[i];
-    if (view.tapPoints[i].empty())
-      lines.push_back("click " + button.name.substr(std::string_view("button ").size()));
+  for (const ScreenItem& button : view.buttons) {
+    if (button.tap)
+      lines.push_back(fmt::format("tap {} {}  # {}", button.tap->x, button.tap->y, ButtonLabel(button)));
     else
-      lines.push_back(fmt::format("tap {}  # {}", view.tapPoints[i], button.name));
+      lines.push_back("click " + Name(button));
   }
   return lines;
 }

@@ -11,24 +11,58 @@
 //            button, repeat button or toggle drawn enabled in the last frame
 // Each list is in the order of the objects' creation (GUI items in drawing order, after them).
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/gui/gui_draw_list.h"
+
 namespace engine {
 
+// Which thing an item shows, stable while the item stays, kept as numbers so that two frames
+// compare without formatting: an object's instance id, or a GUI control's kind, screen
+// rectangle and how many controls of that kind and rectangle the frame drew before it.
+struct ScreenId {
+  bool gui = false;
+  int object = 0;
+  GuiDrawKind kind = GuiDrawKind::Box;
+  // The rectangle's x, y, width and height as bits, every NaN of one sign made the same: two
+  // rectangles match exactly when their numbers print alike.
+  std::uint32_t x = 0;
+  std::uint32_t y = 0;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  int repeat = 0;
+
+  friend bool operator==(const ScreenId&, const ScreenId&) = default;
+};
+
+struct ScreenIdHash {
+  [[nodiscard]] std::size_t operator()(const ScreenId& id) const noexcept;
+};
+
+// A screen point in pixels, origin bottom left.
+struct ScreenPoint {
+  long x = 0;
+  long y = 0;
+  friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
 struct ScreenItem {
-  std::string id;    // stable while the item stays: the object's instance id, or the GUI control's place
-  std::string name;  // the object's name, or "GUI Label" and the like (escaped, printable)
+  ScreenId id;
+  std::string name;  // the object's name as it is (raw); empty for a GUI control
   std::string text;  // texts: what it shows (raw); GUI buttons: their caption (raw)
+  // GUI buttons: the point a `tap` would hit. UI buttons are clicked by name and have none.
+  std::optional<ScreenPoint> tap;
+  friend bool operator==(const ScreenItem&, const ScreenItem&) = default;
 };
 
 struct ScreenView {
   std::vector<ScreenItem> panels;
   std::vector<ScreenItem> texts;
   std::vector<ScreenItem> buttons;
-  // The screen point (pixels, origin bottom left) a `tap` would hit, per GUI button; UI buttons
-  // are clicked by name and have none. Parallel to `buttons`.
-  std::vector<std::string> tapPoints;
+  friend bool operator==(const ScreenView&, const ScreenView&) = default;
 };
 
 // The current world and GUI draw list as the screen shows them now.
@@ -40,7 +74,9 @@ struct ScreenView {
 //   screen: panel NAME opened          a panel appeared
 //   screen: NAME: "TEXT"               a text appeared or changed (TEXT escaped, printable)
 //   screen: button NAME clickable      a button began to take a click
-// in that order, each group in the order of `after` (of `before` for what went away).
+// in that order, each group in the order of `after` (of `before` for what went away). NAME is
+// the object's name escaped, or "GUI Label" and the like; a GUI button is named with its caption,
+// as in "GUI Button "Back"".
 [[nodiscard]] std::vector<std::string> DescribeChanges(const ScreenView& before, const ScreenView& after);
 
 // The buttons of `view` as the input-script commands that press them, one line each:

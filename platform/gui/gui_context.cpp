@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -122,6 +123,17 @@ void GuiContext::StartShare() {
 
 void GuiContext::SetMatrix(const Matrix4x4& value) {
   matrix = value;
+  const auto same = [&](const std::optional<DerivedMatrix>& d) {
+    return d && std::memcmp(&d->matrix, &value, sizeof value) == 0;
+  };
+  if (same(recentMatrices[1])) std::swap(recentMatrices[0], recentMatrices[1]);
+  if (same(recentMatrices[0])) {
+    forward = recentMatrices[0]->forward;
+    inverse = recentMatrices[0]->inverse;
+    singular = false;
+    RefreshEventMouse();
+    return;
+  }
   forward = GuiAffine::Of(value);
   const float det = forward.determinant();
   singular = !(std::isfinite(det) && det != 0.0f);
@@ -132,6 +144,8 @@ void GuiContext::SetMatrix(const Matrix4x4& value) {
     warnedSingular = value;
   } else {
     inverse = forward.Inverse();
+    recentMatrices[1] = std::move(recentMatrices[0]);
+    recentMatrices[0] = DerivedMatrix{value, forward, inverse};
   }
   RefreshEventMouse();
 }

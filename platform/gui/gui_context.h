@@ -2,7 +2,9 @@
 // Internal: the one GUI context behind the static GUI, GUILayout, GuiEvent and GuiDrawList
 // functions. ResetGuiForTests() (gui_driver.h) puts it back to its start state.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -69,6 +71,15 @@ struct GuiContext {
   GuiAffine forward;  // the matrix's 2-D part
   GuiAffine inverse;
   bool singular = false;
+  // The 2-D parts of the last two distinct non-singular matrices set, newest first: every share
+  // starts at the identity and scripts set the same scaled matrix pass after pass, so SetMatrix
+  // mostly finds its values here (they are a function of the matrix's bits alone).
+  struct DerivedMatrix {
+    Matrix4x4 matrix;
+    GuiAffine forward;
+    GuiAffine inverse;
+  };
+  std::array<std::optional<DerivedMatrix>, 2> recentMatrices;
   Matrix4x4 warnedSingular = Matrix4x4::identity;  // the last singular matrix warned about
   int depth = 0;
   Color color = Color::white;

@@ -37,6 +37,7 @@ struct TapChain {
 };
 
 struct Feed {
+  // A finger's queue stays when it empties, so a finger fed every frame allocates nothing.
   std::map<int, std::deque<PendingTouch>> pendingTouches;
   std::uint64_t nextOrder = 0;
   // Key states still to be shown, one per frame, per key code.
@@ -53,6 +54,9 @@ struct Feed {
   Vector3 acceleration{};
   double now = 0.0;
   TapChain tapChain;
+  // Work lists of a frame's step, kept to reuse their storage.
+  std::vector<std::pair<std::uint64_t, int>> arriving;  // (first feed order, finger)
+  std::vector<int> appeared;
 };
 
 Feed& State() {
@@ -142,15 +146,14 @@ void Continue(const Feed& feed, Touch& t, const PendingTouch& p, float dt) {
 
 std::optional<PendingTouch> PopPending(Feed& feed, int fingerId) {
   const auto it = feed.pendingTouches.find(fingerId);
-  if (it == feed.pendingTouches.end()) return std::nullopt;
+  if (it == feed.pendingTouches.end() || it->second.empty()) return std::nullopt;
   PendingTouch p = it->second.front();
   it->second.pop_front();
-  if (it->second.empty()) feed.pendingTouches.erase(it);
   return p;
 }
 
 // Builds this frame's touch list; returns the fingers that appeared this frame, in list order.
-std::vector<int> StepTouches(Feed& feed, float dt) {
+const std::vector<int>& StepTouches(Feed& feed, float dt) {
   std::erase_if(feed.touches, [](const Touch& t) { return IsFinal(t.phase); });
 
   for (auto& t : feed.touches) {
@@ -163,12 +166,15 @@ std::vector<int> StepTouches(Feed& feed, float dt) {
     }
   }
 
-  std::vector<std::pair<std::uint64_t, int>> arriving;
+  auto& arriving = feed.arriving;
+  arriving.clear();
   for (const auto& [fingerId, queue] : feed.pendingTouches)
-    if (!FindTouch(feed.touches, fingerId)) arriving.emplace_back(queue.front().order, fingerId);
+    if (!queue.empty() && !FindTouch(feed.touches, fingerId))
+      arriving.emplace_back(queue.front().order, fingerId);
   std::sort(arriving.begin(), arriving.end());
 
-  std::vector<int> appeared;
+  auto& appeared = feed.appeared;
+  appeared.clear();
   for (const auto& [order, fingerId] : arriving) {
     // Moves and lifts of a finger that is not down were refused when fed; skip any left over.
     while (auto p = PopPending(feed, fingerId)) {
@@ -302,7 +308,7 @@ void InputFeed::BeginFrame(float unscaledDeltaTime) {
   feed.now += static_cast<double>(dt);
 
   StepKeys(feed);
-  const std::vector<int> appeared = StepTouches(feed, dt);
+  const std::vector<int>& appeared = StepTouches(feed, dt);
   FollowPrimaryTouch(feed, appeared);
 
   const auto wasHeld = snap.held;

@@ -37,12 +37,13 @@ Matrix4x4 Transform::worldToLocalMatrix() const {
 const Transform::WorldPlacement& Transform::World() const {
   if (worldKept_) return world_;
   const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  const std::uint64_t stamp = world_.stamp + 1;
   if (parent_) {
     const WorldPlacement& above = parent_->World();
     world_ = {above.localToWorld * local, above.rotation * localRotation_,
-              Vector3::Scale(above.lossyScale, localScale_)};
+              Vector3::Scale(above.lossyScale, localScale_), stamp};
   } else {
-    world_ = {local, localRotation_, localScale_};
+    world_ = {local, localRotation_, localScale_, stamp};
   }
   worldKept_ = true;
   return world_;

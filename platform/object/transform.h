@@ -4,6 +4,7 @@
 // parent chain; they are kept from the first read after a change until the transform or one of
 // its parents changes again. +z is forward, +y up, +x right.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,11 @@ class Transform final : public Component {
   [[nodiscard]] Vector3 forward() const { return rotation() * Vector3::forward; }
   [[nodiscard]] Vector3 up() const { return rotation() * Vector3::up; }
   [[nodiscard]] Vector3 right() const { return rotation() * Vector3::right; }
+
+  // A count that moves on whenever the world placement is computed again after a change to the
+  // transform or a parent. While it stays the same, so do position, rotation, lossy scale and the
+  // world matrices: what is derived from them can be kept until it moves.
+  [[nodiscard]] std::uint64_t placementStamp() const { return worldKept_ ? world_.stamp : World().stamp; }
 
   [[nodiscard]] Matrix4x4 localToWorldMatrix() const;
   [[nodiscard]] Matrix4x4 worldToLocalMatrix() const;
@@ -104,6 +110,7 @@ class Transform final : public Component {
     Matrix4x4 localToWorld;
     Quaternion rotation;
     Vector3 lossyScale;
+    std::uint64_t stamp = 0;
   };
   [[nodiscard]] const WorldPlacement& World() const;
 

@@ -9,19 +9,14 @@ namespace {
 constexpr double kMaxCoordinate = 1e9;   // cell coordinates stay well inside int
 constexpr double kMaxQueryCells = 4096;  // a query over more cells tests every box instead
 
-bool HasNaN(const Bounds& b) {
-  const Vector3 lo = b.min(), hi = b.max();
-  for (int i = 0; i < 3; ++i)
-    if (std::isnan(lo[i]) || std::isnan(hi[i])) return true;
-  return false;
-}
-
 }  // namespace
 
 bool BoxGrid::CellOf(const Vector3& point, Cell& cell) const {
+  const double edge = static_cast<double>(cell_);
   int c[3];
+  const float coordinates[3] = {point.x, point.y, point.z};
   for (int i = 0; i < 3; ++i) {
-    const double v = std::floor(static_cast<double>(point[i]) / static_cast<double>(cell_));
+    const double v = std::floor(static_cast<double>(coordinates[i]) / edge);
     if (!(v >= -kMaxCoordinate && v <= kMaxCoordinate)) return false;
     c[i] = static_cast<int>(v);
   }
@@ -29,7 +24,7 @@ bool BoxGrid::CellOf(const Vector3& point, Cell& cell) const {
   return true;
 }
 
-void BoxGrid::Build(const std::vector<Bounds>& boxes, bool cells) {
+void BoxGrid::Build(const std::vector<Box>& boxes, bool cells) {
   boxes_ = &boxes;
   cells_ = cells;
   slots_.clear();
@@ -37,14 +32,14 @@ void BoxGrid::Build(const std::vector<Bounds>& boxes, bool cells) {
   unsorted_.clear();
   if (!cells) {
     for (std::size_t i = 0; i < boxes.size(); ++i)
-      if (HasNaN(boxes[i])) unsorted_.push_back(i);
+      if (boxes[i].HasNaN()) unsorted_.push_back(i);
     return;
   }
 
   std::vector<float>& sides = sides_;
   sides.clear();
-  for (const Bounds& b : boxes) {
-    const Vector3 size = b.size();
+  for (const Box& b : boxes) {
+    const Vector3 size = b.hi - b.lo;
     const float side = std::max({size.x, size.y, size.z});
     if (std::isfinite(side) && side > 0.0f) sides.push_back(side);
   }
@@ -56,11 +51,11 @@ void BoxGrid::Build(const std::vector<Bounds>& boxes, bool cells) {
   }
 
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const Vector3 size = boxes[i].size();
+    const Vector3 size = boxes[i].hi - boxes[i].lo;
     Cell cell;
-    if (HasNaN(boxes[i]))
+    if (boxes[i].HasNaN())
       unsorted_.push_back(i);
-    else if (!(size.x <= cell_ && size.y <= cell_ && size.z <= cell_) || !CellOf(boxes[i].min(), cell))
+    else if (!(size.x <= cell_ && size.y <= cell_ && size.z <= cell_) || !CellOf(boxes[i].lo, cell))
       large_.push_back(i);
     else
       slots_.push_back(Slot{cell, i});
@@ -68,18 +63,17 @@ void BoxGrid::Build(const std::vector<Bounds>& boxes, bool cells) {
   std::sort(slots_.begin(), slots_.end());
 }
 
-void BoxGrid::Query(const Bounds& box, std::vector<std::size_t>& out) const {
+void BoxGrid::Query(const Box& box, std::vector<std::size_t>& out) const {
   out.clear();
-  const std::vector<Bounds>& boxes = *boxes_;
-  if (HasNaN(box)) {
+  const std::vector<Box>& boxes = *boxes_;
+  if (box.HasNaN()) {
     for (std::size_t i = 0; i < boxes.size(); ++i) out.push_back(i);
     return;
   }
   // A box in the grid is at most one cell long, so its lowest corner lies less than a cell (with
   // room for rounding) below the query's.
   Cell lo, hi;
-  const bool ranged = cells_ && CellOf(box.min() - Vector3::one * (1.25f * cell_), lo) &&
-                      CellOf(box.max(), hi) &&
+  const bool ranged = cells_ && CellOf(box.lo - Vector3::one * (1.25f * cell_), lo) && CellOf(box.hi, hi) &&
                       (static_cast<double>(hi.x - lo.x) + 1.0) * (static_cast<double>(hi.y - lo.y) + 1.0) *
                               (static_cast<double>(hi.z - lo.z) + 1.0) <=
                           kMaxQueryCells;
@@ -88,7 +82,7 @@ void BoxGrid::Query(const Bounds& box, std::vector<std::size_t>& out) const {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       const bool unsortable = nan != unsorted_.end() && *nan == i;
       if (unsortable) ++nan;
-      if (unsortable || box.Intersects(boxes[i])) out.push_back(i);
+      if (unsortable || box.Meets(boxes[i])) out.push_back(i);
     }
     return;
   }
@@ -96,10 +90,10 @@ void BoxGrid::Query(const Bounds& box, std::vector<std::size_t>& out) const {
     for (int y = lo.y; y <= hi.y; ++y) {
       auto it = std::lower_bound(slots_.begin(), slots_.end(), Slot{Cell{x, y, lo.z}, 0});
       for (; it != slots_.end() && it->cell.x == x && it->cell.y == y && it->cell.z <= hi.z; ++it)
-        if (box.Intersects(boxes[it->index])) out.push_back(it->index);
+        if (box.Meets(boxes[it->index])) out.push_back(it->index);
     }
   for (std::size_t i : large_)
-    if (box.Intersects(boxes[i])) out.push_back(i);
+    if (box.Meets(boxes[i])) out.push_back(i);
   out.insert(out.end(), unsorted_.begin(), unsorted_.end());
   std::sort(out.begin(), out.end());
 }

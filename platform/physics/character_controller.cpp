@@ -228,7 +228,11 @@ detail::Shape CharacterController::ShapeAt(const Vector3& position) const {
   return detail::Shape::Capsule(c - Vector3::up * halfLength, c + Vector3::up * halfLength, r);
 }
 
-detail::Shape CharacterController::WorldShape() const { return ShapeAt(transform().position()); }
+detail::Shape CharacterController::MakeWorldShape() const { return ShapeAt(transform().position()); }
+
+bool CharacterController::KeepFields(detail::ShapeFields& kept) const {
+  return kept.Keep(center, radius, height);
+}
 
 CollisionFlags CharacterController::Move(const Vector3& motion) {
   if (!isActiveAndEnabled()) {

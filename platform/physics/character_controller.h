@@ -72,9 +72,12 @@ class CharacterController final : public Collider {
   [[nodiscard]] CollisionFlags collisionFlags() const noexcept { return flags_; }
   [[nodiscard]] Vector3 velocity() const noexcept { return velocity_; }
 
-  [[nodiscard]] detail::Shape WorldShape() const override;
   // Engine side: the capsule's shape with the transform at `position`.
   [[nodiscard]] detail::Shape ShapeAt(const Vector3& position) const;
+
+ protected:
+  [[nodiscard]] detail::Shape MakeWorldShape() const override;
+  bool KeepFields(detail::ShapeFields& kept) const override;
 
  private:
   bool grounded_ = false;

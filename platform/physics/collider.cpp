@@ -17,7 +17,16 @@ Ref<Rigidbody> Collider::attachedRigidbody() const {
   return body_;
 }
 
-Bounds Collider::bounds() const { return detail::ShapeBounds(WorldShape()); }
+const detail::KeptShape& Collider::Kept() const {
+  const std::uint64_t placement = gameObject().transform().placementStamp();
+  const bool sameFields = KeepFields(kept_.fields);
+  if (kept_.version != 0 && placement == kept_.placement && sameFields) return kept_;
+  kept_.shape = MakeWorldShape();
+  kept_.bounds = detail::ShapeBounds(kept_.shape);
+  kept_.placement = placement;
+  ++kept_.version;
+  return kept_;
+}
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
   if (!isActiveAndEnabled() || ray.direction() == Vector3::zero || !(maxDistance >= 0.0f)) return false;

@@ -4,6 +4,9 @@
 // active in the hierarchy; its layer and tag are its object's. Its world shape follows the
 // transform on every use: position, rotation and lossy scale (see the concrete colliders).
 
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/math/geometry.h"
@@ -15,6 +18,44 @@ namespace engine {
 
 struct RaycastHit;
 
+namespace detail {
+// The bits of the fields a collider's shape was last made from (centre, size, radius...). Bits,
+// not values: -0 and 0 can place a shape differently, and a NaN never equals itself.
+class ShapeFields {
+ public:
+  // Keeps the bits of `values` (floats, ints and vectors); true when they are those kept before.
+  template <class... Values>
+  bool Keep(const Values&... values) {
+    std::size_t at = 0;
+    bool same = true;
+    (Keep(values, at, same), ...);
+    return same;
+  }
+
+ private:
+  void Keep(const Vector3& v, std::size_t& at, bool& same) {
+    Keep(v.x, at, same), Keep(v.y, at, same), Keep(v.z, at, same);
+  }
+  void Keep(float value, std::size_t& at, bool& same) { Keep(std::bit_cast<std::uint32_t>(value), at, same); }
+  void Keep(int value, std::size_t& at, bool& same) { Keep(static_cast<std::uint32_t>(value), at, same); }
+  void Keep(std::uint32_t word, std::size_t& at, bool& same) {
+    same = same && words_[at] == word;
+    words_[at++] = word;
+  }
+
+  std::array<std::uint32_t, 8> words_{};
+};
+
+// A collider's world shape and the box around it, as last made.
+struct KeptShape {
+  Shape shape;
+  Bounds bounds;
+  std::uint64_t version = 0;    // moves on each time they are made again; 0: never made
+  std::uint64_t placement = 0;  // the transform's placement stamp they were made with
+  ShapeFields fields;
+};
+}  // namespace detail
+
 class Collider : public Behaviour {
  public:
   ENGINE_COMPONENT(Collider)
@@ -25,20 +66,29 @@ class Collider : public Behaviour {
   // The rigidbody the collider moves with: on its own object or the nearest parent; none without.
   [[nodiscard]] Ref<Rigidbody> attachedRigidbody() const;
   // The world axis-aligned box around the collider's shape.
-  [[nodiscard]] Bounds bounds() const;
+  [[nodiscard]] Bounds bounds() const { return Kept().bounds; }
   // This collider alone against the ray, whatever its trigger flag and layer, with the same
   // distance and start-inside rules as Physics::Raycast. False while it does not take part.
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
   // The point of the collider nearest to `position` (the position itself when inside).
   [[nodiscard]] Vector3 ClosestPoint(const Vector3& position) const;
 
-  // Engine side.
-  [[nodiscard]] virtual detail::Shape WorldShape() const = 0;
+  // Engine side. The world shape is kept while the transform's placement stamp and the shape's
+  // fields are the same bits as when it was made, which makes it exactly the shape made anew.
+  [[nodiscard]] detail::Shape WorldShape() const { return Kept().shape; }
+  [[nodiscard]] const detail::KeptShape& Kept() const;
   void OnEnable() override;
   // Leaving the physics ends the collider's overlaps: exit messages go out at once.
   void OnDisable() override;
 
+ protected:
+  // The world shape made from the transform and the fields.
+  [[nodiscard]] virtual detail::Shape MakeWorldShape() const = 0;
+  // Keeps the fields' bits in `kept`; true when they were the ones kept there.
+  virtual bool KeepFields(detail::ShapeFields& kept) const = 0;
+
  private:
+  mutable detail::KeptShape kept_;
   // The last attachedRigidbody answer, good while the hierarchy version is the same.
   mutable Ref<Rigidbody> body_;
   mutable std::uint64_t bodyVersion_ = 0;

@@ -3,18 +3,19 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <compare>
 #include <map>
 #include <optional>
 
-#include "platform/physics/box_grid.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/physics/spring_joint.h"
+#include "platform/physics/step_colliders.h"
 
 namespace engine::detail {
 namespace {
@@ -42,18 +43,24 @@ struct Pair {
   Vector3 point;   // on b's surface
   float depth = 0.0f;
   Vector3 relativeVelocity;  // b's velocity minus a's
+  std::uint64_t shapeA = 0;  // the shape versions normal, point and depth were found with
+  std::uint64_t shapeB = 0;
 };
 
+// The broad phase grows every box by this much on each side, more than any pair's margin, so a
+// pair it drops could not have overlapped.
+constexpr float kSweepMargin = 2.0f * kContactOffset;
+
 struct State {
-  std::vector<Collider*> colliders;
+  std::vector<Collider*> colliders;  // in registration order, for the queries
+  StepColliders stepColliders{2.0f * kSweepMargin};
   std::vector<Rigidbody*> bodies;
   std::vector<SpringJoint*> joints;
   std::vector<Collider2D*> colliders2D;
   std::vector<Rigidbody2D*> bodies2D;
   std::map<PairKey, Pair> pairs;
   long long step = 0;
-  std::vector<Bounds> boxes;  // the step's grown boxes, kept to reuse their storage
-  BoxGrid grid;
+  std::vector<std::size_t> near;  // depenetration lookups, kept to reuse their storage
 };
 
 State& Registry() {
@@ -71,39 +78,7 @@ void Remove(std::vector<T*>& list, T& item) {
   std::erase(list, &item);
 }
 
-// One collider as the step sees it.
-struct Entry {
-  Collider* collider = nullptr;
-  int id = 0;
-  Shape shape;
-  Rigidbody* body = nullptr;
-  bool controller = false;
-  Bounds bounds;  // around the shape, grown by the sweep's margin
-
-  // Static: neither a body nor a controller; two of them never make a pair.
-  [[nodiscard]] bool isStatic() const { return !body && !controller; }
-};
-
-// The broad phase grows every box by this much on each side, more than any pair's margin, so a
-// pair it drops could not have overlapped.
-constexpr float kSweepMargin = 2.0f * kContactOffset;
-
-std::vector<Entry> Snapshot() {
-  // In instance id order: the colliders are sorted, not the larger entries.
-  std::vector<Collider*> byId = Registry().colliders;
-  std::sort(byId.begin(), byId.end(),
-            [](const Collider* x, const Collider* y) { return x->GetInstanceID() < y->GetInstanceID(); });
-  std::vector<Entry> entries;
-  entries.reserve(byId.size());
-  for (Collider* c : byId) {
-    const Shape shape = c->WorldShape();
-    Bounds bounds = ShapeBounds(shape);
-    bounds.Expand(2.0f * kSweepMargin);
-    entries.push_back(Entry{c, c->GetInstanceID(), shape, c->attachedRigidbody().Get(),
-                            ComponentCast<CharacterController>(c) != nullptr, bounds});
-  }
-  return entries;
-}
+using Entry = StepEntry;
 
 std::optional<PairKind> KindOf(const Entry& a, const Entry& b) {
   if (&a.collider->gameObject() == &b.collider->gameObject()) return std::nullopt;
@@ -125,69 +100,64 @@ Vector3 VelocityAt(const Entry& e, const Vector3& point) {
 void TestPair(const Entry& a, const Entry& b, long long step) {
   const std::optional<PairKind> kind = KindOf(a, b);
   if (!kind) return;
-  const auto overlap = Penetrate(a.shape, b.shape, *kind == PairKind::Contact ? kContactOffset : 0.0f);
-  if (!overlap) return;
-  Pair& pair = Registry().pairs[PairKey{a.id, b.id, *kind}];
-  if (pair.seenStep < 0) pair.a = a.collider, pair.b = b.collider, pair.kind = *kind;
-  pair.seenStep = step;
-  pair.normal = overlap->normal;
-  pair.point = overlap->point;
-  pair.depth = overlap->depth;
-  pair.relativeVelocity = VelocityAt(b, overlap->point) - VelocityAt(a, overlap->point);
-}
-
-// A box with a NaN in it meets nothing (every comparison fails).
-bool HasNaN(const Bounds& b) {
-  const Vector3 lo = b.min(), hi = b.max();
-  for (int i = 0; i < 3; ++i)
-    if (std::isnan(lo[i]) || std::isnan(hi[i])) return true;
-  return false;
-}
-
-// Each moving entry looks up the entries whose grown boxes meet its own; each pair is tested once,
-// with the lower instance id first, as the pair keys are. Static-static pairs are never looked at.
-void FindPairs(const std::vector<Entry>& entries, const BoxGrid& grid, long long step) {
-  std::vector<std::size_t> near;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const Entry& e = entries[i];
-    if (e.isStatic() || HasNaN(e.bounds)) continue;
-    grid.Query(e.bounds, near);
-    for (std::size_t j : near) {
-      const Entry& o = entries[j];
-      if (j == i || (!o.isStatic() && j < i) || HasNaN(o.bounds)) continue;
-      if (j < i)
-        TestPair(o, e, step);
-      else
-        TestPair(e, o, step);
+  auto& pairs = Registry().pairs;
+  const PairKey key{a.id, b.id, *kind};
+  auto it = pairs.find(key);
+  // An open pair whose two shapes are still the ones it was found with overlaps just as it did.
+  if (it == pairs.end() || it->second.shapeA != a.shapeVersion || it->second.shapeB != b.shapeVersion) {
+    const auto overlap = Penetrate(a.shape, b.shape, *kind == PairKind::Contact ? kContactOffset : 0.0f);
+    if (!overlap) return;
+    if (it == pairs.end()) {
+      it = pairs.emplace(key, Pair{}).first;
+      it->second.a = a.collider, it->second.b = b.collider, it->second.kind = *kind;
     }
+    Pair& pair = it->second;
+    pair.normal = overlap->normal;
+    pair.point = overlap->point;
+    pair.depth = overlap->depth;
+    pair.shapeA = a.shapeVersion;
+    pair.shapeB = b.shapeVersion;
   }
+  Pair& pair = it->second;
+  pair.seenStep = step;
+  pair.relativeVelocity = VelocityAt(b, pair.point) - VelocityAt(a, pair.point);
+}
+
+// Each moving entry is tested against the entries whose grown boxes meet its own; each pair is
+// tested once, with the lower instance id first, as the pair keys are. Static-static pairs are
+// never looked at, nor two moving entries neither of which is a trigger or a dynamic body (no
+// kind of pair fits them).
+void FindPairs(StepColliders& colliders, long long step) {
+  const std::vector<Entry>& entries = colliders.entries();
+  colliders.ForEachNearPair(
+      [&entries, step](std::size_t i, std::size_t j) {
+        if (j < i)
+          TestPair(entries[j], entries[i], step);
+        else
+          TestPair(entries[i], entries[j], step);
+      },
+      [](const Entry& e) { return e.collider->isTrigger || (e.body && e.body->isDynamic()); });
 }
 
 // The box a moving shape is looked up with: grown like the entries' boxes.
-Bounds SearchBox(const Shape& shape) {
+Box SearchBox(const Shape& shape) {
   Bounds box = ShapeBounds(shape);
   box.Expand(2.0f * kSweepMargin);
-  return box;
-}
-
-bool Inside(const Bounds& inner, const Bounds& outer) {
-  const Vector3 lo = inner.min(), hi = inner.max(), outerLo = outer.min(), outerHi = outer.max();
-  for (int i = 0; i < 3; ++i)
-    if (!(lo[i] >= outerLo[i] && hi[i] <= outerHi[i])) return false;
-  return true;
+  return Box::Of(box);
 }
 
 // Pushes non-kinematic bodies out of the non-trigger colliders without a dynamic body, in
 // instance id order. Only the colliders near the body's box are tried; when a push takes the body
 // out of the box it was looked up with, the rest of the pass is looked up again from there.
-void Depenetrate(const std::vector<Entry>& entries, const BoxGrid& grid) {
-  std::vector<std::size_t> near;
-  for (const Entry& e : entries) {
+void Depenetrate(StepColliders& colliders, std::vector<std::size_t>& near) {
+  const std::vector<Entry>& entries = colliders.entries();
+  for (std::size_t i : colliders.moving()) {
+    const Entry& e = entries[i];
     if (!e.body || !e.body->isDynamic() || e.body->IsSleeping() || e.collider->isTrigger) continue;
     Shape shape = e.collider->WorldShape();  // taken again only after the body has moved
     for (int pass = 0; pass < kDepenetrationPasses; ++pass) {
-      Bounds searched = SearchBox(shape);
-      grid.Query(searched, near);
+      Box searched = SearchBox(shape);
+      colliders.Query(searched, i, near);
       for (std::size_t k = 0; k < near.size();) {
         const std::size_t index = near[k++];
         const Entry& o = entries[index];
@@ -197,10 +167,10 @@ void Depenetrate(const std::vector<Entry>& entries, const BoxGrid& grid) {
         if (!overlap || !(overlap->depth > 0.0f)) continue;
         e.body->Depenetrate(overlap->normal * overlap->depth, overlap->normal);
         shape = e.collider->WorldShape();
-        if (const Bounds moved = SearchBox(shape); !Inside(moved, searched)) {
+        if (const Box moved = SearchBox(shape); !moved.Inside(searched)) {
           searched = moved;
-          grid.Query(searched, near);
-          std::erase_if(near, [index](std::size_t i) { return i <= index; });
+          colliders.Query(searched, i, near);
+          std::erase_if(near, [index](std::size_t at) { return at <= index; });
           k = 0;
         }
       }
@@ -209,12 +179,12 @@ void Depenetrate(const std::vector<Entry>& entries, const BoxGrid& grid) {
 }
 
 // The objects whose scripts hear about a collider: its own, and its rigidbody's when that is a
-// parent's.
-std::vector<Ref<GameObject>> Listeners(const Collider& collider) {
-  std::vector<Ref<GameObject>> out{Ref<GameObject>(collider.gameObject())};
-  if (Ref<Rigidbody> body = collider.attachedRigidbody();
+// parent's (else none).
+std::array<Ref<GameObject>, 2> Listeners(const Collider& collider) {
+  std::array<Ref<GameObject>, 2> out{Ref<GameObject>(collider.gameObject()), Ref<GameObject>()};
+  if (const Rigidbody* body = collider.attachedRigidbody().Get();
       body && &body->gameObject() != &collider.gameObject())
-    out.emplace_back(body->gameObject());
+    out[1] = Ref<GameObject>(body->gameObject());
   return out;
 }
 
@@ -264,10 +234,9 @@ void Send(const Pair& pair, Phase phase) {
 // each pair is looked up again before it is used.
 void Dispatch(long long step) {
   auto& pairs = Registry().pairs;
-  std::vector<PairKey> keys;
-  keys.reserve(pairs.size());
-  for (const auto& [key, pair] : pairs) keys.push_back(key);
-  for (const PairKey& key : keys) {
+  const ScratchList<PairKey> keys;
+  for (const auto& [key, pair] : pairs) keys->push_back(key);
+  for (const PairKey& key : *keys) {
     auto it = pairs.find(key);
     if (it == pairs.end()) continue;
     if (it->second.seenStep == step) {
@@ -283,18 +252,26 @@ void Dispatch(long long step) {
   }
 }
 
-template <class T>
-std::vector<Ref<T>> Refs(const std::vector<T*>& list) {
-  return std::vector<Ref<T>>(list.begin(), list.end());
+// Calls `f` on each item of the list that is still there when its turn comes.
+template <class T, class F>
+void ForEachLive(const std::vector<T*>& list, F&& f) {
+  const ScratchList<Ref<T>> refs;
+  refs->assign(list.begin(), list.end());
+  for (const Ref<T>& ref : *refs)
+    if (T* item = ref.Get()) f(*item);
 }
 
 }  // namespace
 
-void Register(Collider& collider) { Add(Registry().colliders, collider); }
+void Register(Collider& collider) {
+  Add(Registry().colliders, collider);
+  Registry().stepColliders.Add(collider);
+}
 
 void Unregister(Collider& collider) {
   auto& world = Registry();
   Remove(world.colliders, collider);
+  world.stepColliders.Remove(collider);
   const int id = collider.GetInstanceID();
   std::vector<Pair> ended;
   for (auto it = world.pairs.begin(); it != world.pairs.end();) {
@@ -323,22 +300,12 @@ const std::vector<Collider2D*>& RegisteredColliders2D() { return Registry().coll
 void StepPhysics(float dt) {
   auto& world = Registry();
   const long long step = ++world.step;
-  for (const auto& joint : Refs(world.joints))
-    if (SpringJoint* j = joint.Get()) j->ApplySpring();
-  for (const auto& body : Refs(world.bodies))
-    if (Rigidbody* b = body.Get()) b->Integrate(dt, Physics::gravity);
-  for (const auto& body : Refs(world.bodies2D))
-    if (Rigidbody2D* b = body.Get()) b->Integrate(dt, Physics2D::gravity);
-  const std::vector<Entry> entries = Snapshot();
-  world.boxes.clear();
-  for (const Entry& e : entries) world.boxes.push_back(e.bounds);
-  // Cells pay off once the moving entries' lookups would cost more than sorting the boxes.
-  const auto moving = static_cast<double>(
-      std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.isStatic(); }));
-  const double count = static_cast<double>(entries.size());
-  world.grid.Build(world.boxes, moving > 2.0 * std::log2(count + 1.0));
-  FindPairs(entries, world.grid, step);
-  Depenetrate(entries, world.grid);
+  ForEachLive(world.joints, [](SpringJoint& j) { j.ApplySpring(); });
+  ForEachLive(world.bodies, [dt](Rigidbody& b) { b.Integrate(dt, Physics::gravity); });
+  ForEachLive(world.bodies2D, [dt](Rigidbody2D& b) { b.Integrate(dt, Physics2D::gravity); });
+  world.stepColliders.Refresh();
+  FindPairs(world.stepColliders, step);
+  Depenetrate(world.stepColliders, world.near);
   Dispatch(step);
 }
 

@@ -3,10 +3,12 @@
 // take part (enabled, object active: from OnEnable to OnDisable), in that order, which is the
 // order of query ties and of the step's passes.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/loop/guard.h"
 #include "platform/object/game_object.h"
+#include "platform/physics/scratch_list.h"
 
 namespace engine {
 
@@ -41,15 +43,23 @@ void ResetPhysicsWorld();
 // object. Each call is guarded.
 template <class F>
 void SendToScripts(const Ref<GameObject>& target, F&& message) {
-  auto reachable = [&target] {
-    const GameObject* o = target.Get();
-    return o && o->activeInHierarchy() && !o->destroyPending;
+  // Whether the object is still there and active is looked at again only when the activity
+  // version moved on: it cannot change while that holds. Being destroyed later can, at any call.
+  const GameObject* object = nullptr;
+  std::uint64_t seen = 0;
+  auto reachable = [&] {
+    if (seen != ActivityVersion()) {
+      seen = ActivityVersion();
+      object = target.Get();
+      if (object && !object->activeInHierarchy()) object = nullptr;
+    }
+    return object && !object->destroyPending;
   };
   if (!reachable()) return;
-  std::vector<Ref<Script>> scripts;
+  const ScratchList<Ref<Script>> scripts;
   for (const auto& c : target->components())
-    if (auto* script = ComponentCast<Script>(c.get())) scripts.emplace_back(script);
-  for (const auto& ref : scripts) {
+    if (auto* script = ComponentCast<Script>(c.get())) scripts->emplace_back(script);
+  for (const auto& ref : *scripts) {
     if (!reachable()) return;
     Script* script = ref.Get();
     if (!script || !script->life().awoken || script->life().destroyPending) continue;

@@ -7,20 +7,20 @@
 
 namespace engine {
 
-detail::Shape BoxCollider::WorldShape() const {
+detail::Shape BoxCollider::MakeWorldShape() const {
   const Transform& t = transform();
   const Vector3 half = Vector3::Scale(detail::AbsoluteScale(t), size) * 0.5f;
   return detail::Shape::Box(t.TransformPoint(center), t.rotation(),
                             {std::abs(half.x), std::abs(half.y), std::abs(half.z)});
 }
 
-detail::Shape SphereCollider::WorldShape() const {
+detail::Shape SphereCollider::MakeWorldShape() const {
   const Transform& t = transform();
   const Vector3 s = detail::AbsoluteScale(t);
   return detail::Shape::Sphere(t.TransformPoint(center), std::abs(radius) * std::max({s.x, s.y, s.z}));
 }
 
-detail::Shape CapsuleCollider::WorldShape() const {
+detail::Shape CapsuleCollider::MakeWorldShape() const {
   const Transform& t = transform();
   const Vector3 s = detail::AbsoluteScale(t);
   const int axis = direction >= 0 && direction <= 2 ? direction : 1;
@@ -32,6 +32,14 @@ detail::Shape CapsuleCollider::WorldShape() const {
   const Vector3 c = t.TransformPoint(center);
   const Vector3 half = t.rotation() * local * halfLength;
   return detail::Shape::Capsule(c - half, c + half, r);
+}
+
+bool BoxCollider::KeepFields(detail::ShapeFields& kept) const { return kept.Keep(center, size); }
+
+bool SphereCollider::KeepFields(detail::ShapeFields& kept) const { return kept.Keep(center, radius); }
+
+bool CapsuleCollider::KeepFields(detail::ShapeFields& kept) const {
+  return kept.Keep(center, radius, height, direction);
 }
 
 }  // namespace engine

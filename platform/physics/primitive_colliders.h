@@ -16,7 +16,9 @@ class BoxCollider final : public Collider {
   Vector3 center;               // local
   Vector3 size = Vector3::one;  // local, full edge lengths
 
-  [[nodiscard]] detail::Shape WorldShape() const override;
+ protected:
+  [[nodiscard]] detail::Shape MakeWorldShape() const override;
+  bool KeepFields(detail::ShapeFields& kept) const override;
 };
 
 class SphereCollider final : public Collider {
@@ -26,7 +28,9 @@ class SphereCollider final : public Collider {
   Vector3 center;
   float radius = 0.5f;
 
-  [[nodiscard]] detail::Shape WorldShape() const override;
+ protected:
+  [[nodiscard]] detail::Shape MakeWorldShape() const override;
+  bool KeepFields(detail::ShapeFields& kept) const override;
 };
 
 class CapsuleCollider final : public Collider {
@@ -38,7 +42,9 @@ class CapsuleCollider final : public Collider {
   float height = 2.0f;  // end to end, both caps included; below 2 * radius it is a sphere
   int direction = 1;    // local axis: 0 x, 1 y, 2 z; other values are read as 1
 
-  [[nodiscard]] detail::Shape WorldShape() const override;
+ protected:
+  [[nodiscard]] detail::Shape MakeWorldShape() const override;
+  bool KeepFields(detail::ShapeFields& kept) const override;
 };
 
 }  // namespace engine

@@ -303,7 +303,7 @@ bool PrefsLoadResult::FileLeftInPlace() const {
 }
 
 PrefsLoadResult PrefsStore::Load(const std::filesystem::path& path, PrefsCorruptCopy copy) {
-  values_.clear();
+  Replace({});
   PrefsLoadResult result;
   const auto unreadable = [&](std::string reason) {
     result.status = PrefsLoadStatus::Unreadable;
@@ -325,7 +325,7 @@ PrefsLoadResult PrefsStore::Load(const std::filesystem::path& path, PrefsCorrupt
   (void)fd.Close();
 
   ParsedFile file = ParseFile(text);
-  values_ = std::move(file.image);
+  Replace(std::move(file.image));
   if (file.faults.empty()) {
     result.status = PrefsLoadStatus::Loaded;
     return result;

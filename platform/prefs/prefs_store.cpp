@@ -25,6 +25,44 @@ PrefsType TypeOf(const PrefsValue& value) noexcept {
   }
 }
 
+PrefsStore::PrefsStore(const PrefsStore& other) : values_(other.values_), failWrites_(other.failWrites_) {
+  Reindex();
+}
+
+PrefsStore::PrefsStore(PrefsStore&& other)
+    : values_(std::move(other.values_)), failWrites_(other.failWrites_) {
+  Reindex();
+  other.Reindex();
+}
+
+PrefsStore& PrefsStore::operator=(const PrefsStore& other) {
+  if (this != &other) {
+    Replace(other.values_);
+    failWrites_ = other.failWrites_;
+  }
+  return *this;
+}
+
+PrefsStore& PrefsStore::operator=(PrefsStore&& other) {
+  if (this != &other) {
+    Replace(std::move(other.values_));
+    failWrites_ = other.failWrites_;
+    other.Reindex();
+  }
+  return *this;
+}
+
+void PrefsStore::Replace(PrefsImage image) {
+  values_ = std::move(image);
+  Reindex();
+}
+
+void PrefsStore::Reindex() {
+  index_.clear();
+  index_.reserve(values_.size());
+  for (auto it = values_.begin(); it != values_.end(); ++it) index_.emplace(it->first, it);
+}
+
 void PrefsStore::SetInt(std::string_view key, std::int32_t value) { Write(key, value); }
 void PrefsStore::SetFloat(std::string_view key, float value) { Write(key, value); }
 void PrefsStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
@@ -44,13 +82,17 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
   return value ? std::get<std::string>(*value) : std::string(defaultValue);
 }
 
-bool PrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PrefsStore::HasKey(std::string_view key) const { return index_.contains(key); }
 
 void PrefsStore::DeleteKey(std::string_view key) {
-  if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
+  const auto at = index_.find(key);
+  if (at == index_.end()) return;
+  const auto entry = at->second;
+  index_.erase(at);  // before the key it views goes
+  values_.erase(entry);
 }
 
-void PrefsStore::DeleteAll() { values_.clear(); }
+void PrefsStore::DeleteAll() { Replace({}); }
 
 std::vector<PrefsEntry> PrefsStore::Entries() const {
   std::vector<PrefsEntry> entries;
@@ -63,16 +105,18 @@ void PrefsStore::Write(std::string_view key, PrefsValue value) {
   if (failWrites_) {
     throw PrefsError(fmt::format("the preference store refused the write of '{}'", Printable(key)));
   }
-  if (const auto it = values_.find(key); it != values_.end()) {
-    it->second = std::move(value);
+  if (const auto at = index_.find(key); at != index_.end()) {
+    at->second->second = std::move(value);
   } else {
-    values_.emplace(std::string(key), std::move(value));
+    const auto entry = values_.emplace(std::string(key), std::move(value)).first;
+    index_.emplace(entry->first, entry);
   }
 }
 
 const PrefsValue* PrefsStore::Find(std::string_view key, PrefsType asked) const {
-  const auto it = values_.find(key);
-  if (it == values_.end()) return nullptr;
+  const auto at = index_.find(key);
+  if (at == index_.end()) return nullptr;
+  const auto it = at->second;
   const PrefsType stored = TypeOf(it->second);
   if (stored != asked) {
     Debug::LogWarning(fmt::format("PlayerPrefs: '{}' is stored as {} and read as {}; the default is returned",

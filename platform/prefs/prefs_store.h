@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -41,6 +42,14 @@ using PrefsImage = std::map<std::string, PrefsValue, std::less<>>;
 
 class PrefsStore {
  public:
+  PrefsStore() = default;
+  // Copies and moves rebuild the key index, which points into the store's own entries.
+  PrefsStore(const PrefsStore& other);
+  PrefsStore(PrefsStore&& other);
+  PrefsStore& operator=(const PrefsStore& other);
+  PrefsStore& operator=(PrefsStore&& other);
+  ~PrefsStore() = default;
+
   // --- values
   // Each Set throws PrefsError while failWrites() is on; the store is then unchanged.
   void SetInt(std::string_view key, std::int32_t value);
@@ -75,13 +84,21 @@ class PrefsStore {
   // A copy of the whole content, and putting one back (a simulated restart). Restore is not a
   // write from a script: failWrites does not stop it.
   [[nodiscard]] PrefsImage Snapshot() const { return values_; }
-  void Restore(PrefsImage image) { values_ = std::move(image); }
+  void Restore(PrefsImage image) { Replace(std::move(image)); }
 
  private:
   void Write(std::string_view key, PrefsValue value);
   [[nodiscard]] const PrefsValue* Find(std::string_view key, PrefsType asked) const;
+  // The only ways the whole content changes: they keep the index whole too.
+  void Replace(PrefsImage image);
+  void Reindex();
 
+  // The entries in key order (listings and files) ...
   PrefsImage values_;
+  // ... and the same entries by hash, so a read or a rewrite of a key costs one hash and one
+  // compare whatever the store's size. The views are the keys inside values_'s nodes, which stay
+  // put while the entry exists; every insert and erase in values_ is mirrored here.
+  std::unordered_map<std::string_view, PrefsImage::iterator> index_;
   bool failWrites_ = false;
 };
 

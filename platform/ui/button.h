@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class Button : public Selectable, public IPointerClickHandler {
+class Button final : public Selectable, public IPointerClickHandler {
  public:
   ENGINE_COMPONENT(Button)
 

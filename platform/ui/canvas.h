@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Canvas : public Behaviour {
+class Canvas final : public Behaviour {
  public:
   ENGINE_COMPONENT(Canvas)
 

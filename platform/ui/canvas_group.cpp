@@ -12,8 +12,10 @@ template <class Allows>
 bool GroupsAllow(const GameObject& object, Allows allows) {
   for (const Transform* t = &object.transform(); t; t = t->parentPtr()) {
     bool stop = false;
-    for (const auto& group : t->gameObject().GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
+    // Nothing here runs scripts: the component list is read in place.
+    for (const auto& component : t->gameObject().components()) {
+      const auto* group = ComponentCast<CanvasGroup>(component.get());
+      if (!group || !group->enabled()) continue;
       if (!allows(*group)) return false;
       stop = stop || group->ignoreParentGroups;
     }

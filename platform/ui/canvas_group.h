@@ -11,7 +11,7 @@ namespace engine {
 
 class GameObject;
 
-class CanvasGroup : public Behaviour {
+class CanvasGroup final : public Behaviour {
  public:
   ENGINE_COMPONENT(CanvasGroup)
 

@@ -29,7 +29,7 @@
 
 namespace engine {
 
-class EventSystem : public Behaviour {
+class EventSystem final : public Behaviour {
  public:
   ENGINE_COMPONENT(EventSystem)
 
@@ -82,7 +82,7 @@ class EventSystem : public Behaviour {
 };
 
 // Kept so scenes can add the module scripts expect beside the event system; routing does not need it.
-class StandaloneInputModule : public Behaviour {
+class StandaloneInputModule final : public Behaviour {
  public:
   ENGINE_COMPONENT(StandaloneInputModule)
 

@@ -16,13 +16,13 @@ namespace engine {
 
 enum class EventTriggerType { PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag };
 
-class EventTrigger : public Behaviour,
-                     public IPointerDownHandler,
-                     public IPointerUpHandler,
-                     public IPointerClickHandler,
-                     public IBeginDragHandler,
-                     public IDragHandler,
-                     public IEndDragHandler {
+class EventTrigger final : public Behaviour,
+                           public IPointerDownHandler,
+                           public IPointerUpHandler,
+                           public IPointerClickHandler,
+                           public IBeginDragHandler,
+                           public IDragHandler,
+                           public IEndDragHandler {
  public:
   ENGINE_COMPONENT(EventTrigger)
 

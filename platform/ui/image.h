@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class Image : public Graphic {
+class Image final : public Graphic {
  public:
   ENGINE_COMPONENT(Image)
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class LayoutElement : public Behaviour {
+class LayoutElement final : public Behaviour {
  public:
   ENGINE_COMPONENT(LayoutElement)
 

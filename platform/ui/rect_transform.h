@@ -18,7 +18,7 @@
 
 namespace engine {
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   ENGINE_COMPONENT(RectTransform)
 

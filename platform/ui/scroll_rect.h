@@ -17,7 +17,10 @@
 
 namespace engine {
 
-class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect final : public Behaviour,
+                         public IBeginDragHandler,
+                         public IDragHandler,
+                         public IEndDragHandler {
  public:
   ENGINE_COMPONENT(ScrollRect)
 

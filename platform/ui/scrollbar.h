@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class Scrollbar : public Selectable, public IDragHandler {
+class Scrollbar final : public Selectable, public IDragHandler {
  public:
   ENGINE_COMPONENT(Scrollbar)
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Slider : public Selectable {
+class Slider final : public Selectable {
  public:
   ENGINE_COMPONENT(Slider)
 

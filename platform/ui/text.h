@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Text : public Graphic {
+class Text final : public Graphic {
  public:
   ENGINE_COMPONENT(Text)
 

@@ -11,9 +11,10 @@
 namespace engine::detail {
 namespace {
 
+// The walk runs no scripts: component lists are read in place.
 bool HasRaycastGraphic(const GameObject& object) {
-  for (const auto& g : object.GetComponents<Graphic>())
-    if (g->raycastTarget && g->enabled()) return true;
+  for (const auto& c : object.components())
+    if (const auto* g = ComponentCast<Graphic>(c.get()); g && g->raycastTarget && g->enabled()) return true;
   return false;
 }
 
@@ -27,14 +28,16 @@ struct Walk {
     if (!object.activeSelf()) return;
     bool ignoreParents = false;
     bool blocksHere = false;
-    for (const auto& group : object.GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
-      ignoreParents = ignoreParents || group->ignoreParentGroups;
-      blocksHere = blocksHere || !group->blocksRaycasts;
+    for (const auto& c : object.components()) {
+      if (const auto* group = ComponentCast<CanvasGroup>(c.get()); group && group->enabled()) {
+        ignoreParents = ignoreParents || group->ignoreParentGroups;
+        blocksHere = blocksHere || !group->blocksRaycasts;
+      }
     }
     blocked = (blocked && !ignoreParents) || blocksHere;
-    for (const auto& canvas : object.GetComponents<Canvas>())
-      if (canvas->enabled()) order = canvas->sortingOrder;
+    for (const auto& c : object.components())
+      if (const auto* canvas = ComponentCast<Canvas>(c.get()); canvas && canvas->enabled())
+        order = canvas->sortingOrder;
 
     const int here = index++;
     if (!blocked && HasRaycastGraphic(object))

@@ -26,7 +26,7 @@ struct RectOffset {
   [[nodiscard]] constexpr int vertical() const noexcept { return top + bottom; }
 };
 
-class VerticalLayoutGroup : public Behaviour {
+class VerticalLayoutGroup final : public Behaviour {
  public:
   ENGINE_COMPONENT(VerticalLayoutGroup)
 

@@ -120,8 +120,12 @@ void WaypointFollower::StepRoute() {
     const engine::Vector3 target = waypoints[s - 1]->transform().position();
     engine::Transform& body = transform();
     const float d = engine::Vector3::Distance(body.position(), target);
-    if (d > kReachedBelow) SteerToward(body, target, turnRate, moveSpeed);
-    if (d >= kReachedBelow) return;
+    // Not reached yet: it walks on. At exactly the reach distance it walks too, or it would
+    // neither move nor arrive and stand there for good.
+    if (d >= kReachedBelow) {
+      SteerToward(body, target, turnRate, moveSpeed);
+      return;
+    }
     if (s < kLastStage) {
       stage = static_cast<float>(s + 1);
       continue;  // the next waypoint in the same frame

@@ -393,6 +393,24 @@ TEST_F(StartupTest, LaterRunTickAdvancesThePlayTimeClock) {
   EXPECT_FALSE(MainGameController::playTimeText.empty());
 }
 
+TEST_F(StartupTest, PlayTimeTextFollowsTheClockAcrossSecondsAndOutsideChanges) {
+  PlayerPrefs::SetInt(TutorialStepKey, 25);
+  PlayerPrefs::SetFloat(PlayTimeKey, 3598.5f);
+  Build();
+  world.Step();
+  EXPECT_EQ(MainGameController::playTimeText, "00:59:58");
+  world.StepFrames(60);
+  EXPECT_EQ(MainGameController::playTimeText, "00:59:59");
+  MainGameController::playTimeText = "changed";
+  world.Step();
+  EXPECT_EQ(MainGameController::playTimeText, "00:59:59");
+  world.StepFrames(60);
+  EXPECT_EQ(MainGameController::playTimeText, "01:00:00");
+  MainGameController::ResetStatics();  // the clock starts again at 0
+  world.Step();
+  EXPECT_EQ(MainGameController::playTimeText, "00:00:00");
+}
+
 struct StoredPlayTime {
   float stored;
   double restored;

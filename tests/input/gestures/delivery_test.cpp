@@ -271,6 +271,32 @@ TEST_F(EventListTest, KindsAndMessageNamesComeFromOneList) {
   EXPECT_EQ(decltype(TouchGestureEngine::PairTwisted)::kind, Kind::PairTwisted);
 }
 
+// A report nobody kept is filled afresh for the next one; a kept report keeps its values.
+TEST_F(GestureTest, ReportsLetGoStartClearAndKeptReportsStayAsRaised) {
+  ClearGestureEventsForTests();
+  static std::vector<std::pair<float, float>> seen;  // (position.x, deltaPinch) as raised
+  static GestureInfoPtr kept;
+  seen.clear();
+  TouchGestureEngine::FingerHeld.Add(+[](const GestureInfoPtr& info) {
+    seen.emplace_back(info->position.x, info->deltaPinch);
+    info->deltaPinch = 42.0f;  // scribbled on, then let go
+    if (seen.size() == 2) kept = info;
+  });
+  Down(1, 100, 100)();
+  Step();
+  for (float x : {110.0f, 120.0f, 130.0f}) {
+    Move(1, x, 100)();
+    Step();
+  }
+  ASSERT_GE(seen.size(), 4u);
+  for (const auto& [x, pinch] : seen) EXPECT_EQ(pinch, 0.0f) << "at x " << x;
+  EXPECT_EQ(seen[1].first, 110.0f);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->position.x, 110.0f);
+  EXPECT_EQ(kept->deltaPinch, 42.0f);
+  kept.reset();
+}
+
 // Each event takes only its own handler type.
 template <class E, class H>
 concept Takes = requires(E& e, H h) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/animation/animation_service.h"
 #include "platform/testing/headless_world.h"
@@ -161,6 +162,31 @@ TEST_F(AnimatorControllerTest, TriggersAreConsumedAndAnyStateDoesNotReenterTheCu
   EXPECT_FALSE(a.IsTriggerSet("Again"));
 }
 
+TEST_F(AnimatorControllerTest, ConditionsFindParametersAndConditionsAddedAfterTheControllerWasTaken) {
+  auto c = AssetRef<AnimatorController>::Make("Door");
+  c->AddState("Shut", 1.0f, true);
+  c->AddState("Open", 1.0f, true);
+  c->AddTransition("Shut", "Open").When(Mode::If, "Knock");
+  AnimatorStateTransition& close = c->AddTransition("Open", "Shut").When(Mode::If, "Close");
+  auto& a = world.Create("Door").AddComponent<Animator>();
+  a.AddParameter("Close", AnimatorParameterType::Bool, 1);
+  a.SetController(c);
+
+  world.StepFrames(2, kStep);  // the animator has no "Knock": the door stays shut
+  EXPECT_EQ(a.currentStateName(), "Shut");
+  a.AddParameter("Knock", AnimatorParameterType::Trigger);
+  a.SetTrigger("Knock");
+  world.Step(kStep);
+  EXPECT_EQ(a.currentStateName(), "Open");
+
+  close.When(Mode::IfNot, "Stay");  // a condition on a parameter the animator lacks yet
+  world.StepFrames(2, kStep);
+  EXPECT_EQ(a.currentStateName(), "Open");
+  a.AddParameter("Stay", AnimatorParameterType::Bool, 0);
+  world.Step(kStep);
+  EXPECT_EQ(a.currentStateName(), "Shut");
+}
+
 TEST_F(AnimatorControllerTest, ExitTimeHoldsATransitionUntilTheStateHasPlayedThatFar) {
   auto c = AssetRef<AnimatorController>::Make("Once");
   c->AddParameter("Stay", AnimatorParameterType::Bool);
@@ -221,6 +247,39 @@ TEST_F(AnimatorControllerTest, ClipKeysActOnChildrenEveryCycleAndAMissingTargetW
   plain.AddComponent<Animator>().AddState("Fade", fade);
   world.StepFrames(2, kStep);
   EXPECT_EQ(world.log().Count(LogLevel::Warning, "needs a CanvasGroup"), 1u);
+}
+
+TEST(AnimationClipKeys, KeysBetweenGivesEachKeyOnceInPlayOrder) {
+  // Keys at 0, 0.25 and 0.75 of a 1 s clip (the times say which key: 0, 25, 75).
+  auto once = AssetRef<AnimationClip>::Make("Once", 1.0f, false);
+  auto looped = AssetRef<AnimationClip>::Make("Looped", 1.0f, true);
+  for (const auto& clip : {once, looped}) clip->SetAlpha(0.75f, 0).SetAlpha(0, 0).SetAlpha(0.25f, 0);
+  struct Case {
+    double from, to;
+    std::vector<int> once, looped;  // the keys due, as hundredths of a second into the clip
+  };
+  const std::vector<Case> cases = {
+      {-1, 0, {0}, {0}},
+      {0, 0.25, {25}, {25}},
+      {0.25, 0.75, {75}, {75}},
+      {0.5, 0.75, {75}, {75}},
+      {0.75, 1.0, {}, {0}},
+      {0.75, 1.3, {}, {0, 25}},
+      {0.8, 3.0, {}, {0, 25, 75, 0, 25, 75, 0}},
+      {2.0, 2.1, {}, {}},
+      {-1, 2.0, {0, 25, 75}, {0, 25, 75, 0, 25, 75, 0}},
+      {0.5, 0.5, {}, {}},
+  };
+  auto hundredths = [](const std::vector<const ClipKey*>& keys) {
+    std::vector<int> out;
+    for (const ClipKey* k : keys) out.push_back(static_cast<int>(k->time * 100.0f));
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.from << " to " << c.to);
+    EXPECT_EQ(hundredths(once->KeysBetween(c.from, c.to)), c.once);
+    EXPECT_EQ(hundredths(looped->KeysBetween(c.from, c.to)), c.looped);
+  }
 }
 
 TEST_F(AnimatorControllerTest, AControllerWithFaultsWarnsOnceForEach) {

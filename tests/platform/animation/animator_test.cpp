@@ -336,6 +336,28 @@ TEST_F(AnimatorTest, RootMotionReportsTheFramesDisplacementToOnAnimatorMove) {
   EXPECT_EQ(reader.deltas.size(), 3u);
 }
 
+TEST_F(AnimatorTest, OnAnimatorMoveReachesScriptsAddedAndStopsAtScriptsRemovedLater) {
+  GameObject& dog = world.Create("Dog");
+  auto& a = dog.AddComponent<Animator>();
+  a.AddState("DogWalk", 1.0f, true);
+  world.StepFrames(2, kStep);  // the animator has run without a script on its object
+
+  auto& first = dog.AddComponent<RootMotionReader>();
+  world.StepFrames(2, kStep);
+  EXPECT_EQ(first.deltas.size(), 2u);
+  auto& second = dog.AddComponent<RootMotionReader>();
+  world.Step(kStep);
+  EXPECT_EQ(first.deltas.size(), 3u);
+  EXPECT_EQ(second.deltas.size(), 1u);
+
+  Object::DestroyImmediate(&first);
+  world.Step(kStep);
+  EXPECT_EQ(second.deltas.size(), 2u);
+  Object::DestroyImmediate(&second);
+  world.Step(kStep);  // no script left: nothing to call, nothing fails
+  EXPECT_EQ(world.log().Count(LogLevel::Error), 0u);
+}
+
 // A walk blended by a speed parameter: the root motion follows the parameter's value.
 TEST_F(AnimatorTest, RootVelocityScaledByAFloatParameter) {
   GameObject& dog = world.Create("Dog");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -334,6 +335,32 @@ TEST_F(GuiTest, PopIdWithoutPushIsAScriptError) {
   AddScript([] { GUI::PopID(); });
   Frame();
   EXPECT_TRUE(world.log().Contains(LogLevel::Error, "ArgumentError: GUI::PopID without a matching PushID"));
+}
+
+TEST_F(GuiTest, EveryMatrixChangeMapsThePointerAfresh) {
+  // One script goes through matrices and back again; the next one starts from the identity.
+  const Matrix4x4 twice = Matrix4x4::Scale({2.0f, 2.0f, 1.0f});
+  const Matrix4x4 shifted = Matrix4x4::Translate({-40.0f, 10.0f, 0.0f});
+  const Matrix4x4 flat = Matrix4x4::Scale({0.0f, 1.0f, 1.0f});
+  const Vector2 missing{-7.0f, -7.0f};  // stands for the NaN pointer of a singular matrix
+  std::vector<Vector2> seen;
+  AddScript([&] {
+    seen.clear();
+    seen.push_back(GuiEvent::current().mousePosition);
+    for (const Matrix4x4& m : {twice, twice, shifted, Matrix4x4::identity, twice, flat, twice, shifted}) {
+      GUI::set_matrix(m);
+      const Vector2 p = GuiEvent::current().mousePosition;
+      seen.push_back(std::isnan(p.x) ? missing : p);
+    }
+  });
+  Vector2 next{-1.0f, -1.0f};
+  AddScript([&] { next = GuiEvent::current().mousePosition; });
+  Frame(Pointer::Move, {100.0f, 60.0f});
+  const std::vector<Vector2> expected = {{100, 60}, {50, 30}, {50, 30}, {140, 50}, {100, 60},
+                                         {50, 30},  missing,  {50, 30}, {140, 50}};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(next, Vector2(100.0f, 60.0f));
+  EXPECT_EQ(GUI::matrix(), Matrix4x4::identity);
 }
 
 TEST_F(GuiTest, SingularMatrixMakesThePointerMissWithOneWarning) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -86,7 +87,8 @@ TEST(Transform, RotateAroundAndLookAt) {
 
 // World values read once are kept; every change to the transform or to any parent, through every
 // setter, reaches them. Each case is applied to a chain whose values were read before the change
-// and to a fresh chain never read, and both must agree exactly.
+// and to a fresh chain never read, and both must agree exactly; the leaf's placement stamp moves
+// on with each change and holds while values are only read.
 TEST(Transform, KeptWorldValuesFollowEveryChangeUpTheChain) {
   struct Chain {
     Transform* root;
@@ -159,8 +161,11 @@ TEST(Transform, KeptWorldValuesFollowEveryChangeUpTheChain) {
       (void)t->lossyScale();
       (void)t->worldToLocalMatrix();
     }
+    const std::uint64_t stamp = read.leaf->placementStamp();
+    EXPECT_EQ(read.leaf->placementStamp(), stamp) << what;
     change(read);
     change(fresh);
+    EXPECT_NE(read.leaf->placementStamp(), stamp) << what;
     EXPECT_EQ(read.leaf->position(), fresh.leaf->position()) << what;
     EXPECT_EQ(read.leaf->rotation(), fresh.leaf->rotation()) << what;
     EXPECT_EQ(read.leaf->lossyScale(), fresh.leaf->lossyScale()) << what;

@@ -1,5 +1,6 @@
 // A query of the grid over boxes finds exactly what testing every box finds, with
-// boxes of every kind: small, touching only at a face, spanning many cells, infinite, with a NaN.
+// boxes of every kind: small, touching only at a face, spanning many cells, infinite, with a NaN;
+// and a box by its corners meets exactly what its bounds intersect.
 #include "platform/physics/box_grid.h"
 
 #include <gtest/gtest.h>
@@ -42,21 +43,24 @@ bool HasNaN(const Bounds& b) {
 
 TEST(BoxGrid, QueryReturnsTheIntersectingBoxesAndTheUnsortableOnesInOrder) {
   const std::vector<Bounds> boxes = MixedBoxes();
+  std::vector<Box> corners;
+  for (const Bounds& b : boxes) corners.push_back(Box::Of(b));
   BoxGrid grid;
   for (const bool cells : {true, false}) {
-    grid.Build(boxes, cells);
+    grid.Build(corners, cells);
     std::vector<std::size_t> found;
     for (const Bounds& query :
          {Bounds(Vector3(1.0f, 0.0f, 1.0f), Vector3::one), Bounds(Vector3::zero, Vector3::zero),
           Bounds(Vector3(0.0f, 40.0f, 0.0f), Vector3::one),
           Bounds(Vector3::zero, Vector3(100.0f, 100.0f, 100.0f))}) {
-      grid.Query(query, found);
+      grid.Query(Box::Of(query), found);
       std::vector<std::size_t> expected;
       for (std::size_t i = 0; i < boxes.size(); ++i)
         if (HasNaN(boxes[i]) || query.Intersects(boxes[i])) expected.push_back(i);
       EXPECT_EQ(found, expected) << query.ToString() << (cells ? " in cells" : " without cells");
     }
-    grid.Query(Bounds(Vector3(std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f), Vector3::one), found);
+    grid.Query(Box::Of(Bounds(Vector3(std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f), Vector3::one)),
+               found);
     EXPECT_EQ(found.size(), boxes.size()) << "a query box with a NaN gets every box";
   }
 }

@@ -207,8 +207,10 @@ TEST(Collisions, AFallingBodyLandsOnTheFloorRestsAndLeaves) {
 
 // Bodies are pushed out of exactly what an all-pairs pass (every body against every static
 // collider, in instance id order, twice) pushes them out of, including colliders far from where
-// a body started that a long push out of a big box takes it into.
-TEST(Collisions, ACrowdIsPushedOutAsAnAllPairsPassPushesIt) {
+// a body started that a long push out of a big box takes it into. Over several steps some boxes
+// are moved or grown between steps, the same in both scenes, so what the step keeps from one step
+// to the next must follow them.
+void ExpectACrowdPushedOutAsAnAllPairsPassPushesIt(int steps) {
   auto build = [](PhysicsScene& scene, std::vector<Collider*>& colliders) {
     std::mt19937 random(5);
     std::uniform_real_distribution<float> along(-6.0f, 6.0f);
@@ -226,38 +228,62 @@ TEST(Collisions, ACrowdIsPushedOutAsAnAllPairsPassPushesIt) {
       }
     }
   };
+  auto change = [](std::vector<Collider*>& colliders, int step) {
+    for (std::size_t k = 0; k < colliders.size(); ++k) {
+      auto* box = dynamic_cast<BoxCollider*>(colliders[k]);
+      if (!box) continue;
+      if (k % 9 == 4)
+        box->transform().set_position(box->transform().position() +
+                                      Vector3(0.7f, 0.0f, -0.4f) * static_cast<float>(step));
+      if (k % 11 == 7) box->size *= 1.2f;
+    }
+  };
   std::vector<Vector3> stepped;
   {
     PhysicsScene scene;
     std::vector<Collider*> colliders;
     build(scene, colliders);
-    scene.FixedSteps();
+    for (int step = 0; step < steps; ++step) {
+      if (step > 0) change(colliders, step);
+      scene.FixedSteps();
+    }
     for (Collider* c : colliders) stepped.push_back(c->transform().position());
   }
   PhysicsScene scene;
   std::vector<Collider*> colliders;
   build(scene, colliders);
-  std::vector<detail::Shape> shapes;
-  for (Collider* c : colliders) shapes.push_back(c->WorldShape());
   int farPushes = 0;
-  for (Collider* e : colliders) {
-    Rigidbody* body = e->attachedRigidbody().Get();
-    if (!body || body->isKinematic) continue;
-    const Vector3 start = body->position();
-    for (int pass = 0; pass < 2; ++pass)
-      for (std::size_t k = 0; k < colliders.size(); ++k) {
-        const Collider* o = colliders[k];
-        const Rigidbody* other = o->attachedRigidbody().Get();
-        if (o == e || o->isTrigger || (other && !other->isKinematic)) continue;
-        const auto overlap = detail::Penetrate(e->WorldShape(), shapes[k]);
-        if (overlap && overlap->depth > 0.0f)
-          body->Depenetrate(overlap->normal * overlap->depth, overlap->normal);
-      }
-    if (Vector3::Distance(start, body->position()) > 1.5f) ++farPushes;
+  for (int step = 0; step < steps; ++step) {
+    if (step > 0) change(colliders, step);
+    std::vector<detail::Shape> shapes;
+    for (Collider* c : colliders) shapes.push_back(c->WorldShape());
+    for (Collider* e : colliders) {
+      Rigidbody* body = e->attachedRigidbody().Get();
+      if (!body || body->isKinematic) continue;
+      const Vector3 start = body->position();
+      for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t k = 0; k < colliders.size(); ++k) {
+          const Collider* o = colliders[k];
+          const Rigidbody* other = o->attachedRigidbody().Get();
+          if (o == e || o->isTrigger || (other && !other->isKinematic)) continue;
+          const auto overlap = detail::Penetrate(e->WorldShape(), shapes[k]);
+          if (overlap && overlap->depth > 0.0f)
+            body->Depenetrate(overlap->normal * overlap->depth, overlap->normal);
+        }
+      if (Vector3::Distance(start, body->position()) > 1.5f) ++farPushes;
+    }
   }
   EXPECT_GT(farPushes, 3);
   for (std::size_t k = 0; k < colliders.size(); ++k)
     EXPECT_EQ(stepped[k], colliders[k]->transform().position()) << colliders[k]->name();
+}
+
+TEST(Collisions, ACrowdIsPushedOutAsAnAllPairsPassPushesIt) {
+  ExpectACrowdPushedOutAsAnAllPairsPassPushesIt(1);
+}
+
+TEST(Collisions, ACrowdIsPushedOutAsAnAllPairsPassPushesItWhileBoxesMoveBetweenSteps) {
+  ExpectACrowdPushedOutAsAnAllPairsPassPushesIt(4);
 }
 
 }  // namespace
@@ -314,6 +340,69 @@ TEST(Triggers, ACrowdEntersExactlyThePairsThatOverlap) {
 
 TEST(Triggers, ALargerCrowdOfBodiesEntersExactlyThePairsThatOverlap) {
   ExpectACrowdEntersExactlyThePairsThatOverlap(400, true);
+}
+
+// Over many steps the open pairs are exactly the overlapping ones while, between steps, bodies
+// move a little or jump, and (every third step) static colliders move, grow, shrink, are turned
+// off and on, or gain a body, while a parent carries some of them: whatever the step keeps from
+// one step to the next follows.
+TEST(Triggers, OverManyStepsTheOpenPairsAreTheOverlappingOnes) {
+  PhysicsScene scene;
+  Journal j;
+  std::mt19937 random(3);
+  std::uniform_real_distribution<float> along(-5.0f, 5.0f);
+  std::uniform_int_distribution<int> pick(0, 119);
+  Transform& carrier = scene.world.Create("Carrier").transform();
+  std::vector<Collider*> colliders;
+  for (int i = 0; i < 120; ++i) {
+    const std::string name = "C" + std::to_string(i);
+    const Vector3 at(along(random), along(random) * 0.2f, along(random));
+    Collider* c = i % 2 == 0 ? static_cast<Collider*>(&scene.Box(name, at, Vector3::one, true))
+                             : &scene.Sphere(name, at, 0.4f, true);
+    if (i % 4 == 1) c->gameObject().AddComponent<Rigidbody>().isKinematic = true;
+    if (i % 10 == 6) c->transform().SetParent(&carrier);
+    c->gameObject().AddComponent<PhysicsListener>(&j);
+    colliders.push_back(c);
+  }
+  std::set<std::string> open;
+  for (int step = 0; step < 60; ++step) {
+    j.clear();
+    for (int k = 0; k < 6; ++k) {
+      Collider* c = colliders[static_cast<std::size_t>(pick(random))];
+      const bool body = static_cast<bool>(c->attachedRigidbody());
+      if (!body && step % 3 != 0) continue;  // steps where only bodies move keep the static grid
+      Transform& t = c->transform();
+      switch (pick(random) % 6) {
+        case 0: t.set_position(t.position() + Vector3(0.05f, 0.0f, -0.03f)); break;
+        case 1: t.set_position({along(random), 0.0f, along(random)}); break;
+        case 2:
+          if (auto* box = dynamic_cast<BoxCollider*>(c)) box->size *= 1.5f;
+          if (auto* sphere = dynamic_cast<SphereCollider*>(c)) sphere->radius *= 0.7f;
+          break;
+        case 3: c->set_enabled(!c->enabled()); break;
+        case 4:
+          if (!body && step % 7 == 0) c->gameObject().AddComponent<Rigidbody>().isKinematic = true;
+          break;
+        default: t.set_localScale(t.localScale() * 1.1f); break;
+      }
+    }
+    if (step % 3 == 0) carrier.set_position({0.1f * static_cast<float>(step), 0.0f, 0.0f});
+    scene.FixedSteps();
+    for (const std::string& line : j) {
+      const auto dot = line.find('.'), space = line.find(' ');
+      const std::string pair = line.substr(0, dot) + " " + line.substr(space + 1);
+      if (line.find(".TriggerEnter ") != std::string::npos) open.insert(pair);
+      if (line.find(".TriggerExit ") != std::string::npos) open.erase(pair);
+    }
+    std::set<std::string> expected;
+    for (const Collider* a : colliders)
+      for (const Collider* b : colliders) {
+        if (a == b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
+        if (!a->attachedRigidbody() && !b->attachedRigidbody()) continue;
+        if (detail::Penetrate(a->WorldShape(), b->WorldShape())) expected.insert(a->name() + " " + b->name());
+      }
+    EXPECT_EQ(open, expected) << "after step " << step;
+  }
 }
 
 }  // namespace

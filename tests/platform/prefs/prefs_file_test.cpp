@@ -114,6 +114,11 @@ TEST_F(PrefsFileTest, LoadReplacesTheWholeContent) {
   store.SetInt("dropped", 2);
   EXPECT_EQ(store.Load(path_).status, PrefsLoadStatus::Loaded);
   EXPECT_EQ(store.Snapshot(), saved.Snapshot());
+  EXPECT_FALSE(store.HasKey("dropped"));
+  EXPECT_EQ(store.GetInt("kept"), 1);
+  store.SetInt("kept", 3);
+  store.DeleteKey("kept");
+  EXPECT_EQ(store.Count(), 0u);
 }
 
 TEST_F(PrefsFileTest, MissingFileIsAnEmptyStoreWithoutMessage) {

@@ -153,5 +153,49 @@ TEST(PrefsStoreTest, RestoreBringsBackASnapshot) {
   EXPECT_FALSE(store.HasKey("New"));
 }
 
+// Every way the content changes, followed by reads, writes and deletes of the keys involved: a
+// store and its copies answer from their own entries only.
+TEST(PrefsStoreTest, CopiesMovesAndWholeContentChangesKeepEveryKeyReachable) {
+  PrefsStore store;
+  for (int i = 0; i < 50; ++i) store.SetInt("Pet" + std::to_string(i), i);
+  store.DeleteKey("Pet7");
+  store.SetInt("Pet7", 70);  // deleted, then written again
+
+  PrefsStore copy = store;
+  store.SetInt("Pet1", -1);
+  store.DeleteKey("Pet2");
+  EXPECT_EQ(copy.GetInt("Pet1"), 1);
+  EXPECT_EQ(copy.GetInt("Pet2"), 2);
+  EXPECT_EQ(copy.GetInt("Pet7"), 70);
+  copy.SetInt("Pet3", 33);
+  EXPECT_EQ(store.GetInt("Pet3"), 3);
+
+  PrefsStore moved = std::move(copy);
+  EXPECT_EQ(moved.GetInt("Pet3"), 33);
+  moved.DeleteKey("Pet3");
+  EXPECT_FALSE(moved.HasKey("Pet3"));
+  PrefsStore assigned;
+  assigned.SetInt("Old", 1);
+  assigned = moved;
+  assigned = std::move(moved);
+  EXPECT_FALSE(assigned.HasKey("Old"));
+  EXPECT_EQ(assigned.GetInt("Pet49"), 49);
+  assigned.SetInt("Pet49", 0);
+  EXPECT_EQ(assigned.Count(), 49u);
+
+  const PrefsImage image = store.Snapshot();
+  store.DeleteAll();
+  EXPECT_FALSE(store.HasKey("Pet1"));
+  store.SetInt("Pet1", 5);
+  store.Restore(image);
+  EXPECT_EQ(store.GetInt("Pet1"), -1);
+  EXPECT_FALSE(store.HasKey("Pet2"));
+  store.DeleteKey("Pet1");
+  store.SetInt("Pet2", 22);
+  EXPECT_FALSE(store.HasKey("Pet1"));
+  EXPECT_EQ(store.GetInt("Pet2"), 22);
+  EXPECT_EQ(store.Count(), 49u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -143,6 +143,23 @@ TEST_F(TrackingTest, TheFollowerVanishesAtTheFourthWaypointAndReturnsAtTheFirstO
   EXPECT_TRUE(object.GetComponent<engine::Renderer>()->enabled());
 }
 
+TEST_F(TrackingTest, TheFollowerWalksOnFromExactlyTheReachDistance) {
+  GameObject& object = Node("Follower");
+  object.AddComponent<engine::MeshRenderer>();
+  auto& follower = object.AddComponent<WaypointFollower>();
+  follower.waypoints = engine::Array<Ref<GameObject>>(4);
+  for (int i = 0; i < 4; ++i) {
+    follower.waypoints[i] = Node("Loop" + std::to_string(i + 1));
+    follower.waypoints[i]->transform().set_position({0, 0, 10.0f * static_cast<float>(i + 1)});
+  }
+  follower.Begin();
+  object.transform().set_position({0, 0, 9.0f});  // exactly 1 unit before waypoint 1, facing it
+  world.Step();
+  EXPECT_GT(object.transform().position().z, 9.0f) << "it stood still at the reach distance";
+  world.Step();
+  EXPECT_EQ(follower.stage, 2.0f);
+}
+
 TEST_F(TrackingTest, TheChildFollowerKeepsItsFirstOffsetFromTheDog) {
   GameObject& dog = BuildDog({1, 0, 1});
   GameObject& object = Node("Companion");

@@ -1,0 +1,69 @@
+// The screen display's cost per frame when nothing on the screen changed: in the game scene with
+// nine pets, and in a small user interface beside many objects that show nothing (the cost should
+// not grow with them). The full capture, as a one-off listing makes it, for comparison.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/controller/controller_names.h"
+#include "platform/display/screen_watch.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/testing/headless_world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+const std::filesystem::path kSave = std::filesystem::path(PETCARE_BENCH_DIR) / "nine_pets.prefs";
+
+bool LoadGameScene(engine::testing::HeadlessWorld& world, benchmark::State& state) {
+  scenes::RegisterScenes();
+  if (!world.prefs().Load(kSave).ok() || !world.LoadScene(std::string(game::GameSceneName))) {
+    state.SkipWithError("cannot load the save or the game scene");
+    return false;
+  }
+  world.RunUntil(3.0);
+  return true;
+}
+
+// What the display service does on a frame that changed nothing.
+void UnchangedFrames(benchmark::State& state) {
+  engine::ScreenWatch watch;
+  engine::ScreenView shown;
+  watch.Capture(shown);
+  for (auto _ : state) benchmark::DoNotOptimize(watch.Shows(shown));
+}
+
+void BM_DisplayUnchangedGameScene(benchmark::State& state) {
+  engine::testing::HeadlessWorld world;
+  if (LoadGameScene(world, state)) UnchangedFrames(state);
+}
+BENCHMARK(BM_DisplayUnchangedGameScene);
+
+// Ten texts and five buttons on a canvas, beside `range(0)` objects with no text or button.
+void BM_DisplayUnchangedBesideObjects(benchmark::State& state) {
+  engine::testing::HeadlessWorld world;
+  engine::GameObject& canvas = world.Create("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  engine::GameObject& panel = world.Create("Panel", &canvas);
+  for (int i = 0; i < 10; ++i)
+    world.Create("Text" + std::to_string(i), &panel).AddComponent<engine::Text>().text = "label";
+  for (int i = 0; i < 5; ++i)
+    world.Create("Button" + std::to_string(i), &panel).AddComponent<engine::Button>();
+  for (int64_t i = 0; i < state.range(0); ++i) world.Create("Prop");
+  world.Step();
+  UnchangedFrames(state);
+}
+BENCHMARK(BM_DisplayUnchangedBesideObjects)->Arg(0)->Arg(1000)->Arg(10000);
+
+void BM_CaptureScreenGameScene(benchmark::State& state) {
+  engine::testing::HeadlessWorld world;
+  if (!LoadGameScene(world, state)) return;
+  for (auto _ : state) benchmark::DoNotOptimize(engine::CaptureScreen());
+}
+BENCHMARK(BM_CaptureScreenGameScene);
+
+}  // namespace

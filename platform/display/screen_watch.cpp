@@ -1,0 +1,239 @@
+#include "platform/display/screen_watch.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "platform/animation/animator.h"
+#include "platform/input/screen.h"
+#include "platform/object/game_object.h"
+#include "platform/object/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+
+namespace engine {
+namespace {
+
+bool UnderCanvas(const GameObject& object) {
+  for (const Transform* t = object.transform().parentPtr(); t; t = t->parentPtr())
+    if (t->gameObject().GetComponent<Canvas>()) return true;
+  return false;
+}
+
+bool IsPanel(const GameObject& object) {
+  if (object.transform().childCount() == 0 || !UnderCanvas(object)) return false;
+  const Transform* parent = object.transform().parentPtr();
+  return static_cast<bool>(parent->gameObject().GetComponent<Canvas>()) ||
+         static_cast<bool>(object.GetComponent<Animator>());
+}
+
+bool DrawsText(GuiDrawKind kind) {
+  return kind != GuiDrawKind::DrawTexture && kind != GuiDrawKind::HorizontalSlider &&
+         kind != GuiDrawKind::VerticalSlider;
+}
+
+bool IsGuiButton(GuiDrawKind kind) {
+  return kind == GuiDrawKind::Button || kind == GuiDrawKind::RepeatButton || kind == GuiDrawKind::Toggle;
+}
+
+// The bits of a number, every NaN of one sign made one: numbers print alike exactly when these
+// are equal (shortest round-trip printing, "-0" apart from "0", "nan" and "-nan").
+std::uint32_t PrintedBits(float value) {
+  if (std::isnan(value)) return std::signbit(value) ? 0xFFC00000u : 0x7FC00000u;
+  return std::bit_cast<std::uint32_t>(value);
+}
+
+ScreenId GuiPlace(const GuiDrawCommand& command) {
+  const Rect& r = command.screenRect;
+  ScreenId id;
+  id.gui = true;
+  id.kind = command.kind;
+  id.x = PrintedBits(r.x);
+  id.y = PrintedBits(r.y);
+  id.width = PrintedBits(r.width);
+  id.height = PrintedBits(r.height);
+  return id;
+}
+
+auto Place(const ScreenId& id) { return std::tie(id.kind, id.x, id.y, id.width, id.height); }
+
+template <class View>  // ScreenView, const or not
+auto& ItemsOf(View& view, std::size_t list) {
+  return list == 0 ? view.panels : list == 1 ? view.texts : view.buttons;
+}
+
+const std::string kNone;
+
+}  // namespace
+
+bool ScreenWatch::Prepare() {
+  const auto* world = detail::TryCurrentWorld();
+  if (!world) {
+    world_ = nullptr;
+    return false;
+  }
+  // Objects created since the last walk can show nothing until a component is added to them or
+  // a child put under them (both hierarchy changes); their count is compared all the same.
+  const bool stale = world != world_ || hierarchyVersion_ != detail::HierarchyVersion() ||
+                     objectCount_ != world->GameObjects().size();
+  if (stale) Rebuild(*world);
+  if (stale || activityVersion_ != detail::ActivityVersion()) {
+    active_.clear();
+    for (const Candidate& c : candidates_)
+      if (c.object->activeInHierarchy()) active_.push_back(&c);
+    activityVersion_ = detail::ActivityVersion();
+  }
+  PlaceGui();
+  return true;
+}
+
+void ScreenWatch::Rebuild(const detail::World& world) {
+  active_.clear();
+  candidates_.clear();
+  groups_.clear();
+  for (const GameObject* object : world.GameObjects()) {
+    if (!object) continue;
+    Candidate c;
+    c.object = object;
+    c.id.object = object->GetInstanceID();
+    c.text = object->GetComponent<Text>().Get();
+    c.button = object->GetComponent<Button>().Get();
+    c.panel = IsPanel(*object);
+    if (!c.text && !c.button && !c.panel) continue;
+    c.groupsBegin = static_cast<std::uint32_t>(groups_.size());
+    if (c.text || c.button) AddGroups(*object);
+    c.groupsEnd = static_cast<std::uint32_t>(groups_.size());
+    candidates_.push_back(c);
+  }
+  hierarchyVersion_ = detail::HierarchyVersion();
+  objectCount_ = world.GameObjects().size();
+  world_ = &world;
+}
+
+void ScreenWatch::AddGroups(const GameObject& object) {
+  for (const Transform* t = &object.transform(); t; t = t->parentPtr()) {
+    bool first = true;
+    for (const auto& group : t->gameObject().GetComponents<CanvasGroup>()) {
+      if (!group) continue;
+      groups_.push_back({group.Get(), first});
+      first = false;
+    }
+  }
+}
+
+// Whether an enabled canvas group fades the object out entirely: the first group of the object
+// and of each parent counts, upward, until one ignores the groups above it. The groups sit on the
+// object or its parents, all active when this is asked, so enabled means active and enabled.
+bool ScreenWatch::FadedOut(const Candidate& candidate) const {
+  for (std::uint32_t i = candidate.groupsBegin; i < candidate.groupsEnd; ++i) {
+    if (!groups_[i].firstOfObject) continue;
+    const CanvasGroup& group = *groups_[i].group;
+    if (!group.enabled()) continue;
+    if (group.alpha() <= 0.0f) return true;
+    if (group.ignoreParentGroups) return false;
+  }
+  return false;
+}
+
+// CanvasGroup::AllowsInteraction over the kept groups: every enabled group of an object must
+// allow it, upward, until an object whose enabled groups include one that ignores those above.
+bool ScreenWatch::GroupsAllowInteraction(const Candidate& candidate) const {
+  bool stop = false;
+  for (std::uint32_t i = candidate.groupsBegin; i < candidate.groupsEnd; ++i) {
+    const GroupEntry& entry = groups_[i];
+    if (entry.firstOfObject && stop) return true;
+    if (!entry.group->enabled()) continue;
+    if (!entry.group->interactable) return false;
+    stop = stop || entry.group->ignoreParentGroups;
+  }
+  return true;
+}
+
+// Two GUI controls of one kind and place are told apart by their count there: sorting by place,
+// call order kept among equals, numbers each one within its run.
+void ScreenWatch::PlaceGui() {
+  const std::vector<GuiDrawCommand>& frame = GuiDrawList::Frame();
+  guiIds_.resize(frame.size());
+  for (std::size_t i = 0; i < frame.size(); ++i) guiIds_[i] = GuiPlace(frame[i]);
+  if (frame.size() < 2) return;
+  guiOrder_.resize(frame.size());
+  std::iota(guiOrder_.begin(), guiOrder_.end(), std::size_t{0});
+  std::stable_sort(guiOrder_.begin(), guiOrder_.end(),
+                   [this](std::size_t a, std::size_t b) { return Place(guiIds_[a]) < Place(guiIds_[b]); });
+  for (std::size_t k = 1; k < guiOrder_.size(); ++k) {
+    const ScreenId& previous = guiIds_[guiOrder_[k - 1]];
+    ScreenId& id = guiIds_[guiOrder_[k]];
+    if (Place(id) == Place(previous)) id.repeat = previous.repeat + 1;
+  }
+}
+
+template <class Visit>
+void ScreenWatch::ForEachItem(Visit&& visit) const {
+  for (const Candidate* candidate : active_) {
+    const Candidate& c = *candidate;
+    const std::string& name = c.object->name;
+    if (c.panel) visit(List::Panels, c.id, name, kNone, std::nullopt);
+    if (c.text && c.text->enabled() && !c.text->text.empty() && !FadedOut(c))
+      visit(List::Texts, c.id, name, c.text->text, std::nullopt);
+    // Selectable::TakesInput: enabled on an active object, interactable, groups allowing it.
+    if (c.button && c.button->enabled() && c.button->interactable && GroupsAllowInteraction(c))
+      visit(List::Buttons, c.id, name, kNone, std::nullopt);
+  }
+  const std::vector<GuiDrawCommand>& frame = GuiDrawList::Frame();
+  const float height = static_cast<float>(Screen::height());
+  for (std::size_t i = 0; i < frame.size(); ++i) {
+    const GuiDrawCommand& command = frame[i];
+    if (DrawsText(command.kind) && !command.text.empty())
+      visit(List::Texts, guiIds_[i], kNone, command.text, std::nullopt);
+    if (IsGuiButton(command.kind) && command.enabled) {
+      const Rect& r = command.screenRect;
+      const ScreenPoint tap{std::lround(r.x + r.width / 2.0f), std::lround(height - (r.y + r.height / 2.0f))};
+      visit(List::Buttons, guiIds_[i], kNone, command.text, tap);
+    }
+  }
+}
+
+bool ScreenWatch::Shows(const ScreenView& view) {
+  std::array<std::size_t, kLists> next{};
+  bool same = true;
+  if (Prepare())
+    ForEachItem([&](List list, const ScreenId& id, const std::string& name, const std::string& text,
+                    const std::optional<ScreenPoint>& tap) {
+      const auto k = static_cast<std::size_t>(list);
+      const std::vector<ScreenItem>& kept = ItemsOf(view, k);
+      if (!same || next[k] >= kept.size()) {
+        same = false;
+        return;
+      }
+      const ScreenItem& item = kept[next[k]++];
+      same = item.id == id && item.name == name && item.text == text && item.tap == tap;
+    });
+  for (std::size_t k = 0; k < kLists; ++k) same = same && next[k] == ItemsOf(view, k).size();
+  return same;
+}
+
+void ScreenWatch::Capture(ScreenView& view) {
+  std::array<std::size_t, kLists> next{};
+  if (Prepare())
+    ForEachItem([&](List list, const ScreenId& id, const std::string& name, const std::string& text,
+                    const std::optional<ScreenPoint>& tap) {
+      const auto k = static_cast<std::size_t>(list);
+      std::vector<ScreenItem>& items = ItemsOf(view, k);
+      if (next[k] == items.size()) items.emplace_back();
+      ScreenItem& item = items[next[k]++];
+      item.id = id;
+      item.name.assign(name);
+      item.text.assign(text);
+      item.tap = tap;
+    });
+  for (std::size_t k = 0; k < kLists; ++k) ItemsOf(view, k).resize(next[k]);
+}
+
+}  // namespace engine

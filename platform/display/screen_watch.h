@@ -1,0 +1,82 @@
+#pragma once
+// Reads what the screen shows (screen_view.h), frame after frame, at a cost that follows what is
+// on the screen rather than the size of the scene.
+//
+// Which objects can show anything (those with a Text or a Button, and the panels) and what only
+// the hierarchy decides about them (their first Text and Button, whether they are a panel, the
+// canvas groups on them and above them) are found by one walk over the world and kept while
+// detail::HierarchyVersion() holds: it grows with every component added or removed, every parent
+// change and every destroy, which are the only ways those facts change. Whether each is active in
+// the hierarchy is kept while detail::ActivityVersion() holds. The rest is read at every Read:
+// enabled flags, texts, names, canvas group alpha and flags, `interactable`, the GUI draw list.
+//
+// A watch keeps pointers into the world it read: it must not outlive that world's objects
+// without a hierarchy change in between (the display service lives in the engine it watches).
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/display/screen_view.h"
+
+namespace engine {
+
+class Button;
+class CanvasGroup;
+class GameObject;
+class Text;
+
+namespace detail {
+class World;
+}
+
+class ScreenWatch {
+ public:
+  // Whether `view` holds exactly what the screen shows now.
+  [[nodiscard]] bool Shows(const ScreenView& view);
+  // Makes `view` hold what the screen shows now, reusing the storage it has.
+  void Capture(ScreenView& view);
+
+ private:
+  struct Candidate {
+    const GameObject* object = nullptr;
+    ScreenId id;                     // the object's instance id
+    const Text* text = nullptr;      // the object's first Text, if any
+    const Button* button = nullptr;  // its first Button, if any
+    bool panel = false;
+    // Its canvas groups, in groups_[groupsBegin, groupsEnd).
+    std::uint32_t groupsBegin = 0;
+    std::uint32_t groupsEnd = 0;
+  };
+  // The canvas groups on an object and each of its parents, upward, each object's in component
+  // order; firstOfObject marks where the next object's groups start.
+  struct GroupEntry {
+    const CanvasGroup* group = nullptr;
+    bool firstOfObject = false;
+  };
+  enum class List : std::uint8_t { Panels, Texts, Buttons };
+  static constexpr std::size_t kLists = 3;
+
+  // Brings the kept facts up to date; false when no world runs (the screen shows nothing).
+  bool Prepare();
+  void Rebuild(const detail::World& world);
+  void AddGroups(const GameObject& object);
+  void PlaceGui();
+  [[nodiscard]] bool FadedOut(const Candidate& candidate) const;
+  [[nodiscard]] bool GroupsAllowInteraction(const Candidate& candidate) const;
+  // Calls visit(list, id, name, text, tap) for every item on the screen now, in order.
+  template <class Visit>
+  void ForEachItem(Visit&& visit) const;
+
+  const detail::World* world_ = nullptr;
+  std::uint64_t hierarchyVersion_ = 0;
+  std::uint64_t activityVersion_ = 0;
+  std::size_t objectCount_ = 0;
+  std::vector<Candidate> candidates_;
+  std::vector<GroupEntry> groups_;
+  std::vector<const Candidate*> active_;  // the candidates active in the hierarchy, in order
+  std::vector<ScreenId> guiIds_;          // per command of the GUI draw list
+  std::vector<std::size_t> guiOrder_;
+};
+
+}  // namespace engine

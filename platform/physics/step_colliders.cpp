@@ -1,0 +1,154 @@
+#include "platform/physics/step_colliders.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/object/object.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/collider.h"
+
+namespace engine::detail {
+namespace {
+
+bool SameBits(const Box& a, const Box& b) {
+  static_assert(sizeof(Box) == 6 * sizeof(float), "a box is its two corners");
+  return std::memcmp(&a, &b, sizeof(Box)) == 0;
+}
+
+// A moving entry's reach: its box grown by a quarter of its largest side on each side, so an entry
+// moving less than that per step looks up its static neighbours only now and then. Whatever meets
+// a box inside the reach meets the reach, so the neighbours found for it are enough.
+Box ReachOf(const Box& box) {
+  const Vector3 size = box.hi - box.lo;
+  const float grow = 0.25f * std::max({size.x, size.y, size.z});
+  return {box.lo - Vector3::one * grow, box.hi + Vector3::one * grow};
+}
+
+std::vector<StepEntry>::iterator Find(std::vector<StepEntry>& entries, int id) {
+  return std::lower_bound(entries.begin(), entries.end(), id,
+                          [](const StepEntry& e, int wanted) { return e.id < wanted; });
+}
+
+}  // namespace
+
+void StepColliders::Add(Collider& collider) {
+  const int id = collider.GetInstanceID();
+  const auto at = Find(entries_, id);
+  if (at != entries_.end() && at->id == id) return;
+  StepEntry entry;
+  entry.collider = &collider;
+  entry.id = id;
+  entry.controller = ComponentCast<CharacterController>(&collider) != nullptr;
+  entries_.insert(at, entry);
+  staticsChanged_ = true;
+  hierarchyVersion_ = 0;  // the new entry's body is looked up with the others'
+}
+
+void StepColliders::Remove(Collider& collider) {
+  const int id = collider.GetInstanceID();
+  const auto at = Find(entries_, id);
+  if (at == entries_.end() || at->id != id) return;
+  entries_.erase(at);
+  staticsChanged_ = true;  // the entries after it moved down a place
+}
+
+void StepColliders::Refresh() {
+  // Which collider moves with which body changes only with the hierarchy (see attachedRigidbody).
+  if (hierarchyVersion_ != HierarchyVersion()) {
+    hierarchyVersion_ = HierarchyVersion();
+    for (StepEntry& e : entries_) {
+      const bool wasStatic = e.isStatic();
+      e.body = e.collider->attachedRigidbody().Get();
+      if (e.isStatic() != wasStatic) staticsChanged_ = true;
+    }
+  }
+  moving_.clear();
+  movingBoxes_.clear();
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    StepEntry& e = entries_[i];
+    const KeptShape& kept = e.collider->Kept();
+    if (kept.version != e.shapeVersion) {
+      Bounds grown = kept.bounds;
+      grown.Expand(margin_);
+      const Box box = Box::Of(grown);
+      if (e.isStatic() && !SameBits(box, e.box)) staticsChanged_ = true;
+      e.shapeVersion = kept.version;
+      e.shape = kept.shape;
+      e.box = box;
+    }
+    if (!e.isStatic()) {
+      moving_.push_back(i);
+      movingBoxes_.push_back(e.box);
+    }
+  }
+  if (staticsChanged_) BuildStatics();
+  // Cells pay off once the moving entries' lookups would cost more than sorting their boxes.
+  const auto count = static_cast<double>(moving_.size());
+  movingGrid_.Build(movingBoxes_, count > 8.0 * std::log2(count + 1.0));
+  reaches_.resize(moving_.size());
+  for (std::size_t m = 0; m < moving_.size(); ++m) {
+    Reach& reach = reaches_[m];
+    if (Collider* c = entries_[moving_[m]].collider; reach.collider != c)
+      reach.collider = c, reach.staticBuild = 0;
+  }
+}
+
+void StepColliders::BuildStatics() {
+  staticBoxes_.clear();
+  statics_.clear();
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (!entries_[i].isStatic()) continue;
+    statics_.push_back(i);
+    staticBoxes_.push_back(entries_[i].box);
+  }
+  staticGrid_.Build(staticBoxes_, true);
+  ++staticBuild_;
+  staticsChanged_ = false;
+}
+
+const std::vector<std::size_t>& StepColliders::NearStatic(std::size_t m) {
+  Reach& reach = reaches_[m];
+  const Box& box = entries_[moving_[m]].box;
+  if (reach.staticBuild != staticBuild_ || !box.Inside(reach.box)) {
+    reach.box = ReachOf(box);
+    reach.staticBuild = staticBuild_;
+    staticGrid_.Query(reach.box, found_);
+    reach.near.clear();
+    for (std::size_t k : found_) reach.near.push_back(statics_[k]);
+  }
+  return reach.near;
+}
+
+void StepColliders::QueryStatic(const Box& box, std::size_t from) {
+  found_.clear();
+  const auto m =
+      static_cast<std::size_t>(std::lower_bound(moving_.begin(), moving_.end(), from) - moving_.begin());
+  if (!box.HasNaN() && m < moving_.size() && moving_[m] == from) {
+    const Reach& reach = reaches_[m];
+    if (reach.staticBuild == staticBuild_ && box.Inside(reach.box)) {
+      // Every static box that meets `box` meets the reach, so it is among the reach's.
+      for (std::size_t j : reach.near)
+        if (const Box& other = entries_[j].box; box.Meets(other) || other.HasNaN()) found_.push_back(j);
+      return;
+    }
+  }
+  staticGrid_.Query(box, found_);
+  for (std::size_t& k : found_) k = statics_[k];
+}
+
+void StepColliders::Query(const Box& box, std::size_t from, std::vector<std::size_t>& out) {
+  QueryStatic(box, from);
+  movingGrid_.Query(box, foundMoving_);
+  out.clear();
+  auto s = found_.begin();
+  auto m = foundMoving_.begin();
+  while (s != found_.end() || m != foundMoving_.end()) {
+    if (m == foundMoving_.end() || (s != found_.end() && *s < moving_[*m]))
+      out.push_back(*s++);
+    else
+      out.push_back(moving_[*m++]);
+  }
+}
+
+}  // namespace engine::detail

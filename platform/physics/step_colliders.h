@@ -1,0 +1,118 @@
+#pragma once
+// The colliders as the physics step sees them (internal to the physics module): one entry per
+// registered collider, in instance id order, each with a copy of its world shape and of its box
+// grown by a margin. An entry takes its collider's shape again only when the collider made it
+// anew (its transform's placement or its fields changed), so a step costs little for what keeps
+// still.
+//
+// Static entries (neither a body nor a controller) sit in a grid kept across steps: it is built
+// again only when the set of static entries or one of their boxes changes. Moving entries sit in
+// a grid built each step. Each moving entry also keeps the static entries near it: those whose
+// boxes meet its box grown further (its reach), good while its box stays inside that reach and
+// the static grid is the same.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/geometry.h"
+#include "platform/physics/box_grid.h"
+#include "platform/physics/shapes.h"
+
+namespace engine {
+class Collider;
+class Rigidbody;
+}  // namespace engine
+
+namespace engine::detail {
+
+struct StepEntry {
+  Collider* collider = nullptr;
+  int id = 0;
+  bool controller = false;
+  Rigidbody* body = nullptr;  // the attached rigidbody, taken again when the hierarchy changes
+  std::uint64_t shapeVersion = 0;
+  Shape shape;
+  Box box;  // around the shape, grown by the margin
+
+  // Static: neither a body nor a controller; two of them never make a pair.
+  [[nodiscard]] bool isStatic() const { return !body && !controller; }
+};
+
+class StepColliders {
+ public:
+  // `margin`: how much every box is grown (in total along each axis).
+  explicit StepColliders(float margin) : margin_(margin) {}
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+
+  // Brings every entry up to date with its collider, as the step begins.
+  void Refresh();
+
+  [[nodiscard]] const std::vector<StepEntry>& entries() const { return entries_; }
+  // The positions of the moving entries, ascending.
+  [[nodiscard]] const std::vector<std::size_t>& moving() const { return moving_; }
+
+  // Calls `pair(i, j)` once for every pair of entries, i moving and j static or moving, whose
+  // boxes meet (a box with a NaN meets nothing). Two moving entries are looked at only when
+  // `active` holds for one of them.
+  template <class F, class G>
+  void ForEachNearPair(F&& pair, G&& active) {
+    active_.clear();
+    for (std::size_t i : moving_) active_.push_back(active(entries_[i]));
+    for (std::size_t m = 0; m < moving_.size(); ++m) {
+      const std::size_t i = moving_[m];
+      const Box& box = entries_[i].box;
+      if (box.HasNaN()) continue;
+      for (std::size_t j : NearStatic(m))
+        if (box.Meets(entries_[j].box)) pair(i, j);
+      if (!active_[m]) continue;
+      movingGrid_.Query(box, foundMoving_);
+      for (std::size_t k : foundMoving_)  // an active pair is taken from its first entry
+        if (k != m && (k > m || !active_[k]) && box.Meets(movingBoxes_[k])) pair(i, moving_[k]);
+    }
+  }
+
+  // The ascending positions of every entry whose box (as Refresh left it) may meet `box`: all
+  // that do and the ones with a NaN; every entry when `box` has a NaN. `from`, the position of a
+  // moving entry the box is near, lets the static ones come from that entry's reach.
+  void Query(const Box& box, std::size_t from, std::vector<std::size_t>& out);
+
+ private:
+  // Per moving entry (by its place in moving_): the static entries near it.
+  struct Reach {
+    Collider* collider = nullptr;
+    Box box;
+    std::uint64_t staticBuild = 0;
+    std::vector<std::size_t> near;  // positions in entries_, ascending
+  };
+
+  // The static entries near the moving entry moving_[m], looked up again when its box left its
+  // reach or the static grid was rebuilt.
+  const std::vector<std::size_t>& NearStatic(std::size_t m);
+  // The static part of Query: from the reach of the moving entry at `from` when it holds `box`.
+  void QueryStatic(const Box& box, std::size_t from);
+  void BuildStatics();
+
+  float margin_;
+  std::vector<StepEntry> entries_;
+  bool staticsChanged_ = true;  // the static set or a static box changed since the grid was built
+  std::uint64_t hierarchyVersion_ = 0;
+
+  std::uint64_t staticBuild_ = 0;  // counts static grid builds
+  std::vector<Box> staticBoxes_;
+  std::vector<std::size_t> statics_;  // their entries' positions, ascending
+  BoxGrid staticGrid_;
+
+  std::vector<std::size_t> moving_;
+  std::vector<Box> movingBoxes_;
+  std::vector<Reach> reaches_;  // kept by collider across steps, to reuse their lists
+  std::vector<bool> active_;    // per moving entry, during ForEachNearPair
+  BoxGrid movingGrid_;
+
+  std::vector<std::size_t> found_;        // query results (static ones as entry positions), kept to
+  std::vector<std::size_t> foundMoving_;  // reuse their storage
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,53 @@
+// The program plays the task components scene from an input script: `petcare run --scene
+// TaskComponents --script` prints what each component does, the checkpoint's count lines in order,
+// and no warning or error.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/app/program_runner.h"
+#include "tests/platform/prefs/prefs_test_files.h"
+
+namespace app {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+TEST(TaskComponentsProgramTest, TheProgramShowsEachComponentActingUnderTheScript) {
+  const engine::testing_prefs::TempDir dir;
+  const testing::ProgramResult r =
+      testing::RunProgram({"run", "--scene", "TaskComponents", "--seed", "3", "--script",
+                           (std::filesystem::path(APP_SCRIPTS_DIR) / "task_components.txt").string(),
+                           "--prefs", (dir / "record.prefs").string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string log = r.out + r.err;
+  EXPECT_THAT(log, Not(HasSubstr("warning:")));
+  EXPECT_THAT(log, Not(HasSubstr("error:")));
+  // What the components do, in the script's order; the checkpoint's lines, in their own order.
+  const std::vector<std::vector<std::string>> sequences{
+      {"info: scene loaded: TaskComponents", "info: dog at the marker: SlotDog0(Clone) at (-2.5, -1.0, 5.0)",
+       "info: Backdrop: scale (-12.3, -9.2, 4.0)", "info: ScreenFade: alpha 0.99",
+       "info: Spinner: turned -30.0 degrees", "info: MapCamera: at (-1.3, 10.0, 6.0), size 5.00, roll 0.0",
+       "info: LookAroundRig: yaw 60.0, pitch 0.0", "size 2.50, roll 0.0", "info: ScreenFade: alpha 0.00"},
+      {"checkpoints counted: 0\ninfo: checkpoint entered: 2",
+       "checkpoints counted: 1\ninfo: checkpoint entered: 1",
+       "checkpoints counted: 1\ninfo: checkpoint entered: 3",
+       "checkpoints counted: 2\ninfo: checkpoint entered: 2",
+       "checkpoints counted: 2\ninfo: checkpoint entered: 1",
+       "checkpoints counted: 3\ninfo: checkpoint entered: 3"}};
+  for (const std::vector<std::string>& sequence : sequences) {
+    std::size_t at = 0;
+    for (const std::string& line : sequence) {
+      const std::size_t found = r.out.find(line, at);
+      ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << line << "\n" << r.out;
+      at = found + line.size();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace app
