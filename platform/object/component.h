@@ -229,31 +229,54 @@ template <class T>
 // dynamic_cast<T*>(component), answered once per dynamic class and thread. A failed cast walks the
 // class graph comparing type names, and the frame asks the same few classes the same questions
 // over and over; the offset from the Component part to the T part is fixed for a given dynamic
-// class, so the first real cast answers every later one.
+// class, so the first real cast answers every later one. `type` is the component's dynamic class
+// (typeid(*component)); given it, only a real cast reads the component.
+inline constexpr std::ptrdiff_t kNotACast = std::numeric_limits<std::ptrdiff_t>::min();
+
+struct CastSlot {
+  const std::type_info* type = nullptr;
+  std::ptrdiff_t offset = kNotACast;  // from the Component part to the T part, or none
+};
+
+// The recent answers for T, in a small table indexed by the class's address (constant-initialised,
+// so reading it needs no guard).
+template <class T>
+inline constinit thread_local std::array<CastSlot, 64> recentCasts{};
+
+// The answer for a class the table does not hold: every answer given is kept, so a class is cast
+// for real once.
+template <class T>
+[[gnu::noinline]] std::ptrdiff_t LearnCast(Component* component, const std::type_info& type) noexcept {
+  thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+  const auto [it, added] = offsets.try_emplace(&type, kNotACast);
+  if (added)
+    if (T* cast = dynamic_cast<T*>(component))
+      it->second = reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component);
+  return it->second;
+}
+
+template <class T>
+[[nodiscard]] T* CachedDynamicCast(Component* component, const std::type_info& type) noexcept {
+  auto& recent = recentCasts<T>;
+  CastSlot& slot = recent[(reinterpret_cast<std::uintptr_t>(&type) >> 4) & (recent.size() - 1)];
+  if (slot.type != &type) slot = {&type, LearnCast<T>(component, type)};
+  if (slot.offset == kNotACast) return nullptr;
+  return std::launder(reinterpret_cast<T*>(reinterpret_cast<char*>(component) + slot.offset));
+}
+
 template <class T>
 [[nodiscard]] T* CachedDynamicCast(Component* component) noexcept {
-  if (!component) return nullptr;
-  constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
-  struct Slot {
-    const std::type_info* type = nullptr;
-    std::ptrdiff_t offset = kNotA;
-  };
-  // A small table indexed by the class's address answers most questions; the map keeps them all.
-  thread_local std::array<Slot, 64> recent;
-  thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
-  const std::type_info* type = &typeid(*component);
-  auto* bytes = reinterpret_cast<char*>(component);
-  Slot& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & (recent.size() - 1)];
-  if (slot.type != type) {
-    const auto [it, added] = offsets.try_emplace(type, kNotA);
-    if (added)
-      if (T* cast = dynamic_cast<T*>(component)) it->second = reinterpret_cast<char*>(cast) - bytes;
-    slot = {type, it->second};
-  }
-  return slot.offset == kNotA ? nullptr : std::launder(reinterpret_cast<T*>(bytes + slot.offset));
+  return component ? CachedDynamicCast<T>(component, typeid(*component)) : nullptr;
 }
 
 }  // namespace detail
+
+// `component`, whose dynamic class is `type`, as a T or null. Game objects keep their components'
+// classes, so their lookups read no component that is not the one asked for.
+template <class T>
+[[nodiscard]] T* ComponentCast(Component* component, const std::type_info& type) noexcept {
+  return detail::CachedDynamicCast<T>(component, type);
+}
 
 // `component` as a T, or null: the exact type id for a final class that names itself, the script
 // flag for Script, a (cached) dynamic_cast otherwise.

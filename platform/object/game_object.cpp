@@ -18,6 +18,7 @@ GameObject::GameObject(Key, std::string objectName) : name(std::move(objectName)
   transform_->gameObject_ = this;
   transform_->transform_ = transform_;
   components_.push_back(std::move(transform));
+  componentTypes_.push_back(&typeid(Transform));
 }
 
 GameObject::~GameObject() = default;
@@ -61,6 +62,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   component->transform_ = transform_;
   Component& ref = *component;
+  componentTypes_.push_back(&typeid(ref));
   components_.push_back(std::move(component));
   detail::HierarchyChanged();
   if (auto* world = detail::TryCurrentWorld()) world->ComponentAdded(ref);
@@ -71,6 +73,7 @@ void GameObject::DetachComponent(Component& component) {
   auto it = std::find_if(components_.begin(), components_.end(),
                          [&](const auto& c) { return c.get() == &component; });
   if (it == components_.end()) return;
+  componentTypes_.erase(componentTypes_.begin() + (it - components_.begin()));
   it->release();  // NOLINT: ownership moves to the caller, which frees it
   components_.erase(it);
   detail::HierarchyChanged();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/object/component.h"
@@ -99,6 +100,9 @@ class GameObject final : public Object {
   bool RecheckActive() const noexcept;
 
   std::vector<std::unique_ptr<Component>> components_;
+  // The dynamic class of each component, in the same order: type tests read this list, not
+  // the components.
+  std::vector<const std::type_info*> componentTypes_;
   Transform* transform_ = nullptr;
   bool activeSelf_ = true;
   // The last answer of activeInHierarchy and the activity version it holds for (0: none yet).
@@ -123,16 +127,16 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 Ref<T> GameObject::GetComponent() const {
-  for (const auto& c : components_)
-    if (auto* t = ComponentCast<T>(c.get()); t) return Ref<T>(t);
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (auto* t = ComponentCast<T>(components_[i].get(), *componentTypes_[i]); t) return Ref<T>(t);
   return {};
 }
 
 template <class T>
 std::vector<Ref<T>> GameObject::GetComponents() const {
   std::vector<Ref<T>> out;
-  for (const auto& c : components_)
-    if (auto* t = ComponentCast<T>(c.get()); t) out.emplace_back(t);
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (auto* t = ComponentCast<T>(components_[i].get(), *componentTypes_[i]); t) out.emplace_back(t);
   return out;
 }
 

@@ -38,12 +38,20 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i, std::uint32
   return length;
 }
 
+bool IsPlain(unsigned char byte) { return byte >= 0x20 && byte < 0x7F && byte != '\\'; }
+
 }  // namespace
 
 std::string Printable(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
+    // Printable ASCII other than the backslash, nearly all text, is copied a run at a time.
+    std::size_t plain = i;
+    while (plain < text.size() && IsPlain(static_cast<unsigned char>(text[plain]))) ++plain;
+    out.append(text.substr(i, plain - i));
+    i = plain;
+    if (i == text.size()) break;
     const auto byte = static_cast<unsigned char>(text[i]);
     switch (byte) {
       case '\\':
@@ -63,11 +71,6 @@ std::string Printable(std::string_view text) {
         ++i;
         continue;
       default: break;
-    }
-    if (byte >= 0x20 && byte < 0x7F) {
-      out += static_cast<char>(byte);
-      ++i;
-      continue;
     }
     std::uint32_t codePoint = 0;
     const std::size_t length = byte >= 0x80 ? Utf8SequenceLength(text, i, codePoint) : 0;

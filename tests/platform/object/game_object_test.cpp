@@ -87,6 +87,29 @@ TEST(GameObject, GetComponentCastsStayExactWhenAskedAgain) {
   }
 }
 
+// The object keeps its components' classes beside them: removing one from the middle, or adding
+// more, keeps every lookup on the right component.
+TEST(GameObject, GetComponentStaysRightAsComponentsComeAndGo) {
+  HeadlessWorld world;
+  GameObject& o = world.Create("Pet");
+  Walker& walker = o.AddComponent<Walker>();
+  Recorder& recorder = o.AddComponent<Recorder>();
+  Leaper& leaper = o.AddComponent<Leaper>();
+  EXPECT_EQ(o.GetComponent<Recorder>().Get(), &recorder);
+
+  Object::DestroyImmediate(recorder);
+  EXPECT_FALSE(o.GetComponent<Recorder>());
+  EXPECT_EQ(o.GetComponent<Leaper>().Get(), &leaper);
+  EXPECT_EQ(o.GetComponents<Walker>(), (std::vector<Ref<Walker>>{walker, leaper}));
+  Runner& runner = o.AddComponent<Runner>();
+  EXPECT_EQ(o.GetComponent<Runner>().Get(), &runner);
+  EXPECT_EQ(o.GetComponents<Script>().size(), 3u);
+
+  Object::DestroyImmediate(walker);
+  EXPECT_EQ(o.GetComponent<Walker>().Get(), static_cast<Walker*>(&leaper));
+  EXPECT_EQ(o.GetComponent<Transform>().Get(), &o.transform());
+}
+
 TEST(GameObject, FindsSeeActiveObjectsOnlyInCreationOrder) {
   HeadlessWorld world;
   GameObject& hidden = world.Create("Pet");

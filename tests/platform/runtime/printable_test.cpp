@@ -13,6 +13,9 @@ TEST(PrintableTest, EscapesWhatATerminalWouldActOn) {
     std::string out;
   } cases[] = {
       {"Play", "Play"},
+      {"", ""},
+      {"\\", "\\\\"},
+      {"\n\\x\t", "\\n\\\\x\\t"},
       {"a\\b", "a\\\\b"},
       {"tab\there", "tab\\there"},
       {"line\nforged: error", "line\\nforged: error"},
