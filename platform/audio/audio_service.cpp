@@ -9,6 +9,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/loop/engine.h"
 #include "platform/loop/time.h"
+#include "platform/runtime/snapshot_buffers.h"
 
 namespace engine {
 namespace {
@@ -22,8 +23,10 @@ std::vector<Ref<AudioSource>>& Sources() {
 void Tick() {
   if (AudioListener::pause()) return;
   const float dt = Time::unscaledDeltaTime();
-  const std::vector<Ref<AudioSource>> snapshot = Sources();
-  for (const Ref<AudioSource>& r : snapshot)
+  static SnapshotBuffers<Ref<AudioSource>> buffers;  // a source may start or stop sources
+  const auto snapshot = buffers.Take();
+  snapshot->assign(Sources().begin(), Sources().end());
+  for (const Ref<AudioSource>& r : *snapshot)
     if (AudioSource* s = r.Get(); s && s->isActiveAndEnabled()) s->Advance(dt);
 }
 
