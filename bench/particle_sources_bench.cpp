@@ -98,6 +98,22 @@ void SetUpPassItem(CalculationWorkItem& item, ParticleEngineSystem& s) {
   item.parkingPosition = ParticleEngineApi::parkingPosition;
 }
 
+// A new system of n particles living 2 s, under one manager, calculated on the main thread.
+ParticleEngineSystem& NewSystem(engine::testing::HeadlessWorld& world, int n) {
+  engine::WorkerPool::Configure(0);
+  world.Create("ParticleManager").AddComponent<ParticleEngineApi>();
+  ParticleEngineSystem& s = ParticleEngineApi::CreateSystem();
+  s.particleCount = n;
+  s.lifetime = 2.0f;
+  return s;
+}
+
+// Runs the frames that bring a new system's particles up, and waits for its calculation.
+void StartUp(engine::testing::HeadlessWorld& world, ParticleEngineSystem& s) {
+  for (int frame = 0; frame < 12; ++frame) world.Step();
+  s.WaitIdle();
+}
+
 // The calculation pass alone, once per iteration, with the clock moving on.
 void RunPasses(benchmark::State& state, ParticleEngineSystem& s, CalculationWorkItem& item) {
   for (auto _ : state) {
@@ -110,13 +126,9 @@ void RunPasses(benchmark::State& state, ParticleEngineSystem& s, CalculationWork
 
 // The calculation pass of a State-mode system of 100k particles over a 10k-point state.
 void BM_StateModePass(benchmark::State& state) {
-  engine::WorkerPool::Configure(0);
   ResetEngine();
   engine::testing::HeadlessWorld world;
-  world.Create("ParticleManager").AddComponent<ParticleEngineApi>();
-  ParticleEngineSystem& s = ParticleEngineApi::CreateSystem();
-  s.particleCount = static_cast<int>(state.range(0));
-  s.lifetime = 2.0f;
+  ParticleEngineSystem& s = NewSystem(world, static_cast<int>(state.range(0)));
   auto cloud = std::make_shared<PointCloudSource>();
   for (int k = 0; k < 10'000; ++k) {
     cloud->positions.push_back({static_cast<float>(k % 100), static_cast<float>(k / 100), 0});
@@ -124,8 +136,7 @@ void BM_StateModePass(benchmark::State& state) {
   }
   ParticleEngineSystem::AddState(s, cloud);
   s.sourceMode = ParticleSourceMode::State;
-  for (int frame = 0; frame < 12; ++frame) world.Step();
-  s.WaitIdle();
+  StartUp(world, s);
   CalculationWorkItem item;
   SetUpPassItem(item, s);
   item.activeState = cloud;
@@ -136,15 +147,11 @@ BENCHMARK(BM_StateModePass)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 // A system of n particles in the Paint mode over 10k positions painted on a box (argument 5), or
 // in the Projection mode over a 64 x 64 image projected onto a wall (argument 6), started up.
 ParticleEngineSystem& RaySourceSystem(engine::testing::HeadlessWorld& world, int n, ParticleSourceMode mode) {
-  engine::WorkerPool::Configure(0);
-  world.Create("ParticleManager").AddComponent<ParticleEngineApi>();
+  ParticleEngineSystem& s = NewSystem(world, n);
   engine::GameObject& wall = world.Create("Wall");
   wall.transform().set_position({0, 0, 10});
   wall.transform().set_localScale({100, 100, 1});
   wall.AddComponent<engine::BoxCollider>();
-  ParticleEngineSystem& s = ParticleEngineApi::CreateSystem();
-  s.particleCount = n;
-  s.lifetime = 2.0f;
   s.colorSource = ColorSource::Source;
   s.sourceMode = mode;
   ParticleEngineApi::CreatePaint(s);
@@ -156,8 +163,7 @@ ParticleEngineSystem& RaySourceSystem(engine::testing::HeadlessWorld& world, int
   image->SetPixels32(engine::Array<engine::Color32>(64 * 64, engine::Color32(0, 128, 255, 255)));
   image->Apply();
   s.projection->texture = image;
-  for (int frame = 0; frame < 12; ++frame) world.Step();
-  s.WaitIdle();
+  StartUp(world, s);
   return s;
 }
 
@@ -201,15 +207,10 @@ BENCHMARK(BM_RaySourcePreparation)
 // The calculation pass of a system of 100k particles on a 10k-vertex mesh: plain (argument 0), or
 // skinned by two bones (1), which the pass skins first.
 void BM_MeshModePass(benchmark::State& state) {
-  engine::WorkerPool::Configure(0);
   ResetEngine();
   engine::testing::HeadlessWorld world;
-  world.Create("ParticleManager").AddComponent<ParticleEngineApi>();
-  ParticleEngineSystem& s = ParticleEngineApi::CreateSystem();
-  s.particleCount = static_cast<int>(state.range(0));
-  s.lifetime = 2.0f;
-  for (int frame = 0; frame < 12; ++frame) world.Step();
-  s.WaitIdle();
+  ParticleEngineSystem& s = NewSystem(world, static_cast<int>(state.range(0)));
+  StartUp(world, s);
   auto vertices = std::make_shared<std::vector<Vector3>>();
   std::vector<engine::BoneWeight> weights;
   for (int k = 0; k < 10'000; ++k) {

@@ -239,7 +239,8 @@ void Send(const Pair& pair, Phase phase) {
 // each pair is looked up again before it is used.
 void Dispatch(long long step) {
   auto& pairs = Registry().pairs;
-  const ScratchList<PairKey> keys;
+  static SnapshotBuffers<PairKey> buffers;  // a message handler may step the physics
+  const auto keys = buffers.Take();
   for (const auto& [key, pair] : pairs) keys->push_back(key);
   for (const PairKey& key : *keys) {
     auto it = pairs.find(key);
@@ -260,7 +261,8 @@ void Dispatch(long long step) {
 // Calls `f` on each item of the list that is still there when its turn comes.
 template <class T, class F>
 void ForEachLive(const std::vector<T*>& list, F&& f) {
-  const ScratchList<Ref<T>> refs;
+  static SnapshotBuffers<Ref<T>> buffers;
+  const auto refs = buffers.Take();
   refs->assign(list.begin(), list.end());
   for (const Ref<T>& ref : *refs)
     if (T* item = ref.Get()) f(*item);

@@ -8,7 +8,7 @@
 
 #include "platform/loop/guard.h"
 #include "platform/object/game_object.h"
-#include "platform/physics/scratch_list.h"
+#include "platform/runtime/snapshot_buffers.h"
 
 namespace engine {
 
@@ -56,7 +56,8 @@ void SendToScripts(const Ref<GameObject>& target, F&& message) {
     return object && !object->destroyPending;
   };
   if (!reachable()) return;
-  const ScratchList<Ref<Script>> scripts;
+  static SnapshotBuffers<Ref<Script>> buffers;  // a message may send messages of its own
+  const auto scripts = buffers.Take();
   for (const auto& c : target->components())
     if (auto* script = ComponentCast<Script>(c.get())) scripts->emplace_back(script);
   for (const auto& ref : *scripts) {
