@@ -3,7 +3,6 @@
 // take part (enabled, object active: from OnEnable to OnDisable), in that order, which is the
 // order of query ties and of the step's passes.
 
-#include <cstdint>
 #include <vector>
 
 #include "platform/loop/guard.h"
@@ -43,17 +42,9 @@ void ResetPhysicsWorld();
 // object. Each call is guarded.
 template <class F>
 void SendToScripts(const Ref<GameObject>& target, F&& message) {
-  // Whether the object is still there and active is looked at again only when the activity
-  // version moved on: it cannot change while that holds. Being destroyed later can, at any call.
-  const GameObject* object = nullptr;
-  std::uint64_t seen = 0;
-  auto reachable = [&] {
-    if (seen != ActivityVersion()) {
-      seen = ActivityVersion();
-      object = target.Get();
-      if (object && !object->activeInHierarchy()) object = nullptr;
-    }
-    return object && !object->destroyPending;
+  auto reachable = [&target] {
+    const GameObject* o = target.Get();
+    return o && o->activeInHierarchy() && !o->destroyPending;
   };
   if (!reachable()) return;
   static SnapshotBuffers<Ref<Script>> buffers;  // a message may send messages of its own
