@@ -1,13 +1,13 @@
 #pragma once
 // A uniform grid over axis-aligned boxes (internal to the physics module). A query costs about
-// the number of boxes near the queried box, not the number of boxes. Each box sits in the one
-// cell that holds its lowest corner; the cell edge is twice the median box's largest side, and a
-// box longer than that on some axis (a floor, a huge scale, an infinite extent) is kept aside and
-// tested by every query.
+// the number of boxes near the queried box, not the number of boxes. The cell edge is twice the
+// median box's largest side; a box sits in every cell it overlaps (at most two along each axis),
+// and the cells are found through a hash of their coordinates. A box longer than a cell on some
+// axis (a floor, a huge scale, an infinite extent) is kept aside and tested by every query.
 
 #include <cmath>
-#include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/geometry.h"
@@ -48,24 +48,38 @@ class BoxGrid {
  private:
   struct Cell {
     int x = 0, y = 0, z = 0;
-    friend auto operator<=>(const Cell&, const Cell&) = default;
+    friend bool operator==(const Cell&, const Cell&) = default;
   };
-  struct Slot {
+  // A cell with boxes in it: they are items_[first, first + count), ascending.
+  struct Bucket {
     Cell cell;
-    std::size_t index = 0;
-    friend auto operator<=>(const Slot&, const Slot&) = default;
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;  // 0: an empty place in the table
+  };
+  // The cells a box overlaps: from `lo`, one more along each axis where set; none when `cells` is 0.
+  struct Span {
+    Cell lo;
+    std::uint8_t x = 0, y = 0, z = 0;
+    std::uint8_t cells = 0;
   };
 
-  // The cell of a point; false outside the range cells are counted in.
-  [[nodiscard]] bool CellOf(const Vector3& point, Cell& cell) const;
+  // The cells of a box's corners; false when a corner lies outside the range cells are counted in.
+  [[nodiscard]] bool CellsOf(const Box& box, Cell& lo, Cell& hi) const;
+  [[nodiscard]] std::size_t Slot(const Cell& cell) const;  // where the cell is or would go in table_
+  void TestEvery(const Box& box, std::vector<std::size_t>& out) const;
 
   const std::vector<Box>* boxes_ = nullptr;
   bool cells_ = false;
   float cell_ = 1.0f;
-  std::vector<Slot> slots_;            // one per box in a cell, sorted by cell then index
+  double perEdge_ = 1.0;       // cells per unit; multiplying keeps the count monotonic, as dividing does
+  std::vector<Bucket> table_;  // open addressing, a power of two long
+  std::vector<std::uint32_t> items_;   // box indices, cell by cell
   std::vector<std::size_t> large_;     // boxes in no cell, ascending
   std::vector<std::size_t> unsorted_;  // boxes with a NaN, ascending
-  std::vector<float> sides_;           // for the median, kept to reuse its storage
+  // Kept between builds to reuse their storage.
+  std::vector<float> sides_;
+  std::vector<std::uint32_t> placed_;  // per box in cells, its buckets' slots, box by box
+  std::vector<Span> spans_;            // per box
 };
 
 }  // namespace engine::detail

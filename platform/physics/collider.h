@@ -39,8 +39,9 @@ class ShapeFields {
   void Keep(float value, std::size_t& at, bool& same) { Keep(std::bit_cast<std::uint32_t>(value), at, same); }
   void Keep(int value, std::size_t& at, bool& same) { Keep(static_cast<std::uint32_t>(value), at, same); }
   void Keep(std::uint32_t word, std::size_t& at, bool& same) {
-    same = same && words_[at] == word;
-    words_[at++] = word;
+    // Written only when it differs, so a poll of unchanged fields leaves the line clean.
+    if (words_[at] != word) same = false, words_[at] = word;
+    ++at;
   }
 
   std::array<std::uint32_t, 8> words_{};

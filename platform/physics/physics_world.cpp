@@ -160,7 +160,11 @@ void Depenetrate(StepColliders& colliders, std::vector<std::size_t>& near) {
     const Entry& e = entries[i];
     if (!e.body || !e.body->isDynamic() || e.body->IsSleeping() || e.collider->isTrigger) continue;
     Shape shape = e.collider->WorldShape();  // taken again only after the body has moved
-    for (int pass = 0; pass < kDepenetrationPasses; ++pass) {
+    bool pushed = true;
+    // A pass that pushes nothing leaves everything as it was: the passes after it would push
+    // nothing either.
+    for (int pass = 0; pass < kDepenetrationPasses && pushed; ++pass) {
+      pushed = false;
       Box searched = SearchBox(shape);
       colliders.Query(searched, i, movingPush, near);
       for (std::size_t k = 0; k < near.size();) {
@@ -171,6 +175,7 @@ void Depenetrate(StepColliders& colliders, std::vector<std::size_t>& near) {
         const auto overlap = Penetrate(shape, o.shape);
         if (!overlap || !(overlap->depth > 0.0f)) continue;
         e.body->Depenetrate(overlap->normal * overlap->depth, overlap->normal);
+        pushed = true;
         shape = e.collider->WorldShape();
         if (const Box moved = SearchBox(shape); !moved.Inside(searched)) {
           searched = moved;

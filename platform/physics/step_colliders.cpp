@@ -64,8 +64,7 @@ void StepColliders::Refresh() {
       if (e.isStatic() != wasStatic) staticsChanged_ = true;
     }
   }
-  moving_.clear();
-  movingBoxes_.clear();
+  std::size_t moving = 0;
   // Every entry there at the last refresh read its transform's stamp then; while no stamped
   // placement changed since, only its fields need looking at.
   const bool inPlace = stampedChanges_ == Transform::stampedChanges();
@@ -81,21 +80,31 @@ void StepColliders::Refresh() {
       e.shape = kept.shape;
       e.box = box;
     }
-    if (!e.isStatic()) {
-      moving_.push_back(i);
-      movingBoxes_.push_back(e.box);
+    if (e.isStatic()) continue;
+    if (moving == moving_.size()) {
+      moving_.push_back(i), movingBoxes_.push_back(e.box);
+      movingChanged_ = true;
+    } else if (moving_[moving] != i || !SameBits(movingBoxes_[moving], e.box)) {
+      moving_[moving] = i, movingBoxes_[moving] = e.box;
+      movingChanged_ = true;
     }
+    ++moving;
   }
+  if (moving != moving_.size()) moving_.resize(moving), movingBoxes_.resize(moving), movingChanged_ = true;
   stampedChanges_ = Transform::stampedChanges();
   if (staticsChanged_) BuildStatics();
-  // Cells pay off once the moving entries' lookups would cost more than sorting their boxes.
-  const auto count = static_cast<double>(moving_.size());
-  movingGrid_.Build(movingBoxes_, count > 8.0 * std::log2(count + 1.0));
+  if (movingChanged_) {
+    // Cells pay off once the moving entries' lookups would cost more than sorting their boxes.
+    const auto count = static_cast<double>(moving_.size());
+    movingGrid_.Build(movingBoxes_, count > 8.0 * std::log2(count + 1.0));
+    ++movingBuild_;
+    movingChanged_ = false;
+  }
   reaches_.resize(moving_.size());
   for (std::size_t m = 0; m < moving_.size(); ++m) {
     Reach& reach = reaches_[m];
     if (Collider* c = entries_[moving_[m]].collider; reach.collider != c)
-      reach.collider = c, reach.staticBuild = 0;
+      reach.collider = c, reach.staticBuild = 0, reach.movingBuild = 0;
   }
 }
 
@@ -112,7 +121,7 @@ void StepColliders::BuildStatics() {
   staticsChanged_ = false;
 }
 
-const std::vector<std::size_t>& StepColliders::NearStatic(std::size_t m) {
+const StepColliders::Reach& StepColliders::NearStatic(std::size_t m) {
   Reach& reach = reaches_[m];
   const Box& box = entries_[moving_[m]].box;
   if (reach.staticBuild != staticBuild_ || !box.Inside(reach.box)) {
@@ -120,9 +129,24 @@ const std::vector<std::size_t>& StepColliders::NearStatic(std::size_t m) {
     reach.staticBuild = staticBuild_;
     staticGrid_.Query(reach.box, found_);
     reach.near.clear();
-    for (std::size_t k : found_) reach.near.push_back(statics_[k]);
+    reach.nearBoxes.clear();
+    for (std::size_t k : found_)
+      reach.near.push_back(statics_[k]), reach.nearBoxes.push_back(staticBoxes_[k]);
   }
-  return reach.near;
+  return reach;
+}
+
+const std::vector<std::size_t>& StepColliders::NearMoving(std::size_t m) {
+  Reach& reach = reaches_[m];
+  if (reach.movingBuild != movingBuild_) {
+    reach.movingBuild = movingBuild_;
+    const Box& box = movingBoxes_[m];
+    movingGrid_.Query(box, foundMoving_);
+    reach.nearMoving.clear();
+    for (std::size_t k : foundMoving_)
+      if (k != m && box.Meets(movingBoxes_[k])) reach.nearMoving.push_back(k);
+  }
+  return reach.nearMoving;
 }
 
 void StepColliders::QueryStatic(const Box& box, std::size_t from) {
@@ -133,8 +157,9 @@ void StepColliders::QueryStatic(const Box& box, std::size_t from) {
     const Reach& reach = reaches_[m];
     if (reach.staticBuild == staticBuild_ && box.Inside(reach.box)) {
       // Every static box that meets `box` meets the reach, so it is among the reach's.
-      for (std::size_t j : reach.near)
-        if (const Box& other = entries_[j].box; box.Meets(other) || other.HasNaN()) found_.push_back(j);
+      for (std::size_t n = 0; n < reach.near.size(); ++n)
+        if (const Box& other = reach.nearBoxes[n]; box.Meets(other) || other.HasNaN())
+          found_.push_back(reach.near[n]);
       return;
     }
   }

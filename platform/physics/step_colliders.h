@@ -7,9 +7,10 @@
 //
 // Static entries (neither a body nor a controller) sit in a grid kept across steps: it is built
 // again only when the set of static entries or one of their boxes changes. Moving entries sit in
-// a grid built each step. Each moving entry also keeps the static entries near it: those whose
-// boxes meet its box grown further (its reach), good while its box stays inside that reach and
-// the static grid is the same.
+// a grid built again only when one of them or their boxes changed. Each moving entry also keeps the static
+// entries near it: those whose boxes meet its box grown further (its reach), good while its box stays inside
+// that reach and the static grid is the same, and the moving entries whose boxes meet its own, good while the
+// moving grid is the same.
 
 #include <cstddef>
 #include <cstdint>
@@ -65,12 +66,12 @@ class StepColliders {
       const std::size_t i = moving_[m];
       const Box& box = entries_[i].box;
       if (box.HasNaN()) continue;
-      for (std::size_t j : NearStatic(m))
-        if (box.Meets(entries_[j].box)) pair(i, j);
+      const Reach& reach = NearStatic(m);
+      for (std::size_t n = 0; n < reach.near.size(); ++n)
+        if (box.Meets(reach.nearBoxes[n])) pair(i, reach.near[n]);
       if (!active_[m]) continue;
-      movingGrid_.Query(box, foundMoving_);
-      for (std::size_t k : foundMoving_)  // an active pair is taken from its first entry
-        if (k != m && (k > m || !active_[k]) && box.Meets(movingBoxes_[k])) pair(i, moving_[k]);
+      for (std::size_t k : NearMoving(m))  // an active pair is taken from its first entry
+        if (k > m || !active_[k]) pair(i, moving_[k]);
     }
   }
 
@@ -81,17 +82,24 @@ class StepColliders {
   void Query(const Box& box, std::size_t from, bool withMoving, std::vector<std::size_t>& out);
 
  private:
-  // Per moving entry (by its place in moving_): the static entries near it.
+  // Per moving entry (by its place in moving_): the static entries near it, and the other moving
+  // entries whose boxes meet its own.
   struct Reach {
     Collider* collider = nullptr;
     Box box;
     std::uint64_t staticBuild = 0;
     std::vector<std::size_t> near;  // positions in entries_, ascending
+    std::vector<Box> nearBoxes;     // their boxes, as the static grid was built with them
+    std::uint64_t movingBuild = 0;
+    std::vector<std::size_t> nearMoving;  // places in moving_, ascending
   };
 
-  // The static entries near the moving entry moving_[m], looked up again when its box left its
-  // reach or the static grid was rebuilt.
-  const std::vector<std::size_t>& NearStatic(std::size_t m);
+  // The reach of the moving entry moving_[m], with its static entries looked up again when its
+  // box left the reach or the static grid was rebuilt.
+  const Reach& NearStatic(std::size_t m);
+  // The moving entries whose boxes meet moving_[m]'s, looked up again when the moving grid was
+  // rebuilt (which it is whenever a moving box changed).
+  const std::vector<std::size_t>& NearMoving(std::size_t m);
   // The static part of Query: from the reach of the moving entry at `from` when it holds `box`.
   void QueryStatic(const Box& box, std::size_t from);
   void BuildStatics();
@@ -109,8 +117,10 @@ class StepColliders {
 
   std::vector<std::size_t> moving_;
   std::vector<Box> movingBoxes_;
-  std::vector<Reach> reaches_;  // kept by collider across steps, to reuse their lists
-  std::vector<bool> active_;    // per moving entry, during ForEachNearPair
+  bool movingChanged_ = true;      // a moving entry or box changed since the moving grid was built
+  std::uint64_t movingBuild_ = 0;  // counts moving grid builds
+  std::vector<Reach> reaches_;     // kept by collider across steps, to reuse their lists
+  std::vector<bool> active_;       // per moving entry, during ForEachNearPair
   BoxGrid movingGrid_;
 
   std::vector<std::size_t> found_;        // query results (static ones as entry positions), kept to

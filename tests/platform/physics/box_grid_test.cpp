@@ -1,6 +1,7 @@
 // A query of the grid over boxes finds exactly what testing every box finds, with
 // boxes of every kind: small, touching only at a face, spanning many cells, infinite, with a NaN;
-// and a box by its corners meets exactly what its bounds intersect.
+// with faces on the cell boundaries; and a box by its corners meets exactly what its bounds
+// intersect.
 #include "platform/physics/box_grid.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,34 @@ TEST(BoxGrid, QueryReturnsTheIntersectingBoxesAndTheUnsortableOnesInOrder) {
     grid.Query(Box::Of(Bounds(Vector3(std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f), Vector3::one)),
                found);
     EXPECT_EQ(found.size(), boxes.size()) << "a query box with a NaN gets every box";
+  }
+}
+
+// Boxes on a half-unit lattice, sides 0.5 to 1.5 (so the cell edge is a whole number of halves):
+// their faces fall exactly on cell boundaries, where a box sits in two cells or in one.
+TEST(BoxGrid, BoxesWithFacesOnCellBoundariesAreFoundOnceFromEveryCell) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> at(-12, 12);
+  std::uniform_int_distribution<int> side(1, 3);
+  auto randomBox = [&] {
+    const Vector3 lo(0.5f * static_cast<float>(at(random)), 0.5f * static_cast<float>(at(random)),
+                     0.5f * static_cast<float>(at(random)));
+    const Vector3 size(0.5f * static_cast<float>(side(random)), 0.5f * static_cast<float>(side(random)),
+                       0.5f * static_cast<float>(side(random)));
+    return Box{lo, lo + size};
+  };
+  std::vector<Box> boxes;
+  for (int i = 0; i < 300; ++i) boxes.push_back(randomBox());
+  BoxGrid grid;
+  grid.Build(boxes, true);
+  std::vector<std::size_t> found;
+  for (int q = 0; q < 600; ++q) {
+    const Box query = q < 300 ? boxes[static_cast<std::size_t>(q)] : randomBox();
+    grid.Query(query, found);
+    std::vector<std::size_t> expected;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      if (query.Meets(boxes[i])) expected.push_back(i);
+    ASSERT_EQ(found, expected) << "query " << q;
   }
 }
 
