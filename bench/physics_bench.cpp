@@ -23,7 +23,7 @@ void BM_PhysicsStep(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
   for (int i = 0; i < count; ++i) {
-    auto& object = world.Create("C" + std::to_string(i));
+    auto& object = world.Create(std::string("C").append(std::to_string(i)));
     object.transform().set_position(
         {1.5f * static_cast<float>(i % side), 0.0f, 1.5f * static_cast<float>(i / side)});
     if (i % 10 == 0) {

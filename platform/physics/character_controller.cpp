@@ -230,9 +230,11 @@ detail::Shape CharacterController::ShapeAt(const Vector3& position) const {
 
 detail::Shape CharacterController::MakeWorldShape() const { return ShapeAt(transform().position()); }
 
-bool CharacterController::KeepFields(detail::ShapeFields& kept) const {
-  return kept.Keep(center, radius, height);
-}
+CharacterController::CharacterController() noexcept
+    : Collider([](const Collider& c, detail::ShapeFields& kept) {
+        const auto& controller = static_cast<const CharacterController&>(c);
+        return kept.Keep(controller.center, controller.radius, controller.height);
+      }) {}
 
 CollisionFlags CharacterController::Move(const Vector3& motion) {
   if (!isActiveAndEnabled()) {

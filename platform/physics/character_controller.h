@@ -53,6 +53,7 @@ enum class CollisionFlags : int { None = 0, Sides = 1, Above = 2, Below = 4 };
 class CharacterController final : public Collider {
  public:
   ENGINE_COMPONENT(CharacterController)
+  CharacterController() noexcept;
 
   Vector3 center;
   float radius = 0.5f;
@@ -77,7 +78,6 @@ class CharacterController final : public Collider {
 
  protected:
   [[nodiscard]] detail::Shape MakeWorldShape() const override;
-  bool KeepFields(detail::ShapeFields& kept) const override;
 
  private:
   bool grounded_ = false;

@@ -21,9 +21,7 @@ const detail::KeptShape& Collider::Kept() const {
   return Kept(gameObject().transform().placementStamp() == kept_.placement);
 }
 
-const detail::KeptShape& Collider::Kept(bool inPlace) const {
-  const bool sameFields = KeepFields(kept_.fields);
-  if (kept_.version != 0 && inPlace && sameFields) return kept_;
+const detail::KeptShape& Collider::Remake() const {
   kept_.shape = MakeWorldShape();
   kept_.bounds = detail::ShapeBounds(kept_.shape);
   kept_.placement = gameObject().transform().placementStamp();

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/math/geometry.h"
 #include "platform/object/component.h"
@@ -23,9 +24,12 @@ namespace detail {
 // not values: -0 and 0 can place a shape differently, and a NaN never equals itself.
 class ShapeFields {
  public:
+  static constexpr std::size_t kWords = 6;  // the most any collider has: a capsule's
+
   // Keeps the bits of `values` (floats, ints and vectors); true when they are those kept before.
   template <class... Values>
   bool Keep(const Values&... values) {
+    static_assert((WordsOf<Values>() + ...) <= kWords, "more fields than a collider keeps");
     std::size_t at = 0;
     bool same = true;
     (Keep(values, at, same), ...);
@@ -33,6 +37,10 @@ class ShapeFields {
   }
 
  private:
+  template <class T>
+  static constexpr std::size_t WordsOf() {
+    return std::is_same_v<T, Vector3> ? 3 : 1;
+  }
   void Keep(const Vector3& v, std::size_t& at, bool& same) {
     Keep(v.x, at, same), Keep(v.y, at, same), Keep(v.z, at, same);
   }
@@ -44,15 +52,15 @@ class ShapeFields {
     ++at;
   }
 
-  std::array<std::uint32_t, 8> words_{};
+  std::array<std::uint32_t, kWords> words_{};
 };
 
 // A collider's world shape and the box around it, as last made.
 struct KeptShape {
   Shape shape;
   Bounds bounds;
-  std::uint64_t version = 0;    // moves on each time they are made again; 0: never made
   std::uint64_t placement = 0;  // the transform's placement stamp they were made with
+  std::uint64_t version = 0;    // moves on each time they are made again; 0: never made
   ShapeFields fields;
 };
 }  // namespace detail
@@ -81,23 +89,39 @@ class Collider : public Behaviour {
   // The same, for a caller that knows the transform's placement stamp is still the one the kept
   // shape was made with (see Transform::stampedChanges): only the fields are compared.
   [[nodiscard]] const detail::KeptShape& KeptInPlace() const { return Kept(true); }
+  // Asks the processor to start loading what KeptInPlace reads, for a caller about to poll many
+  // colliders that lie apart in memory.
+  void PrefetchKept() const {
+    __builtin_prefetch(&kept_.version);
+    __builtin_prefetch(&keepFields_ + 1);  // the concrete collider's fields
+  }
   void OnEnable() override;
   // Leaving the physics ends the collider's overlaps: exit messages go out at once.
   void OnDisable() override;
 
  protected:
+  // Keeps the bits of a concrete collider's fields in `kept`; true when they were the ones kept
+  // there. A plain function the concrete collider passes at construction, not a virtual one, so
+  // that the physics step's poll of an unchanged collider reads only the kept version, the kept
+  // fields and the concrete fields, which sit together at the end of the object.
+  using FieldsKeeper = bool (*)(const Collider&, detail::ShapeFields& kept);
+  explicit Collider(FieldsKeeper keepFields) noexcept : keepFields_(keepFields) {}
+
   // The world shape made from the transform and the fields.
   [[nodiscard]] virtual detail::Shape MakeWorldShape() const = 0;
-  // Keeps the fields' bits in `kept`; true when they were the ones kept there.
-  virtual bool KeepFields(detail::ShapeFields& kept) const = 0;
 
  private:
-  [[nodiscard]] const detail::KeptShape& Kept(bool inPlace) const;
+  [[nodiscard]] const detail::KeptShape& Kept(bool inPlace) const {
+    const bool sameFields = keepFields_(*this, kept_.fields);
+    return kept_.version != 0 && inPlace && sameFields ? kept_ : Remake();
+  }
+  const detail::KeptShape& Remake() const;
 
   // The last attachedRigidbody answer, good while the hierarchy version is the same.
   mutable Ref<Rigidbody> body_;
   mutable std::uint64_t bodyVersion_ = 0;
-  mutable detail::KeptShape kept_;  // last, so its fields sit next to the concrete collider's
+  mutable detail::KeptShape kept_;
+  FieldsKeeper keepFields_;  // last, so it sits between the kept fields and the concrete ones
 };
 
 namespace detail {

@@ -34,12 +34,22 @@ detail::Shape CapsuleCollider::MakeWorldShape() const {
   return detail::Shape::Capsule(c - half, c + half, r);
 }
 
-bool BoxCollider::KeepFields(detail::ShapeFields& kept) const { return kept.Keep(center, size); }
+BoxCollider::BoxCollider() noexcept
+    : Collider([](const Collider& c, detail::ShapeFields& kept) {
+        const auto& box = static_cast<const BoxCollider&>(c);
+        return kept.Keep(box.center, box.size);
+      }) {}
 
-bool SphereCollider::KeepFields(detail::ShapeFields& kept) const { return kept.Keep(center, radius); }
+SphereCollider::SphereCollider() noexcept
+    : Collider([](const Collider& c, detail::ShapeFields& kept) {
+        const auto& sphere = static_cast<const SphereCollider&>(c);
+        return kept.Keep(sphere.center, sphere.radius);
+      }) {}
 
-bool CapsuleCollider::KeepFields(detail::ShapeFields& kept) const {
-  return kept.Keep(center, radius, height, direction);
-}
+CapsuleCollider::CapsuleCollider() noexcept
+    : Collider([](const Collider& c, detail::ShapeFields& kept) {
+        const auto& capsule = static_cast<const CapsuleCollider&>(c);
+        return kept.Keep(capsule.center, capsule.radius, capsule.height, capsule.direction);
+      }) {}
 
 }  // namespace engine

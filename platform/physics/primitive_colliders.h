@@ -12,30 +12,31 @@ namespace engine {
 class BoxCollider final : public Collider {
  public:
   ENGINE_COMPONENT(BoxCollider)
+  BoxCollider() noexcept;
 
   Vector3 center;               // local
   Vector3 size = Vector3::one;  // local, full edge lengths
 
  protected:
   [[nodiscard]] detail::Shape MakeWorldShape() const override;
-  bool KeepFields(detail::ShapeFields& kept) const override;
 };
 
 class SphereCollider final : public Collider {
  public:
   ENGINE_COMPONENT(SphereCollider)
+  SphereCollider() noexcept;
 
   Vector3 center;
   float radius = 0.5f;
 
  protected:
   [[nodiscard]] detail::Shape MakeWorldShape() const override;
-  bool KeepFields(detail::ShapeFields& kept) const override;
 };
 
 class CapsuleCollider final : public Collider {
  public:
   ENGINE_COMPONENT(CapsuleCollider)
+  CapsuleCollider() noexcept;
 
   Vector3 center;
   float radius = 0.5f;
@@ -44,7 +45,6 @@ class CapsuleCollider final : public Collider {
 
  protected:
   [[nodiscard]] detail::Shape MakeWorldShape() const override;
-  bool KeepFields(detail::ShapeFields& kept) const override;
 };
 
 }  // namespace engine

@@ -68,7 +68,9 @@ void StepColliders::Refresh() {
   // Every entry there at the last refresh read its transform's stamp then; while no stamped
   // placement changed since, only its fields need looking at.
   const bool inPlace = stampedChanges_ == Transform::stampedChanges();
+  constexpr std::size_t kAhead = 12;  // colliders asked for ahead of their poll, so loads overlap
   for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (i + kAhead < entries_.size()) entries_[i + kAhead].collider->PrefetchKept();
     StepEntry& e = entries_[i];
     const KeptShape& kept = inPlace && e.shapeVersion != 0 ? e.collider->KeptInPlace() : e.collider->Kept();
     if (kept.version != e.shapeVersion) {
