@@ -36,12 +36,16 @@ std::vector<StepEntry>::iterator Find(std::vector<StepEntry>& entries, int id) {
 void StepColliders::Add(Collider& collider) {
   const int id = collider.GetInstanceID();
   const auto at = Find(entries_, id);
-  if (at != entries_.end() && at->id == id) return;
+  const bool removed = at != entries_.end() && at->id == id;
+  if (removed && at->collider) return;
   StepEntry entry;
   entry.collider = &collider;
   entry.id = id;
   entry.controller = ComponentCast<CharacterController>(&collider) != nullptr;
-  entries_.insert(at, entry);
+  if (removed)
+    *at = entry;  // taken back as new
+  else
+    entries_.insert(at, entry);
   staticsChanged_ = true;
   hierarchyVersion_ = 0;  // the new entry's body is looked up with the others'
 }
@@ -49,12 +53,18 @@ void StepColliders::Add(Collider& collider) {
 void StepColliders::Remove(Collider& collider) {
   const int id = collider.GetInstanceID();
   const auto at = Find(entries_, id);
-  if (at == entries_.end() || at->id != id) return;
-  entries_.erase(at);
-  staticsChanged_ = true;  // the entries after it moved down a place
+  if (at == entries_.end() || at->id != id || !at->collider) return;
+  // Dropped at the next refresh, so that removing many colliders costs one pass, not one each.
+  at->collider = nullptr;
+  removed_ = true;
 }
 
 void StepColliders::Refresh() {
+  if (removed_) {
+    std::erase_if(entries_, [](const StepEntry& e) { return e.collider == nullptr; });
+    removed_ = false;
+    staticsChanged_ = true;  // the entries after them moved down
+  }
   // Which collider moves with which body changes only with the hierarchy (see attachedRigidbody).
   if (hierarchyVersion_ != HierarchyVersion()) {
     hierarchyVersion_ = HierarchyVersion();

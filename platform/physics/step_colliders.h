@@ -105,7 +105,8 @@ class StepColliders {
   void BuildStatics();
 
   float margin_;
-  std::vector<StepEntry> entries_;
+  std::vector<StepEntry> entries_;  // a removed one keeps its place, without a collider, until Refresh
+  bool removed_ = false;
   bool staticsChanged_ = true;  // the static set or a static box changed since the grid was built
   std::uint64_t hierarchyVersion_ = 0;
   std::uint64_t stampedChanges_ = ~std::uint64_t{0};  // Transform::stampedChanges at the last refresh

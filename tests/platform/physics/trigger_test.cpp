@@ -344,8 +344,8 @@ TEST(Triggers, ALargerCrowdOfBodiesEntersExactlyThePairsThatOverlap) {
 
 // Over many steps the open pairs are exactly the overlapping ones while, between steps, bodies
 // move a little or jump, and (every third step) static colliders move, grow, shrink, are turned
-// off and on, or gain a body, while a parent carries some of them: whatever the step keeps from
-// one step to the next follows.
+// off or on (or off and on again at once), or gain a body, while a parent carries some of them: whatever the
+// step keeps from one step to the next follows.
 TEST(Triggers, OverManyStepsTheOpenPairsAreTheOverlappingOnes) {
   PhysicsScene scene;
   Journal j;
@@ -372,7 +372,7 @@ TEST(Triggers, OverManyStepsTheOpenPairsAreTheOverlappingOnes) {
       const bool body = static_cast<bool>(c->attachedRigidbody());
       if (!body && step % 3 != 0) continue;  // steps where only bodies move keep the static grid
       Transform& t = c->transform();
-      switch (pick(random) % 6) {
+      switch (pick(random) % 7) {
         case 0: t.set_position(t.position() + Vector3(0.05f, 0.0f, -0.03f)); break;
         case 1: t.set_position({along(random), 0.0f, along(random)}); break;
         case 2:
@@ -380,6 +380,10 @@ TEST(Triggers, OverManyStepsTheOpenPairsAreTheOverlappingOnes) {
           if (auto* sphere = dynamic_cast<SphereCollider*>(c)) sphere->radius *= 0.7f;
           break;
         case 3: c->set_enabled(!c->enabled()); break;
+        case 6:  // off and on again before the step
+          c->set_enabled(false);
+          c->set_enabled(true);
+          break;
         case 4:
           if (!body && step % 7 == 0) c->gameObject().AddComponent<Rigidbody>().isKinematic = true;
           break;
