@@ -42,11 +42,15 @@ void StepColliders::Add(Collider& collider) {
   entry.collider = &collider;
   entry.id = id;
   entry.controller = ComponentCast<CharacterController>(&collider) != nullptr;
-  if (removed)
-    *at = entry;  // taken back as new
-  else
+  const auto place = at - entries_.begin();
+  if (removed) {  // taken back as new
+    *at = entry;
+    polled_[static_cast<std::size_t>(place)] = Polled{&collider};
+  } else {
     entries_.insert(at, entry);
-  staticsChanged_ = true;
+    polled_.insert(polled_.begin() + place, Polled{&collider});
+  }
+  layoutChanged_ = true;
   hierarchyVersion_ = 0;  // the new entry's body is looked up with the others'
 }
 
@@ -56,14 +60,16 @@ void StepColliders::Remove(Collider& collider) {
   if (at == entries_.end() || at->id != id || !at->collider) return;
   // Dropped at the next refresh, so that removing many colliders costs one pass, not one each.
   at->collider = nullptr;
+  polled_[static_cast<std::size_t>(at - entries_.begin())].collider = nullptr;
   removed_ = true;
 }
 
 void StepColliders::Refresh() {
   if (removed_) {
     std::erase_if(entries_, [](const StepEntry& e) { return e.collider == nullptr; });
+    std::erase_if(polled_, [](const Polled& p) { return p.collider == nullptr; });
     removed_ = false;
-    staticsChanged_ = true;  // the entries after them moved down
+    layoutChanged_ = true;
   }
   // Which collider moves with which body changes only with the hierarchy (see attachedRigidbody).
   if (hierarchyVersion_ != HierarchyVersion()) {
@@ -71,39 +77,52 @@ void StepColliders::Refresh() {
     for (StepEntry& e : entries_) {
       const bool wasStatic = e.isStatic();
       e.body = e.collider->attachedRigidbody().Get();
-      if (e.isStatic() != wasStatic) staticsChanged_ = true;
+      if (e.isStatic() != wasStatic) layoutChanged_ = true;
     }
   }
-  std::size_t moving = 0;
+  if (layoutChanged_) {
+    moving_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+      if (!entries_[i].isStatic()) moving_.push_back(i);
+    movingBoxes_.resize(moving_.size());
+    // A reach stays with its collider, for the lists it keeps, while that keeps its place.
+    reaches_.resize(moving_.size());
+    for (std::size_t m = 0; m < moving_.size(); ++m) {
+      Reach& reach = reaches_[m];
+      if (Collider* c = entries_[moving_[m]].collider; reach.collider != c)
+        reach.collider = c, reach.staticBuild = 0, reach.movingBuild = 0;
+    }
+    layoutChanged_ = false;
+    staticsChanged_ = movingChanged_ = true;
+  }
+
   // Every entry there at the last refresh read its transform's stamp then; while no stamped
   // placement changed since, only its fields need looking at.
   const bool inPlace = stampedChanges_ == Transform::stampedChanges();
   constexpr std::size_t kAhead = 12;  // colliders asked for ahead of their poll, so loads overlap
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (i + kAhead < entries_.size()) entries_[i + kAhead].collider->PrefetchKept();
+  bool movingShapes = movingChanged_;
+  for (std::size_t i = 0; i < polled_.size(); ++i) {
+    if (i + kAhead < polled_.size()) polled_[i + kAhead].collider->PrefetchKept();
+    Polled& p = polled_[i];
+    const KeptShape& kept = inPlace && p.shapeVersion != 0 ? p.collider->KeptInPlace() : p.collider->Kept();
+    if (kept.version == p.shapeVersion) continue;
     StepEntry& e = entries_[i];
-    const KeptShape& kept = inPlace && e.shapeVersion != 0 ? e.collider->KeptInPlace() : e.collider->Kept();
-    if (kept.version != e.shapeVersion) {
-      Bounds grown = kept.bounds;
-      grown.Expand(margin_);
-      const Box box = Box::Of(grown);
-      if (e.isStatic() && !SameBits(box, e.box)) staticsChanged_ = true;
-      e.shapeVersion = kept.version;
-      e.shape = kept.shape;
-      e.box = box;
-    }
-    if (e.isStatic()) continue;
-    if (moving == moving_.size()) {
-      moving_.push_back(i), movingBoxes_.push_back(e.box);
-      movingChanged_ = true;
-    } else if (moving_[moving] != i || !SameBits(movingBoxes_[moving], e.box)) {
-      moving_[moving] = i, movingBoxes_[moving] = e.box;
-      movingChanged_ = true;
-    }
-    ++moving;
+    Bounds grown = kept.bounds;
+    grown.Expand(margin_);
+    const Box box = Box::Of(grown);
+    if (!e.isStatic())
+      movingShapes = true;
+    else if (!SameBits(box, e.box))
+      staticsChanged_ = true;
+    p.shapeVersion = e.shapeVersion = kept.version;
+    e.shape = kept.shape;
+    e.box = box;
   }
-  if (moving != moving_.size()) moving_.resize(moving), movingBoxes_.resize(moving), movingChanged_ = true;
   stampedChanges_ = Transform::stampedChanges();
+  if (movingShapes)
+    for (std::size_t m = 0; m < moving_.size(); ++m)
+      if (const Box& box = entries_[moving_[m]].box; !SameBits(movingBoxes_[m], box))
+        movingBoxes_[m] = box, movingChanged_ = true;
   if (staticsChanged_) BuildStatics();
   if (movingChanged_) {
     // Cells pay off once the moving entries' lookups would cost more than sorting their boxes.
@@ -111,12 +130,6 @@ void StepColliders::Refresh() {
     movingGrid_.Build(movingBoxes_, count > 8.0 * std::log2(count + 1.0));
     ++movingBuild_;
     movingChanged_ = false;
-  }
-  reaches_.resize(moving_.size());
-  for (std::size_t m = 0; m < moving_.size(); ++m) {
-    Reach& reach = reaches_[m];
-    if (Collider* c = entries_[moving_[m]].collider; reach.collider != c)
-      reach.collider = c, reach.staticBuild = 0, reach.movingBuild = 0;
   }
 }
 

@@ -104,9 +104,18 @@ class StepColliders {
   void QueryStatic(const Box& box, std::size_t from);
   void BuildStatics();
 
+  // What the poll of each entry reads, kept apart from the entries (same places) so that the poll
+  // streams through 16 bytes per collider rather than through whole entries.
+  struct Polled {
+    Collider* collider = nullptr;
+    std::uint64_t shapeVersion = 0;
+  };
+
   float margin_;
   std::vector<StepEntry> entries_;  // a removed one keeps its place, without a collider, until Refresh
+  std::vector<Polled> polled_;
   bool removed_ = false;
+  bool layoutChanged_ = true;   // an entry came or went, or became static or moving
   bool staticsChanged_ = true;  // the static set or a static box changed since the grid was built
   std::uint64_t hierarchyVersion_ = 0;
   std::uint64_t stampedChanges_ = ~std::uint64_t{0};  // Transform::stampedChanges at the last refresh
