@@ -99,6 +99,25 @@ TEST(Triggers, TwoSolidStaticCollidersRaiseNothing) {
   EXPECT_TRUE(j.empty());
 }
 
+// Whether a collider is static follows its body from step to step: a trigger that gains a body
+// pairs with the static trigger it overlaps, and the pair ends when the body goes.
+TEST(Triggers, ABodyComingAndGoingBetweenStepsStartsAndEndsThePairsOfItsCollider) {
+  PhysicsScene scene;
+  Journal j;
+  scene.Box("Gate", Vector3::zero, Vector3::one, true).gameObject().AddComponent<PhysicsListener>(&j);
+  BoxCollider& visitor = scene.Box("Visitor", {0.5f, 0, 0}, Vector3::one, true);
+  scene.FixedSteps(2);
+  EXPECT_TRUE(j.empty());
+  Rigidbody& body = visitor.gameObject().AddComponent<Rigidbody>();
+  body.isKinematic = true;
+  scene.FixedSteps(2);
+  EXPECT_EQ(j, (Journal{"Gate.TriggerEnter Visitor", "Gate.TriggerStay Visitor"}));
+  j.clear();
+  Object::DestroyImmediate(Ref<Object>(&body));
+  scene.FixedSteps(2);
+  EXPECT_EQ(j, (Journal{"Gate.TriggerExit Visitor"}));
+}
+
 // A side that stops taking part ends its pairs at once. The other side always hears the exit;
 // the side's own scripts hear it only while their object is still active and not being destroyed.
 TEST(Triggers, ExitWhenOneSideIsDisabledDeactivatedOrDestroyed) {
