@@ -7,10 +7,10 @@
 //
 // Static entries (neither a body nor a controller) sit in a grid kept across steps: it is built
 // again only when the set of static entries or one of their boxes changes. Moving entries sit in
-// a grid built again only when one of them or their boxes changed. Each moving entry also keeps the static
-// entries near it: those whose boxes meet its box grown further (its reach), good while its box stays inside
-// that reach and the static grid is the same, and the moving entries whose boxes meet its own, good while the
-// moving grid is the same.
+// a grid built again only when one of them or their boxes changed. Each moving entry also keeps
+// the static entries near it: those whose boxes meet its box grown further (its reach), good
+// while its box stays inside that reach and the static grid is the same; and the moving entries
+// whose boxes meet its own, good while the moving grid is the same.
 
 #include <cstddef>
 #include <cstdint>
