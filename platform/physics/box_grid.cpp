@@ -108,13 +108,14 @@ void BoxGrid::Build(const std::vector<Box>& boxes, bool cells) {
           placed_.push_back(static_cast<std::uint32_t>(slot));
         }
   }
+  // Each bucket's count goes back to zero here and is counted up again as its boxes are filled in
+  // through the slots kept above, so no lookup happens meanwhile.
   std::uint32_t first = 0;
   for (Bucket& bucket : table_) {
     bucket.first = first;
     first += bucket.count;
-    if (bucket.count != 0) bucket.count = 0;
+    bucket.count = 0;
   }
-  // Counted again while filling; a filled bucket is never empty again, so lookups still work.
   items_.resize(placements);
   auto slot = placed_.begin();
   for (std::size_t i = 0; i < boxes.size(); ++i)
