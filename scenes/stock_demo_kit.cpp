@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
+#include "platform/input/cursor.h"
+#include "platform/input/input.h"
 #include "platform/loop/time.h"
 #include "platform/object/transform.h"
 #include "platform/physics/primitive_colliders.h"
@@ -11,8 +15,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "stock/virtual_input/input_names.h"
+#include "stock/virtual_input/virtual_input_hub.h"
 #include "stock/widgets/drag_stick.h"
 #include "stock/widgets/input_button_events.h"
+#include "stock/widgets/swipe_area.h"
 #include "stock/widgets/touch_controls_switch.h"
 
 namespace scenes::stock_demo {
@@ -50,7 +56,7 @@ engine::Camera& MainCamera(const Vector3& localPosition, GameObject* parent) {
   return eye.AddComponent<engine::Camera>();
 }
 
-GameObject& TouchControls() {
+GameObject& TouchControls(bool lookPad) {
   GameObject& controls = GameObject::Create("TouchControls");
   controls.AddComponent<engine::Canvas>();
   GameObject& stick = Control("MoveStick", controls, kStickPosition);
@@ -65,6 +71,13 @@ GameObject& TouchControls() {
   trigger.Get(engine::EventTriggerType::PointerUp)
       .AddPersistentCall(engine::Ref<engine::Component>(&events), "OnReleased");
 
+  if (lookPad) {
+    auto& pad = Control("LookPad", controls, kLookPadPosition).AddComponent<stock::SwipeArea>();
+    pad.style = stock::SwipeStyle::Swipe;
+    pad.horizontalAxisName = std::string(stock::MouseXAxisName);
+    pad.verticalAxisName = std::string(stock::MouseYAxisName);
+  }
+
   controls.AddComponent<stock::TouchControlsSwitch>();
   return controls;
 }
@@ -78,7 +91,25 @@ void PositionReporter::Update() {
   if (elapsed < interval) return;
   elapsed -= interval;
   const Vector3 p = transform().position();
-  engine::Debug::Log(fmt::format("{} at ({:.2f}, {:.2f}, {:.2f})", name(), p.x, p.y, p.z));
+  const int heading = static_cast<int>(std::lround(transform().eulerAngles().y)) % 360;
+  std::string line = fmt::format("{} at ({:.2f}, {:.2f}, {:.2f}) facing {}", name(), p.x, p.y, p.z, heading);
+  if (line == lastLine) return;
+  lastLine = std::move(line);
+  engine::Debug::Log(lastLine);
+}
+
+void MouseLookFeed::Update() {
+  const bool mouse = engine::Input::touchCount() == 0;
+  if (!mouse) return;
+  stock::VirtualInputHub::SetAxisValue(stock::MouseXAxisName, engine::Input::GetAxis("Mouse X"));
+  stock::VirtualInputHub::SetAxisValue(stock::MouseYAxisName, engine::Input::GetAxis("Mouse Y"));
+}
+
+void CursorReporter::Update() {
+  const bool now = engine::Cursor::lockState == engine::CursorLockMode::Locked;
+  if (now == locked) return;
+  locked = now;
+  engine::Debug::Log(locked ? "Cursor locked" : "Cursor freed");
 }
 
 }  // namespace scenes::stock_demo
