@@ -162,7 +162,10 @@ TEST_F(BallTest, UnderGravityTheTorqueRollsTheBallAcrossTheFloorUpToItsTopSpeed)
   VirtualInputHub::SetAxisValue(VerticalAxisName, 0.0f);
   body->set_angularVelocity(Vector3::zero);  // a skid: no spin, still moving
   world.StepFrames(10, kStep);
-  EXPECT_GT(body->angularVelocity().x, 1.0f) << "the floor's friction sets it spinning forward";
+  // Sliding, each step takes 0.6 x the weight x dt of impulse at the contact, 0.5 below the
+  // centre; the first step still had the input's torque (5 x dt), read before the axis changed.
+  EXPECT_NEAR(body->angularVelocity().x, 10 * 0.6f * 9.81f * kStep * 0.5f + 5 * kStep, 1e-3f)
+      << "the floor sets it spinning";
   EXPECT_LT(body->velocity().z, 12.5f) << "and takes speed from it";
 }
 

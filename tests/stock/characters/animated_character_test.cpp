@@ -202,13 +202,14 @@ TEST_F(AnimatedCharacterTest, NavigationDriverMovesOnlyByRootMotionAndGoesRoundA
   Box("Wall", {0.5f, 1, 5}, {4, 2, 0.4f});
   c.gameObject().AddComponent<NavAgentCharacterDriver>().SetTarget(
       engine::Ref<engine::Transform>(&target.transform()));
-  c.animator->SetRootVelocity(GroundedStateName, Vector3::zero);
+  auto& animator = *c.gameObject().GetComponent<engine::Animator>();
+  animator.SetRootVelocity(GroundedStateName, Vector3::zero);
   Steps(50);
   EXPECT_LT(c.transform().position().magnitude(), 0.01f) << "no root motion: it stays";
   EXPECT_GT(agent.desiredVelocity().magnitude(), 3.0f) << "though the agent would go";
   EXPECT_GT(agent.corners().size(), 1u) << "round the wall";
 
-  c.animator->SetRootVelocity(GroundedStateName, {0, 0, kRootSpeed});
+  animator.SetRootVelocity(GroundedStateName, {0, 0, kRootSpeed});
   Steps(600);  // straight on, the wall would hold it at z 4.5
   EXPECT_LT(Vector3::Distance(c.transform().position(), {0, 0, 10}), 1.0f) << c.transform().position();
 }
