@@ -66,7 +66,9 @@ void BuildRigidbodyWalkerDemoScene() {
   auto& rigidbody = body.AddComponent<engine::Rigidbody>();
   rigidbody.mass = 10.0f;
   rigidbody.set_freezeRotation(true);
-  body.AddComponent<engine::CapsuleCollider>();
+  // Frictionless: the walker brakes by its drag on the ground, and slides along walls.
+  auto& capsule = body.AddComponent<engine::CapsuleCollider>();
+  capsule.staticFriction = capsule.dynamicFriction = 0.0f;
   engine::Camera& eye = MainCamera(kEyeHeight, &body);
   auto& walker = body.AddComponent<stock::RigidbodyWalker>();
   walker.viewCamera = engine::Ref<engine::Camera>(&eye);

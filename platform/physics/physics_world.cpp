@@ -176,8 +176,8 @@ void Depenetrate(StepColliders& colliders, std::vector<std::size_t>& near, float
         if (!overlap || !(overlap->depth > 0.0f)) continue;
         const float pushImpulse = e.body->Depenetrate(overlap->normal * overlap->depth, overlap->normal);
         e.body->ApplyFriction(overlap->point, overlap->normal, pushImpulse,
-                              0.5f * (e.collider->staticFriction + o.collider->staticFriction),
-                              0.5f * (e.collider->dynamicFriction + o.collider->dynamicFriction), dt);
+                              std::min(e.collider->staticFriction, o.collider->staticFriction),
+                              std::min(e.collider->dynamicFriction, o.collider->dynamicFriction), dt);
         pushed = true;
         shape = e.collider->WorldShape();
         if (const Box moved = SearchBox(shape); !moved.Inside(searched)) {
