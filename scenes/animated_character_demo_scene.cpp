@@ -80,7 +80,7 @@ void BuildAnimatedCharacterDemoScene() {
   driver.SetTarget(engine::Ref<engine::Transform>(&player.transform()));
   ReportPosition(follower.gameObject());
 
-  TouchControls();
+  TouchControls({.paceBar = true});
 }
 
 }  // namespace scenes

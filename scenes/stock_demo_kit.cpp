@@ -14,10 +14,13 @@
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scrollbar.h"
 #include "stock/virtual_input/input_names.h"
 #include "stock/virtual_input/virtual_input_hub.h"
+#include "stock/widgets/axis_press_button.h"
 #include "stock/widgets/drag_stick.h"
 #include "stock/widgets/input_button_events.h"
+#include "stock/widgets/scrollbar_axis_bridge.h"
 #include "stock/widgets/swipe_area.h"
 #include "stock/widgets/touch_controls_switch.h"
 
@@ -25,6 +28,7 @@ namespace scenes::stock_demo {
 namespace {
 
 constexpr float kControlSize = 120.0f;  // pixels
+constexpr engine::Vector2 kPaceBarSize{300.0f, 40.0f};
 
 // A square user-interface element of the controls at a screen position.
 GameObject& Control(std::string name, GameObject& parent, const Vector3& position) {
@@ -56,7 +60,27 @@ engine::Camera& MainCamera(const Vector3& localPosition, GameObject* parent) {
   return eye.AddComponent<engine::Camera>();
 }
 
-GameObject& TouchControls(bool lookPad) {
+namespace {
+
+void StrafeButtons(GameObject& controls) {
+  auto& left = Control("StrafeLeft", controls, kStrafeLeftPosition).AddComponent<stock::AxisPressButton>();
+  left.axisValue = -1.0f;
+  Control("StrafeRight", controls, kStrafeRightPosition).AddComponent<stock::AxisPressButton>();
+}
+
+void PaceBar(GameObject& controls) {
+  GameObject& bar = Control("PaceBar", controls, kPaceBarPosition);
+  bar.GetComponent<engine::RectTransform>()->sizeDelta = kPaceBarSize;
+  auto& scrollbar = bar.AddComponent<engine::Scrollbar>();
+  scrollbar.SetValueWithoutNotify(0.5f);  // the middle: standing
+  auto& bridge = bar.AddComponent<stock::ScrollbarAxisBridge>();
+  bridge.axisName = std::string(stock::VerticalAxisName);
+  scrollbar.onValueChanged.AddPersistentCall(engine::Ref<engine::Component>(&bridge), "OnValueChanged");
+}
+
+}  // namespace
+
+GameObject& TouchControls(const ControlSet& extras) {
   GameObject& controls = GameObject::Create("TouchControls");
   controls.AddComponent<engine::Canvas>();
   GameObject& stick = Control("MoveStick", controls, kStickPosition);
@@ -71,7 +95,9 @@ GameObject& TouchControls(bool lookPad) {
   trigger.Get(engine::EventTriggerType::PointerUp)
       .AddPersistentCall(engine::Ref<engine::Component>(&events), "OnReleased");
 
-  if (lookPad) {
+  if (extras.strafeButtons) StrafeButtons(controls);
+  if (extras.paceBar) PaceBar(controls);
+  if (extras.lookPad) {
     auto& pad = Control("LookPad", controls, kLookPadPosition).AddComponent<stock::SwipeArea>();
     pad.style = stock::SwipeStyle::Swipe;
     pad.horizontalAxisName = std::string(stock::MouseXAxisName);

@@ -7,6 +7,9 @@
 //   MoveStick   a drag stick at (150, 150), range 100: drag it to walk (up: forward)
 //   JumpButton  a button at (874, 150) pressing the hub's jump button while a finger is on it
 //   LookPad     a swipe area at (700, 450): a finger moving on it turns the view that way
+//   StrafeLeft, StrafeRight  buttons at (600, 150) and (730, 150) stepping sideways while held
+//   PaceBar     a scroll bar at (512, 700), 300 long: its handle sets the forward pace and keeps
+//               it (left end: back, middle: stand, right end: forward)
 
 #include <string>
 
@@ -23,6 +26,16 @@ using engine::Vector3;
 inline constexpr Vector3 kStickPosition{150.0f, 150.0f, 0.0f};
 inline constexpr Vector3 kJumpButtonPosition{874.0f, 150.0f, 0.0f};
 inline constexpr Vector3 kLookPadPosition{700.0f, 450.0f, 0.0f};
+inline constexpr Vector3 kStrafeLeftPosition{600.0f, 150.0f, 0.0f};
+inline constexpr Vector3 kStrafeRightPosition{730.0f, 150.0f, 0.0f};
+inline constexpr Vector3 kPaceBarPosition{512.0f, 700.0f, 0.0f};
+
+// Which of the optional controls TouchControls adds.
+struct ControlSet {
+  bool lookPad = false;
+  bool strafeButtons = false;
+  bool paceBar = false;
+};
 
 // A static box of full edge lengths `size` centred at `center`, turned by `euler` degrees.
 GameObject& Box(std::string name, const Vector3& center, const Vector3& size, const Vector3& euler = {});
@@ -30,8 +43,8 @@ GameObject& Box(std::string name, const Vector3& center, const Vector3& size, co
 GameObject& Ground();
 // A camera tagged as the main camera, under `parent` (a root object when none).
 engine::Camera& MainCamera(const Vector3& localPosition, GameObject* parent = nullptr);
-// The touch controls above (with the look pad when `lookPad`); they make the scene's event system.
-GameObject& TouchControls(bool lookPad = false);
+// The touch controls above, the optional ones as `extras` asks; they make the scene's event system.
+GameObject& TouchControls(const ControlSet& extras = {});
 // Logs "<object> at (x, y, z) facing Y" (Y: its heading in whole degrees) every `seconds` of game
 // time, when that line differs from the last one it logged.
 void ReportPosition(GameObject& object, float seconds = 0.5f);

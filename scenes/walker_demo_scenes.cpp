@@ -31,7 +31,7 @@ void LookControls() {
   GameObject& look = GameObject::Create("Look");
   look.AddComponent<MouseLookFeed>();
   look.AddComponent<CursorReporter>();
-  TouchControls(true);
+  TouchControls({.lookPad = true, .strafeButtons = true});
 }
 
 }  // namespace

@@ -97,6 +97,40 @@ TEST(StockDemoProgramTest, TheWalkersTurnWithTheMouseAndSayWhenTheCursorIsFreed)
   }
 }
 
+// The strafe button steps the walker sideways while held and the look pad turns it; the pace
+// bar keeps the runner going forward after the finger has left it.
+TEST(StockDemoProgramTest, TheStrafeButtonsTheLookPadAndThePaceBarDriveTheCharacters) {
+  const auto walk = Play("FootstepWalkerDemo",
+                         "wait 0.3\n"
+                         "touch 0 began 730 150\n"  // StrafeRight, held 1 s
+                         "wait 1\n"
+                         "touch 0 ended 730 150\n"
+                         "wait 0.5\n"
+                         "touch 0 began 700 450\n"  // the look pad: a swipe to the right
+                         "wait 0.1\n"
+                         "touch 0 moved 740 450\n"
+                         "wait 0.1\n"
+                         "touch 0 moved 780 450\n"
+                         "wait 0.1\n"
+                         "touch 0 ended 780 450\n"
+                         "wait 0.5\n");
+  const auto walker = Lines(walk.out, "info: Walker at");
+  ASSERT_GE(walker.size(), 2u) << walk.out;
+  const Report last = Parse(walker.back(), "Walker");
+  EXPECT_GT(last.x, 3.0f) << walker.back();
+  EXPECT_NEAR(last.z, 0.0f, 0.05f);
+  EXPECT_GT(last.facing, 0) << "turned right by the swipe";
+  EXPECT_LT(last.facing, 30);
+
+  const auto run = Play("AnimatedCharacterDemo",
+                        "wait 0.3\n"
+                        "drag 512 700 662 700 0.5\n"  // the pace bar's handle to the right end
+                        "wait 1.5\n");
+  const auto runner = Lines(run.out, "info: Runner at");
+  ASSERT_GE(runner.size(), 2u) << run.out;
+  EXPECT_GT(Parse(runner.back(), "Runner").z, 2.0f) << runner.back();
+}
+
 TEST(StockDemoProgramTest, BothCarsLapTheSquareAndNextCarSaysWhichOneDrives) {
   const auto r = Play("RouteTrackerDemo",
                       "wait 15\n"
