@@ -147,8 +147,10 @@ std::vector<Vector3> FindGroundPath(const Vector3& from, const Vector3& to, floa
   }
   std::vector<Point> nodes{start, goal};
   for (const Area& a : areas)
-    for (const Point& corner : {Point{a.x0 - kCornerMargin, a.z0 - kCornerMargin}, Point{a.x1 + kCornerMargin, a.z0 - kCornerMargin},
-                                Point{a.x1 + kCornerMargin, a.z1 + kCornerMargin}, Point{a.x0 - kCornerMargin, a.z1 + kCornerMargin}})
+    for (const Point& corner : {Point{a.x0 - kCornerMargin, a.z0 - kCornerMargin},
+                                Point{a.x1 + kCornerMargin, a.z0 - kCornerMargin},
+                                Point{a.x1 + kCornerMargin, a.z1 + kCornerMargin},
+                                Point{a.x0 - kCornerMargin, a.z1 + kCornerMargin}})
       if (!InAny(corner, areas)) nodes.push_back(corner);
   const std::vector<std::size_t> way = ShortestWay(nodes, areas);
   if (way.empty()) {

@@ -24,7 +24,7 @@ class Transform;
 
 namespace navigation {
 
-inline constexpr float kStepHeight = 0.4f;    // world units an agent steps over
+inline constexpr float kStepHeight = 0.4f;     // world units an agent steps over
 inline constexpr float kCornerMargin = 0.05f;  // how far outside a grown box its corners lie
 
 // The points to pass after `from`, the last one the (reachable) goal.

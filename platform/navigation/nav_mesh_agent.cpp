@@ -95,8 +95,10 @@ void NavMeshAgent::Step(float deltaTime) {
     }
     at = corner;
     step -= gap;
-    if (corners_.size() > 1) corners_.erase(corners_.begin());
-    else break;
+    if (corners_.size() > 1)
+      corners_.erase(corners_.begin());
+    else
+      break;
   }
   velocity_ = (at - from) / deltaTime;
   nextPosition_ = at;

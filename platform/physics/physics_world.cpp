@@ -147,8 +147,9 @@ Box SearchBox(const Shape& shape) {
 }
 
 // Pushes non-kinematic bodies out of the non-trigger colliders without a dynamic body, in
-// instance id order, with the friction of each push. Only the colliders near the body's box are tried; when a push takes the body
-// out of the box it was looked up with, the rest of the pass is looked up again from there.
+// instance id order, with the friction of each push. Only the colliders near the body's box are tried; when a
+// push takes the body out of the box it was looked up with, the rest of the pass is looked up again from
+// there.
 void Depenetrate(StepColliders& colliders, std::vector<std::size_t>& near, float dt) {
   const std::vector<Entry>& entries = colliders.entries();
   auto pushes = [](const Entry& o) { return !o.collider->isTrigger && !(o.body && o.body->isDynamic()); };

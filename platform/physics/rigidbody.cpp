@@ -163,10 +163,9 @@ void Rigidbody::ApplyFriction(const Vector3& point, const Vector3& normal, float
   const float response = InverseMass() + Vector3::Dot(Vector3::Cross(InverseInertia(turn), arm), against);
   if (!(response > 0.0f)) return;
   const float holding = speed / response;
-  const float impulse =
-      holding <= Mathf::Max(0.0f, staticFriction) * normalImpulse
-          ? holding
-          : Mathf::Min(holding, Mathf::Max(0.0f, dynamicFriction) * normalImpulse);
+  const float impulse = holding <= Mathf::Max(0.0f, staticFriction) * normalImpulse
+                            ? holding
+                            : Mathf::Min(holding, Mathf::Max(0.0f, dynamicFriction) * normalImpulse);
   const Vector3 change = Frozen(against * (impulse * InverseMass()), RigidbodyConstraints::FreezePositionX,
                                 RigidbodyConstraints::FreezePositionY, RigidbodyConstraints::FreezePositionZ);
   velocity_ += change;

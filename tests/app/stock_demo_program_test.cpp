@@ -22,8 +22,8 @@ testing::ProgramResult Play(const std::string& scene, const std::string& script)
   const engine::testing_prefs::TempDir dir;
   const auto path = dir / "script.txt";
   engine::testing_prefs::WriteFile(path, script);
-  testing::ProgramResult r = testing::RunProgram(
-      {"run", "--prefs", (dir / "prefs.txt").string(), "--scene", scene, "--seed", "1", "--script", path.string()});
+  testing::ProgramResult r = testing::RunProgram({"run", "--prefs", (dir / "prefs.txt").string(), "--scene",
+                                                  scene, "--seed", "1", "--script", path.string()});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_THAT(r.err, Not(HasSubstr("warning:")));
   EXPECT_THAT(r.err, Not(HasSubstr("error:")));
@@ -88,7 +88,8 @@ TEST(StockDemoProgramTest, TheWalkersTurnWithTheMouseAndSayWhenTheCursorIsFreed)
     bool turnedRight = false;
     for (const std::string& line : reports) turnedRight = turnedRight || Parse(line, "Walker").facing == 20;
     EXPECT_TRUE(turnedRight) << r.out;
-    for (std::size_t i = 1; i < reports.size(); ++i) EXPECT_NE(reports[i], reports[i - 1]) << "once per change";
+    for (std::size_t i = 1; i < reports.size(); ++i)
+      EXPECT_NE(reports[i], reports[i - 1]) << "once per change";
     const auto locked = r.out.find("info: Cursor locked\n");
     const auto freed = r.out.find("info: Cursor freed\n");
     ASSERT_NE(locked, std::string::npos) << r.out;

@@ -156,9 +156,9 @@ TEST_F(NavMeshAgentTest, AnObjectMovedByOthersIsFollowedAndWarpDropsThePath) {
 // overhead are no obstacles.
 TEST_F(NavMeshAgentTest, ThePathGoesRoundStaticObstaclesOnTheGround) {
   Box({0, -0.5f, 0}, {50, 1, 50});       // ground, top at the agent's feet
-  Box({0, 0.15f, 2}, {10, 0.3f, 0.5f});   // a kerb to step over
-  Box({0, 2.5f, 8}, {10, 0.5f, 1});       // a beam to walk under
-  Box({1, 1, 5}, {4, 2, 1});              // the wall: x -1 .. 3, z 4.5 .. 5.5
+  Box({0, 0.15f, 2}, {10, 0.3f, 0.5f});  // a kerb to step over
+  Box({0, 2.5f, 8}, {10, 0.5f, 1});      // a beam to walk under
+  Box({1, 1, 5}, {4, 2, 1});             // the wall: x -1 .. 3, z 4.5 .. 5.5
   NavMeshAgent& agent = MakeAgent(Vector3::zero);
   agent.SetDestination(Vector3(0, 0, 10));
   ASSERT_EQ(agent.corners().size(), 3u);

@@ -190,9 +190,10 @@ TEST(Rigidbody, StaticFrictionHoldsACrateOnAGentleSlopeOnly) {
     PhysicsScene scene;
     BoxCollider& slope = scene.Box("Slope", {0, 0, 0}, {20, 1, 20});
     slope.transform().set_eulerAngles({0, 0, degrees});
-    Rigidbody& crate = scene.Sphere("Crate", slope.transform().TransformPoint({0, 0.5f, 0}) + slope.transform().up() * 0.5f)
-                           .gameObject()
-                           .AddComponent<Rigidbody>();
+    Rigidbody& crate =
+        scene.Sphere("Crate", slope.transform().TransformPoint({0, 0.5f, 0}) + slope.transform().up() * 0.5f)
+            .gameObject()
+            .AddComponent<Rigidbody>();
     crate.set_freezeRotation(true);
     const Vector3 start = crate.position();
     scene.FixedSteps(50);
