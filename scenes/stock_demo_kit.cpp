@@ -125,10 +125,9 @@ void PositionReporter::Update() {
 }
 
 void MouseLookFeed::Update() {
-  const bool mouse = engine::Input::touchCount() == 0;
-  if (!mouse) return;
-  stock::VirtualInputHub::SetAxisValue(stock::MouseXAxisName, engine::Input::GetAxis("Mouse X"));
-  stock::VirtualInputHub::SetAxisValue(stock::MouseYAxisName, engine::Input::GetAxis("Mouse Y"));
+  if (engine::Input::touchCount() > 0) return;
+  stock::VirtualInputHub::SetAxisValue(stock::MouseXAxisName, engine::Input::GetAxis(stock::MouseXAxisName));
+  stock::VirtualInputHub::SetAxisValue(stock::MouseYAxisName, engine::Input::GetAxis(stock::MouseYAxisName));
 }
 
 void CursorReporter::Update() {
