@@ -25,6 +25,7 @@ class RouteMoverAltTest : public TaskRig {
     GameObject& parent = Node(std::string(CourseParentName));
     alt = &parent.AddComponent<PetRouteMoverAlt>();
     alt->mainController = c->gameObject();
+    alt->countdownLabel = Label("CourseCountdown").GetComponent<engine::Text>();
     alt->courseExtras = Node("Extras", nullptr, false);
     alt->resultPanel = BuildResultPanel("CourseResult");
     alt->petHolder = engine::GameObject::Find(PetHolderName);
