@@ -10,6 +10,7 @@
 //
 // Each training brings the roots back on, and with them a fresh course: a new dog of the
 // selected pet, new hurdles, nothing counted.
+//
 // Course layout (units, along +z from the roots): hurdle k (0..9) repeats every 16 units. Its run
 // waypoint 3k+1 stands at z = 16k, its hurdle waypoint 3k+2 six units on, its walk waypoint 3k+3
 // beside that, 4 units to the right. The hurdle's command trigger covers z -1.5..6.5 of its
