@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "tests/app/game_save_fixture.h"
-#include "tests/app/program_runner.h"
 #include "tests/platform/prefs/prefs_test_files.h"
 
 namespace app {
@@ -27,10 +26,7 @@ std::size_t Count(const std::string& text, const std::string& what) {
 class GameDayEndProgramTest : public ::testing::Test {
  protected:
   testing::ProgramResult Play(const std::vector<testing::SavedPet>& pets, const std::string& script) {
-    engine::testing_prefs::WriteFile(save_, testing::LaterRunSave(pets));
-    return testing::RunProgram({"run", "--scene", "Game", "--seed", "1", "--clock", "2026-01-01T08:00:00Z",
-                                "--prefs", save_.string(), "--script",
-                                (std::filesystem::path(APP_SCRIPTS_DIR) / script).string()});
+    return testing::PlayGameScene(save_, pets, script);
   }
 
   engine::testing_prefs::TempDir dir_;

@@ -1,6 +1,6 @@
 #pragma once
 // Saves for the game scene's program tests: a later run (the tutorial done) with the pets given,
-// and the stored values read back from a save file.
+// the game scene played on it from a script of tests/app/scripts, and the stored values read back.
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +8,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/app/program_runner.h"
+#include "tests/platform/prefs/prefs_test_files.h"
 
 namespace app::testing {
 
@@ -34,6 +37,14 @@ inline std::string LaterRunSave(const std::vector<SavedPet>& pets) {
         << pet.energy << "\n";
   }
   return out.str();
+}
+
+// Writes a later-run save of `pets` at `save` and plays the game scene on it with `script`.
+inline ProgramResult PlayGameScene(const std::filesystem::path& save, const std::vector<SavedPet>& pets,
+                                   const std::string& script) {
+  engine::testing_prefs::WriteFile(save, LaterRunSave(pets));
+  return RunProgram({"run", "--scene", "Game", "--seed", "1", "--clock", "2026-01-01T08:00:00Z", "--prefs",
+                     save.string(), "--script", (std::filesystem::path(APP_SCRIPTS_DIR) / script).string()});
 }
 
 // The stored text of `key` in the save at `path`, or none when the key is missing.
