@@ -28,8 +28,9 @@ constexpr Vector3 kSpecialPickSize{3, 1, 3};
 // The walk's sign stands behind the row of slots, in sight of the home view (its area, where the
 // walk goes, is behind the home view's camera).
 constexpr Vector3 kWalkSign = kWorldOrigin + Vector3{-12, 0, 8};
-// The bath's sign stands beside the bath, out of the way of the bath pet and the bath view.
-constexpr Vector3 kBathSign = kBathArea + Vector3{-4, 0, 2};
+// The bath's sign stands beside the bath, out of the way of the bath pet and the bath view, and
+// where the line from the home view to it passes the row of slots in front of their pick areas.
+constexpr Vector3 kBathSign = kBathArea + Vector3{-4, 0, -3};
 constexpr int kWalkPanelChildren = 6;
 
 GameObject& PickArea(std::string name, std::string_view tag, const Vector3& at, const Vector3& center,
