@@ -324,6 +324,16 @@ TEST_F(DayTest, NinePetsEndTheirDayOnceEachWithOneInterstitial) {
   EXPECT_EQ(world.log().Count(LogLevel::Error), 0u);
 }
 
+TEST_F(DayTest, ATiredPetBeforeACompleteOneLeavesTheDayEndsOneInterstitial) {
+  AddPet(0, 0.6f, 0.6f, 0.6f, 0.25f);
+  AddPet(1, 1.0f, 1.0f, 1.0f, 1.0f);
+  RefreshSelected();
+  c->AdvanceDay();
+  EXPECT_EQ(InterstitialShows(), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt(CoinsKey), 250);
+  EXPECT_EQ(PlayerPrefs::GetInt(DayCountKey), 6);
+}
+
 // The roster refreshes averages only up to the selected slot; the day's end must not judge a
 // later pet by a stale one.
 TEST_F(DayTest, PetsAboveTheSelectedSlotAreJudgedByTheirStoredValues) {
