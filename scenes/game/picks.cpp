@@ -1,8 +1,9 @@
 // Game scene: what the task scene controller picks and switches. The controller sits on the main
 // camera. Each pet slot has a pick area around the place its pet stands (named after the slot,
 // tagged CollectibleTag like the pets themselves, so the task tick reads it as the pet); a sign
-// beside the bath carries the group pick, a sign in sight of the home view the walk pick. The dog's panels: a
-// busy mark, the pet panel, and the walk panel whose children the walk focus switches.
+// beside the bath carries the group pick, a sign in sight of the home view the walk pick. The
+// dog's panels: a busy mark, the pet panel, and the walk panel whose children the walk focus
+// switches.
 
 #include <string>
 

@@ -29,8 +29,8 @@ using engine::Vector3;
 namespace {
 
 // The corners, relative to the area's middle: 10 apart along each side, so following the object
-// never takes it 12 units from the waypoint it heads for, while one that got away comes 12 to 15
-// units from the waypoint it left (the square's diagonal is 14.1).
+// never takes it 12 units from the waypoint it heads for, while one that gets away, past the
+// waypoint its stage waits for, comes 12 to 15 units from that waypoint (the diagonal is 14.1).
 constexpr std::array<Vector3, 4> kTrackPoints = {{{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}}};
 constexpr float kTrackClipSeconds = 1.0f;
 constexpr Vector3 kTrackGround{30, 0.2f, 30};
