@@ -253,7 +253,8 @@ Options of run:
   --workers N     worker threads of the particle engine, 0..{maxWorkers} (default: the hardware
                   threads; 0 runs the particle work on the main thread)
   --quiet         print only warnings and errors, not the log or what the screen shows
-  --list-buttons  when the run ends, print the buttons a click or tap can press
+  --list-buttons  when the run ends, print the buttons a click or tap can press, and what in
+                  the world takes a tap or a drag, as the script commands that do it
 
 Options of prefs:
   --prefs PATH    preference file to print (default as for run)

@@ -19,6 +19,7 @@
 #include "app/program_output.h"
 #include "app/script_player.h"
 #include "platform/display/screen_display.h"
+#include "platform/display/world_view.h"
 #include "platform/host/host.h"
 #include "platform/input/application.h"
 #include "platform/kits/kit_switches.h"
@@ -170,6 +171,8 @@ int RunGame(const RunOptions& options) {
   if (options.listButtons) {
     output.Print("buttons:");
     for (const std::string& line : engine::ListButtons(engine::CaptureScreen())) output.Print("  " + line);
+    output.Print("touchable:");
+    for (const std::string& line : engine::ListTouchables()) output.Print("  " + line);
   }
   engine::DateTime::ResetClock();
 
