@@ -141,8 +141,10 @@ ParseResult ParseRun(const std::vector<std::string>& args) {
   OptionReader reader(args, "run");
   while (auto name = reader.Next()) {
     if (IsHelp(*name)) return CommandLine{ShowHelp{}};
-    if (*name == "--quiet" || *name == "--list-buttons") {
-      (*name == "--quiet" ? run.quiet : run.listButtons) = reader.TakeFlag();
+    if (*name == "--quiet" || *name == "--list-buttons" || *name == "--timestamps") {
+      (*name == "--quiet"          ? run.quiet
+       : *name == "--list-buttons" ? run.listButtons
+                                   : run.timestamps) = reader.TakeFlag();
       continue;
     }
     const bool known = *name == "--scene" || *name == "--seconds" || *name == "--fps" || *name == "--prefs" ||
@@ -233,6 +235,7 @@ std::string HelpText() {
       R"(Usage:
   petcare run [--scene NAME] [--seconds S] [--fps N] [--prefs PATH] [--script PATH] [--seed N]
               [--clock YYYY-MM-DDTHH:MM:SSZ] [--workers N] [--quiet] [--list-buttons]
+              [--timestamps]
   petcare prefs [--prefs PATH]
   petcare --help | --version
 
@@ -253,6 +256,7 @@ Options of run:
   --workers N     worker threads of the particle engine, 0..{maxWorkers} (default: the hardware
                   threads; 0 runs the particle work on the main thread)
   --quiet         print only warnings and errors, not the log or what the screen shows
+  --timestamps    start each line with the simulated time it was written at, as "[12.350] "
   --list-buttons  when the run ends, print the buttons a click or tap can press, and what in
                   the world takes a tap or a drag, as the script commands that do it
 

@@ -2,6 +2,7 @@
 // The command line of `petcare`, the game's headless front end:
 //   petcare run [--scene NAME] [--seconds S] [--fps N] [--prefs PATH] [--script PATH] [--seed N]
 //               [--clock YYYY-MM-DDTHH:MM:SSZ] [--workers N] [--quiet] [--list-buttons]
+//               [--timestamps]
 //   petcare prefs [--prefs PATH]
 //   petcare --help | --version
 // Options take their value as the next argument or after '=' (`--fps=30`). `--help` (or `-h`)
@@ -43,6 +44,7 @@ struct RunOptions {
   std::optional<std::int64_t> clockTicks;
   bool quiet = false;        // no info or screen lines on standard output
   bool listButtons = false;  // print the clickable buttons when the run ends
+  bool timestamps = false;   // start each line with the simulated time
 };
 
 // `petcare prefs`: print the stored preferences.

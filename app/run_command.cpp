@@ -132,7 +132,7 @@ int RunGame(const RunOptions& options) {
   }
 
   InstallSignals();
-  ProgramOutput output(options.quiet);
+  ProgramOutput output(options.quiet, options.timestamps);
   engine::Random::InitState(options.seed ? *options.seed : static_cast<int>(std::random_device{}()));
   if (options.seed) engine::SystemRandom::ReseedDefaults(*options.seed);
   engine::PlayerPrefs::Bind(prefsPath);
@@ -161,6 +161,7 @@ int RunGame(const RunOptions& options) {
     if (interrupted || engine::Application::quitRequested()) break;
     if (!options.seconds && player && player->Finished()) break;
     const double frameTime = static_cast<double>(frame + 1) / options.fps;
+    output.SetTime(frameTime);
     if (player) player->Advance(frameTime);
     host.Step(dt);
     if (realTime) std::this_thread::sleep_until(start + std::chrono::duration<double>(frameTime));
@@ -168,6 +169,7 @@ int RunGame(const RunOptions& options) {
 
   host.engine().NotifyQuit();
   engine::PlayerPrefs::Save();
+  output.Flush();
   if (options.listButtons) {
     output.Print("buttons:");
     for (const std::string& line : engine::ListButtons(engine::CaptureScreen())) output.Print("  " + line);
