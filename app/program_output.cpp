@@ -30,7 +30,7 @@ ProgramOutput::~ProgramOutput() {
 void ProgramOutput::Folded(OutputStream& stream, LineFolder& folder, std::string_view line) {
   const std::lock_guard lock(mutex_);
   const std::string stamp = timestamps_ ? fmt::format("[{:.3f}] ", seconds_) : std::string();
-  folder.Add(line, stamp, [&stream](std::string_view text) { stream.WriteLine(text); });
+  folder.Add(line, seconds_, stamp, [&stream](std::string_view text) { stream.WriteLine(text); });
 }
 
 void ProgramOutput::Write(const engine::LogEntry& entry) {

@@ -4,6 +4,7 @@
 
 #include "input/demos/demo_names.h"
 #include "input/demos/physics_gesture_demo.h"
+#include "platform/display/world_label.h"
 #include "platform/object/layer_mask.h"
 #include "platform/object/prefab.h"
 #include "platform/physics/primitive_colliders.h"
@@ -21,6 +22,13 @@ engine::MeshRenderer& Painted(GameObject& object, const engine::Color& color) {
   auto& renderer = object.AddComponent<engine::MeshRenderer>();
   renderer.set_sharedMaterial(ColorMaterial(color));
   return renderer;
+}
+
+// What the screen and the touchable listing call the object.
+void Named(GameObject& object, std::string label) {
+  engine::Ref<engine::WorldLabel> named = object.GetComponent<engine::WorldLabel>();
+  if (!named) named = object.AddComponent<engine::WorldLabel>();
+  named->text = std::move(label);
 }
 
 // ---- The demonstrations' prefabs ----
@@ -68,6 +76,7 @@ GameObject& Cube(std::string name, const engine::Vector3& position, float size, 
   object.transform().set_localScale(engine::Vector3(size, size, size));
   object.AddComponent<engine::BoxCollider>();
   Painted(object, color);
+  Named(object, object.name + " cube");
   return object;
 }
 
@@ -78,6 +87,7 @@ GameObject& Ball(std::string name, const engine::Vector3& position, float size, 
   object.transform().set_localScale(engine::Vector3(size, size, size));
   object.AddComponent<engine::SphereCollider>();
   Painted(object, color);
+  Named(object, object.name + " ball");
   return object;
 }
 
@@ -104,6 +114,7 @@ namespace {
 GameObject& TapMarker() {
   GameObject& marker = Node("TapMarker");
   Painted(marker, engine::Color::white);
+  Named(marker, "tap marker");
   return marker;
 }
 
@@ -111,6 +122,7 @@ GameObject& SpawnBall() {
   GameObject& ball = Ball("SpawnBall", {}, 1.0f);
   ball.AddComponent<engine::Rigidbody>();
   ball.AddComponent<input::PhysicsGestureDemo>();
+  Named(ball, "spawned ball");
   return ball;
 }
 
@@ -124,6 +136,7 @@ GameObject& SwipeTrail() {
   GameObject& trail = Node("SwipeTrail");
   trail.transform().set_localScale(engine::Vector3(0.2f, 0.2f, 0.2f));
   Painted(trail, engine::Color::yellow);
+  Named(trail, "swipe trail");
   return trail;
 }
 

@@ -30,7 +30,8 @@ engine::Camera& MainCamera(const engine::Vector3& position = {0.0f, 0.0f, -10.0f
 input::TouchGestureEngine& Gestures();
 // A material whose colour is `color`.
 [[nodiscard]] engine::AssetRef<engine::Material> ColorMaterial(const engine::Color& color);
-// A pickable cube of edge `size` (its scale), with a collider and a renderer in `color`.
+// A pickable cube of edge `size` (its scale), with a collider and a renderer in `color`, that the
+// screen calls "NAME cube" (a ball: "NAME ball").
 GameObject& Cube(std::string name, const engine::Vector3& position, float size,
                  const engine::Color& color = engine::Color::white, int layer = kTouchableLayer);
 // A ball of diameter `size` (its scale) with a collider and a renderer in `color`.
