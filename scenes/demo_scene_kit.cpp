@@ -76,7 +76,6 @@ GameObject& Cube(std::string name, const engine::Vector3& position, float size, 
   object.transform().set_localScale(engine::Vector3(size, size, size));
   object.AddComponent<engine::BoxCollider>();
   Painted(object, color);
-  Named(object, object.name + " cube");
   return object;
 }
 
@@ -87,6 +86,19 @@ GameObject& Ball(std::string name, const engine::Vector3& position, float size, 
   object.transform().set_localScale(engine::Vector3(size, size, size));
   object.AddComponent<engine::SphereCollider>();
   Painted(object, color);
+  return object;
+}
+
+GameObject& NamedCube(std::string name, const engine::Vector3& position, float size,
+                      const engine::Color& color, int layer) {
+  GameObject& object = Cube(std::move(name), position, size, color, layer);
+  Named(object, object.name + " cube");
+  return object;
+}
+
+GameObject& NamedBall(std::string name, const engine::Vector3& position, float size,
+                      const engine::Color& color, int layer) {
+  GameObject& object = Ball(std::move(name), position, size, color, layer);
   Named(object, object.name + " ball");
   return object;
 }

@@ -56,7 +56,7 @@ void BuildJoystickDemoScene() {
   using namespace demo_scene;
   MainCamera({0.0f, 5.0f, -10.0f}).transform().set_eulerAngles(engine::Vector3(25.0f, 0.0f, 0.0f));
   Gestures();
-  GameObject& cube = Cube("Mover", {0.0f, 0.0f, 0.0f}, 1.0f, engine::Color::cyan);
+  GameObject& cube = NamedCube("Mover", {0.0f, 0.0f, 0.0f}, 1.0f, engine::Color::cyan);
 
   // Pushing the stick moves the cube over the ground: x sideways, y forward.
   auto& stick = Node(std::string(input::MoveJoystickName)).AddComponent<input::VirtualJoystick>();

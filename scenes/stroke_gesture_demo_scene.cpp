@@ -79,7 +79,7 @@ void BuildStrokeGestureDemoScene() {
   player.hideCursorAfterGesture = false;
 
   // Within the player's 2.5-unit ray, on its view's centre line.
-  GameObject& surface = Cube("Surface", {0.0f, 0.0f, 2.0f}, 1.0f, engine::Color::white, 0);
+  GameObject& surface = NamedCube("Surface", {0.0f, 0.0f, 2.0f}, 1.0f, engine::Color::white, 0);
   surface.tag = std::string(input::GestureSurfaceTag);
   surface.transform().set_localScale(engine::Vector3(3.0f, 3.0f, 0.1f));
   auto& script = surface.AddComponent<StrokeSurfaceDemo>();
