@@ -230,7 +230,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   return ParseCommandLine(args);
 }
 
-std::string HelpText() {
+std::string HelpText(std::string_view sceneSection) {
   return fmt::format(
       R"(Usage:
   petcare run [--scene NAME] [--seconds S] [--fps N] [--prefs PATH] [--script PATH] [--seed N]
@@ -263,31 +263,7 @@ Options of run:
 Options of prefs:
   --prefs PATH    preference file to print (default as for run)
 
-Scenes (run --scene NAME):
-  Loading, Menu, Game     the game's scenes (Loading is the first)
-  Showcase                the dog showcase: the models, their mode buttons and the orbit camera
-  TaskComponents          the task scripts the game scene does not carry: the selected slot's
-                          dog at a marker, a checkpoint counting riders, a spinner to drag, a
-                          screen fade a click starts, a fitted backdrop, touch pan and look cameras
-  TouchDemoMenu, TouchPhysicsDemo, TouchManipulateDemo, TouchPairDemo, TouchLayerDemo,
-  StrokeGestureDemo, JoystickDemo    the touch-input demonstrations
-  FootstepWalkerDemo, RigidbodyWalkerDemo, AnimatedCharacterDemo
-                          the stock characters, played with a drag stick at 150 150 and a
-                          jump button at 874 150
-  RouteTrackerDemo, WaterDemo, RollingBallDemo
-                          the stock utilities: a route tracker, reflective water, a rolling ball
-  ParticleFountain        the particle engine's fountain, bouncing, with sparks
-  ParticlePicture         a picture of particles stirred by turbulence
-  ParticlePaint           particles painted where a click lands, and a projected picture
-  ParticleMeshes          particles on a switching mesh and on a swinging skinned tail
-  ParticleExamples, EffectUtilities
-                          the particle engine's example and utility scripts
-  ParticleRings, ParticleSnapshots
-                          particle rings, a beam, bursts placed by clicks; snapshots
-                          stepped by a button (Return steps through the particle scenes)
-  ParticleEvents          particles that spin a spinner (click it to switch), a sink, and a
-                          magnet that pulls while the mouse button is held
-
+{scenes}
 Input script: one command a line; '#' at the start of a word starts a comment, to the end of the
 line; blank lines are ignored; '-' reads the script from standard input.
 Positions are screen pixels from the bottom-left corner, times are seconds.
@@ -305,7 +281,7 @@ and ends with exit status 1.
 Exit status: 0 success, 1 runtime failure, 2 bad usage or bad input.
 )",
       fmt::arg("min", kMinFps), fmt::arg("max", kMaxFps), fmt::arg("fps", kDefaultFps),
-      fmt::arg("maxs", kMaxSeconds), fmt::arg("maxWorkers", kMaxWorkers));
+      fmt::arg("maxs", kMaxSeconds), fmt::arg("maxWorkers", kMaxWorkers), fmt::arg("scenes", sceneSection));
 }
 
 std::string VersionText() { return fmt::format("petcare {}", PETCARE_VERSION); }

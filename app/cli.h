@@ -68,8 +68,9 @@ using ParseResult = std::variant<CommandLine, UsageError>;
 [[nodiscard]] ParseResult ParseCommandLine(const std::vector<std::string>& args);
 [[nodiscard]] ParseResult ParseCommandLine(int argc, const char* const* argv);
 
-// The usage text printed by --help, ending with a newline.
-[[nodiscard]] std::string HelpText();
+// The usage text printed by --help, ending with a newline; `sceneSection` (the scenes the build
+// holds, each line ending with a newline) comes after the options.
+[[nodiscard]] std::string HelpText(std::string_view sceneSection);
 // "petcare <version>".
 [[nodiscard]] std::string VersionText();
 

@@ -188,7 +188,6 @@ void BuildShowcaseScene() {
   canvas.AddComponent<engine::Canvas>();
   BuildButtons(canvas, showcase);
   Node("ShowcaseReport").AddComponent<ShowcaseReporter>().showcase = showcase;
-  engine::Debug::Log(fmt::format("{}{}", game::SceneBuiltLogPrefix, ShowcaseSceneName));
 }
 
 }  // namespace scenes

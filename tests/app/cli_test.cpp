@@ -152,11 +152,12 @@ TEST(CliTest, ArgvSkipsTheProgramName) {
 }
 
 TEST(CliTest, HelpAndVersionTexts) {
-  const std::string help = HelpText();
+  const std::string help = HelpText("Scenes (run --scene NAME):\n  Showcase  the dog showcase\n");
   EXPECT_NE(help.find("petcare run [--scene NAME]"), std::string::npos);
   EXPECT_NE(help.find("petcare prefs [--prefs PATH]"), std::string::npos);
   EXPECT_NE(help.find("key left alt down"), std::string::npos);
-  EXPECT_NE(help.find("Showcase"), std::string::npos);
+  EXPECT_NE(help.find("\n\nScenes (run --scene NAME):\n  Showcase  the dog showcase\n\nInput script:"),
+            std::string::npos);
   EXPECT_NE(help.find("1..1000 (default 60)"), std::string::npos);
   EXPECT_NE(help.find("--workers N"), std::string::npos);
   EXPECT_EQ(help.back(), '\n');
