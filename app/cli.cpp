@@ -7,6 +7,7 @@
 #include <set>
 #include <system_error>
 
+#include "platform/input/key_code.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/runtime/printable.h"
@@ -211,10 +212,11 @@ ParseResult ParsePrefs(const std::vector<std::string>& args) {
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (args.empty()) return UsageError{"no command given (try 'petcare --help')"};
   const std::string& first = args.front();
-  if (IsHelp(first) || first == "--version") {
+  if (IsHelp(first) || first == "--version" || first == "--keys") {
     if (args.size() > 1)
       return UsageError{fmt::format("unexpected argument '{}' after '{}'", args[1], first)};
     if (IsHelp(first)) return CommandLine{ShowHelp{}};
+    if (first == "--keys") return CommandLine{ShowKeys{}};
     return CommandLine{ShowVersion{}};
   }
   if (first == "run") return ParseRun(args);
@@ -237,7 +239,7 @@ std::string HelpText(std::string_view sceneSection) {
               [--clock YYYY-MM-DDTHH:MM:SSZ] [--workers N] [--quiet] [--list-buttons]
               [--timestamps]
   petcare prefs [--prefs PATH]
-  petcare --help | --version
+  petcare --help | --version | --keys
 
 Commands:
   run      play the game headless on simulated time
@@ -272,8 +274,9 @@ Positions are screen pixels from the bottom-left corner, times are seconds.
   drag X1 Y1 X2 Y2 S        finger down at X1 Y1, moved to X2 Y2 over S seconds, then lifted
   touch ID PHASE X Y        finger ID (0..9) in PHASE: began, moved, stationary, ended, canceled
   mouse X Y down|up|move    mouse to X Y, pressing or releasing the left button, or just moving
-  key NAME down|up          key by name; NAME is every word between 'key' and the last word,
-                            so names with a space are written as they are: key left alt down
+  key NAME down|up          key by name (petcare --keys lists them); NAME is every word between
+                            'key' and the last word, so names with a space are written as they
+                            are: key left alt down
   click OBJECT_NAME         click the user-interface button named by the rest of the line
 A command that cannot act (a click on a missing or inactive button) is a warning; the run goes on
 and ends with exit status 1.
@@ -285,5 +288,14 @@ Exit status: 0 success, 1 runtime failure, 2 bad usage or bad input.
 }
 
 std::string VersionText() { return fmt::format("petcare {}", PETCARE_VERSION); }
+
+std::string KeysText() {
+  std::string text;
+  for (int code = 1; code < engine::kKeyCodeCount; ++code) {
+    const std::string_view name = engine::KeyName(static_cast<engine::KeyCode>(code));
+    if (!name.empty()) text += fmt::format("{}\n", name);
+  }
+  return text;
+}
 
 }  // namespace app

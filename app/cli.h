@@ -4,7 +4,7 @@
 //               [--clock YYYY-MM-DDTHH:MM:SSZ] [--workers N] [--quiet] [--list-buttons]
 //               [--timestamps]
 //   petcare prefs [--prefs PATH]
-//   petcare --help | --version
+//   petcare --help | --version | --keys
 // Options take their value as the next argument or after '=' (`--fps=30`). `--help` (or `-h`)
 // after a command also shows the help. Each option may be given once.
 
@@ -54,8 +54,9 @@ struct PrefsOptions {
 
 struct ShowHelp {};
 struct ShowVersion {};
+struct ShowKeys {};  // the key names an input script's `key` command takes
 
-using CommandLine = std::variant<RunOptions, PrefsOptions, ShowHelp, ShowVersion>;
+using CommandLine = std::variant<RunOptions, PrefsOptions, ShowHelp, ShowVersion, ShowKeys>;
 
 // A command line that cannot be run; `message` is one line, without the program name.
 struct UsageError {
@@ -73,5 +74,7 @@ using ParseResult = std::variant<CommandLine, UsageError>;
 [[nodiscard]] std::string HelpText(std::string_view sceneSection);
 // "petcare <version>".
 [[nodiscard]] std::string VersionText();
+// Every key name of the input script, one a line, in key-code order, ending with a newline.
+[[nodiscard]] std::string KeysText();
 
 }  // namespace app

@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
       std::fputs(app::HelpText(scenes::SceneHelpText()).c_str(), stdout);
       return app::kExitSuccess;
     }
+    if (std::holds_alternative<app::ShowKeys>(command)) {
+      std::fputs(app::KeysText().c_str(), stdout);
+      return app::kExitSuccess;
+    }
     if (std::holds_alternative<app::ShowVersion>(command)) {
       std::printf("%s\n", app::VersionText().c_str());
       return app::kExitSuccess;
