@@ -23,19 +23,23 @@ std::string Quoted(std::string_view text) {
 
 std::vector<std::string> WorldChanges::Update(const WorldView& now, float seconds) {
   std::vector<std::string> lines;
-  std::unordered_map<int, Tracked> before;
-  before.reserve(tracked_.size());
-  for (Tracked& t : tracked_) before.emplace(t.id, std::move(t));
-
+  std::vector<std::string> shown;
+  // The items mostly come in the order of the last frame, so each is looked for first where the
+  // last one found was followed.
+  std::vector<bool> taken(tracked_.size(), false);
   std::vector<Tracked> next;
   next.reserve(now.items.size());
-  std::vector<std::string> shown;
+  std::size_t cursor = 0;
   for (const WorldItem& item : now.items) {
-    auto it = before.find(item.id);
+    std::size_t at = cursor < tracked_.size() && tracked_[cursor].id == item.id ? cursor : tracked_.size();
+    if (at == tracked_.size())
+      for (std::size_t k = 0; k < tracked_.size(); ++k)
+        if (!taken[k] && tracked_[k].id == item.id) at = k;
     Tracked t;
-    if (it != before.end()) {
-      t = std::move(it->second);
-      before.erase(it);
+    if (at < tracked_.size()) {
+      taken[at] = true;
+      cursor = at + 1;
+      t = std::move(tracked_[at]);
     } else {
       t.id = item.id;
       t.resting = item.at;
@@ -44,8 +48,8 @@ std::vector<std::string> WorldChanges::Update(const WorldView& now, float second
     if (!Near(t.resting, item.at, kRestPixels) || t.label != item.label) {
       t.resting = item.at;
       t.restingSince = seconds;
+      t.label = item.label;
     }
-    t.label = item.label;
     const bool rests = seconds - t.restingSince >= kRestSeconds;
     const bool moved =
         !t.reported || !Near(t.reportedAt, t.resting, kMovePixels) || t.reportedLabel != t.label;
@@ -57,20 +61,20 @@ std::vector<std::string> WorldChanges::Update(const WorldView& now, float second
       t.reportedAt = t.resting;
       t.reportedLabel = t.label;
       t.colour = item.colour;
-    } else if (t.reported && t.colour != item.colour) {
-      shown.push_back(fmt::format("screen: {} turns {}", Printable(t.reportedLabel), item.colour));
-      t.colour = item.colour;
-    } else if (!t.reported) {
+    } else if (t.colour != item.colour) {
+      if (t.reported)
+        shown.push_back(fmt::format("screen: {} turns {}", Printable(t.reportedLabel), item.colour));
       t.colour = item.colour;
     }
     next.push_back(std::move(t));
   }
-  for (const Tracked& t : tracked_)
-    if (const auto it = before.find(t.id); it != before.end() && it->second.reported)
-      lines.push_back(fmt::format("screen: {} gone", Printable(it->second.reportedLabel)));
+  for (std::size_t k = 0; k < tracked_.size(); ++k)
+    if (!taken[k] && tracked_[k].reported)
+      lines.push_back(fmt::format("screen: {} gone", Printable(tracked_[k].reportedLabel)));
   tracked_ = std::move(next);
   lines.insert(lines.end(), shown.begin(), shown.end());
 
+  if (now.texts == texts_) return lines;
   std::unordered_map<int, const std::string*> texts;
   for (const WorldText& text : texts_) texts[text.id] = &text.text;
   for (const WorldText& text : now.texts) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -154,8 +155,16 @@ void WorldWatch::Capture(WorldView& view) {
     texts_.clear();
     for (const GameObject* object : world->GameObjects()) {
       if (!object) continue;
-      if (object->GetComponent<WorldLabel>()) labelled_.push_back(object);
-      if (object->GetComponent<TextMesh>()) texts_.push_back(object);
+      if (const Ref<WorldLabel> label = object->GetComponent<WorldLabel>()) {
+        Labelled entry{object, label.Get(), {}};
+        for (const Ref<Collider>& collider : object->GetComponentsInChildren<Collider>(true))
+          entry.colliders.push_back(collider.Get());
+        // Its own colliders first, as ColliderOf takes them.
+        std::stable_partition(entry.colliders.begin(), entry.colliders.end(),
+                              [object](const Collider* c) { return &c->gameObject() == object; });
+        labelled_.push_back(std::move(entry));
+      }
+      if (const Ref<TextMesh> mesh = object->GetComponent<TextMesh>()) texts_.push_back({object, mesh.Get()});
     }
     world_ = world;
     hierarchyVersion_ = detail::HierarchyVersion();
@@ -163,21 +172,27 @@ void WorldWatch::Capture(WorldView& view) {
   }
 
   if (const Ref<Camera> camera = Camera::main()) {
-    for (const GameObject* object : labelled_) {
-      if (!object->activeInHierarchy()) continue;
-      std::string label = object->GetComponent<WorldLabel>()->Current();
+    for (const Labelled& entry : labelled_) {
+      const GameObject& object = *entry.object;
+      if (!object.activeInHierarchy()) continue;
+      std::string label = entry.label->Current();
       if (label.empty()) continue;
-      const Ref<Collider> collider = ColliderOf(*object);
+      const Collider* collider = nullptr;
+      for (const Collider* c : entry.colliders)
+        if (c->enabled() && c->gameObject().activeInHierarchy()) {
+          collider = c;
+          break;
+        }
       const Vector3 s =
-          camera->WorldToScreenPoint(collider ? collider->bounds().center : object->transform().position());
+          camera->WorldToScreenPoint(collider ? collider->bounds().center : object.transform().position());
       if (!OnScreen(s)) continue;
-      view.items.push_back({object->GetInstanceID(), std::move(label), Rounded(s.x, s.y), ColourOf(*object)});
+      view.items.push_back({object.GetInstanceID(), std::move(label), Rounded(s.x, s.y), ColourOf(object)});
     }
   }
-  for (const GameObject* object : texts_) {
-    if (!object->activeInHierarchy()) continue;
-    const std::string& text = object->GetComponent<TextMesh>()->text;
-    if (!text.empty()) view.texts.push_back({object->GetInstanceID(), object->name, text});
+  for (const Labelling& entry : texts_) {
+    if (!entry.object->activeInHierarchy()) continue;
+    const std::string& text = entry.mesh->text;
+    if (!text.empty()) view.texts.push_back({entry.object->GetInstanceID(), entry.object->name, text});
   }
 }
 

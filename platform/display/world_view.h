@@ -18,7 +18,10 @@
 
 namespace engine {
 
+class Collider;
 class GameObject;
+class TextMesh;
+class WorldLabel;
 
 struct WorldItem {
   int id = 0;          // the object's instance id
@@ -49,11 +52,21 @@ class WorldWatch {
   void Capture(WorldView& view);
 
  private:
+  struct Labelled {
+    const GameObject* object = nullptr;
+    const WorldLabel* label = nullptr;
+    std::vector<const Collider*> colliders;  // its own, then its children's
+  };
+  struct Labelling {
+    const GameObject* object = nullptr;
+    const TextMesh* mesh = nullptr;
+  };
+
   const void* world_ = nullptr;
   std::uint64_t hierarchyVersion_ = 0;
   std::size_t objectCount_ = 0;
-  std::vector<const GameObject*> labelled_;
-  std::vector<const GameObject*> texts_;
+  std::vector<Labelled> labelled_;
+  std::vector<Labelling> texts_;
 };
 
 // The labelled objects and text labels of the current world now.
