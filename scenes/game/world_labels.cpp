@@ -27,9 +27,11 @@ std::string PetName(int slot) {
   return name.empty() ? "in slot " + std::to_string(slot) : name;
 }
 
+// As the task tick sees the spots: in free play, with this slot's pet focused.
 bool SpotInUse(int slot, std::string_view placedKeyPrefix) {
-  return game::GameFlags::busy && PlayerPrefs::GetInt(std::string(game::SelectedPetKey)) == slot &&
-         !PetName(slot).empty() && PlayerPrefs::GetInt(game::PetKey(placedKeyPrefix, slot)) != 1;
+  return game::GameFlags::busy && PlayerPrefs::GetInt(std::string(game::FreePlayModeKey)) == 1 &&
+         PlayerPrefs::GetInt(std::string(game::SelectedPetKey)) == slot && !PetName(slot).empty() &&
+         PlayerPrefs::GetInt(game::PetKey(placedKeyPrefix, slot)) != 1;
 }
 
 void LabelSpot(GameObject& set, int slot, std::string_view spotPrefix, std::string_view placedKeyPrefix,
