@@ -14,13 +14,19 @@
 namespace scenes {
 namespace {
 
-// Reports what the stick does, read every frame: each change of its axis at one decimal (so a
-// steady push is one line), and its release.
+// Reports where the stick is once it is laid out, then what it does, read every frame: each
+// change of its axis at one decimal (so a steady push is one line), and its release.
 class StickReporter final : public engine::Script {
  public:
   ENGINE_COMPONENT(StickReporter)
 
   engine::Ref<input::VirtualJoystick> stick;
+
+  void Start() override {
+    const engine::Vector2 centre = stick->ScreenCenter();
+    engine::Debug::Log(
+        fmt::format("stick {}: centre at {:.0f} {:.0f}", stick->gameObject().name, centre.x, centre.y));
+  }
 
   void Update() override {
     const engine::Vector2 axis = stick->stickAxis;

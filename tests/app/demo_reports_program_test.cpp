@@ -79,9 +79,9 @@ std::vector<DemoCase> Cases() {
         "screen: Surface cube turns green"}},
       {"JoystickDemo",
        "wait 0.5\ndrag 150 150 150 300 1\nwait 1\n",
-       {"screen: Mover cube at 512 366", "info: stick MoveJoystick: axis x 0.1, y 0.1",
-        "info: stick MoveJoystick: axis x 0.2, y 1.0", "info: stick MoveJoystick: released",
-        "screen: Mover cube at 547 440"}},
+       {"info: stick MoveJoystick: centre at 130 130", "screen: Mover cube at 512 366",
+        "info: stick MoveJoystick: axis x 0.1, y 0.1", "info: stick MoveJoystick: axis x 0.2, y 1.0",
+        "info: stick MoveJoystick: released", "screen: Mover cube at 547 440"}},
       {"Showcase",
        "wait 0.5\nclick SpeedButton\nwait 0.5\nclick SpeedButton\nwait 0.5\nclick ShapeButton\nwait 0.5\n"
        "mouse 512 384 down\nwait 0.1\nmouse 600 384 move\nwait 0.5\nmouse 600 384 up\nwait 1\n",
