@@ -295,8 +295,6 @@ class VirtualJoystick : public engine::Script {
   [[nodiscard]] engine::Vector2 ScreenCenter() const;
 
  private:
-  // How far the held thumb's centre may go from the centre: stickRadius - ThumbLimit(), >= 0.
-  [[nodiscard]] float ThumbReach() const;
   // One axis's action settings, as the frame work reads them.
   struct AxisBlock {
     engine::Ref<engine::Transform> target;
@@ -315,6 +313,8 @@ class VirtualJoystick : public engine::Script {
   [[nodiscard]] AxisBlock XBlock() const;
   [[nodiscard]] AxisBlock YBlock() const;
 
+  // How far the held thumb's centre may go from the centre: stickRadius - ThumbLimit(), >= 0.
+  [[nodiscard]] float ThumbReach() const;
   // The three conditions under which a held, ended or tapped gesture is ignored.
   [[nodiscard]] bool Ignores(const GestureInfo& info) const;
   [[nodiscard]] bool AcceptsDynamicTouch(const engine::Vector2& position) const;
