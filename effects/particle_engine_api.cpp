@@ -126,7 +126,7 @@ void ParticleEngineApi::DrainInboxes() const {
   for (const engine::Ref<ParticleEngineSystem>& ref : systems) {
     ParticleEngineSystem* s = ref.Get();
     if (!s || s->inbox.empty()) continue;
-    for (const EmitRequest& r : s->inbox.TakeAll()) s->EmitParticle(r.color, r.position, r.velocity);
+    for (const EmitRequest& r : s->inbox.TakeAll()) s->CarryOut(r);
   }
 }
 
@@ -256,8 +256,12 @@ engine::Vector3 ParticleEngineApi::GetPivotOffset(int anchor, int width, int hei
   return {kColumn[anchor % 3] * w, kRow[anchor / 3] * h, 0.0f};
 }
 
+// The item runs marked as the system's, so what its handlers call knows to defer.
 void ParticleEngineApi::RunAsync(ParticleEngineSystem& system, std::function<void()> action) {
-  system.queue().Post(std::move(action));
+  system.queue().Post([&system, action = std::move(action)] {
+    const ParticleEngineSystem::ItemScope scope(system);
+    action();
+  });
 }
 
 }  // namespace effects

@@ -12,7 +12,7 @@ int Api::Emit(System& system) {
   return Emit(system, system.scriptEmitPosition, system.scriptEmitVelocity, system.scriptEmitColor);
 }
 int Api::Emit(System& system, engine::Vector3 position, engine::Vector3 velocity, engine::Color color) {
-  return system.EmitParticle(engine::Color32(color), position, velocity);
+  return system.Emit(engine::Color32(color), position, velocity);
 }
 void Api::SetEmit(System& system, bool emit) { System::SetEmit(system, emit); }
 void Api::SetEmitFlags(System& system, bool value, bool restart) {

@@ -8,12 +8,30 @@
 #include "effects/sources/mesh_source_preparation.h"
 #include "platform/loop/time.h"
 #include "platform/object/transform.h"
+#include "platform/runtime/exceptions.h"
 
 namespace effects {
 
 namespace {
 int nextSerialNumber = 0;  // main thread: components are made there
+thread_local ParticleEngineSystem* tRunningItemSystem = nullptr;
 }  // namespace
+
+ParticleEngineSystem* ParticleEngineSystem::RunningItemSystem() noexcept { return tRunningItemSystem; }
+
+ParticleEngineSystem::ItemScope::ItemScope(ParticleEngineSystem& system) noexcept
+    : previous_(tRunningItemSystem) {
+  tRunningItemSystem = &system;
+}
+
+ParticleEngineSystem::ItemScope::~ItemScope() { tRunningItemSystem = previous_; }
+
+void ParticleEngineSystem::WaitIdle() {
+  if (ParticleEngineSystem* running = tRunningItemSystem; running && running != this)
+    throw engine::InvalidOperationError(name() + " cannot be waited for from a calculation of " +
+                                        running->name());
+  queue_.WaitIdle();
+}
 
 ParticleEngineSystem::ParticleEngineSystem()
     : meshSource(std::make_shared<MeshSourceObject>()),
@@ -132,7 +150,41 @@ void ParticleEngineSystem::OnDestroy() {
 
 void ParticleEngineSystem::PostEmission(ParticleEngineSystem& target, engine::Vector3 position,
                                         engine::Vector3 velocity, engine::Color32 color) {
-  target.inbox.Post({position, velocity, color, serialNumber_, postCounter++});
+  EmitRequest request;
+  request.position = position;
+  request.velocity = velocity;
+  request.color = color;
+  PostRequest(target, request);
+}
+
+void ParticleEngineSystem::PostRequest(ParticleEngineSystem& target, EmitRequest request) {
+  request.sender = serialNumber_;
+  request.sequence = postCounter++;
+  target.inbox.Post(request);
+}
+
+bool ParticleEngineSystem::DeferredFromItem(const EmitRequest& request) {
+  ParticleEngineSystem* running = tRunningItemSystem;
+  if (!running) return false;
+  running->PostRequest(*this, request);
+  return true;
+}
+
+void ParticleEngineSystem::CarryOut(const EmitRequest& r) {
+  switch (r.kind) {
+    case EmitRequestKind::EmitParticle: EmitParticle(r.color, r.position, r.velocity); break;
+    case EmitRequestKind::Emit: Emit(r.color, r.position, r.velocity); break;
+    case EmitRequestKind::EmitBurst:
+      EmitBurst(r.count, r.color, r.position, r.velocity, r.velocityMax);
+      break;
+    case EmitRequestKind::EmitBurstDirect:
+      EmitBurstDirect(r.count, r.color, r.position, r.velocity, r.velocityMax);
+      break;
+    case EmitRequestKind::EmitBurstAt:
+      EmitBurstAt(r.count, r.color, r.position, r.positionMax, r.velocity, r.velocityMax);
+      break;
+    case EmitRequestKind::SetEmit: SetEmit(*this, r.count != 0); break;
+  }
 }
 
 }  // namespace effects
