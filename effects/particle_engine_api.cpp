@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "effects/manipulators/particle_manipulator.h"
+#include "effects/sources/point_cloud_factory.h"
 #include "platform/loop/time.h"
 #include "platform/object/transform.h"
 #include "platform/render/shader.h"
@@ -162,6 +163,52 @@ ParticleEngineSystem& ParticleEngineApi::CreateSystem(const engine::AssetRef<eng
                       engine::Quaternion::identity, engine::Vector3::zero, 1.0f);
 }
 
+ParticleEngineSystem& ParticleEngineApi::CreateSystem(const engine::AssetRef<engine::Texture2D>& texture,
+                                                      const std::string& name,
+                                                      engine::AssetRef<engine::Material> material,
+                                                      engine::Vector3 position, engine::Quaternion rotation,
+                                                      engine::Vector3 offset, float scale) {
+  return CreateSystem(std::vector{texture}, name, std::move(material), position, rotation, offset, scale);
+}
+
+ParticleEngineSystem& ParticleEngineApi::CreateSystem(
+    const std::vector<engine::AssetRef<engine::Texture2D>>& textures) {
+  return CreateSystem(textures, NextSystemName(), DefaultMaterial(), engine::Vector3::zero,
+                      engine::Quaternion::identity, engine::Vector3::zero, 1.0f);
+}
+
+ParticleEngineSystem& ParticleEngineApi::CreateSystem(const engine::AssetRef<engine::Mesh>& mesh,
+                                                      const engine::AssetRef<engine::Texture2D>& texture) {
+  return CreateSystem(mesh, texture, NextSystemName(), DefaultMaterial(), engine::Vector3::zero,
+                      engine::Quaternion::identity, 1.0f, engine::Vector3::zero);
+}
+
+ParticleEngineSystem& ParticleEngineApi::CreateSystem(const engine::AssetRef<engine::Mesh>& mesh,
+                                                      const engine::AssetRef<engine::Texture2D>& texture,
+                                                      const std::string& name,
+                                                      engine::AssetRef<engine::Material> material,
+                                                      engine::Vector3 position, engine::Quaternion rotation,
+                                                      float scale, engine::Vector3 offset) {
+  return CreateSystem(std::vector{mesh}, std::vector{texture}, name, std::move(material), position, rotation,
+                      scale, std::vector{offset});
+}
+
+ParticleEngineSystem& ParticleEngineApi::CreateSystem(
+    const std::vector<engine::AssetRef<engine::Mesh>>& meshes,
+    const std::vector<engine::AssetRef<engine::Texture2D>>& textures) {
+  return CreateSystem(meshes, textures, NextSystemName(), DefaultMaterial(), engine::Vector3::zero,
+                      engine::Quaternion::identity, 1.0f, std::vector<engine::Vector3>(meshes.size()));
+}
+
+ParticleEngineSystem& ParticleEngineApi::CreateSystem(
+    const std::vector<engine::AssetRef<engine::Mesh>>& meshes,
+    const std::vector<engine::AssetRef<engine::Texture2D>>& textures, const std::string& name,
+    engine::AssetRef<engine::Material> material, engine::Vector3 position, engine::Quaternion rotation,
+    float scale, const std::vector<engine::Vector3>& offsets) {
+  return PointCloudFactory::CreateSystemWithMeshState(meshes, textures, name, std::move(material), position,
+                                                      rotation, scale, offsets);
+}
+
 ParticleEngineSystem& ParticleEngineApi::CreateSystem(
     const std::vector<engine::AssetRef<engine::Texture2D>>& textures, const std::string& name,
     engine::AssetRef<engine::Material> material, engine::Vector3 position, engine::Quaternion rotation,
@@ -236,7 +283,7 @@ void ParticleEngineApi::ShuffleArray(std::vector<int>& values) {
 }
 
 int ParticleEngineApi::IndexOfMax(const std::vector<int>& values) {
-  if (values.empty()) throw engine::IndexOutOfRangeError("the maximum of an empty array");
+  if (values.empty()) return 0;
   return static_cast<int>(std::max_element(values.begin(), values.end()) - values.begin());
 }
 

@@ -51,6 +51,10 @@ void Api::LerpToStatePositions(System& system, int index, float t) {
 void Api::LerpToStateColors(System& system, int index, float t) {
   System::SetParticlePositions(system, index, 2, t);
 }
+void Api::SetPositionsFromState(System& system, const PointCloudSource& state, float t) {
+  System::SetPositionsFromState(system, state, 0, t);
+}
+void Api::SetColorsFromState(System& system, int index) { System::SetColorsFromState(system, index); }
 void Api::AddTextureState(System& system, const engine::AssetRef<engine::Texture2D>& texture,
                           const std::string& name, float scale, engine::Vector3 offset) {
   System::AddTextureState(system, texture, name, nullptr, scale, offset);

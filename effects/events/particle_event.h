@@ -107,8 +107,17 @@ void SendEvent(ParticleEngineSystem& system, const ParticleEventList& events,
                const ParticleSettings& settings, ParticleEventCondition condition, int index,
                engine::Ref<engine::Transform> transform, engine::Ref<engine::Collider> collider,
                engine::Ref<engine::Collider2D> collider2D, engine::Vector3 vector);
-// The short form: the particle's current velocity, no references.
+// The short forms: the particle's current velocity and no references; a given vector and no
+// references; the current velocity with a transform, and with a 3-D or a 2-D collider.
 void SendParticleEvent(ParticleEngineSystem& system, ParticleEventCondition condition, int index);
+void SendParticleEvent(ParticleEngineSystem& system, ParticleEventCondition condition, int index,
+                       engine::Vector3 vector);
+void SendParticleEvent(ParticleEngineSystem& system, ParticleEventCondition condition, int index,
+                       engine::Ref<engine::Transform> transform);
+void SendParticleEvent(ParticleEngineSystem& system, ParticleEventCondition condition, int index,
+                       engine::Ref<engine::Transform> transform, engine::Ref<engine::Collider> collider);
+void SendParticleEvent(ParticleEngineSystem& system, ParticleEventCondition condition, int index,
+                       engine::Ref<engine::Transform> transform, engine::Ref<engine::Collider2D> collider2D);
 // Gives the system its main-thread event delivery (script births, inbox births).
 void InstallEventSink(ParticleEngineSystem& system);
 // Preparation: events prepared, this system added to its targets' senders, the timer checked;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ using engine::testing_prefs::WriteFile;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-struct Run {
+struct ProgramRun {
   int workers = 0;
   testing::ProgramResult result;
   std::string save;
@@ -37,6 +38,7 @@ constexpr const char* kWaitScript = "wait 4\n";
 struct SceneRun {
   const char* scene;
   const char* script;
+  friend void PrintTo(const SceneRun& run, std::ostream* out) { *out << run.scene; }
 };
 
 class ParticleDeterminism : public ::testing::TestWithParam<SceneRun> {};
@@ -45,13 +47,13 @@ TEST_P(ParticleDeterminism, OutputAndSaveAreTheSameForAnyNumberOfWorkersAndEvery
   const TempDir dir;
   const auto script = dir / "script.txt";
   WriteFile(script, GetParam().script);
-  std::vector<std::future<Run>> runs;
+  std::vector<std::future<ProgramRun>> runs;
   int k = 0;
   for (int workers : {0, 1, 4, 8})
     for (int repeat = 0; repeat < 2; ++repeat) {
       const auto save = dir / ("prefs" + std::to_string(k++) + ".txt");
       runs.push_back(std::async(std::launch::async, [=] {
-        Run run;
+        ProgramRun run;
         run.workers = workers;
         run.result = testing::RunProgram({"run", "--scene", GetParam().scene, "--script", script.string(),
                                           "--seed", "1", "--clock", "2026-01-01T08:00:00Z", "--workers",
@@ -60,9 +62,9 @@ TEST_P(ParticleDeterminism, OutputAndSaveAreTheSameForAnyNumberOfWorkersAndEvery
         return run;
       }));
     }
-  std::vector<Run> done;
+  std::vector<ProgramRun> done;
   for (auto& run : runs) done.push_back(run.get());
-  const Run& first = done.front();
+  const ProgramRun& first = done.front();
   ASSERT_EQ(first.result.status, 0) << first.result.err;
   EXPECT_THAT(first.result.err, Not(HasSubstr("error:")));
   EXPECT_THAT(first.result.out, HasSubstr(std::string("scene loaded: ") + GetParam().scene));
@@ -82,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SceneRun{"ParticleSnapshots", kPointerScript}, SceneRun{"ParticleMeshes", kWaitScript},
                       SceneRun{"ParticlePaint", kPointerScript}, SceneRun{"ParticleEvents", kPointerScript},
                       SceneRun{"EffectUtilities", kPointerScript}),
-    [](const auto& info) { return std::string(info.param.scene); });
+    [](const auto& p) { return std::string(p.param.scene); });
 
 }  // namespace
 }  // namespace app
