@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
 
 #include "effects/manipulators/particle_manipulator.h"
 #include "effects/sources/point_cloud_factory.h"
@@ -15,8 +16,35 @@ namespace effects {
 
 engine::Ref<ParticleEngineApi> ParticleEngineApi::instance;
 
+namespace {
+
+struct SeedStream {
+  std::mutex mutex;
+  int start = engine::SystemRandom().Next();
+  engine::SystemRandom seeds{start};
+};
+
+SeedStream& Seeds() {
+  static SeedStream stream;
+  return stream;
+}
+
+}  // namespace
+
+engine::SystemRandom ParticleEngineApi::NewGenerator() {
+  SeedStream& stream = Seeds();
+  std::lock_guard lock(stream.mutex);
+  return engine::SystemRandom(stream.seeds.Next());
+}
+
+void ParticleEngineApi::RestartSeeds() {
+  SeedStream& stream = Seeds();
+  std::lock_guard lock(stream.mutex);
+  stream.seeds = engine::SystemRandom(stream.start);
+}
+
 engine::SystemRandom& ParticleEngineApi::random() {
-  static engine::SystemRandom generator;
+  static engine::SystemRandom generator{0};  // replaced at every start-up
   return generator;
 }
 
@@ -32,7 +60,7 @@ void ParticleEngineApi::ResetStatics() {
   instance = nullptr;
   managerTransform = nullptr;
   managerGameObject = nullptr;
-  random() = engine::SystemRandom();
+  random() = NewGenerator();
   systemCounter = 0;
   versionText = std::string(EngineVersionText);
   versionSuffix.clear();
@@ -69,7 +97,8 @@ void ParticleEngineApi::OnEnable() {
 }
 
 void ParticleEngineApi::StartUp() {
-  random() = engine::SystemRandom();
+  RestartSeeds();
+  random() = NewGenerator();
   ResetTime();
   std::erase_if(particleSystems, [](const engine::Ref<ParticleEngineSystem>& s) { return !s; });
   for (std::size_t i = 0; i < particleSystems.size(); ++i) particleSystems[i]->systemId = static_cast<int>(i);

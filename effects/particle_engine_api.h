@@ -42,6 +42,12 @@ class ParticleEngineApi final : public engine::Script {
   static inline engine::Ref<engine::Transform> managerTransform;
   static inline engine::Ref<engine::GameObject> managerGameObject;
   static engine::SystemRandom& random();
+  // A new generator of the engine (a system's, a re-draw's, the shared one). Its seed comes from
+  // the engine's seed stream, which every manager start-up restarts from the same value (taken
+  // once from the process-wide seed source, so the run's seed decides it): a scene loaded again
+  // draws the same seeds in the same order and shows the same particles. Main thread.
+  [[nodiscard]] static engine::SystemRandom NewGenerator();
+  static void RestartSeeds();
   static inline int systemCounter = 0;
   static inline std::string versionText{EngineVersionText};
   static inline std::string versionSuffix;

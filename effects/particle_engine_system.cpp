@@ -58,9 +58,9 @@ void ParticleEngineSystem::Awake() {
   for (const auto& state : states) state->Initialize();
   if (projection && projection->texture) projection->Initialize();
   InitializeMeshSources(*this);
-  random = engine::SystemRandom();
-  orderingRandom = engine::SystemRandom();
-  sourceRandom = engine::SystemRandom();
+  random = ParticleEngineApi::NewGenerator();
+  orderingRandom = ParticleEngineApi::NewGenerator();
+  sourceRandom = ParticleEngineApi::NewGenerator();
   if (ParticleEngineApi::instance) {
     ParticleEngineApi::instance->Register(*this);
     if (!transform().parentPtr() && ParticleEngineApi::instance->groupSystems)

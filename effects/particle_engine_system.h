@@ -118,9 +118,10 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
   float emitStopTime = 0;
   std::atomic<bool> deactivatePending{false};
   int colorIndexCounter = 0;
-  engine::SystemRandom random;
-  engine::SystemRandom orderingRandom;
-  engine::SystemRandom sourceRandom;
+  // The system's generators, drawn from the engine's seed stream when it wakes.
+  engine::SystemRandom random{0};
+  engine::SystemRandom orderingRandom{0};
+  engine::SystemRandom sourceRandom{0};
   float lastPrepareTime = 0;
   float prepareDeltaTime = 0;
   int previousActiveState = 0;

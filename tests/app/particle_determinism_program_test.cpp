@@ -7,6 +7,8 @@
 #include <future>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/app/program_runner.h"
@@ -74,6 +76,41 @@ TEST_P(ParticleDeterminism, OutputAndSaveAreTheSameForAnyNumberOfWorkersAndEvery
     EXPECT_EQ(done[i].result.out, first.result.out);
     EXPECT_EQ(done[i].result.err, first.result.err);
     EXPECT_EQ(done[i].save, first.save);
+  }
+}
+
+// What each scene printed from its load to the next load, in load order.
+std::vector<std::pair<std::string, std::string>> SceneSections(const std::string& out) {
+  static constexpr std::string_view kLoaded = "info: scene loaded: ";
+  std::vector<std::pair<std::string, std::string>> sections;
+  for (std::size_t at = out.find(kLoaded); at != std::string::npos;) {
+    const std::size_t nameEnd = out.find('\n', at);
+    const std::size_t next = out.find(kLoaded, nameEnd);
+    sections.emplace_back(out.substr(at + kLoaded.size(), nameEnd - at - kLoaded.size()),
+                          out.substr(nameEnd, next == std::string::npos ? next : next - nameEnd));
+    at = next;
+  }
+  return sections;
+}
+
+// Return twice round the demonstration build: each scene prints the same at its second load as at
+// its first (nothing of the earlier scenes carries over into its particles).
+TEST(ParticleSceneReload, EveryParticleSceneShowsTheSameAtItsSecondLoad) {
+  const TempDir dir;
+  const auto script = dir / "twice.txt";
+  std::string text = "wait 2\n";
+  for (int k = 0; k < 16; ++k) text += "key return down\nkey return up\nwait 2\n";
+  WriteFile(script, text);
+  const testing::ProgramResult r = testing::RunProgram(
+      {"run", "--scene", "ParticleFountain", "--script", script.string(), "--seed", "1", "--clock",
+       "2026-01-01T08:00:00Z", "--workers", "4", "--prefs", (dir / "prefs.txt").string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto sections = SceneSections(r.out);
+  ASSERT_EQ(sections.size(), 17U) << r.out;
+  for (std::size_t k = 0; k < 8; ++k) {
+    SCOPED_TRACE(sections[k].first);
+    EXPECT_EQ(sections[k + 8].first, sections[k].first);
+    EXPECT_EQ(sections[k + 8].second, sections[k].second);
   }
 }
 
