@@ -2,6 +2,8 @@
 // destruction (which waits for the system's queued work).
 #include "effects/particle_engine_system.h"
 
+#include "effects/events/particle_event.h"
+#include "effects/manipulators/particle_manipulator.h"
 #include "effects/particle_engine_api.h"
 #include "effects/particle_engine_names.h"
 #include "effects/sources/mesh_source.h"
@@ -58,6 +60,8 @@ void ParticleEngineSystem::Awake() {
   for (const auto& state : states) state->Initialize();
   if (projection && projection->texture) projection->Initialize();
   InitializeMeshSources(*this);
+  for (const auto& m : manipulators)
+    if (m) m->Update();
   random = ParticleEngineApi::NewGenerator();
   orderingRandom = ParticleEngineApi::NewGenerator();
   sourceRandom = ParticleEngineApi::NewGenerator();
@@ -145,6 +149,11 @@ void ParticleEngineSystem::OnDestroy() {
   // Nor may a pass of a system whose events post into this one's inbox.
   for (const engine::Ref<ParticleEngineSystem>& sender : eventSenders)
     if (ParticleEngineSystem* s = sender.Get()) s->WaitIdle();
+  // Nor is this system left among the senders of the systems its events target.
+  for (const std::shared_ptr<ParticleEvent>& e : events)
+    if (ParticleEngineSystem* target = e ? e->targetSystem.Get() : nullptr)
+      std::erase_if(target->eventSenders,
+                    [this](const engine::Ref<ParticleEngineSystem>& r) { return r.Get() == this; });
   if (ParticleEngineApi::instance) ParticleEngineApi::instance->Unregister(*this);
 }
 

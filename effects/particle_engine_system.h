@@ -135,6 +135,7 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
   bool snapshotLoadingBlocked = false;
   bool isBooting = false;
   std::uint64_t postCounter = 0;  // orders this system's posts into inboxes
+  bool writeBackPending = false;  // the update's write-back is still to come
 
   // --- Engine messages ---
   void Awake() override;
@@ -260,6 +261,8 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
 
   // --- The per-frame update (particle_system_update.cpp) ---
   static void UpdateSystem(ParticleEngineSystem& system);
+  // Hands `particles` to the engine particle system (when set up, calculating and not empty).
+  static void WriteBackParticles(ParticleEngineSystem& system);
 
   // --- Emission and birth (particle_emission.cpp) ---
   // Switches to the Script mode, emits one particle and activates the object; returns its index.

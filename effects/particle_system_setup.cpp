@@ -180,6 +180,7 @@ void ParticleEngineSystem::InitializeSystem(ParticleEngineSystem& system) {
   system.states.clear();
   system.projection = std::make_shared<ProjectionSource>();
   system.projection->transform = system.systemTransform;
+  system.collisionPlanes.clear();
   system.systemId = ParticleEngineApi::systemCounter;
   engine::SystemRandom sizes = ParticleEngineApi::NewGenerator();
   system.particleArrays.size = Floats(system.particleCount, system.sizeMin, system.sizeMax, sizes);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "tests/app/program_runner.h"
@@ -11,6 +12,7 @@
 namespace app {
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -41,6 +43,31 @@ TEST(ParticleDemoProgramTest, ReturnCyclesThreeDemonstrationScenesEachShowingIts
         R"(screen: GUI Label: "Rings: 240 - script\nSwirl: 300 - transform\n)"})
     EXPECT_THAT(r.out, HasSubstr(label));
   EXPECT_THAT(r.out, HasSubstr(R"(screen: GUI Label: "FPS: 60.0 - max 60.0 - min 60.0")"));
+}
+
+// The rings scene reports a click's burst, the swirl's fading and box, and the beads its global
+// markers hold, each line only when something changed.
+TEST(ParticleDemoProgramTest, TheRingsSceneReportsItsBurstsFadingBoxAndMarkers) {
+  const engine::testing_prefs::TempDir dir;
+  const auto script = dir / "rings.txt";
+  engine::testing_prefs::WriteFile(script,
+                                   "wait 1\nmouse 400 300 down\nwait 0.1\nmouse 400 300 up\nwait 6\n");
+  const testing::ProgramResult r =
+      testing::RunProgram({"run", "--prefs", (dir / "prefs.txt").string(), "--scene", "ParticleRings",
+                           "--workers", "4", "--seed", "1", "--script", script.string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out, HasSubstr("info: Rings: a burst placed at ("));
+  EXPECT_THAT(r.out,
+              ContainsRegex(R"(Rings: swirl 300 of 300 shown \(0 fading, back\), [1-9][0-9]* in the box)"));
+  EXPECT_THAT(r.out, ContainsRegex(R"(Rings: swirl [0-9]+ of 300 shown \(100 fading, hidden\))"));
+  EXPECT_THAT(r.out, ContainsRegex(R"(; [1-9][0-9]* of 90 beads held at 3 markers)"));
+  std::istringstream lines(r.out);
+  std::string previous, line;
+  while (std::getline(lines, line)) {
+    if (line.rfind("info: Rings: swirl", 0) != 0) continue;
+    EXPECT_NE(line, previous) << "a line repeats unchanged";
+    previous = line;
+  }
 }
 
 }  // namespace

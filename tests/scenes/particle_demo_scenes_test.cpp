@@ -84,7 +84,8 @@ TEST_F(ParticleDemoScenesTest, RingsBeamSwirlAndClickedBursts) {
   EXPECT_TRUE(pool[0]->gameObject().activeSelf());
   EXPECT_TRUE(pool[1]->gameObject().activeSelf());
   EXPECT_FALSE(pool[2]->gameObject().activeSelf());
-  EXPECT_EQ(Switcher().systemsText, "Rings: 240 - script\nSwirl: 300 - transform\nBeam: 200 - transform\n");
+  EXPECT_EQ(Switcher().systemsText,
+            "Rings: 240 - script\nSwirl: 300 - transform\nBeam: 200 - transform\nBeads: 90 - transform\n");
   ExpectClean();
 }
 
