@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/app/program_runner.h"
 #include "tests/platform/prefs/prefs_test_files.h"
@@ -68,6 +71,29 @@ TEST(ParticleDemoProgramTest, TheRingsSceneReportsItsBurstsFadingBoxAndMarkers) 
     EXPECT_NE(line, previous) << "a line repeats unchanged";
     previous = line;
   }
+}
+
+// The snapshots scene steps through its looks by itself, each blended in, and reports how far the
+// swarm spreads once the blend is done: the burst look spreads wider than the fountain.
+TEST(ParticleDemoProgramTest, TheSnapshotsSceneBlendsItsLooksInTurn) {
+  const engine::testing_prefs::TempDir dir;
+  const testing::ProgramResult r =
+      testing::RunProgram({"run", "--prefs", (dir / "prefs.txt").string(), "--scene", "ParticleSnapshots",
+                           "--workers", "4", "--seed", "1", "--seconds", "16"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::regex loaded(R"(info: Snapshots: '(\w+)' loaded, blending in over 1\.0 s)");
+  const std::regex spread(R"(info: Snapshots: the swarm spreads ([0-9.]+) around its centre)");
+  std::vector<std::pair<std::string, double>> spreads;
+  std::istringstream lines(r.out);
+  std::smatch m;
+  for (std::string line; std::getline(lines, line);) {
+    if (std::regex_match(line, m, loaded)) spreads.emplace_back(m[1], -1.0);
+    if (std::regex_match(line, m, spread) && !spreads.empty()) spreads.back().second = std::stod(m[1]);
+  }
+  ASSERT_EQ(spreads.size(), 2u) << r.out;
+  EXPECT_EQ(spreads[0].first, "Fountain");
+  EXPECT_EQ(spreads[1].first, "Burst");
+  EXPECT_GT(spreads[1].second, spreads[0].second);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(ParticleDemoScenesTest, RingsBeamSwirlAndClickedBursts) {
 
 TEST_F(ParticleDemoScenesTest, SnapshotsSteppedByTheButtonFeedingAnEventTarget) {
   ASSERT_TRUE(world.LoadScene(std::string(ParticleSnapshotsSceneName)));
-  world.RunFor(1.0);
+  world.RunFor(2.5);  // the three looks are stored, each after it ran a moment
   const auto swarm = System("Swarm");
   ASSERT_EQ(swarm->snapshots.size(), 3u);
   ClickAt({static_cast<float>(engine::Screen::width()) - 85.0f,
