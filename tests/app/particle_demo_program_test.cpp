@@ -120,5 +120,25 @@ TEST(ParticleDemoProgramTest, TheEventsSceneReportsTheSpinnerSwitchAndTheMagnets
   EXPECT_THAT(r.out.substr(off), HasSubstr("degrees/s (idle)"));
 }
 
+// The rain falls only while the walker passes near it, and its drops bounce off a 2-D collider.
+TEST(ParticleDemoProgramTest, TheExamplesRainFallsWhileTheWalkerIsNearAndBouncesOffTheShelf) {
+  const engine::testing_prefs::TempDir dir;
+  const testing::ProgramResult r =
+      testing::RunProgram({"run", "--prefs", (dir / "prefs.txt").string(), "--scene", "ParticleExamples",
+                           "--workers", "4", "--seed", "1", "--seconds", "10"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::size_t off = r.out.find("info: Particle examples: the walker at x = -9.0, the rain stops\n");
+  const std::size_t on = r.out.find("the rain falls\n");
+  const std::size_t bounced = r.out.find("drops bounced off the 2-D shelf\n");
+  const std::size_t after = r.out.find("the rain stops\n", on);
+  ASSERT_NE(off, std::string::npos) << r.out;
+  ASSERT_NE(on, std::string::npos) << r.out;
+  ASSERT_NE(bounced, std::string::npos) << r.out;
+  ASSERT_NE(after, std::string::npos) << r.out;
+  EXPECT_LT(off, on);
+  EXPECT_LT(on, bounced);
+  EXPECT_LT(bounced, after);
+}
+
 }  // namespace
 }  // namespace app
