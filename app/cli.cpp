@@ -263,7 +263,8 @@ Scenes (run --scene NAME):
   Showcase                the dog showcase: the models, their mode buttons and the orbit camera
   TaskComponents          the task scripts the game scene does not carry: the selected slot's
                           dog at a marker, a checkpoint counting riders, a spinner to drag, a
-                          screen fade a click starts, a fitted backdrop, touch pan and look cameras
+                          screen fade a click starts, a fitted backdrop, touch pan and look cameras,
+                          a stroke surface, a dog steered by the joystick at 130 130
   TouchDemoMenu, TouchPhysicsDemo, TouchManipulateDemo, TouchPairDemo, TouchLayerDemo,
   StrokeGestureDemo, JoystickDemo    the touch-input demonstrations
   FootstepWalkerDemo, RigidbodyWalkerDemo, AnimatedCharacterDemo
