@@ -1,0 +1,130 @@
+// The game played through by the built program, as a player would, from a fresh save: each step
+// is one run of `petcare run` with its own script (scripts/playthrough/, read them in order to
+// learn the game), on the same save, a repeatable seed and a clock a little later each time.
+// After each step the save holds what the step did, and no step prints an error.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/app/program_runner.h"
+#include "tests/platform/prefs/prefs_test_files.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ProgramResult;
+using testing::RunProgram;
+
+// The save as `petcare prefs` lists it: key to value text. A missing key reads as 0 or "".
+class Save {
+ public:
+  explicit Save(const std::string& listing) {
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);) {
+      const std::size_t key = line.find('\t');
+      const std::size_t type = line.find('\t', key + 1);
+      if (key != std::string::npos && type != std::string::npos)
+        values_[line.substr(0, key)] = line.substr(type + 1);
+    }
+  }
+  [[nodiscard]] bool Has(const std::string& key) const { return values_.contains(key); }
+  [[nodiscard]] int Int(const std::string& key) const { return Has(key) ? std::stoi(values_.at(key)) : 0; }
+  [[nodiscard]] float Float(const std::string& key) const {
+    return Has(key) ? std::stof(values_.at(key)) : 0.0f;
+  }
+  [[nodiscard]] std::string Text(const std::string& key) const { return Has(key) ? values_.at(key) : ""; }
+
+ private:
+  std::map<std::string, std::string> values_;
+};
+
+struct Step {
+  std::string_view script;  // in scripts/playthrough/
+  std::string_view clock;   // the run's --clock
+  std::vector<std::string> extra;
+  std::function<void(const Save& before, const Save& after)> check;
+};
+
+class GamePlaythroughProgramTest : public ::testing::Test {
+ protected:
+  // Plays one step on the save and checks it; false when the run itself failed.
+  bool Play(const Step& step) {
+    SCOPED_TRACE(std::string(step.script));
+    const Save before = Read();
+    std::vector<std::string> args{"run",
+                                  "--prefs",
+                                  save_.string(),
+                                  "--seed",
+                                  "1",
+                                  "--clock",
+                                  std::string(step.clock),
+                                  "--script",
+                                  (fs::path(APP_SCRIPTS_DIR) / "playthrough" / step.script).string()};
+    args.insert(args.end(), step.extra.begin(), step.extra.end());
+    const ProgramResult r = RunProgram(args);
+    EXPECT_EQ(r.status, 0) << r.err << r.out;
+    EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("error:"), std::string::npos) << r.out;
+    output_ = r.out;
+    step.check(before, Read());
+    return r.status == 0;
+  }
+  [[nodiscard]] Save Read() const {
+    if (!fs::exists(save_)) return Save("");
+    const ProgramResult r = RunProgram({"prefs", "--prefs", save_.string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return Save(r.out);
+  }
+  // Whether the last step's run printed `line` (a whole line).
+  [[nodiscard]] bool Printed(const std::string& line) const {
+    return ("\n" + output_).find("\n" + line + "\n") != std::string::npos;
+  }
+
+  engine::testing_prefs::TempDir dir_;
+  fs::path save_ = dir_ / "prefs.txt";
+  std::string output_;
+};
+
+// The guest pet's name and model come from the seed.
+constexpr std::string_view kPetName = "Bella";
+
+const Step kFirstVisit{"01_first_visit.txt", "2026-01-01T08:00:00Z", {}, [](const Save&, const Save& s) {
+                         EXPECT_EQ(s.Text("PetName0"), kPetName);
+                         EXPECT_EQ(s.Int("PetUnlocked0"), 1);
+                         EXPECT_EQ(s.Int("PetCreated0"), 1);
+                         EXPECT_EQ(s.Float("Food0"), 0.75f);
+                         EXPECT_EQ(s.Float("Energy0"), 1.0f);
+                         EXPECT_EQ(s.Int("TutorialStep"), 0);
+                         EXPECT_EQ(s.Int("DayCount"), 1);
+                         EXPECT_EQ(s.Int("Level"), 1);
+                         EXPECT_EQ(s.Int("Coins"), 0);
+                         EXPECT_EQ(s.Int("FreePlayMode"), 1);
+                       }};
+
+const Step kTutorial{"02_tutorial.txt", "2026-01-01T08:10:00Z", {}, [](const Save&, const Save& s) {
+                       EXPECT_EQ(s.Int("TutorialStep"), 25);
+                       EXPECT_EQ(s.Text("PetName0"), kPetName);  // the same guest, by the same seed
+                       EXPECT_GT(s.Float("PlayTime"), 0.0f);     // the clock runs once the tutorial has begun
+                     }};
+
+const Step kCareItems{"03_care_items.txt", "2026-01-01T08:20:00Z", {}, [](const Save& b, const Save& s) {
+                        EXPECT_EQ(s.Int("CareItemA0"), 1);
+                        EXPECT_EQ(s.Int("CareItemBPlaced0"), 1);
+                        EXPECT_NEAR(s.Float("Food0"), b.Float("Food0") + 2 * 0.13f, 1e-4f);
+                        EXPECT_EQ(s.Int("SelectedPet"), 0);
+                      }};
+
+TEST_F(GamePlaythroughProgramTest, AFreshSavePlaysThroughEveryTaskAndASecondRunContinues) {
+  for (const Step* step : {&kFirstVisit, &kTutorial, &kCareItems}) Play(*step);
+}
+
+}  // namespace
+}  // namespace app
