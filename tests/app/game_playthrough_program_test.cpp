@@ -46,6 +46,14 @@ class Save {
   std::map<std::string, std::string> values_;
 };
 
+// How often `text` occurs in `output`.
+std::size_t Count(const std::string& output, const std::string& text) {
+  std::size_t n = 0;
+  for (std::size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + text.size()))
+    ++n;
+  return n;
+}
+
 struct Step {
   std::string_view script;  // in scripts/playthrough/
   std::string_view clock;   // the run's --clock
@@ -83,8 +91,9 @@ class GamePlaythroughProgramTest : public ::testing::Test {
     EXPECT_EQ(r.status, 0) << r.err;
     return Save(r.out);
   }
+  [[nodiscard]] std::size_t Printed(std::string_view text) const { return Count(output_, std::string(text)); }
   // Whether the last step's run printed `line` (a whole line).
-  [[nodiscard]] bool Printed(const std::string& line) const {
+  [[nodiscard]] bool PrintedLine(const std::string& line) const {
     return ("\n" + output_).find("\n" + line + "\n") != std::string::npos;
   }
 
@@ -123,7 +132,63 @@ const Step kCareItems{"03_care_items.txt", "2026-01-01T08:20:00Z", {}, [](const 
                       }};
 
 TEST_F(GamePlaythroughProgramTest, AFreshSavePlaysThroughEveryTaskAndASecondRunContinues) {
-  for (const Step* step : {&kFirstVisit, &kTutorial, &kCareItems}) Play(*step);
+  ASSERT_TRUE(Play(kFirstVisit));
+  EXPECT_TRUE(PrintedLine("info: scene loaded: Loading"));
+  EXPECT_TRUE(PrintedLine("info: scene loaded: Menu"));
+  EXPECT_TRUE(PrintedLine("screen: HintText: \"Here comes " + std::string(kPetName) + "\""));
+
+  ASSERT_TRUE(Play(kTutorial));
+  Play(kCareItems);
+
+  Play({"08_day_end.txt", "2026-01-01T09:10:00Z", {}, [](const Save& b, const Save& s) {
+          EXPECT_EQ(s.Int("DayCount"), b.Int("DayCount") + 1);
+          EXPECT_EQ(s.Int("DayCountSeen"), s.Int("DayCount"));
+          EXPECT_EQ(s.Int("Coins"), b.Int("Coins") + 250);  // the pet's day was complete
+          EXPECT_EQ(s.Int("Experience"), b.Int("Experience") + 100);
+          EXPECT_EQ(s.Int("Level"), 2);
+        }});
+  EXPECT_EQ(Printed("info: interstitial shown"), 2u);  // after the menu, and once for the day
+  EXPECT_TRUE(PrintedLine("screen: MessageText: \"Day 2 begins!\""));
+
+  // Two rewards of 20 to 50 coins, six hours apart.
+  Play({"09_daily_reward.txt", "2026-01-01T09:20:00Z", {"--fps", "10"}, [](const Save& b, const Save& s) {
+          const int paid = s.Int("Coins") - b.Int("Coins");
+          EXPECT_GE(paid, 40);
+          EXPECT_LE(paid, 100);
+          EXPECT_EQ(s.Int("CoinsEarnedTotal") - b.Int("CoinsEarnedTotal"), paid);
+          EXPECT_NE(s.Text("NextRewardTime"), "");
+        }});
+  EXPECT_EQ(Printed("screen: DailyRewardAmount: \"You got "), 2u);
+
+  Play({"10_video_coins.txt", "2026-01-01T15:30:00Z", {}, [](const Save& b, const Save& s) {
+          EXPECT_EQ(s.Int("Coins"), b.Int("Coins") + 200);
+        }});
+
+  Play({"11_stage.txt", "2026-01-01T15:40:00Z", {}, [](const Save& b, const Save& s) {
+          EXPECT_GE(b.Int("Coins"), 500);
+          EXPECT_EQ(s.Int("StageUnlocked2"), 1);
+          EXPECT_EQ(s.Int("CurrentStage"), 2);
+          EXPECT_EQ(s.Int("Coins"), b.Int("Coins"));  // a threshold, not a price
+        }});
+
+  Play({"12_pet_shop.txt", "2026-01-01T15:50:00Z", {}, [](const Save& b, const Save& s) {
+          EXPECT_EQ(s.Int("Coins"), b.Int("Coins") - 500);
+          EXPECT_EQ(s.Int("PetsOwned"), 2);
+          EXPECT_EQ(s.Int("PetUnlocked1"), 1);
+          EXPECT_EQ(s.Int("PetCreated1"), 1);
+          EXPECT_NE(s.Text("PetName1"), "");
+          EXPECT_NE(s.Text("PetName1"), s.Text("PetName0"));
+        }});
+
+  Save before = Read();
+  Play({"14_second_run.txt", "2026-01-02T08:00:00Z", {}, [](const Save& b, const Save& s) {
+          for (const char* key : {"Coins", "PetsOwned", "TutorialStep", "CurrentStage", "DayCount", "Level"})
+            EXPECT_EQ(s.Int(key), b.Int(key)) << key;
+          EXPECT_EQ(s.Text("PetName1"), b.Text("PetName1"));
+        }});
+  EXPECT_TRUE(PrintedLine("screen: CoinsText: \"" + before.Text("Coins") + "\""));
+  EXPECT_TRUE(PrintedLine("screen: DayLabel: \"" + before.Text("DayCount") + "\""));
+  EXPECT_EQ(Printed("Here comes"), 0u);  // no guest: the player has pets of their own
 }
 
 }  // namespace
