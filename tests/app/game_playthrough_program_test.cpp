@@ -140,6 +140,30 @@ TEST_F(GamePlaythroughProgramTest, AFreshSavePlaysThroughEveryTaskAndASecondRunC
   ASSERT_TRUE(Play(kTutorial));
   Play(kCareItems);
 
+  // Each task ends paid: its care value up by a quarter, the pet's energy down by a quarter.
+  Play({"04_bathing.txt", "2026-01-01T08:30:00Z", {}, [](const Save& b, const Save& s) {
+          EXPECT_NEAR(s.Float("Bathing0"), b.Float("Bathing0") + 0.25f, 1e-4f);
+          EXPECT_NEAR(s.Float("Energy0"), b.Float("Energy0") - 0.25f, 1e-4f);
+          EXPECT_EQ(s.Int("BathDone"), 0);  // paid once, then cleared
+          EXPECT_EQ(s.Int("BathingMode"), 0);
+          EXPECT_EQ(s.Int("FreePlayMode"), 1);
+        }});
+
+  Play({"05_training.txt", "2026-01-01T08:40:00Z", {}, [](const Save& b, const Save& s) {
+          EXPECT_NEAR(s.Float("Training0"), b.Float("Training0") + 0.25f, 1e-4f);
+          EXPECT_NEAR(s.Float("Energy0"), b.Float("Energy0") - 0.25f, 1e-4f);
+          EXPECT_EQ(s.Int("TrainingMode"), 0);
+          EXPECT_EQ(s.Int("FreePlayMode"), 1);
+        }});
+  EXPECT_TRUE(PrintedLine("screen: ResultLine1: \"Your pet cleared 10 of 10 hurdles\""));
+  EXPECT_EQ(Printed("of 10 hurdles\""), 1u);  // one result, not a second one counting none
+
+  Play({"07_tracking.txt", "2026-01-01T09:00:00Z", {}, [](const Save& b, const Save& s) {
+          EXPECT_NEAR(s.Float("Energy0"), b.Float("Energy0") - 0.25f, 1e-4f);
+          EXPECT_EQ(s.Int("TrackingMode"), 0);
+          EXPECT_EQ(s.Int("FreePlayMode"), 1);
+        }});
+
   Play({"08_day_end.txt", "2026-01-01T09:10:00Z", {}, [](const Save& b, const Save& s) {
           EXPECT_EQ(s.Int("DayCount"), b.Int("DayCount") + 1);
           EXPECT_EQ(s.Int("DayCountSeen"), s.Int("DayCount"));
@@ -178,6 +202,10 @@ TEST_F(GamePlaythroughProgramTest, AFreshSavePlaysThroughEveryTaskAndASecondRunC
           EXPECT_EQ(s.Int("PetCreated1"), 1);
           EXPECT_NE(s.Text("PetName1"), "");
           EXPECT_NE(s.Text("PetName1"), s.Text("PetName0"));
+        }});
+
+  Play({"13_rate_us.txt", "2026-01-01T16:00:00Z", {}, [](const Save& b, const Save& s) {
+          EXPECT_EQ(s.Int("Coins"), b.Int("Coins"));
         }});
 
   Save before = Read();
