@@ -64,6 +64,11 @@ struct Played {
   [[nodiscard]] bool PrintedLine(const std::string& line) const {
     return ("\n" + out).find("\n" + line + "\n") != std::string::npos;
   }
+  // Whether the screen still offered the button when the run ended (the program's --list-buttons).
+  [[nodiscard]] bool Offers(const std::string& button) const {
+    const std::size_t list = out.rfind("\nbuttons:\n");
+    return list != std::string::npos && out.find("  click " + button + "\n", list) != std::string::npos;
+  }
 };
 
 struct Step {
@@ -144,6 +149,7 @@ const Step kDayEnd{"08_day_end.txt", "2026-01-01T09:10:00Z", {}, [](const Played
                      EXPECT_EQ(p.Printed("info: interstitial shown"),
                                2u);  // after the menu, and one for the day
                      EXPECT_TRUE(p.PrintedLine("screen: MessageText: \"Day 2 begins!\""));
+                     EXPECT_FALSE(p.Offers("BackToGameButton"));  // the message has gone
                    }};
 
 // Two rewards of 20 to 50 coins, six hours apart, each shown with its amount.
@@ -175,6 +181,10 @@ const Step kPetShop{"12_pet_shop.txt", "2026-01-01T15:50:00Z", {}, [](const Play
                       EXPECT_EQ(s.Int("PetCreated1"), 1);
                       EXPECT_NE(s.Text("PetName1"), "");
                       EXPECT_NE(s.Text("PetName1"), s.Text("PetName0"));
+                      // The shop, its offer and the introduction have left the screen.
+                      for (const char* button : {"AdoptButton", "OfferConfirmButton", "PetShopCloseButton",
+                                                 "MessageCloseButton", "IntroTapButton", "ShopCloseButton"})
+                        EXPECT_FALSE(p.Offers(button)) << button;
                     }};
 
 const Step kRateUs{"13_rate_us.txt", "2026-01-01T16:00:00Z", {}, [](const Played& p) {
@@ -211,7 +221,8 @@ class GamePlaythroughProgramTest : public ::testing::Test {
                                   "--clock",
                                   std::string(step.clock),
                                   "--script",
-                                  (fs::path(APP_SCRIPTS_DIR) / "playthrough" / step.script).string()};
+                                  (fs::path(APP_SCRIPTS_DIR) / "playthrough" / step.script).string(),
+                                  "--list-buttons"};
     args.insert(args.end(), step.extra.begin(), step.extra.end());
     const ProgramResult r = RunProgram(args);
     EXPECT_EQ(r.status, 0) << r.err << r.out;
