@@ -188,7 +188,11 @@ const Step kPetShop{"12_pet_shop.txt", "2026-01-01T15:50:00Z", {}, [](const Play
                     }};
 
 const Step kRateUs{"13_rate_us.txt", "2026-01-01T16:00:00Z", {}, [](const Played& p) {
-                     EXPECT_EQ(p.after.Int("Coins"), p.before.Int("Coins"));
+                     EXPECT_EQ(p.Printed("info: open URL: market://"), 1u);  // the store, for 3.5 stars
+                     EXPECT_EQ(p.Printed("info: open URL: mailto:"), 1u);    // the mail, for 3
+                     EXPECT_TRUE(p.PrintedLine("screen: panel RateDialog closed"));
+                     EXPECT_FALSE(p.Offers("RateStar1"));
+                     EXPECT_EQ(p.after.Int("Coins"), p.before.Int("Coins"));  // a rating stores nothing
                    }};
 
 const Step kSecondRun{
