@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
@@ -64,6 +65,18 @@ struct Played {
   [[nodiscard]] bool PrintedLine(const std::string& line) const {
     return ("\n" + out).find("\n" + line + "\n") != std::string::npos;
   }
+  // Expects each text in the output, each after the one before it.
+  void ExpectInOrder(std::initializer_list<std::string_view> texts) const {
+    std::size_t at = 0;
+    for (const std::string_view text : texts) {
+      const std::size_t found = out.find(text, at);
+      if (found == std::string::npos) {
+        ADD_FAILURE() << "not printed (in this order): " << text;
+        return;
+      }
+      at = found + text.size();
+    }
+  }
   // Whether the screen still offered the button when the run ended (the program's --list-buttons).
   [[nodiscard]] bool Offers(const std::string& button) const {
     const std::size_t list = out.rfind("\nbuttons:\n");
@@ -86,7 +99,9 @@ const Step kFirstVisit{
       const Save& s = p.after;
       EXPECT_TRUE(p.PrintedLine("screen: LoadingProgressLabel: \"100%\""));
       EXPECT_TRUE(p.PrintedLine("info: scene loaded: Menu"));
-      EXPECT_TRUE(p.PrintedLine("screen: HintText: \"Here comes " + std::string(kPetName) + "\""));
+      // The guest walks in and waits at the gate.
+      p.ExpectInOrder({"info: pet: Bella walks in", "screen: HintText: \"Here comes Bella\"",
+                       "info: pet: Bella waits at the gate"});
       EXPECT_EQ(s.Text("PetName0"), kPetName);
       EXPECT_EQ(s.Int("PetUnlocked0"), 1);
       EXPECT_EQ(s.Int("PetCreated0"), 1);
@@ -99,19 +114,29 @@ const Step kFirstVisit{
       EXPECT_EQ(s.Int("FreePlayMode"), 1);
     }};
 
-const Step kTutorial{"02_tutorial.txt", "2026-01-01T08:10:00Z", {}, [](const Played& p) {
-                       EXPECT_EQ(p.after.Int("TutorialStep"), 25);
-                       EXPECT_EQ(p.after.Text("PetName0"), kPetName);  // the same guest, by the same seed
-                       EXPECT_GT(p.after.Float("PlayTime"),
-                                 0.0f);  // the clock runs once the tutorial has begun
-                     }};
+const Step kTutorial{
+    "02_tutorial.txt", "2026-01-01T08:10:00Z", {}, [](const Played& p) {
+      EXPECT_EQ(p.after.Int("TutorialStep"), 25);
+      // The welcome sends the guest to the door and home, and brings the walk's dog back.
+      p.ExpectInOrder({"info: pet: Bella walks to the door", "info: pet: Bella walks home",
+                       "info: pet: Bella is at home"});
+      p.ExpectInOrder({"info: walk dog: walks to waypoint 4", "info: walk dog: stands at waypoint 1"});
+      EXPECT_EQ(p.after.Text("PetName0"), kPetName);  // the same guest, by the same seed
+      EXPECT_GT(p.after.Float("PlayTime"),
+                0.0f);  // the clock runs once the tutorial has begun
+    }};
 
-const Step kCareItems{"03_care_items.txt", "2026-01-01T08:20:00Z", {}, [](const Played& p) {
-                        EXPECT_EQ(p.after.Int("CareItemA0"), 1);
-                        EXPECT_EQ(p.after.Int("CareItemBPlaced0"), 1);
-                        EXPECT_NEAR(p.after.Float("Food0"), p.before.Float("Food0") + 2 * 0.13f, 1e-4f);
-                        EXPECT_EQ(p.after.Int("SelectedPet"), 0);
-                      }};
+const Step kCareItems{
+    "03_care_items.txt", "2026-01-01T08:20:00Z", {}, [](const Played& p) {
+      EXPECT_EQ(p.after.Int("CareItemA0"), 1);
+      EXPECT_EQ(p.after.Int("CareItemBPlaced0"), 1);
+      EXPECT_NEAR(p.after.Float("Food0"), p.before.Float("Food0") + 2 * 0.13f, 1e-4f);
+      EXPECT_EQ(p.after.Int("SelectedPet"), 0);
+      p.ExpectInOrder({"info: pet: Bella walks to care item A", "info: pet: Bella is at care item A",
+                       "info: pet: Bella walks home", "info: pet: Bella is at home",
+                       "info: pet: Bella walks to care item B", "info: pet: Bella is at care item B",
+                       "info: pet: Bella walks home", "info: pet: Bella is at home"});
+    }};
 
 // Each task ends paid: its care value up by a quarter, the pet's energy down by a quarter.
 const Step kBathing{"04_bathing.txt", "2026-01-01T08:30:00Z", {}, [](const Played& p) {
@@ -130,6 +155,15 @@ const Step kTraining{
       EXPECT_EQ(p.after.Int("FreePlayMode"), 1);
       EXPECT_TRUE(p.PrintedLine("screen: ResultLine1: \"Your pet cleared 10 of 10 hurdles\""));
       EXPECT_EQ(p.Printed("of 10 hurdles\""), 1u);  // one result, not a second counting none
+    }};
+
+// The walk's sign also starts the pet shop's tour again; gone through, the tutorial is done again.
+const Step kWalks{
+    "06_walks.txt", "2026-01-01T08:50:00Z", {}, [](const Played& p) {
+      p.ExpectInOrder({"info: pet: Bella is on spot 3", "info: walk dog: walks to waypoint 2",
+                       "info: walk dog: walks to waypoint 5", "info: walk dog: stands at waypoint 5"});
+      EXPECT_EQ(p.after.Int("SelectedPet"), 11);
+      EXPECT_EQ(p.after.Int("TutorialStep"), 25);
     }};
 
 const Step kTracking{"07_tracking.txt", "2026-01-01T09:00:00Z", {}, [](const Played& p) {
