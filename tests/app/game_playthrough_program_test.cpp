@@ -143,6 +143,9 @@ const Step kBathing{"04_bathing.txt", "2026-01-01T08:30:00Z", {}, [](const Playe
                       EXPECT_NEAR(p.after.Float("Bathing0"), p.before.Float("Bathing0") + 0.25f, 1e-4f);
                       EXPECT_NEAR(p.after.Float("Energy0"), p.before.Float("Energy0") - 0.25f, 1e-4f);
                       EXPECT_EQ(p.after.Int("BathDone"), 0);  // paid once, then cleared
+                      // Each tool passes the half-way mark of its bar, in the order of the bath.
+                      p.ExpectInOrder({"Halfway there! Keep scrubbing", "Halfway there! Keep rinsing",
+                                       "Halfway there! Keep scrubbing", "Halfway there! Keep drying"});
                       EXPECT_EQ(p.after.Int("BathingMode"), 0);
                       EXPECT_EQ(p.after.Int("FreePlayMode"), 1);
                     }};
@@ -166,11 +169,13 @@ const Step kWalks{
       EXPECT_EQ(p.after.Int("TutorialStep"), 25);
     }};
 
-const Step kTracking{"07_tracking.txt", "2026-01-01T09:00:00Z", {}, [](const Played& p) {
-                       EXPECT_NEAR(p.after.Float("Energy0"), p.before.Float("Energy0") - 0.25f, 1e-4f);
-                       EXPECT_EQ(p.after.Int("TrackingMode"), 0);
-                       EXPECT_EQ(p.after.Int("FreePlayMode"), 1);
-                     }};
+const Step kTracking{
+    "07_tracking.txt", "2026-01-01T09:00:00Z", {}, [](const Played& p) {
+      EXPECT_NEAR(p.after.Float("Energy0"), p.before.Float("Energy0") - 0.25f, 1e-4f);
+      EXPECT_EQ(p.after.Int("TrackingMode"), 0);
+      EXPECT_EQ(p.after.Int("FreePlayMode"), 1);
+      p.ExpectInOrder({"info: tracking: stage 1", "info: tracking: stage 4", "info: tracking: stage 0"});
+    }};
 
 const Step kDayEnd{"08_day_end.txt", "2026-01-01T09:10:00Z", {}, [](const Played& p) {
                      const Save& b = p.before;
