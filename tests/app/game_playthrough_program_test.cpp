@@ -4,7 +4,6 @@
 // After each step the save holds what the step did, and no step prints an error.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
