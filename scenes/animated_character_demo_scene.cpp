@@ -1,10 +1,12 @@
-// The animated character demonstration: one character on the stick, one following it.
+// The animated character demonstration: one character on the stick, one following it on a
+// navigation agent, around the beam. The log says when the runner crouches and stands up.
 #include <string>
 
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/runtime/log.h"
 #include "scenes/stock_demo_kit.h"
 #include "scenes/stock_demo_scenes.h"
 #include "stock/characters/animated_capsule_character.h"
@@ -18,6 +20,21 @@ namespace {
 using namespace stock_demo;
 
 constexpr float kRunSpeed = 3.0f;  // units per second of root motion at Forward 1
+
+// Logs "<character> crouches" and "<character> stands up" when its crouch changes.
+class CrouchReporter final : public engine::Script {
+ public:
+  ENGINE_COMPONENT(CrouchReporter)
+
+  bool crouching = false;  // as last logged
+
+  void Update() override {
+    const bool now = GetComponent<stock::AnimatedCapsuleCharacter>()->crouching;
+    if (now == crouching) return;
+    crouching = now;
+    engine::Debug::Log(name() + (crouching ? " crouches" : " stands up"));
+  }
+};
 
 // A character with the animator controller its script expects: the grounded state moves it
 // forward by root motion as fast as its Forward parameter says.
@@ -51,17 +68,19 @@ void BuildAnimatedCharacterDemoScene() {
 
   stock::AnimatedCapsuleCharacter& player = Character("Runner", {0.0f, 0.0f, 0.0f});
   player.gameObject().AddComponent<stock::CharacterInputDriver>();
+  player.gameObject().AddComponent<CrouchReporter>();
   ReportPosition(player.gameObject());
 
   stock::AnimatedCapsuleCharacter& follower = Character("Follower", {-4.0f, 0.0f, -2.0f});
   auto& agent = follower.gameObject().AddComponent<engine::NavMeshAgent>();
   agent.speed = kRunSpeed;
   agent.stoppingDistance = 1.5f;
+  agent.radius = 0.4f;  // a little more than the capsule's, so it clears the beam's ends
   auto& driver = follower.gameObject().AddComponent<stock::NavAgentCharacterDriver>();
   driver.SetTarget(engine::Ref<engine::Transform>(&player.transform()));
   ReportPosition(follower.gameObject());
 
-  TouchControls();
+  TouchControls({.paceBar = true});
 }
 
 }  // namespace scenes

@@ -11,16 +11,21 @@
 #include "game/menu/main_menu_controller.h"
 #include "game/menu/menu_map_scroller.h"
 #include "game/menu/menu_names.h"
+#include "game/rate/rate_buttons.h"
+#include "game/rate/rate_popup.h"
+#include "game/rate/star_rating.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/quaternion.h"
 #include "platform/object/game_object.h"
+#include "platform/render/asset_ref.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace scenes {
@@ -41,6 +46,11 @@ constexpr float kStartJingleSeconds = 1.5f;
 const engine::Vector3 kRigStart{260.0f, 40.0f, 170.0f};  // inside the scroller's clamps
 constexpr float kRigPitch = 90.0f;  // degrees: the rig looks down, so a drag moves it over x and z
 constexpr float kCameraSize = 30.0f;
+// The rate-us dialog's row: ten star objects, each half a star.
+constexpr int kRateStars = 10;
+constexpr std::string_view kRateQuestion = "Do you enjoy Pet Care? Rate it with the stars.";
+constexpr std::string_view kRateStoreText = "Thank you! Would you rate us in the store?";
+constexpr std::string_view kRateFeedbackText = "Sorry to hear that. Tell us what we can make better.";
 
 GameObject& Object(std::string_view name, GameObject* parent = nullptr) {
   GameObject& object = GameObject::Create(std::string(name));
@@ -142,6 +152,54 @@ void AddCoins(GameObject& canvas, MainMenuController& menu) {
   menu.coinsShownObject = badge;
 }
 
+// A button that calls `handler` of its own component T.
+template <class T>
+void OwnButton(GameObject& object, std::string_view handler = "OnClick") {
+  T& target = object.AddComponent<T>();
+  object.AddComponent<engine::Button>().onClick.AddPersistentCall(engine::Ref<engine::Component>(target),
+                                                                  std::string(handler));
+}
+
+GameObject& Label(std::string_view name, GameObject& parent, std::string_view text) {
+  GameObject& object = Object(name, &parent);
+  object.AddComponent<engine::Text>().text = std::string(text);
+  return object;
+}
+
+// The rate-us dialog, opened and closed by the main panel's rate-us button: a row of stars, and
+// once a star is chosen the store group (a rating of 3.5 stars or more) or the feedback group.
+// The popup's component sits on an object of its own, outside the dialog it hides.
+void AddRateDialog(GameObject& canvas, GameObject& mainPanel) {
+  OwnButton<game::RatePopupVisibilityButton>(Object(game::RateUsButtonName, &mainPanel));
+
+  GameObject& root = Object(game::RateDialogName, &canvas);
+  Label("RateQuestion", root, kRateQuestion);
+  GameObject& row = Object("RateStars", &root);
+  auto& rating = row.AddComponent<game::StarRating>();
+  rating.stars = engine::Array<engine::Ref<GameObject>>(kRateStars);
+  for (int i = 0; i < kRateStars; ++i) {
+    GameObject& star = Object(fmt::format("{}{}", game::RateStarNamePrefix, i + 1), &row);
+    star.AddComponent<engine::Image>();
+    star.AddComponent<engine::Button>().onClick.AddPersistentCall(engine::Ref<engine::Component>(rating),
+                                                                  "SetRating", i);
+    rating.stars[i] = star;
+  }
+  GameObject& store = Object("RateStoreGroup", &root);
+  Label("RateStoreText", store, kRateStoreText);
+  OwnButton<game::RateStoreButton>(Object(game::RateStoreButtonName, &store));
+  GameObject& feedback = Object("RateFeedbackGroup", &root);
+  Label("RateFeedbackText", feedback, kRateFeedbackText);
+  OwnButton<game::FeedbackMailButton>(Object(game::RateFeedbackButtonName, &feedback));
+  OwnButton<game::RatePopupToggleButton>(Object(game::RateCloseButtonName, &root), "OnClose");
+
+  auto& popup = Object("RatePopup").AddComponent<game::RatePopup>();
+  popup.storeLinks = engine::AssetRef<game::StoreLinksConfig>::Make();
+  popup.settings = engine::AssetRef<game::RatePopupSettings>::Make();
+  popup.root = root;
+  popup.storeGroup = store;
+  popup.feedbackGroup = feedback;
+}
+
 void AddOverlays(GameObject& canvas, MainMenuController& menu) {
   menu.loadingPanel = Animated("LoadingPanel", &canvas, {game::LoadingScreenOpenBool});
 
@@ -193,6 +251,7 @@ void BuildMenuScene() {
   canvas.AddComponent<engine::Canvas>();
   AddPanels(canvas, menu);
   AddCoins(canvas, menu);
+  AddRateDialog(canvas, *menu.mainPanel);
   AddOverlays(canvas, menu);
 }
 

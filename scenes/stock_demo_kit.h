@@ -1,11 +1,15 @@
 #pragma once
 // Builders the stock-script demonstration scenes share: static boxes, the on-screen touch
-// controls that feed the virtual input hub, a main camera, and a script that logs where an object
-// has got to.
+// controls that feed the virtual input hub, a main camera, the mouse look, and scripts that log
+// where an object has got to and what the player would see change.
 //
 // The touch controls (screen pixels on a 1024 x 768 screen):
 //   MoveStick   a drag stick at (150, 150), range 100: drag it to walk (up: forward)
 //   JumpButton  a button at (874, 150) pressing the hub's jump button while a finger is on it
+//   LookPad     a swipe area at (700, 450): a finger moving on it turns the view that way
+//   StrafeLeft, StrafeRight  buttons at (600, 150) and (730, 150) stepping sideways while held
+//   PaceBar     a scroll bar at (512, 700), 300 long: its handle sets the forward pace and keeps
+//               it (left end: back, middle: stand, right end: forward)
 
 #include <string>
 
@@ -21,6 +25,17 @@ using engine::Vector3;
 
 inline constexpr Vector3 kStickPosition{150.0f, 150.0f, 0.0f};
 inline constexpr Vector3 kJumpButtonPosition{874.0f, 150.0f, 0.0f};
+inline constexpr Vector3 kLookPadPosition{700.0f, 450.0f, 0.0f};
+inline constexpr Vector3 kStrafeLeftPosition{600.0f, 150.0f, 0.0f};
+inline constexpr Vector3 kStrafeRightPosition{730.0f, 150.0f, 0.0f};
+inline constexpr Vector3 kPaceBarPosition{512.0f, 700.0f, 0.0f};
+
+// Which of the optional controls TouchControls adds.
+struct ControlSet {
+  bool lookPad = false;
+  bool strafeButtons = false;
+  bool paceBar = false;
+};
 
 // A static box of full edge lengths `size` centred at `center`, turned by `euler` degrees.
 GameObject& Box(std::string name, const Vector3& center, const Vector3& size, const Vector3& euler = {});
@@ -28,9 +43,10 @@ GameObject& Box(std::string name, const Vector3& center, const Vector3& size, co
 GameObject& Ground();
 // A camera tagged as the main camera, under `parent` (a root object when none).
 engine::Camera& MainCamera(const Vector3& localPosition, GameObject* parent = nullptr);
-// The touch controls above; they make the scene's event system.
-GameObject& TouchControls();
-// Logs "<object> at (x, y, z)" every `seconds` of game time.
+// The touch controls above, the optional ones as `extras` asks; they make the scene's event system.
+GameObject& TouchControls(const ControlSet& extras = {});
+// Logs "<object> at (x, y, z) facing Y" (Y: its heading in whole degrees) every `seconds` of game
+// time, when that line differs from the last one it logged.
 void ReportPosition(GameObject& object, float seconds = 0.5f);
 
 // The position log of ReportPosition.
@@ -40,6 +56,27 @@ class PositionReporter final : public engine::Script {
 
   float interval = 0.5f;  // seconds
   float elapsed = 0.0f;
+  std::string lastLine;
+
+  void Update() override;
+};
+
+// Feeds the hub's look axes (MouseXAxisName, MouseYAxisName) from the mouse's motion, the
+// engine's own mouse axes, while no finger is on the screen: a finger moves the mouse too, and it
+// is on the stick, a button or the look pad, which say what it means.
+class MouseLookFeed final : public engine::Script {
+ public:
+  ENGINE_COMPONENT(MouseLookFeed)
+
+  void Update() override;
+};
+
+// Logs "Cursor freed" and "Cursor locked" when the cursor's lock changes.
+class CursorReporter final : public engine::Script {
+ public:
+  ENGINE_COMPONENT(CursorReporter)
+
+  bool locked = false;  // as last logged; the cursor starts free
 
   void Update() override;
 };

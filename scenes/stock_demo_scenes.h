@@ -1,13 +1,17 @@
 #pragma once
 // The stock-script demonstration scenes, registered after the touch-input ones. Each runs on its
 // own with `petcare run --scene NAME`, driven by the on-screen controls (stock_demo_kit.h): drag
-// the stick to walk, tap the jump button; the log reports where the character got to.
-//   FootstepWalkerDemo     a first-person walker on ground with a ramp and a step (escape frees
-//                          the cursor, a click locks it again)
+// the stick to walk, tap the jump button; the log reports where the character got to and which
+// way it faces, when that changes.
+//   FootstepWalkerDemo     a first-person walker on ground with a ramp and a step
 //   RigidbodyWalkerDemo    a first-person rigid body walking by impulses, with a bobbing camera,
 //                          on ground with a slope
-//   AnimatedCharacterDemo  an animated character driven by the stick (C crouches, under the beam
-//                          it stays down), followed by a second one on a navigation agent
+//                          (both: the mouse or the look pad turns the view, the strafe buttons
+//                          step sideways, escape frees the cursor and a click locks it again, and
+//                          the log says so)
+//   AnimatedCharacterDemo  an animated character driven by the stick or the pace bar (C crouches,
+//                          under the beam it stays down; the log says when it crouches and stands
+//                          up), followed round the beam by a second one on a navigation agent
 
 #include <string_view>
 

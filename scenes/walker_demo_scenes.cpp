@@ -1,4 +1,5 @@
-// The two first-person demonstration scenes.
+// The two first-person demonstration scenes. Both look around with the mouse (or the look pad)
+// and log when the cursor is locked or freed.
 #include <string>
 
 #include "platform/animation/animation_curve.h"
@@ -26,6 +27,13 @@ engine::AudioSource& QuietSource(GameObject& object) {
   return source;
 }
 
+void LookControls() {
+  GameObject& look = GameObject::Create("Look");
+  look.AddComponent<MouseLookFeed>();
+  look.AddComponent<CursorReporter>();
+  TouchControls({.lookPad = true, .strafeButtons = true});
+}
+
 }  // namespace
 
 void BuildFootstepWalkerDemoScene() {
@@ -46,7 +54,7 @@ void BuildFootstepWalkerDemoScene() {
   walker.landSound = engine::AudioClip::Create("Land", 0.4f);
   ReportPosition(body);
 
-  TouchControls();
+  LookControls();
 }
 
 void BuildRigidbodyWalkerDemoScene() {
@@ -58,7 +66,9 @@ void BuildRigidbodyWalkerDemoScene() {
   auto& rigidbody = body.AddComponent<engine::Rigidbody>();
   rigidbody.mass = 10.0f;
   rigidbody.set_freezeRotation(true);
-  body.AddComponent<engine::CapsuleCollider>();
+  // Frictionless: the walker brakes by its drag on the ground, and slides along walls.
+  auto& capsule = body.AddComponent<engine::CapsuleCollider>();
+  capsule.staticFriction = capsule.dynamicFriction = 0.0f;
   engine::Camera& eye = MainCamera(kEyeHeight, &body);
   auto& walker = body.AddComponent<stock::RigidbodyWalker>();
   walker.viewCamera = engine::Ref<engine::Camera>(&eye);
@@ -67,7 +77,7 @@ void BuildRigidbodyWalkerDemoScene() {
   bobber.walker = engine::Ref<stock::RigidbodyWalker>(&walker);
   ReportPosition(body);
 
-  TouchControls();
+  LookControls();
 }
 
 }  // namespace scenes

@@ -57,9 +57,14 @@ constexpr int kResultTextChild = 1;
 constexpr int kProgressTextChild = 2;
 constexpr int kPetNameTextChild = 3;
 
-// The pets of the day: the scene objects carrying CollectibleTag, counted afresh at each index.
-int PetsOfTheDay() {
-  return static_cast<int>(engine::GameObject::FindGameObjectsWithTag(CollectibleTag).size());
+// The pets of the day: the live pets the controller created, counted afresh at each index. Their
+// tag, CollectibleTag, is not counted: the scene gives it to more than the pets (the slots' pick
+// areas, the collectibles, a task's copy of a pet), which must not be judged as pets.
+int PetsOfTheDay(const MainGameController& c) {
+  int count = 0;
+  for (const Ref<GameObject>& pet : c.pets)
+    if (pet) ++count;
+  return count;
 }
 
 // (food + training + bathing) / 3 of a slot, from the store.
@@ -105,12 +110,15 @@ void MainGameController::AdvanceDay() {
   // by its stored care values (the bars are left as they are).
   for (int slot = 0; slot < taskAverages.Length(); ++slot) taskAverages[slot] = StoredTaskAverage(slot);
 
-  for (int i = 0; i < PetsOfTheDay(); ++i) {
+  // One day end shows one interstitial at most, however many pets end their day in it.
+  bool interstitialShown = false;
+  for (int i = 0; i < PetsOfTheDay(*this); ++i) {
     const float average = taskAverages[i];
     if (average >= kFull) {
-      if (!engine::ads::MobileServicesAds::IsAdRemoved() && !interstitialDone &&
+      if (!engine::ads::MobileServicesAds::IsAdRemoved() && !interstitialDone && !interstitialShown &&
           ShowThenRequestInterstitial()) {
         interstitialDone = true;
+        interstitialShown = true;
         engine::Debug::Log(InterstitialShownLogText);
       }
       dayResultPanel->SetActive(true);
@@ -127,10 +135,14 @@ void MainGameController::AdvanceDay() {
       RestEnergy(i);
       CountDayChange();
     } else if (PlayerPrefs::GetFloat(PetKey(EnergyKeyPrefix, i)) < kFull) {
-      // Tired: the day ends without reward. This interstitial has no once-flag.
+      // Tired: the day ends without reward. This interstitial ignores the scene's once-flag
+      // (and leaves it), but not the day end's.
       RefreshPetLabels();
-      if (!engine::ads::MobileServicesAds::IsAdRemoved() && ShowThenRequestInterstitial())
+      if (!engine::ads::MobileServicesAds::IsAdRemoved() && !interstitialShown &&
+          ShowThenRequestInterstitial()) {
+        interstitialShown = true;
         engine::Debug::Log(InterstitialShownLogText);
+      }
       if (PlayerPrefs::GetInt(PetKey(CollectibleFoundKeyPrefix, i)) != 1) continue;
 
       DeleteCareItemFlags(i);
@@ -169,7 +181,7 @@ void MainGameController::AddCoins250() { CoinWallet::Earn(kDayCoins); }
 // The last complete created pet names the result and walks its end-of-day route.
 void MainGameController::RefreshPetLabels() {
   if (!routeWalkOn) return;
-  for (int i = 0; i < PetsOfTheDay(); ++i) {
+  for (int i = 0; i < PetsOfTheDay(*this); ++i) {
     if (PlayerPrefs::GetInt(PetKey(CollectibleFoundKeyPrefix, i)) != 1) continue;
     if (TaskAverageImage(totalTasksBar).fillAmount() >= kFull && taskAverages[i] >= kFull) {
       SetChildText(dayResultPanel, kPetNameTextChild, PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, i)));
@@ -186,7 +198,7 @@ void MainGameController::OnDayResultNext() {
   SetAnimatorBool(dayResultPanel, DayResultOpenBool, false);
   GameObject::Find(ResultScreenObjectName)->transform().GetChild(2).gameObject().SetActive(true);
 
-  for (int n = dayResultIndex; n < PetsOfTheDay(); ++n) {
+  for (int n = dayResultIndex; n < PetsOfTheDay(*this); ++n) {
     if (PlayerPrefs::GetInt(PetKey(CollectibleFoundKeyPrefix, n)) == 1 && taskAverages[n] >= kFull) {
       Invoke(&MainGameController::OpenDayResultPanel, kResultReopenSeconds);
       RefreshPetLabels();

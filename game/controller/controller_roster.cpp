@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <vector>
 
 #include "game/common/pet_care_record.h"
 #include "game/common/pet_state_names.h"
@@ -74,6 +75,21 @@ int FirstSlotAwaitingPet() {
   return -1;
 }
 
+// A name for a new pet: drawn among the names no owned pet has, so that two pets are told apart by
+// name while a free one is left; only once all are taken is any name drawn.
+std::string DrawNewPetName(const Array<std::string>& names) {
+  std::vector<const std::string*> free;
+  for (const std::string& name : names) {
+    bool taken = false;
+    for (int slot = 0; slot < kPetSlots && !taken; ++slot)
+      taken = StoredInt(PetKey(CollectibleFoundKeyPrefix, slot)) == 1 &&
+              PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, slot)) == name;
+    if (!taken) free.push_back(&name);
+  }
+  if (free.empty()) return names[Random::Range(0, names.Length())];
+  return *free[static_cast<std::size_t>(Random::Range(0, static_cast<int>(free.size())))];
+}
+
 // Creates the pet of `slot` from its stored prefab index.
 void CreatePet(MainGameController& c, int slot) {
   const engine::Prefab& prefab = c.petPrefabs[StoredInt(PetKey(PetCounterKeyPrefix, slot))];
@@ -104,7 +120,7 @@ int MainGameController::SpawnPet(int previous) {
   // The new pet's breed differs from `previous` unless there is no other breed to draw.
   int prefab = Random::Range(0, prefabCount);
   while (prefab == previous && prefabCount > 1) prefab = Random::Range(0, prefabCount);
-  const std::string name = petNames[Random::Range(0, petNames.Length())];
+  const std::string name = DrawNewPetName(petNames);
 
   PlayerPrefs::SetInt(PetKey(PetCounterKeyPrefix, slot), prefab);
   PlayerPrefs::SetString(PetKey(PetNameKeyPrefix, slot), name);

@@ -4,7 +4,8 @@
 // order: drag task, bath, pet animation, tracking, training; each test reads its key at that
 // moment. The bath and training wind-downs pay their reward and run their mode toggle by name a
 // little later; until that toggle has run, the mode is being left and a second end neither pays
-// nor schedules it again (the toggle would otherwise enter the mode anew).
+// nor schedules it again (the toggle would otherwise enter the mode anew). Closing a complete
+// course's result is the training's other end, and pays the same way.
 
 #include <string>
 
@@ -159,13 +160,14 @@ void MainGameController::EndCurrentTask() {
   if (StoredTutorialStep() > TutorialStep::AwaitsArea) ClearTutorialHighlights(*this);
 }
 
+// The result closes; a complete course also ends the training, paid as the task end pays it (the
+// close is the way out the result offers, so a complete course closed here is not left unpaid).
 void MainGameController::OnTaskResultClosed() {
   AudioOf(*buttonSound).Play();
-  if (PetRouteMoverAltStatics::stepCount != kCourseSteps) {
-    SetNamedSwitch(RouteResultObjectName, TaskBoolB, false);
-    return;
-  }
+  SetNamedSwitch(RouteResultObjectName, TaskBoolB, false);
+  if (PetRouteMoverAltStatics::stepCount != kCourseSteps) return;
   if (trainingLeaving) return;  // the course is already being left
+  ApplyTaskReward();
   CloseLoadingScreen(*this);
   if (!engine::ads::MobileServicesAds::IsAdRemoved() && !interstitialDone && ShowThenRequestInterstitial()) {
     interstitialDone = true;

@@ -59,6 +59,14 @@ inline constexpr std::string_view CoinsButtonName = "CoinsBadge";
 inline constexpr std::string_view CoinsPanelCloseButtonName = "CoinsPanelCloseButton";
 inline constexpr std::string_view QuitYesButtonName = "QuitYesButton";
 inline constexpr std::string_view QuitNoButtonName = "QuitNoButton";
+// The rate-us dialog: its opener on the main panel, the dialog, its stars (prefix + 1 to 10) and
+// buttons.
+inline constexpr std::string_view RateUsButtonName = "RateUsButton";
+inline constexpr std::string_view RateDialogName = "RateDialog";
+inline constexpr std::string_view RateStarNamePrefix = "RateStar";
+inline constexpr std::string_view RateStoreButtonName = "RateStoreButton";
+inline constexpr std::string_view RateFeedbackButtonName = "RateFeedbackButton";
+inline constexpr std::string_view RateCloseButtonName = "RateCloseButton";
 
 // Log lines of the scenes.
 inline constexpr std::string_view SceneBuiltLogPrefix = "scene loaded: ";

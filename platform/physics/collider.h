@@ -71,6 +71,10 @@ class Collider : public Behaviour {
 
   // A trigger blocks nothing and reports overlaps through the OnTrigger* messages.
   bool isTrigger = false;
+  // Coulomb friction against a rigidbody resting or sliding on this collider (see rigidbody.h);
+  // a contact uses the smaller of its two colliders' values, so a frictionless one slides on all.
+  float staticFriction = 0.6f;   // holds while the sideways impulse needed is at most this x the normal one
+  float dynamicFriction = 0.6f;  // the sideways impulse x the normal one while sliding
 
   // The rigidbody the collider moves with: on its own object or the nearest parent; none without.
   [[nodiscard]] Ref<Rigidbody> attachedRigidbody() const;

@@ -23,8 +23,8 @@
 //        within 0.01 of touching;
 //      colliders of one object, or of one rigidbody, never pair;
 //   4. non-kinematic bodies are pushed out of the non-trigger colliders they sink into that have
-//      no non-kinematic body, losing the velocity into them. That is the whole response: no
-//      bounce, no friction, bodies pass through each other;
+//      no non-kinematic body, losing the velocity into them, with contact friction (rigidbody.h).
+//      That is the whole response: no bounce, and bodies pass through each other;
 //   5. messages: OnTriggerEnter / OnCollisionEnter in the step a pair starts overlapping,
 //      OnTriggerStay / OnCollisionStay in every later step it still does, OnTriggerExit /
 //      OnCollisionExit in the first step it does not. A collider that stops taking part

@@ -147,9 +147,10 @@ Box SearchBox(const Shape& shape) {
 }
 
 // Pushes non-kinematic bodies out of the non-trigger colliders without a dynamic body, in
-// instance id order. Only the colliders near the body's box are tried; when a push takes the body
-// out of the box it was looked up with, the rest of the pass is looked up again from there.
-void Depenetrate(StepColliders& colliders, std::vector<std::size_t>& near) {
+// instance id order, with the friction of each push. Only the colliders near the body's box are tried; when a
+// push takes the body out of the box it was looked up with, the rest of the pass is looked up again from
+// there.
+void Depenetrate(StepColliders& colliders, std::vector<std::size_t>& near, float dt) {
   const std::vector<Entry>& entries = colliders.entries();
   auto pushes = [](const Entry& o) { return !o.collider->isTrigger && !(o.body && o.body->isDynamic()); };
   // Moving colliders are looked up only when one of them can push (kinematic or a controller).
@@ -174,7 +175,10 @@ void Depenetrate(StepColliders& colliders, std::vector<std::size_t>& near) {
         if (&o.collider->gameObject() == &e.collider->gameObject()) continue;
         const auto overlap = Penetrate(shape, o.shape);
         if (!overlap || !(overlap->depth > 0.0f)) continue;
-        e.body->Depenetrate(overlap->normal * overlap->depth, overlap->normal);
+        const float pushImpulse = e.body->Depenetrate(overlap->normal * overlap->depth, overlap->normal);
+        e.body->ApplyFriction(overlap->point, overlap->normal, pushImpulse,
+                              std::min(e.collider->staticFriction, o.collider->staticFriction),
+                              std::min(e.collider->dynamicFriction, o.collider->dynamicFriction), dt);
         pushed = true;
         shape = e.collider->WorldShape();
         if (const Box moved = SearchBox(shape); !moved.Inside(searched)) {
@@ -317,7 +321,7 @@ void StepPhysics(float dt) {
   ForEachLive(world.bodies2D, [dt](Rigidbody2D& b) { b.Integrate(dt, Physics2D::gravity); });
   world.stepColliders.Refresh();
   FindPairs(world.stepColliders, step);
-  Depenetrate(world.stepColliders, world.near);
+  Depenetrate(world.stepColliders, world.near, dt);
   Dispatch(step);
 }
 

@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr float kMinimumMass = 1e-7f;
+constexpr float kStillSlip = 1e-6f;  // metres per second: a contact slower than this holds
 
 Vector3 Divide(const Vector3& v, const Vector3& by) {
   auto safe = [](float d) { return d > 0.0f ? d : 1.0f; };
@@ -133,12 +134,45 @@ void Rigidbody::Integrate(float dt, const Vector3& gravity) {
   if (turn > 0.0f) t.set_rotation(Quaternion::AngleAxis(turn, angularVelocity_) * t.rotation());
 }
 
-void Rigidbody::Depenetrate(const Vector3& offset, const Vector3& normal) {
+float Rigidbody::Depenetrate(const Vector3& offset, const Vector3& normal) {
   const Vector3 move = Frozen(offset, RigidbodyConstraints::FreezePositionX,
                               RigidbodyConstraints::FreezePositionY, RigidbodyConstraints::FreezePositionZ);
   transform().set_position(transform().position() + move);
   const float into = Vector3::Dot(velocity_, normal);
-  if (into < 0.0f) velocity_ -= normal * into;
+  if (!(into < 0.0f)) return 0.0f;
+  velocity_ -= normal * into;
+  return -into / InverseMass();
+}
+
+Vector3 Rigidbody::InverseInertia(const Vector3& torque) const noexcept {
+  return Frozen(Divide(torque, inertiaTensor), RigidbodyConstraints::FreezeRotationX,
+                RigidbodyConstraints::FreezeRotationY, RigidbodyConstraints::FreezeRotationZ);
+}
+
+void Rigidbody::ApplyFriction(const Vector3& point, const Vector3& normal, float normalImpulse,
+                              float staticFriction, float dynamicFriction, float dt) {
+  if (!(normalImpulse > 0.0f) || isKinematic || sleeping_) return;
+  const Vector3 arm = point - worldCenterOfMass();
+  const Vector3 slip = GetPointVelocity(point);
+  const Vector3 sideways = slip - normal * Vector3::Dot(slip, normal);
+  const float speed = sideways.magnitude();
+  if (!(speed > kStillSlip)) return;
+  const Vector3 against = sideways / -speed;
+  // How fast a unit impulse along `against` changes the slip: through the mass and the turn.
+  const Vector3 turn = Vector3::Cross(arm, against);
+  const float response = InverseMass() + Vector3::Dot(Vector3::Cross(InverseInertia(turn), arm), against);
+  if (!(response > 0.0f)) return;
+  const float holding = speed / response;
+  const float impulse = holding <= Mathf::Max(0.0f, staticFriction) * normalImpulse
+                            ? holding
+                            : Mathf::Min(holding, Mathf::Max(0.0f, dynamicFriction) * normalImpulse);
+  const Vector3 change = Frozen(against * (impulse * InverseMass()), RigidbodyConstraints::FreezePositionX,
+                                RigidbodyConstraints::FreezePositionY, RigidbodyConstraints::FreezePositionZ);
+  velocity_ += change;
+  angularVelocity_ += InverseInertia(turn * impulse);
+  // The step moved the body before its contacts were known: move it as if the friction had acted
+  // first, so that a body friction holds on a slope does not creep down it.
+  transform().set_position(transform().position() + change * dt);
 }
 
 }  // namespace engine

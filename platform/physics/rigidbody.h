@@ -7,7 +7,10 @@
 //   rotation turned by w * dt.
 // Frozen axes (constraints, world axes) keep their position or rotation and lose that part of
 // the velocity. Forces added between steps are used by the next step and then cleared. A body
-// is pushed out of static colliders it sinks into (see physics.h); there is no other response.
+// is pushed out of static colliders it sinks into (see physics.h), losing its velocity into them,
+// and friction acts at that contact: the impulse that stops the contact point sliding, when it is
+// at most the colliders' staticFriction x the normal impulse of the push; else dynamicFriction x
+// the normal impulse against the slide. So a ball spun on a floor rolls, and a sliding box stops.
 // Units: metres, seconds, kilograms; angular velocity in radians per second.
 
 #include <optional>
@@ -112,12 +115,19 @@ class Rigidbody final : public Component {
   void OnDisable() override;
   // One physics step of `dt` seconds under `gravity`.
   void Integrate(float dt, const Vector3& gravity);
-  // Moves the body by `offset` and drops the part of its velocity going into `normal`.
-  void Depenetrate(const Vector3& offset, const Vector3& normal);
+  // Moves the body by `offset` and drops the part of its velocity going into `normal`; returns the
+  // impulse that took (newton-seconds, >= 0).
+  float Depenetrate(const Vector3& offset, const Vector3& normal);
+  // Friction from a still surface touched at `point` with `normal`, after a push whose impulse
+  // was `normalImpulse` (see above), in a step of `dt` seconds.
+  void ApplyFriction(const Vector3& point, const Vector3& normal, float normalImpulse, float staticFriction,
+                     float dynamicFriction, float dt);
   [[nodiscard]] bool isDynamic() const noexcept { return !isKinematic; }
 
  private:
   [[nodiscard]] float InverseMass() const noexcept;
+  // The angular velocity change an angular impulse makes (frozen axes turn not at all).
+  [[nodiscard]] Vector3 InverseInertia(const Vector3& torque) const noexcept;
   [[nodiscard]] Vector3 Frozen(const Vector3& v, RigidbodyConstraints x, RigidbodyConstraints y,
                                RigidbodyConstraints z) const noexcept;
 

@@ -36,6 +36,10 @@ constexpr Viewpoint kCourseViewpoints[kViewpoints] = {
 };
 constexpr float kViewpointPitchDegrees = 15.0f;
 constexpr float kTrackingPitchDegrees = 50.0f;
+// The bath view, relative to the bath area, and the point it looks at: the middle of the bath
+// pet's body (the pet stands 0.5 above the area, its body 1 high).
+constexpr Vector3 kBathViewOffset{0.0f, 4.0f, -2.5f};
+constexpr Vector3 kBathViewTarget{0.0f, 1.0f, 0.0f};
 // The tracking camera starts inside the box its follow clamps it to while tracking.
 constexpr Vector3 kTrackingCameraStart = kWorldOrigin + Vector3{-40.0f, 13.27f, -45.0f};
 
@@ -85,7 +89,11 @@ void BuildCameras(game::MainGameController& c) {
   c.trackingCamera = TaskCamera("TrackingCamera", kTrackingCameraStart, kTrackingPitchDegrees)
                          .AddComponent<engine::Camera>();
 
-  c.bathCameraPoint = Node("BathCameraPoint", nullptr, kBathArea + Vector3{0, 4, -6});
+  // The bath view looks down on the bath pet from behind, close enough that its body, the zones
+  // around it and its head each take a good part of the screen above the bath tools' bar.
+  GameObject& bathView = Node("BathCameraPoint", nullptr, kBathArea + kBathViewOffset);
+  bathView.transform().LookAt(kBathArea + kBathViewTarget);
+  c.bathCameraPoint = bathView;
 
   GameObject& targets = Node("CameraTargets");
   c.cameraTargets = game::Array<game::Ref<GameObject>>(kCameraTargets);

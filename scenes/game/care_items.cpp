@@ -2,10 +2,11 @@
 // task's progress, the bath zones and the bath pet's cheer.
 //
 // The items are elements of the interface canvas (world x, y are screen pixels): care items A to
-// D and the drag-task tool on a bar of the in-game interface, the four bath tools on a bar of the
-// bath items panel. Each item's drag events call the controller's OnDragTask, its end of drag
-// OnDropTask, with the item's name; each item's child 0 is its done mark. Parts another builder
-// may also add (parameters, the drag progress image, done marks) are added only when missing.
+// D on a bar of the task panel's free-play tools, the drag-task tool on a bar of the in-game
+// interface, the four bath tools on a bar of the bath items panel. Each item's drag events call the
+// controller's OnDragTask, its end of drag OnDropTask, with the item's name; each item's child 0 is its done
+// mark. Parts another builder may also add (parameters, the drag progress image, done marks) are added only
+// when missing.
 
 #include <string>
 #include <string_view>
@@ -43,12 +44,13 @@ constexpr Vector3 kDragToolHome{30.0f, 35.64f, 0.0f};
 constexpr Vector3 kBathToolHomes[] = {{-200, -2, 0}, {-66, -2, 0}, {76, -2, 0}, {218, -2, 0}};
 
 // Children addressed by the handlers.
-constexpr int kDragProgressParent = 1;  // of the bath items panel
-constexpr int kSlotAFilledChild = 2;    // of a slot's care set A: shown while item A's place is filled
-constexpr int kSlotBFilledChild = 0;    // of a slot's care set B
-constexpr int kItemAPlaceChild = 3;     // of care set A: where item A is put down
-constexpr int kItemBPlaceChild = 2;     // of care set B
-constexpr int kPetReactionGroup = 9;    // of a pet; its child 0 is the bath pet's cheer
+constexpr int kDragProgressParent = 1;      // of the bath items panel
+constexpr int kSlotAFilledChild = 2;        // of a slot's care set A: shown while item A's place is filled
+constexpr int kSlotBFilledChild = 0;        // of a slot's care set B
+constexpr int kItemAPlaceChild = 3;         // of care set A: where item A is put down
+constexpr int kItemBPlaceChild = 2;         // of care set B
+constexpr int kPetReactionGroup = 9;        // of a pet; its child 0 is the bath pet's cheer
+constexpr int kTaskPanelFreePlayChild = 0;  // of the task panel: the free-play tools
 
 Vector3 ItemBarPosition() {
   return {static_cast<float>(engine::Screen::width()) / 2.0f, kItemBarHeight, 0.0f};
@@ -100,14 +102,21 @@ engine::Prefab WithBathCheer(engine::Prefab prefab) {
   return prefab;
 }
 
+// Care items A to D are free-play tools: their bar is on the task panel's free-play part, which
+// the task tick hides while bathing, so they neither cover the bath tools (which share their
+// places) nor take a touch meant for one. The drag-task tool has a bar of its own at the same
+// place: the drag task slides the task panel away while the tool is in use.
 void BuildCareItems(game::MainGameController& c) {
-  GameObject& bar = Node("CareItemsBar", &*c.gameUi, ItemBarPosition());
+  GameObject& freePlayTools = c.taskPanel->transform().GetChild(kTaskPanelFreePlayChild).gameObject();
+  GameObject& bar = Node("CareItemsBar", &freePlayTools);
+  bar.transform().set_position(ItemBarPosition());
   MakeDraggable(c, *c.careItemA, bar, game::CareItemAName, kCareItemAHome, kItemSize);
   MakeDraggable(c, *c.careItemB, bar, game::CareItemBName, kCareItemBHome, kItemSize);
   MakeDraggable(c, *c.careItemC, bar, game::CareItemCName, kCareItemCHome, kItemSize);
   MakeDraggable(c, *c.careItemD, bar, game::CareItemDName, kCareItemDHome, kItemSize);
   // Shown while the drag task runs, above the items.
-  MakeDraggable(c, *c.dragTaskTool, bar, game::DragTaskToolName, kDragToolHome, kToolSize);
+  GameObject& toolBar = Node("DragToolBar", &*c.gameUi, ItemBarPosition());
+  MakeDraggable(c, *c.dragTaskTool, toolBar, game::DragTaskToolName, kDragToolHome, kToolSize);
 }
 
 void BuildBathTools(game::MainGameController& c) {

@@ -2,8 +2,14 @@
 // waypoints (children of the controller's training waypoints root); under the hurdles root stand
 // the dog's holder with its spawner, the course parent with the second mover (the spawned hurdles
 // become its children 0 to 9), the hurdle spawner with its 11 spawn points, the finish look
-// target and the checkpoint sound. The command buttons (the route's indicators) and the two
-// result panels are in the in-game interface.
+// target and the checkpoint sound. In the in-game interface: the second mover's countdown label
+// (the route mover counts down on the controller's), and the course's extras, which the second
+// mover shows 2 s into the course and the training's end hides: the command buttons (the route's
+// indicators) and the two result panels. The route's end shows the task-done panel, child 0 of
+// the controller's object, which closing the route's summary hides again.
+//
+// Each training brings the roots back on, and with them a fresh course: a new dog of the
+// selected pet, new hurdles, nothing counted.
 //
 // Course layout (units, along +z from the roots): hurdle k (0..9) repeats every 16 units. Its run
 // waypoint 3k+1 stands at z = 16k, its hurdle waypoint 3k+2 six units on, its walk waypoint 3k+3
@@ -24,6 +30,7 @@
 #include "platform/physics/rigidbody.h"
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_parts.h"
+#include "scenes/interface_animators.h"
 #include "tasks/collectibles/empty_task_behaviours.h"
 #include "tasks/collectibles/pet_spawners.h"
 #include "tasks/common/task_names.h"
@@ -190,10 +197,10 @@ GameObject& Named(const GameObject& parent, std::string_view name) {
   return parent.transform().Find(name)->gameObject();
 }
 
-// Gives a result panel its two text lines as children 0 and 1.
-GameObject& ResultTexts(GameObject& panel) {
+// Gives a result panel its two text lines as children 0 and 1, named `prefix` 0 and 1.
+GameObject& ResultTexts(GameObject& panel, const std::string& prefix) {
   for (int i = 0; i < 2; ++i) {
-    GameObject& line = Node("ResultLine" + std::to_string(i), &panel);
+    GameObject& line = Node(prefix + std::to_string(i), &panel);
     AddText(line);
     line.transform().SetSiblingIndex(i);
   }
@@ -216,16 +223,23 @@ void BuildCourse(game::MainGameController& c) {
   }
   dogSpawner.parent = holder;
 
-  // The course result is the controller's route result panel (its close button stays last); the
-  // route's own summary closes with its mover.
-  GameObject& courseResult = ResultTexts(Named(ui, game::RouteResultObjectName));
-  GameObject& summary = ResultTexts(Node("RouteSummary", &ui, {}, false));
+  GameObject& extras = Node(std::string(game::TrainingExtraObjectName), &ui, {}, false);
+
+  // The course result is the controller's route result panel (its close button stays last): hidden
+  // until a course ends, it slides in and out on its bool. The route's own summary closes with its
+  // mover.
+  GameObject& courseResult = ResultTexts(Named(ui, game::RouteResultObjectName), "CourseResultLine");
+  courseResult.transform().SetParent(&extras.transform(), false);
+  AddSlide(courseResult, game::TaskBoolB, false);
+  courseResult.SetActive(false);
+  GameObject& summary = ResultTexts(Node("RouteSummary", &extras, {}, false), "RouteSummaryLine");
   AddAnimator(summary, {game::TaskBoolB});
 
   GameObject& courseParent = Node(std::string(tasks::CourseParentName), &hurdlesRoot);
   auto& alt = courseParent.AddComponent<tasks::PetRouteMoverAlt>();
   alt.mainController = c.gameObject();
-  alt.courseExtras = Node("CourseExtras", &hurdlesRoot, {}, false);
+  alt.countdownLabel = AddText(Node("CourseCountdown", &ui, {}, false));
+  alt.courseExtras = extras;
   alt.resultPanel = courseResult;
   alt.petHolder = holder;
   BuildHurdleSpawner(hurdlesRoot, courseParent);
@@ -242,7 +256,7 @@ void BuildCourse(game::MainGameController& c) {
 
   // The command buttons, which are also the route's indicators: 1 jump (command 2), 2 walk
   // (command 1), 3 trot (command 3). A press also gives the dog its collider back.
-  GameObject& commands = Node("CommandButtons", &ui, {}, false);
+  GameObject& commands = Node("CommandButtons", &extras, {}, false);
   Node("CommandFrame", &commands);
   const std::array<std::pair<std::string_view, std::string_view>, 3> buttons = {{
       {"JumpCommand", "MarkTrainingStartedA"},
@@ -257,8 +271,11 @@ void BuildCourse(game::MainGameController& c) {
   }
   mover.commandIndicators = commands;
 
-  // The route's end shows the task-done panel.
-  c.taskDonePanel = Node("TaskDonePanel", &ui, {}, false);
+  // The route's end shows the task-done panel; closing the route's summary hides the controller
+  // object's child 0, which is this panel.
+  GameObject& taskDone = Node("TaskDonePanel", &c.gameObject(), {}, false);
+  taskDone.transform().SetSiblingIndex(0);
+  c.taskDonePanel = taskDone;
 }
 
 }  // namespace scenes::game_scene

@@ -217,8 +217,10 @@ void BuildPopups(game::MainGameController& c, GameObject& canvas) {
   AddText(Node("OwnedCount", &owned));
   Node("Offers", &shop);
   c.petShopPanel = shop;
-  c.petShopPanelA = Node("PetShopPanelA", &canvas, {}, false);
-  c.petShopPanelB = Node("PetShopPanelB", &canvas, {}, false);
+  // The pet shop's two parts of the message popup (after its text): they go with the popup when
+  // it closes, so their buttons are out of reach once the shop's popup is gone.
+  c.petShopPanelA = Node("PetShopPanelA", &message, {}, false);
+  c.petShopPanelB = Node("PetShopPanelB", &message, {}, false);
 }
 
 // Covering the view at load; the start-up's toggle lifts it.

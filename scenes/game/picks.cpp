@@ -1,8 +1,9 @@
 // Game scene: what the task scene controller picks and switches. The controller sits on the main
 // camera. Each pet slot has a pick area around the place its pet stands (named after the slot,
-// tagged CollectibleTag like the pets themselves, so the task tick reads it as the pet); the bath
-// area carries the group pick, a sign in sight of the home view the walk pick. The dog's panels: a
-// busy mark, the pet panel, and the walk panel whose children the walk focus switches.
+// tagged CollectibleTag like the pets themselves, so the task tick reads it as the pet); a sign
+// beside the bath carries the group pick, a sign in sight of the home view the walk pick. The
+// dog's panels: a busy mark, the pet panel, and the walk panel whose children the walk focus
+// switches.
 
 #include <string>
 
@@ -28,6 +29,9 @@ constexpr Vector3 kSpecialPickSize{3, 1, 3};
 // The walk's sign stands behind the row of slots, in sight of the home view (its area, where the
 // walk goes, is behind the home view's camera).
 constexpr Vector3 kWalkSign = kWorldOrigin + Vector3{-12, 0, 8};
+// The bath's sign stands beside the bath, out of the way of the bath pet and the bath view, and
+// where the line from the home view to it passes the row of slots in front of their pick areas.
+constexpr Vector3 kBathSign = kBathArea + Vector3{-4, 0, -3};
 constexpr int kWalkPanelChildren = 6;
 
 GameObject& PickArea(std::string name, std::string_view tag, const Vector3& at, const Vector3& center,
@@ -53,7 +57,7 @@ void BuildTaskPicks(game::MainGameController& c) {
              kPetAreaCenter, kPetAreaSize)
         .transform()
         .SetParent(&picks.transform(), true);
-  PickArea(std::string(tasks::GroupPickName), tasks::SelectedPetKey, kBathArea, {0, 0.5f, 0},
+  PickArea(std::string(tasks::GroupPickName), tasks::SelectedPetKey, kBathSign, {0, 0.5f, 0},
            kSpecialPickSize)
       .transform()
       .SetParent(&picks.transform(), true);

@@ -26,6 +26,7 @@
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_layout.h"
 #include "scenes/game/scene_parts.h"
+#include "scenes/interface_animators.h"
 
 namespace scenes::game_scene {
 
@@ -73,8 +74,9 @@ engine::Button& AddStringButton(GameObject& object, engine::Component& target, s
 
 void BuildOfferPanel(game::CoinShopPanel& shop, GameObject& panel) {
   // 0 and 1 the frame, 2 the caption, then the price, the notice and the two buttons.
+  // Its bool slides it in and out: a closed offer takes no further confirm.
   GameObject& offer = Node("OfferPanel", &panel, {}, false);
-  AddAnimator(offer, {game::ShopOfferOpenBool});
+  AddSlide(offer, game::ShopOfferOpenBool, false);
   Node("OfferFrame", &offer);
   Node("OfferIcon", &offer);
   AddText(Node("OfferCaption", &offer));

@@ -1,6 +1,12 @@
-// Game scene: the tracking task, under the tracking camera (it starts with the task). The tracked
-// object walks round the four tracking waypoints of the second special area; the player keeps the
-// pointer on the scene to follow it. The tracking camera is the main camera while it is on.
+// Game scene: the tracking task, under the tracking camera (it starts with the task). The
+// tracking area lies on the ground in the middle of the tracking camera's view; its four
+// waypoints are the corners of a square that the tracked object walks round once the first stage
+// begins. The tracked object stands on the stage object, so it comes out with the first stage
+// and goes at the success; the player keeps the pointer on the scene to follow it. The tracking
+// camera is the main camera while it is on, and the log reports the task's stage while it runs
+// (1 to 4 the waypoint it heads for, 0 idle or done, 6 failed).
+
+#include <fmt/format.h>
 
 #include <array>
 #include <string>
@@ -12,6 +18,7 @@
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_layout.h"
 #include "scenes/game/scene_parts.h"
+#include "scenes/state_reporter.h"
 #include "tasks/common/task_names.h"
 #include "tasks/tracking/countdown_task.h"
 
@@ -21,9 +28,18 @@ using engine::Vector3;
 
 namespace {
 
-constexpr std::array<Vector3, 4> kTrackPoints = {{{-4, 0, 2}, {-4, 0, 8}, {4, 0, 8}, {4, 0, 2}}};
+// The corners, relative to the area's middle: 10 apart along each side, so following the object
+// never takes it 12 units from the waypoint it heads for, while one that gets away, past the
+// waypoint its stage waits for, comes 12 to 15 units from that waypoint (the diagonal is 14.1).
+constexpr std::array<Vector3, 4> kTrackPoints = {{{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}}};
 constexpr float kTrackClipSeconds = 1.0f;
 constexpr Vector3 kTrackGround{30, 0.2f, 30};
+
+// Where the line of sight through the middle of the view meets the ground (y 0).
+Vector3 GroundInSight(const engine::Transform& view) {
+  const Vector3 forward = view.forward();
+  return view.position() + forward * (view.position().y / -forward.y);
+}
 
 }  // namespace
 
@@ -31,7 +47,9 @@ void BuildTrackingTask(game::MainGameController& c) {
   GameObject& camera = c.trackingCamera->gameObject();
   camera.tag = std::string(engine::kMainCameraTag);
 
-  GameObject& area = Node("TrackingArea", nullptr, kSpecialArea);
+  Vector3 middle = GroundInSight(camera.transform());
+  middle.y = 0.0f;
+  GameObject& area = Node("TrackingArea", nullptr, middle);
   // The ground the pointer's ray has to meet.
   area.AddComponent<engine::BoxCollider>().size = kTrackGround;
   GameObject& task = Node("TrackingTask", &camera);
@@ -41,11 +59,11 @@ void BuildTrackingTask(game::MainGameController& c) {
   for (std::size_t i = 0; i < kTrackPoints.size(); ++i)
     tracking.waypoints[static_cast<int>(i)] =
         Node("TrackPoint" + std::to_string(i + 1), &area, kTrackPoints[i]);
-  tracking.successObject = Node("TrackingSuccess", &task, {}, false);
-  tracking.stageObject = Node("TrackingStage", &task, {}, false);
+  tracking.successObject = Node("TrackingSuccess", &area, {}, false);
+  GameObject& stage = Node("TrackingStage", &area, {}, false);
+  tracking.stageObject = stage;
 
-  GameObject& tracked = Node("TrackedObject", &camera, kSpecialArea + kTrackPoints[0] + Vector3{0, 0, -3});
-  tracked.transform().SetParent(&task.transform(), true);
+  GameObject& tracked = Node("TrackedObject", &stage, kTrackPoints[0]);
   tracked.AddComponent<engine::Animation>().AddClip(std::string(tasks::TrackAnimationName), kTrackClipSeconds,
                                                     true);
   tracked.AddComponent<engine::MeshRenderer>();
@@ -53,6 +71,10 @@ void BuildTrackingTask(game::MainGameController& c) {
   follower.waypoints = tracking.waypoints;
   follower.Begin();
   c.trackingObject = tracked;
+
+  task.AddComponent<StateReporter>().Watch("tracking", [task = engine::Ref<tasks::CountdownTask>(tracking)] {
+    return fmt::format("stage {}", task->stage);
+  });
 }
 
 }  // namespace scenes::game_scene

@@ -12,9 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include "game/common/tutorial_step.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/pet_touch_reactions.h"
 #include "platform/audio/audio_source.h"
+#include "platform/ui/button.h"
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_parts.h"
 
@@ -86,7 +88,9 @@ void BuildPetSwitch(game::MainGameController& c) {
   reactions.tutorialObjectD = topBar.transform().GetChild(kSharedMarkChild).gameObject();
   reactions.tutorialObjectE = ChildOf(c.statisticsPanel, kStatisticsMarkChild);
 
-  AddButton(Node("BackToGameButton", c.messagePopup.Get()), reactions, "OnBackToGameClicked");
+  // Back to the game also closes the popup, as its close button does.
+  AddButton(Node("BackToGameButton", c.messagePopup.Get()), reactions, "OnBackToGameClicked")
+      .onClick.AddPersistentCall(engine::Ref<engine::Component>(c), "ClosePetShop");
   // A switch plays the three task-end markers' sounds.
   const std::pair<const game::Ref<GameObject>*, std::string_view> markers[] = {
       {&c.taskEndObjectA, "task_end_a"},
@@ -97,6 +101,23 @@ void BuildPetSwitch(game::MainGameController& c) {
       AddSound(**marker, std::string(clip), kTaskEndSoundSeconds);
 }
 
+// The pet card and the introduction leave the screen when they are done with: the card on its
+// close button, the introduction on a tap after which it is neither shown again (a further new
+// pet) nor waiting for the pet's introduction (the welcome's tap at step 1).
+void BuildPopupCloses(game::MainGameController& c) {
+  const auto buttonOf = [](GameObject& parent, std::string_view name) -> engine::Button& {
+    return *Part(parent, name).GetComponent<engine::Button>();
+  };
+  buttonOf(*c.petCardPanel, "CardCloseButton").onClick.AddListener([card = c.petCardPanel] {
+    card->SetActive(false);
+  });
+  buttonOf(*c.petIntroPanel, "IntroTapButton").onClick.AddListener([intro = c.petIntroPanel] {
+    if (intro->GetComponent<engine::Animator>()->GetBool(game::PetIntroOpenBool)) return;
+    if (game::StoredTutorialStep() == game::TutorialStep::Welcomed) return;
+    intro->SetActive(false);
+  });
+}
+
 }  // namespace
 
 void BuildTutorialContent(game::MainGameController& c) {
@@ -104,6 +125,7 @@ void BuildTutorialContent(game::MainGameController& c) {
   BuildTaskButtonHints(c);
   BuildInfoPopup(c);
   BuildPetSwitch(c);
+  BuildPopupCloses(c);
 }
 
 }  // namespace scenes::game_scene

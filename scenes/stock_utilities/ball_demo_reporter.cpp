@@ -12,7 +12,10 @@ void BallDemoReporter::Update() {
   if (engine::Time::timeSinceLevelLoad() < nextReport) return;
   nextReport += kPeriod;
   const engine::Vector3 p = transform().position();
-  engine::Debug::Log(fmt::format("{} at ({:.1f}, {:.1f}, {:.1f})", name(), p.x, p.y, p.z));
+  std::string line = fmt::format("{} at ({:.1f}, {:.1f}, {:.1f})", name(), p.x, p.y, p.z);
+  if (line == lastLine) return;
+  lastLine = std::move(line);
+  engine::Debug::Log(lastLine);
 }
 
 }  // namespace scenes

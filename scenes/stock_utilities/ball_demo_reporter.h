@@ -1,6 +1,8 @@
 #pragma once
 // BallDemoReporter: logs where its object is once a second, as "Ball at (x, y, z)", so the log
-// shows where the player rolled it.
+// shows where the player rolled it; a ball lying still is reported once, not every second.
+
+#include <string>
 
 #include "platform/object/component.h"
 
@@ -12,6 +14,7 @@ class BallDemoReporter final : public engine::Script {
 
   static constexpr float kPeriod = 1.0f;  // seconds
   float nextReport = kPeriod;             // time since the scene loaded
+  std::string lastLine;
 
   void Update() override;
 };

@@ -68,8 +68,7 @@ void BuildRollingBallDemoScene() {
   GameObject& ball = Node("Ball", nullptr, Vector3(0, 0.5f, 0));
   ball.AddComponent<engine::SphereCollider>();
   ball.AddComponent<engine::Rigidbody>();
-  // Pushed, not spun: the headless physics has no friction to turn a spin into travel.
-  ball.AddComponent<stock::RollingBall>().useTorque = false;
+  ball.AddComponent<stock::RollingBall>();  // rolled by torque: friction turns the spin into travel
   engine::Camera& camera = MainCamera(Vector3(0, 5, -8), Vector3(25, 0, 0));
   auto& follow = camera.gameObject().AddComponent<stock::OffsetFollower>();
   follow.target = ball.transform();

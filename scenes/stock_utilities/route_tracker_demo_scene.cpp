@@ -8,6 +8,7 @@
 
 #include "platform/particles/particle_system.h"
 #include "platform/render/text_mesh.h"
+#include "platform/runtime/log.h"
 #include "scenes/stock_utilities/demo_kit.h"
 #include "scenes/stock_utilities/route_demo_driver.h"
 #include "scenes/stock_utilities/stock_utility_scenes.h"
@@ -31,6 +32,25 @@ using engine::Vector3;
 using namespace utility_demo;
 
 constexpr float kHalfSide = 10.0f;  // the route is a square of side 20 around the origin
+// The waypoint car moves its target on only this near a corner: it turns there, close enough
+// not to cut the corner off (farther, it cuts inside its progress point and never passes it).
+constexpr float kCornerReach = 1.0f;
+
+// Logs "<object>: <text>" whenever its text mesh shows another text, as a player would see the
+// label change.
+class LabelReporter final : public engine::Script {
+ public:
+  ENGINE_COMPONENT(LabelReporter)
+
+  std::string shown;
+
+  void Update() override {
+    const std::string& now = GetComponent<engine::TextMesh>()->text;
+    if (now == shown) return;
+    shown = now;
+    engine::Debug::Log(name() + ": " + shown);
+  }
+};
 
 stock::LoopedWaypointRoute& SquareRoute(std::string name, bool smooth) {
   GameObject& root = Node(std::move(name));
@@ -70,6 +90,7 @@ void BuildRouteTrackerDemoScene() {
   GameObject& smoothCar = Car("Smooth car", smoothRoute, stock::ProgressStyle::SmoothAlongRoute, Color::cyan);
   GameObject& waypointCar =
       Car("Waypoint car", straightRoute, stock::ProgressStyle::PointToPoint, Color::yellow);
+  waypointCar.GetComponent<stock::RouteProgressTracker>()->pointToPointThreshold = kCornerReach;
   waypointCar.SetActive(false);
 
   auto& flag =
@@ -83,6 +104,7 @@ void BuildRouteTrackerDemoScene() {
   GameObject& carLabel = Node("Car label", nullptr, Vector3(0, 4, 0));
   auto& menu = Node("Car menu").AddComponent<stock::ActivatorMenu>();
   menu.label = carLabel.AddComponent<engine::TextMesh>();
+  carLabel.AddComponent<LabelReporter>();
   menu.objects = engine::Array<Ref<GameObject>>{smoothCar, waypointCar};
 
   GameObject& canvas = Canvas();

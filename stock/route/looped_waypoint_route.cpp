@@ -1,6 +1,7 @@
 #include "stock/route/looped_waypoint_route.h"
 
 #include "platform/math/mathf.h"
+#include "platform/render/gizmos.h"
 #include "platform/runtime/exceptions.h"
 
 namespace stock {
@@ -69,6 +70,26 @@ RoutePoint LoopedWaypointRoute::SampleRoute(float distance) {
   const Vector3 here = PositionAt(distance);
   const Vector3 ahead = PositionAt(distance + kDirectionLookAhead);
   return RoutePoint{here, (ahead - here).normalized()};
+}
+
+void LoopedWaypointRoute::DrawGizmos(bool selected) {
+  const int n = Waypoints().Length();
+  if (n < 2) return;
+  numPoints = n;
+  CachePositionsAndDistances();
+  length_ = distances[n];
+  engine::Gizmos::color = selected ? engine::Color::yellow : engine::Color(1.0f, 1.0f, 0.0f, 0.5f);
+  if (smoothRoute) {
+    const int pieces = engine::Mathf::Max(1, static_cast<int>(editorVisualisationSubsteps));
+    Vector3 from = points[0];
+    for (int k = 1; k <= pieces; ++k) {
+      const Vector3 to = PositionAt(length_ * static_cast<float>(k) / static_cast<float>(pieces));
+      engine::Gizmos::DrawLine(from, to);
+      from = to;
+    }
+  } else {
+    for (int k = 0; k < n; ++k) engine::Gizmos::DrawLine(points[k], points[k + 1]);
+  }
 }
 
 }  // namespace stock

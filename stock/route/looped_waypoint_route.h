@@ -10,6 +10,9 @@
 // - `Length` is taken from the tables at the first position query.
 // - A route with fewer than two waypoints builds no tables; every query on it then throws
 //   MissingReferenceError, which ends the caller's message.
+// - Editor drawing (Gizmos): the loop in yellow when selected, else half-transparent yellow, along
+//   the spline in editorVisualisationSubsteps pieces from waypoint 0 when smooth, else straight
+//   from waypoint to waypoint. It measures the waypoints again first, where they are now.
 
 #include "platform/math/vector.h"
 #include "platform/object/component.h"
@@ -60,6 +63,11 @@ class LoopedWaypointRoute final : public engine::Script {
   [[nodiscard]] static engine::Vector3 CatmullRom(const engine::Vector3& p0, const engine::Vector3& p1,
                                                   const engine::Vector3& p2, const engine::Vector3& p3,
                                                   float t);
+
+  // The editor's gizmo messages.
+  void OnDrawGizmos() { DrawGizmos(false); }
+  void OnDrawGizmosSelected() { DrawGizmos(true); }
+  void DrawGizmos(bool selected);
 
  private:
   void CachePositionsAndDistances();

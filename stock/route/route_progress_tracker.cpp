@@ -3,6 +3,7 @@
 #include "platform/loop/time.h"
 #include "platform/math/mathf.h"
 #include "platform/object/game_object.h"
+#include "platform/render/gizmos.h"
 
 namespace stock {
 
@@ -52,6 +53,15 @@ void RouteProgressTracker::AdvanceProgress(float share) {
   progressPoint = route->SampleRoute(progressDistance);
   const Vector3 delta = progressPoint.position - transform().position();
   if (Vector3::Dot(delta, progressPoint.direction) < 0.0f) progressDistance += delta.magnitude() * share;
+}
+
+void RouteProgressTracker::OnDrawGizmos() const {
+  if (!target) return;
+  engine::Gizmos::color = engine::Color::green;
+  engine::Gizmos::DrawLine(transform().position(), target->position());
+  engine::Gizmos::DrawWireSphere(progressPoint.position, 1.0f);
+  engine::Gizmos::color = engine::Color::yellow;
+  engine::Gizmos::DrawLine(target->position(), target->position() + target->forward());
 }
 
 }  // namespace stock

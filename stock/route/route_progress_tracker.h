@@ -14,6 +14,9 @@
 //   TrackerTargetNameSuffix, standing in the scene on its own.
 // - Speed starts from the object's own position (at Start and on Reset), so the first frame does
 //   not measure the distance from the origin.
+// - Editor drawing (OnDrawGizmos, once it has its target): a green line from the object to the
+//   target, a wire sphere of radius 1 at the progress point, a yellow line along the target's
+//   forward axis.
 
 #include <string_view>
 
@@ -48,6 +51,7 @@ class RouteProgressTracker final : public engine::Script {
   void Start() override;
   void Update() override;
   void Reset();
+  void OnDrawGizmos() const;
 
  private:
   // Moves the progress on when the object is past the progress point; `share` of that distance.

@@ -36,8 +36,16 @@ void RigidbodyDragger::Update() {
   springJoint->damper = kDamper;
   springJoint->maxDistance = kMaxDistance;
   springJoint->set_connectedBody(body);
-  StartCoroutine(DragObject(hit.distance));
+  Methods().Find(DragRoutineName)->call(*this, hit.distance);
 }
+
+const engine::MethodTable& RigidbodyDragger::Table() {
+  static const engine::MethodTable table = engine::MethodTable::Of<RigidbodyDragger>().Add(
+      std::string(DragRoutineName), &RigidbodyDragger::StartDragRoutine);
+  return table;
+}
+
+void RigidbodyDragger::StartDragRoutine(float distance) { StartCoroutine(DragObject(distance)); }
 
 engine::Coroutine RigidbodyDragger::DragObject(float distance) {
   const engine::Ref<engine::Rigidbody> body = springJoint->connectedBody();

@@ -5,6 +5,7 @@
 // whose kinematic anchor object (made once, named DraggerObjectName, reused) then follows the
 // pointer at the hit distance while the button is held. The body is slowed (drag 10, angular
 // drag 5) while held and gets its own values back on release, unless it went away meanwhile.
+// The drag routine is started by its name, DragRoutineName, with the hit distance.
 
 #include "platform/object/component.h"
 #include "platform/physics/spring_joint.h"
@@ -30,6 +31,13 @@ class RigidbodyDragger final : public engine::Script {
   // The camera on this object when there is one, else the main camera.
   [[nodiscard]] engine::Ref<engine::Camera> FindCamera() const;
   engine::Coroutine DragObject(float distance);
+
+  static const engine::MethodTable& Table();
+  const engine::MethodTable& Methods() const override { return Table(); }
+
+ private:
+  // The entry DragRoutineName calls: starts DragObject(distance).
+  void StartDragRoutine(float distance);
 };
 
 }  // namespace stock

@@ -14,7 +14,9 @@ const engine::MethodTable& TransformResetter::Table() {
 }
 
 void TransformResetter::Start() {
-  originalStructure = gameObject().GetComponentsInChildren<engine::Transform>();
+  // Inactive children too: the reset looks at every child, and one that was there at start,
+  // hidden or not, stays.
+  originalStructure = gameObject().GetComponentsInChildren<engine::Transform>(true);
   originalPosition = transform().position();
   originalRotation = transform().rotation();
   body = GetComponent<engine::Rigidbody>();

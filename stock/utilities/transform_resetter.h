@@ -1,6 +1,6 @@
 #pragma once
 // TransformResetter: puts its object back where it started. At Start it records its world pose,
-// its rigidbody and the transforms of its (active) hierarchy; ResetAfter(delay) waits `delay`
+// its rigidbody and the transforms of its hierarchy (inactive ones too); ResetAfter(delay) waits `delay`
 // seconds of scaled time, then unparents every transform now under it that it did not record,
 // restores the pose, stops the body and sends ResetDoneMessageName to the object's components,
 // one of which must receive it (an error line otherwise). Each call runs its own wait.

@@ -7,6 +7,7 @@ namespace stock {
 
 // Motion and physics utilities.
 inline constexpr std::string_view DraggerObjectName = "Rigidbody dragger";
+inline constexpr std::string_view DragRoutineName = "DragObject";
 inline constexpr std::string_view ResetDoneMessageName = "ResetDone";
 
 // Timed, activation and display utilities.

@@ -16,6 +16,14 @@ engine::Collider& ColliderOf(const engine::GameObject& object) {
 }
 }  // namespace
 
+// Back on for another training: the last course's dog goes at once (the course's scripts find the
+// dog as the parent's first child) and the selected pet's dog comes, at the start.
+void TrainingPetSpawner::OnEnable() {
+  if (!life().started) return;
+  engine::Object::DestroyImmediate(spawnedPet);
+  Start();
+}
+
 void TrainingPetSpawner::Start() {
   if (PlayerPrefs::GetInt(game::TrainingModeKey) != 1) return;
   const int selected = PlayerPrefs::GetInt(game::SelectedPetKey);

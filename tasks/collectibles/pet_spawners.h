@@ -2,7 +2,8 @@
 // The selected dog's copies for the task scenes.
 //   TrainingPetSpawner  in training mode, the dog's model (PetCounterKeyPrefix of the selected
 //                       slot indexes petPrefabs) under `parent`, named exactly as the prefab (its
-//                       animator states start with that name), its collider on.
+//                       animator states start with that name), its collider on; when it comes
+//                       back on, the dog it made before is replaced.
 //   PrefsIndexedSpawner the selected slot's variant (prefabs[SelectedPetKey]) at the marker's
 //                       place, the marker's collider off.
 // A stored index outside the prefab list ends the message with nothing created.
@@ -22,6 +23,7 @@ class TrainingPetSpawner : public engine::Script {
   engine::Ref<engine::GameObject> spawnedPet;
   engine::Ref<engine::GameObject> parent;
 
+  void OnEnable() override;
   void Start() override;
   void EnableCollider();
   void LogAndEnableCollider();

@@ -62,10 +62,14 @@ void TrainingCourseTrigger::ResetStatics() {
   adShown = false;
 }
 
+// A course starts with no command given and none of an earlier course's markers standing (a
+// training run again in the same scene gets a new dog, and with it a new start here).
 void TrainingCourseTrigger::Start() {
   PlayerPrefs::DeleteKey(CourseCommandKey);
+  MainGameController::uiRequestA = MainGameController::uiRequestB = MainGameController::uiRequestC = false;
   adShown = false;
   countedHurdle = -1;
+  for (const engine::Ref<engine::GameObject>& marker : markers) engine::Object::Destroy(marker);
 }
 
 void TrainingCourseTrigger::OnTriggerEnter(engine::Collider& other) {

@@ -1,5 +1,7 @@
 #pragma once
-// TrainingCourseTrigger: on the training dog, judges the course from its trigger volumes.
+// TrainingCourseTrigger: on the training dog, judges the course from its trigger volumes. Each
+// course has a dog of its own, so the trigger's start begins a course: no command, no command
+// flags given, no markers of an earlier course standing.
 //   entering a hurdle's command trigger (training mode only) writes the command it asks for
 //     (TrotCommandTag 3, JumpName 2, MoveStateSuffix 1) to CourseCommandKey;
 //   leaving it clears the command, re-arms PetRouteMoverAlt's step flags and remembers the hurdle

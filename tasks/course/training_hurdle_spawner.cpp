@@ -9,6 +9,12 @@
 
 namespace tasks {
 
+void TrainingHurdleSpawner::OnEnable() {
+  if (!life().started) return;
+  ClearCourse();
+  Start();
+}
+
 void TrainingHurdleSpawner::Start() {
   if (engine::PlayerPrefs::GetInt(game::TrainingModeKey) == 1)
     for (int i = 0; i < kHurdles; ++i) {

@@ -2,7 +2,9 @@
 // TrainingHurdleSpawner: lays out the training course when it starts. In training mode, ten hurdles
 // of a kind drawn at random (prefabs 0 to 2) at spawn points 0 to 9, named "0" to "9"; in every
 // mode, the finish line (prefab 3) at spawn point 10 plus finishOffset, named FinishLineName. All
-// go under courseParent, in that order (the course trigger addresses hurdle n as child n).
+// go under courseParent, in that order (the course trigger addresses hurdle n as child n). A
+// training run again in the same scene brings the spawner back on: the last course goes and a new
+// one is laid out.
 
 #include "platform/math/vector.h"
 #include "platform/object/component.h"
@@ -27,6 +29,7 @@ class TrainingHurdleSpawner : public engine::Script {
   engine::Ref<engine::GameObject> courseParent;
   engine::Vector3 finishOffset{2, 0, 2};
 
+  void OnEnable() override;
   void Start() override;
   void ClearCourse();
 

@@ -72,6 +72,17 @@ void SetView(bool a, bool b) {
 
 }  // namespace
 
+// Back on for another training: nothing of the last route is kept (its pending result, its
+// guards, its shown indicators, its last countdown text), and the route starts again.
+void PetRouteMover::OnEnable() {
+  if (!life().started) return;
+  CancelInvoke();
+  walkArmed = runArmed = jumpArmed = trotArmed = true;
+  commandIndicators->SetActive(false);
+  ControllerOn(mainController).taskTimerText->text.clear();
+  Start();
+}
+
 void PetRouteMover::Start() {
   MainGameController::interstitialDone = false;
   countdown = 4.5f;
@@ -92,7 +103,7 @@ engine::Coroutine PetRouteMover::BeginRoute() {
 
 void PetRouteMover::Update() {
   if (PlayerPrefs::GetInt(game::TrainingModeKey) != 1) return;
-  StepCountdown(countdown, countdownText, ControllerOn(mainController), CountdownGoText);
+  StepCountdown(countdown, countdownText, *ControllerOn(mainController).taskTimerText, CountdownGoText);
   if (waypointIndex >= 1) waypointIndex = StepAlongRoute(waypointIndex);
 }
 
@@ -142,6 +153,7 @@ int PetRouteMover::StepAlongRoute(int index) {
       return index;
     }
     if (index % 3 != 0) {
+      if (KindOf(index) == WaypointKind::Hurdle) ++resultCount;
       walkArmed = runArmed = jumpArmed = trotArmed = true;
       return index + 2;
     }

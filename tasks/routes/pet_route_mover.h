@@ -8,7 +8,9 @@
 //
 // Only while TrainingModeKey reads 1. Start shows the countdown; the walk begins 3.5 s later. At
 // waypoint 31 (or 32) the route ends once: finish animation and props, the task-done panel, and
-// ShowResult 2 s later. CloseResult (a button) ends the route and re-arms the end.
+// ShowResult 2 s later with the hurdles the dog took. CloseResult (a button) ends the route and
+// re-arms the end. A training run again in the same scene brings the route back on: it starts
+// afresh, as at its first start.
 
 #include <string>
 
@@ -46,9 +48,10 @@ class PetRouteMover : public engine::Script {
   // The route end runs once per route (armed by Start and CloseResult).
   bool routeEndArmed = true;
 
-  // Always 0: the result shows it.
+  // The hurdles the dog took on this route (hurdle waypoints reached): the result shows it.
   static inline int resultCount = 0;
 
+  void OnEnable() override;
   void Start() override;
   void Update() override;
   engine::Coroutine BeginRoute();

@@ -34,11 +34,20 @@ void PetRouteMoverAlt::ResetStatics() {
   ArmStepFlags();
 }
 
+// Back on for another training: the guards start armed, the last countdown text goes, and the
+// course starts again.
+void PetRouteMoverAlt::OnEnable() {
+  if (!life().started) return;
+  ArmStepFlags();
+  countdownLabel->text.clear();
+  Start();
+}
+
 void PetRouteMoverAlt::Start() {
   countdown = kStartCountdown;
   stepCount = 0;
   resultPanel->SetActive(false);
-  ControllerOn(mainController).taskTimerText->gameObject().SetActive(true);
+  countdownLabel->gameObject().SetActive(true);
   routeDone = false;
   StartCoroutine(BeginRoute());
   PlayerPrefs::SetInt(RouteStartedKey, 1);
@@ -57,7 +66,7 @@ void PetRouteMoverAlt::Update() {
   if (PlayerPrefs::GetInt(game::TrainingModeKey) == 1) {
     pet = game::Child(*petHolder, 0);
     petName = pet->name;
-    StepCountdown(countdown, countdownText, ControllerOn(mainController), CountdownGoTextAlt);
+    StepCountdown(countdown, countdownText, *countdownLabel, CountdownGoTextAlt);
   }
   ApplyCourseCommand();
 }

@@ -6,8 +6,10 @@
 // result the course trigger counts. Its statics carry the course's state to the trigger and to
 // the controller (routeDone and stepCount, declared with the controller's shared flags).
 //
-// Start shows the countdown; 2 s later the course extras appear and the dog's collider and rigid
-// body go until EnablePetCollider (by name) brings the collider back.
+// Start shows the countdown on its own label (the route mover counts down at the same time on the
+// controller's); 2 s later the course extras appear and the dog's collider and rigid body go until
+// EnablePetCollider (by name) brings the collider back. A training run again in the same scene
+// brings the course back on: it starts afresh, with nothing counted and nothing done.
 
 #include <array>
 #include <string>
@@ -16,6 +18,7 @@
 #include "platform/animation/animator.h"
 #include "platform/object/component.h"
 #include "platform/object/game_object.h"
+#include "platform/ui/text.h"
 
 namespace tasks {
 
@@ -26,6 +29,7 @@ class PetRouteMoverAlt : public engine::Script, public game::PetRouteMoverAltSta
   engine::Ref<engine::GameObject> pet;
   std::string countdownText;
   float countdown = 4.5f;
+  engine::Ref<engine::Text> countdownLabel;
   engine::Ref<engine::GameObject> mainController;
   engine::Ref<engine::GameObject> courseExtras;
   engine::Ref<engine::GameObject> resultPanel;  // children 0, 1: texts; an Animator
@@ -41,6 +45,7 @@ class PetRouteMoverAlt : public engine::Script, public game::PetRouteMoverAltSta
   static void ArmStepFlags() { stepFlags = {true, true, true, true}; }
   static void ResetStatics();
 
+  void OnEnable() override;
   void Start() override;
   void Update() override;
   engine::Coroutine BeginRoute();

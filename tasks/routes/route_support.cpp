@@ -21,9 +21,8 @@ game::MainGameController& ControllerOn(const engine::Ref<engine::GameObject>& ob
   return game::Require<game::MainGameController>(*object, "MainGameController");
 }
 
-void StepCountdown(float& countdown, std::string& countdownText, game::MainGameController& controller,
+void StepCountdown(float& countdown, std::string& countdownText, engine::Text& label,
                    std::string_view goText) {
-  engine::Text& label = *controller.taskTimerText;
   if (countdown > kCountdownRunsAbove) {
     countdown -= engine::Time::deltaTime();
     countdownText = engine::Format(CountdownFormat, static_cast<int>(std::trunc(countdown)));

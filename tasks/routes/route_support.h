@@ -9,16 +9,17 @@
 #include "game/controller/main_game_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/object/game_object.h"
+#include "platform/ui/text.h"
 
 namespace tasks {
 
 // The controller on `object` (a missing one ends the caller's message).
 [[nodiscard]] game::MainGameController& ControllerOn(const engine::Ref<engine::GameObject>& object);
 
-// One frame of a start countdown. While above 1 s it runs down and shows its whole seconds; below
-// 1.5 s the label shows `goText`; at or below 1 s the label hides (a countdown landing exactly on
-// 1.0 would otherwise show `goText` for ever).
-void StepCountdown(float& countdown, std::string& countdownText, game::MainGameController& controller,
+// One frame of a start countdown on `label`. While above 1 s it runs down and shows its whole
+// seconds; below 1.5 s the label shows `goText`; at or below 1 s the label hides (a countdown
+// landing exactly on 1.0 would otherwise show `goText` for ever).
+void StepCountdown(float& countdown, std::string& countdownText, engine::Text& label,
                    std::string_view goText);
 
 // A one-shot change: only while `armed`; clears it, sets SpeedParam when given and cross-fades

@@ -213,7 +213,11 @@ class CareItemsRig : public ControllerRig {
     Label("HintText", &hint);
     c->hintPointer = hint;
     c->taskStartSound = WithSound("TaskStartSound");
-    c->taskPanel = WithBools("TaskPanel", {});
+    // The task panel's parts, as the scene has them: 0 the free-play tools (the care items' bar
+    // goes there), 1 the bath tools, 2 the hints, 3 the shop tools.
+    GameObject& taskPanel = WithBools("TaskPanel", {});
+    for (const char* part : {"FreePlayTools", "BathTools", "TaskHints", "ShopTools"}) Make(part, &taskPanel);
+    c->taskPanel = taskPanel;
     GameObject& bathItems = WithBools("BathItemsPanel", {}, false);
     for (int i = 0; i < 6; ++i) Make("BathItemSlot" + std::to_string(i), &bathItems);
     Make("DragTaskMark", &bathItems, false);

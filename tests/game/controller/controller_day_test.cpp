@@ -1,6 +1,6 @@
 // The controller's day end (its three branches, rewards, daily reset and result-panel flow), the
 // task reward, the play-time clock and the day counter view, on a small scene: the panels, bars
-// and animators these methods address, tagged pet objects, and the ad manager with a loaded
+// and animators these methods address, the controller's pets, and the ad manager with a loaded
 // interstitial. The controller is disabled so that its own Start and tick stay out of the way.
 #include <gtest/gtest.h>
 
@@ -120,7 +120,9 @@ class DayTest : public ::testing::Test {
 
   // A created pet of `slot` with its care values, tagged as the spawned pets are.
   void AddPet(int slot, float food, float training, float bathing, float energy) {
-    world.Create("Pet" + std::to_string(slot)).tag = std::string(CollectibleTag);
+    GameObject& pet = world.Create("Pet" + std::to_string(slot));
+    pet.tag = std::string(CollectibleTag);
+    c->pets[slot] = pet;
     PlayerPrefs::SetInt(PetKey(PetFlagKeyPrefix, slot), 1);
     PlayerPrefs::SetInt(PetKey(CollectibleFoundKeyPrefix, slot), 1);
     PlayerPrefs::SetString(PetKey(PetNameKeyPrefix, slot), "Pet" + std::to_string(slot));
@@ -275,6 +277,61 @@ TEST_F(DayTest, TwoCompletePetsAdvanceTheDayTwiceWithOneInterstitial) {
   EXPECT_EQ(PlayerPrefs::GetInt(DayCountKey), 6);
   EXPECT_EQ(c->routeIndex, 1);  // the last complete pet walks
   EXPECT_EQ(ChildText(c->dayResultPanel, 3), "Pet1");
+}
+
+// The scene gives the pets' tag to more than the pets (the slots' pick areas, the collectibles):
+// those are not pets of the day, and the day end reads no slot beyond the pets'.
+TEST_F(DayTest, ObjectsSharingThePetsTagAreNotPetsOfTheDay) {
+  for (int i = 0; i < 2 * kPetSlotsSearched; ++i)
+    world.Create("Tagged" + std::to_string(i)).tag = std::string(CollectibleTag);
+  AddPet(0, 1.0f, 1.0f, 1.0f, 1.0f);
+  RefreshSelected();
+  c->AdvanceDay();
+  c->OnDayResultNext();
+  c->OnDayResultNext();
+
+  EXPECT_EQ(world.log().Count(LogLevel::Error), 0u);
+  EXPECT_EQ(InterstitialShows(), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt(CoinsKey), 250);
+  EXPECT_EQ(PlayerPrefs::GetInt(DayCountKey), 5);
+  EXPECT_FALSE(PlayerPrefs::HasKey(PetKey(EnergyKeyPrefix, 1)));
+  EXPECT_TRUE(c->IsInvoking("ReloadGameScene"));
+}
+
+// Each of nine pets is visited once; the day end shows one interstitial, whichever way the pets
+// end their day (the tired pets' interstitial has no once-flag of the scene).
+TEST_F(DayTest, NinePetsEndTheirDayOnceEachWithOneInterstitial) {
+  for (int slot = 0; slot < kPetSlots; ++slot) {
+    if (slot % 2 == 0)
+      AddPet(slot, 1.0f, 1.0f, 1.0f, 0.5f);
+    else
+      AddPet(slot, 0.6f, 0.6f, 0.6f, 0.25f);
+  }
+  MainGameController::interstitialDone = false;
+  RefreshSelected();
+  c->AdvanceDay();
+
+  EXPECT_EQ(InterstitialShows(), 1);
+  EXPECT_EQ(ShownLogLines(), 1u);
+  EXPECT_EQ(PlayerPrefs::GetInt(CoinsKey), 5 * 250);
+  EXPECT_EQ(PlayerPrefs::GetInt(ExperienceKey), 5 * 100);
+  EXPECT_EQ(PlayerPrefs::GetInt(DayCountKey), 4 + kPetSlots);
+  for (int slot = 0; slot < kPetSlots; ++slot) {
+    EXPECT_EQ(PlayerPrefs::GetFloat(PetKey(EnergyKeyPrefix, slot)), 1.0f) << slot;
+    EXPECT_FALSE(PlayerPrefs::HasKey(PetKey(CareItemAName, slot))) << slot;
+  }
+  EXPECT_EQ(ChildText(c->dayResultPanel, 3), "Pet8");
+  EXPECT_EQ(world.log().Count(LogLevel::Error), 0u);
+}
+
+TEST_F(DayTest, ATiredPetBeforeACompleteOneLeavesTheDayEndsOneInterstitial) {
+  AddPet(0, 0.6f, 0.6f, 0.6f, 0.25f);
+  AddPet(1, 1.0f, 1.0f, 1.0f, 1.0f);
+  RefreshSelected();
+  c->AdvanceDay();
+  EXPECT_EQ(InterstitialShows(), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt(CoinsKey), 250);
+  EXPECT_EQ(PlayerPrefs::GetInt(DayCountKey), 6);
 }
 
 // The roster refreshes averages only up to the selected slot; the day's end must not judge a

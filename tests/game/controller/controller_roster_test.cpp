@@ -75,6 +75,31 @@ TEST_F(RosterTest, SpawnPetNeverDrawsTheAvoidedPrefabAndKeepsTheValuesInRange) {
   }
 }
 
+// A new pet is named apart from the owned pets while a name is free; with every name taken, any
+// name does. Only owned pets count: a name stored in a slot without a pet is free.
+TEST_F(RosterTest, SpawnPetTakesANameNoOwnedPetHasWhileOneIsFree) {
+  BuildRoster(2);
+  const std::vector<std::string> names = c->petNames.ToVector();
+  ASSERT_EQ(names.size(), 7u);
+  for (int round = 0; round < 30; ++round) {
+    PlayerPrefs::DeleteAll();
+    engine::Random::InitState(round);
+    // Slots 0 to 5 own six of the names; slot 8 stores the seventh but holds no pet.
+    for (int slot = 0; slot < 6; ++slot) {
+      PlayerPrefs::SetInt(PetKey(CollectibleFoundKeyPrefix, slot), 1);
+      PlayerPrefs::SetString(PetKey(PetNameKeyPrefix, slot), names[static_cast<std::size_t>(slot)]);
+    }
+    PlayerPrefs::SetString(PetKey(PetNameKeyPrefix, 8), names[6]);
+    UnlockSlot(6);
+    c->SpawnPet(0);
+    EXPECT_EQ(PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, 6)), names[6]) << round;
+    // All seven owned now: the next pet still gets one of them.
+    UnlockSlot(7);
+    c->SpawnPet(0);
+    EXPECT_TRUE(IsPetName(PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, 7)))) << round;
+  }
+}
+
 // The prefab's builder runs while the pet is created: the record is stored by then, and the
 // slot is marked as holding a pet only afterwards.
 TEST_F(RosterTest, SpawnPetStoresTheRecordThenCreatesThePetThenMarksTheSlot) {

@@ -31,6 +31,15 @@ class TaskEndTest : public TaskSceneTest {
     RunFor(1.8);
     ASSERT_EQ(Key(TrainingModeKey), 1);
   }
+  // The course's result up, as the course's end shows it (the course start hid it).
+  GameObject& ShowCourseResult() {
+    GameObject& extras = c->gameUi->transform().Find(TrainingExtraObjectName)->gameObject();
+    extras.SetActive(true);
+    GameObject& result = extras.transform().Find(RouteResultObjectName)->gameObject();
+    result.SetActive(true);
+    result.GetComponent<engine::Animator>()->SetBool(TaskBoolB, true);
+    return result;
+  }
   static int InterstitialShows() {
     const auto calls = engine::KitLog::Calls();
     return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
@@ -95,8 +104,11 @@ TEST_F(TaskEndTest, ADoubleEndDuringTrainingPaysOnceAndDoesNotReenter) {
   EXPECT_TRUE(c->mainCamera->activeSelf());
   EXPECT_FLOAT_EQ(PetValue(TrainingKeyPrefix), 0.75f);
 
-  // Once left, the training can be run and ended again.
+  // Once left, the training can be run and ended again: its course starts afresh, so it is paid
+  // only once that course is done.
   EnterTraining();
+  EXPECT_FALSE(PetRouteMoverAltStatics::routeDone);
+  PetRouteMoverAltStatics::routeDone = true;
   ASSERT_TRUE(Click("EndTaskButton"));
   EXPECT_FLOAT_EQ(PetValue(TrainingKeyPrefix), 1.0f);
   RunFor(1.8);
@@ -193,10 +205,7 @@ TEST_F(TaskEndTest, TheDragTaskEndRestoresTheViewAndPutsTheToolAway) {
 TEST_F(TaskEndTest, ClosingAnUnfinishedTrainingResultOnlyClosesThePanel) {
   LoadAndFocus();
   EnterTraining();
-  // The course's result is up (the course start hid it).
-  GameObject& result = c->gameUi->transform().Find(RouteResultObjectName)->gameObject();
-  result.SetActive(true);
-  result.GetComponent<engine::Animator>()->SetBool(TaskBoolB, true);
+  ShowCourseResult();
   PetRouteMoverAltStatics::stepCount = 9;
   const int clicks = Plays("ButtonSound");
   c->OnTaskResultClosed();
@@ -207,18 +216,24 @@ TEST_F(TaskEndTest, ClosingAnUnfinishedTrainingResultOnlyClosesThePanel) {
   EXPECT_EQ(Key(TrainingModeKey), 1);
 }
 
-TEST_F(TaskEndTest, ClosingACompleteTrainingResultEndsTheTrainingWithOneInterstitial) {
+TEST_F(TaskEndTest, ClosingACompleteTrainingResultEndsAndPaysTheTrainingWithOneInterstitial) {
   LoadAndFocus();
   EnterTraining();
   c->trainingCourse->SetActive(true);
+  ShowCourseResult();
   PetRouteMoverAltStatics::stepCount = 10;
+  PetRouteMoverAltStatics::routeDone = true;
   const int shows = InterstitialShows();
   c->OnTaskResultClosed();
+  EXPECT_FALSE(BoolOn(RouteResultObjectName, TaskBoolB));
   EXPECT_EQ(InterstitialShows(), shows + 1);
   EXPECT_TRUE(MainGameController::interstitialDone);
   EXPECT_EQ(world.log().Count(engine::LogLevel::Info, InterstitialShownLogText), 1u);
-  // A second close while the training is being left adds nothing.
+  EXPECT_FLOAT_EQ(PetValue(TrainingKeyPrefix), 0.75f);
+  EXPECT_FLOAT_EQ(PetValue(EnergyKeyPrefix), 0.75f);
+  // A second close, or the end button, while the training is being left adds nothing.
   c->OnTaskResultClosed();
+  ASSERT_TRUE(Click("EndTaskButton"));
   EXPECT_EQ(InterstitialShows(), shows + 1);
 
   RunFor(2.05);
@@ -227,7 +242,7 @@ TEST_F(TaskEndTest, ClosingACompleteTrainingResultEndsTheTrainingWithOneIntersti
   EXPECT_FALSE(c->trainingCourse->activeSelf());
   RunFor(4.0);
   EXPECT_EQ(Key(TrainingModeKey), 0);
-  EXPECT_FLOAT_EQ(PetValue(TrainingKeyPrefix), 0.5f) << "the result's close pays nothing";
+  EXPECT_FLOAT_EQ(PetValue(TrainingKeyPrefix), 0.75f);
 }
 
 TEST_F(TaskEndTest, TheSmallHandlers) {

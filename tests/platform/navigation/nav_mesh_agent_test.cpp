@@ -1,4 +1,5 @@
-// The straight-line navigation agent, frame by frame.
+// The navigation agent, frame by frame: straight ways, ways round obstacles, and agents whose
+// object a body moves.
 #include "platform/navigation/nav_mesh_agent.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,9 @@
 #include "platform/loop/time.h"
 #include "platform/navigation/navigation_service.h"
 #include "platform/object/game_object.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/testing/headless_world.h"
 
 namespace engine {
@@ -14,12 +18,22 @@ namespace {
 class NavMeshAgentTest : public ::testing::Test {
  protected:
   NavMeshAgentTest() { InstallNavigation(world.engine()); }
-  ~NavMeshAgentTest() override { ResetNavigationForTests(); }
+  ~NavMeshAgentTest() override {
+    ResetNavigationForTests();
+    ResetPhysicsForTests();
+  }
 
   NavMeshAgent& MakeAgent(const Vector3& at) {
     GameObject& o = world.Create("Dog");
     o.transform().set_position(at);
     return o.AddComponent<NavMeshAgent>();
+  }
+  BoxCollider& Box(const Vector3& center, const Vector3& size) {
+    GameObject& o = world.Create("Box");
+    o.transform().set_position(center);
+    auto& box = o.AddComponent<BoxCollider>();
+    box.size = size;
+    return box;
   }
   testing::HeadlessWorld world;
 };
@@ -135,6 +149,65 @@ TEST_F(NavMeshAgentTest, AnObjectMovedByOthersIsFollowedAndWarpDropsThePath) {
   EXPECT_TRUE(agent.Warp(Vector3(5, 0, 5)));
   EXPECT_EQ(agent.transform().position(), Vector3(5, 0, 5));
   EXPECT_FALSE(agent.hasPath());
+}
+
+// A wall across the way: the path goes round its nearer end, at the agent's radius from it; the
+// agent walks it without entering the wall, and arrives. The ground, a low kerb and a beam
+// overhead are no obstacles.
+TEST_F(NavMeshAgentTest, ThePathGoesRoundStaticObstaclesOnTheGround) {
+  Box({0, -0.5f, 0}, {50, 1, 50});       // ground, top at the agent's feet
+  Box({0, 0.15f, 2}, {10, 0.3f, 0.5f});  // a kerb to step over
+  Box({0, 2.5f, 8}, {10, 0.5f, 1});      // a beam to walk under
+  Box({1, 1, 5}, {4, 2, 1});             // the wall: x -1 .. 3, z 4.5 .. 5.5
+  NavMeshAgent& agent = MakeAgent(Vector3::zero);
+  agent.SetDestination(Vector3(0, 0, 10));
+  ASSERT_EQ(agent.corners().size(), 3u);
+  const float side = -1.0f - agent.radius - 0.05f;
+  EXPECT_NEAR(agent.corners()[0].x, side, 1e-4f);
+  EXPECT_NEAR(agent.corners()[0].z, 4.5f - agent.radius - 0.05f, 1e-4f);
+  EXPECT_NEAR(agent.corners()[1].x, side, 1e-4f);
+  EXPECT_NEAR(agent.corners()[1].z, 5.5f + agent.radius + 0.05f, 1e-4f);
+  EXPECT_EQ(agent.corners()[2], Vector3(0, 0, 10));
+  EXPECT_GT(agent.remainingDistance(), 10.5f) << "along the path, longer than the straight line";
+  EXPECT_EQ(agent.steeringTarget(), agent.corners()[0]);
+  EXPECT_NEAR(agent.desiredVelocity().magnitude(), 3.5f, 1e-4f);
+
+  for (int frame = 0; frame < 100; ++frame) {
+    world.Step(0.05f);
+    const Vector3 at = agent.transform().position();
+    EXPECT_FALSE(at.x > -1.5f && at.x < 3.5f && at.z > 4.0f && at.z < 6.0f) << "in the wall at " << at;
+  }
+  EXPECT_EQ(agent.transform().position(), Vector3(0, 0, 10));
+  EXPECT_FLOAT_EQ(agent.remainingDistance(), 0.0f);
+}
+
+TEST_F(NavMeshAgentTest, AGoalInsideAnObstacleIsApproachedAsNearAsItCanBe) {
+  Box({0, 1, 5}, {4, 2, 2});  // x -2 .. 2, z 4 .. 6: its near side is the nearest
+  NavMeshAgent& agent = MakeAgent(Vector3::zero);
+  agent.SetDestination(Vector3(0, 0, 5));
+  world.StepFrames(60, 0.1f);
+  EXPECT_NEAR(agent.transform().position().z, 4.0f - agent.radius - 0.05f, 1e-4f);
+  EXPECT_FLOAT_EQ(agent.remainingDistance(), 0.0f);
+}
+
+// An object with a non-kinematic body is its body's to move: the agent steers (desiredVelocity)
+// and keeps to where the body has taken the object, making its path again from there.
+TEST_F(NavMeshAgentTest, AnObjectABodyMovesIsLeftToTheBody) {
+  NavMeshAgent& agent = MakeAgent(Vector3::zero);
+  auto& body = agent.gameObject().AddComponent<Rigidbody>();
+  body.useGravity = false;
+  agent.SetDestination(Vector3(0, 0, 10));
+  world.Step(1.0f);
+  EXPECT_EQ(agent.transform().position(), Vector3::zero) << "the agent does not move it";
+  EXPECT_EQ(agent.desiredVelocity(), Vector3(0, 0, 3.5f));
+  agent.transform().set_position(Vector3(0, 0, 4));  // the body went there
+  world.Step(1.0f);
+  EXPECT_EQ(agent.nextPosition(), Vector3(0, 0, 4));
+  EXPECT_EQ(agent.velocity(), Vector3(0, 0, 4));
+  EXPECT_FLOAT_EQ(agent.remainingDistance(), 6.0f);
+  body.isKinematic = true;  // now nothing moves it but the agent
+  world.Step(1.0f);
+  EXPECT_EQ(agent.transform().position(), Vector3(0, 0, 7.5f));
 }
 
 }  // namespace

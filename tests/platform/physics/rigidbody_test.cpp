@@ -152,15 +152,57 @@ TEST(Rigidbody, ASleepingBodyKeepsStillUntilWoken) {
   EXPECT_NE(body.position(), Vector3::zero);
 }
 
-TEST(Rigidbody, RestsOnAStaticFloor) {
-  PhysicsScene scene;
-  scene.Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
-  Rigidbody& crate = scene.Box("Crate", {0, 2, 0}).gameObject().AddComponent<Rigidbody>();
-  crate.set_velocity({1, 0, 0});
-  scene.FixedSteps(100);
-  EXPECT_NEAR(crate.position().y, 0.5f, 0.01f);
-  EXPECT_NEAR(crate.position().x, 2.0f, 0.01f) << "no friction: it slides on";
-  EXPECT_NEAR(crate.velocity().y, 0.0f, 0.2f);
+// A crate dropped with a sideways speed lands and slides until friction stops it: sliding, the
+// floor takes 0.6 x g of its speed a second (0.6 g dt a step); without friction it slides on.
+TEST(Rigidbody, RestsOnAStaticFloorAndFrictionStopsItSliding) {
+  for (const float friction : {0.6f, 0.0f}) {
+    SCOPED_TRACE(::testing::Message() << "friction " << friction);
+    PhysicsScene scene;
+    BoxCollider& floor = scene.Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    BoxCollider& box = scene.Box("Crate", {0, 0.5f, 0});
+    Rigidbody& crate = box.gameObject().AddComponent<Rigidbody>();
+    crate.set_freezeRotation(true);
+    for (Collider* c : {static_cast<Collider*>(&floor), static_cast<Collider*>(&box)})
+      c->staticFriction = c->dynamicFriction = friction;
+    scene.FixedSteps(2);
+    crate.set_velocity({1, 0, 0});
+    scene.FixedSteps();
+    const float slowedBy = 1.0f - crate.velocity().x;
+    scene.FixedSteps(100);
+    EXPECT_NEAR(crate.position().y, 0.5f, 0.01f);
+    EXPECT_NEAR(crate.velocity().y, 0.0f, 0.2f);
+    if (friction > 0.0f) {
+      EXPECT_NEAR(slowedBy, 0.6f * 9.81f * kFixedStep, 1e-3f);
+      EXPECT_EQ(crate.velocity().x, 0.0f) << "stopped, and held still";
+      EXPECT_NEAR(crate.position().x, 1.0f / (2 * 0.6f * 9.81f), 0.03f);
+    } else {
+      EXPECT_FLOAT_EQ(slowedBy, 0.0f);
+      EXPECT_NEAR(crate.position().x, 2.02f, 0.01f) << "no friction: it slides on";
+    }
+  }
+}
+
+// On a slope below the angle friction holds (tan 20 degrees = 0.36 < 0.6) a crate stays put;
+// on a steeper one (tan 40 = 0.84) it slides down.
+TEST(Rigidbody, StaticFrictionHoldsACrateOnAGentleSlopeOnly) {
+  for (const float degrees : {20.0f, 40.0f}) {
+    SCOPED_TRACE(::testing::Message() << degrees << " degrees");
+    PhysicsScene scene;
+    BoxCollider& slope = scene.Box("Slope", {0, 0, 0}, {20, 1, 20});
+    slope.transform().set_eulerAngles({0, 0, degrees});
+    Rigidbody& crate =
+        scene.Sphere("Crate", slope.transform().TransformPoint({0, 0.5f, 0}) + slope.transform().up() * 0.5f)
+            .gameObject()
+            .AddComponent<Rigidbody>();
+    crate.set_freezeRotation(true);
+    const Vector3 start = crate.position();
+    scene.FixedSteps(50);
+    const float moved = Vector3::Distance(start, crate.position());
+    if (degrees < 30.0f)
+      EXPECT_LT(moved, 0.05f);
+    else
+      EXPECT_GT(moved, 0.5f);
+  }
 }
 
 // A collider's rigidbody is its own object's or the nearest parent's, whatever was asked before:

@@ -131,12 +131,42 @@ TEST_F(BallTest, TorqueRollsTheBallAlongTheMoveAndForceIsTheOtherChoice) {
   ExpectNear(body->angularVelocity(), Vector3(5, 0, 0) * kStep);  // about +x: rolls toward +z
   Roll(1, 1);
   ExpectNear(body->angularVelocity(), Vector3(3.5355f, 0, -3.5355f) * kStep);
-  EXPECT_EQ(body->velocity(), Vector3::zero);
+  EXPECT_EQ(body->velocity(), Vector3::zero) << "no weight on the floor, so no grip: a spin only";
 
   ball->useTorque = false;
   Roll(1, 0);
   ExpectNear(body->velocity(), Vector3(5, 0, 0) * kStep);
   EXPECT_EQ(body->angularVelocity(), Vector3::zero);
+}
+
+// With its weight on the floor the spin grips: the ball rolls along the move without slipping
+// (its contact point keeps still), faster and faster, until maxAngularVelocity holds the spin and
+// with it the speed at 25 rad/s x 0.5 m.
+TEST_F(BallTest, UnderGravityTheTorqueRollsTheBallAcrossTheFloorUpToItsTopSpeed) {
+  Build(0.5f);
+  body->useGravity = true;
+  VirtualInputHub::SetAxisValue(VerticalAxisName, 1.0f);
+  world.StepFrames(100, kStep);  // 2 s
+  const Vector3 at = body->position();
+  EXPECT_GT(at.z, 2.0f) << "rolled forward";
+  EXPECT_NEAR(at.x, 0.0f, 1e-3f);
+  EXPECT_NEAR(at.y, 0.5f, 0.02f) << "on the floor";
+  const Vector3 contact = body->GetPointVelocity(at + Vector3::down * 0.5f);
+  EXPECT_NEAR(contact.magnitude(), 0.0f, 0.05f) << "rolls, does not slip";
+  EXPECT_NEAR(body->velocity().z, body->angularVelocity().x * 0.5f, 0.05f);
+
+  world.StepFrames(230, kStep);  // top speed comes at 6.25 s (2 m/s/s), 40 m on: the floor is 100 long
+  EXPECT_NEAR(body->angularVelocity().magnitude(), 25.0f, 0.01f) << "held at maxAngularVelocity";
+  EXPECT_NEAR(body->velocity().z, 12.5f, 0.1f);
+
+  VirtualInputHub::SetAxisValue(VerticalAxisName, 0.0f);
+  body->set_angularVelocity(Vector3::zero);  // a skid: no spin, still moving
+  world.StepFrames(10, kStep);
+  // Sliding, each step takes 0.6 x the weight x dt of impulse at the contact, 0.5 below the
+  // centre; the first step still had the input's torque (5 x dt), read before the axis changed.
+  EXPECT_NEAR(body->angularVelocity().x, 10 * 0.6f * 9.81f * kStep * 0.5f + 5 * kStep, 1e-3f)
+      << "the floor sets it spinning";
+  EXPECT_LT(body->velocity().z, 12.5f) << "and takes speed from it";
 }
 
 TEST_F(BallTest, AHeldJumpHopsOnlyWithinReachOfTheGround) {

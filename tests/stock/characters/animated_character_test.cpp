@@ -177,13 +177,41 @@ TEST_F(AnimatedCharacterTest, NavigationDriverFollowsItsTargetAndStopsWithinTheS
   target.transform().set_position({0, 0, 6});
   auto& driver = c.gameObject().AddComponent<NavAgentCharacterDriver>();
   driver.SetTarget(engine::Ref<engine::Transform>(&target.transform()));
-  Steps(60);
-  EXPECT_GT(c.transform().position().z, 1.0f);  // root motion carries it toward the target
+  Steps(60);  // 1.2 s: the agent would go 3.5 units/s, root motion goes at most 2 units/s
+  EXPECT_GT(c.transform().position().z, 1.0f) << "root motion carries it toward the target";
+  EXPECT_LT(c.transform().position().z, kRootSpeed * 1.2f + 0.05f) << "and nothing else moves it";
+  EXPECT_NEAR(c.transform().position().x, 0.0f, 0.05f);
   EXPECT_FALSE(agent.updateRotation);
+  EXPECT_TRUE(agent.updatePosition);
+  EXPECT_EQ(agent.nextPosition(), c.transform().position()) << "the agent keeps to its body";
   Steps(300);
   EXPECT_NEAR(c.transform().position().z, 5.0f, 0.3f);
   EXPECT_EQ(c.forwardAmount, 0.0f);  // inside the stopping distance it drives a zero move
   EXPECT_LT(c.animator->GetFloat(ForwardParam), 0.05f);
+}
+
+// Without root motion the character does not move, however the agent wants to go; with it, the
+// character goes round a wall between it and the target on the agent's path.
+TEST_F(AnimatedCharacterTest, NavigationDriverMovesOnlyByRootMotionAndGoesRoundAWall) {
+  AnimatedCapsuleCharacter& c = Character();
+  auto& agent = c.gameObject().AddComponent<engine::NavMeshAgent>();
+  agent.stoppingDistance = 0.5f;
+  agent.radius = 0.4f;
+  GameObject& target = world.Create("Target");
+  target.transform().set_position({0, 0, 10});
+  Box("Wall", {0.5f, 1, 5}, {4, 2, 0.4f});
+  c.gameObject().AddComponent<NavAgentCharacterDriver>().SetTarget(
+      engine::Ref<engine::Transform>(&target.transform()));
+  auto& animator = *c.gameObject().GetComponent<engine::Animator>();
+  animator.SetRootVelocity(GroundedStateName, Vector3::zero);
+  Steps(50);
+  EXPECT_LT(c.transform().position().magnitude(), 0.01f) << "no root motion: it stays";
+  EXPECT_GT(agent.desiredVelocity().magnitude(), 3.0f) << "though the agent would go";
+  EXPECT_GT(agent.corners().size(), 1u) << "round the wall";
+
+  animator.SetRootVelocity(GroundedStateName, {0, 0, kRootSpeed});
+  Steps(600);  // straight on, the wall would hold it at z 4.5
+  EXPECT_LT(Vector3::Distance(c.transform().position(), {0, 0, 10}), 1.0f) << c.transform().position();
 }
 
 TEST_F(AnimatedCharacterTest, InputDriverLatchesAJumpUntilTheNextFixedStep) {

@@ -139,7 +139,10 @@ TEST_F(FootstepWalkerTest, FootstepClipsNeverRepeatAndShortListsAreSafe) {
 
 TEST_F(FootstepWalkerTest, WalkingIntoACratePushesIt) {
   Ground();
+  // Frictionless: the walker's pushes are small, and friction on the floor would hold it.
   engine::GameObject& crate = Box("Crate", {0, 0.5f, 3}, {1, 1, 1});
+  auto& crateBox = *crate.GetComponent<engine::BoxCollider>();
+  crateBox.staticFriction = crateBox.dynamicFriction = 0.0f;
   crate.AddComponent<engine::Rigidbody>().constraints = engine::RigidbodyConstraints::FreezeRotation;
   FootstepWalkerController& walker = Walker({0, 1.05f, 0});
   Seconds(0.2f);

@@ -26,7 +26,9 @@ class RigidbodyWalkerTest : public testing::WalkerRig {
     auto& rigidbody = body.AddComponent<engine::Rigidbody>();
     rigidbody.mass = 10.0f;
     rigidbody.set_freezeRotation(true);
-    body.AddComponent<engine::CapsuleCollider>();
+    // Frictionless, as the scenes make it: the walker brakes by its drag alone.
+    auto& capsule = body.AddComponent<engine::CapsuleCollider>();
+    capsule.staticFriction = capsule.dynamicFriction = 0.0f;
     camera = &EyeCamera(body);
     auto& walker = body.AddComponent<RigidbodyWalker>();
     walker.viewCamera = engine::Ref<engine::Camera>(camera);

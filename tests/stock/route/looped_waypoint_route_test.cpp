@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/render/gizmos.h"
 #include "tests/stock/route/route_fixture.h"
 
 namespace stock {
@@ -95,6 +98,34 @@ TEST_F(RouteTest, ARouteWithFewerThanTwoWaypointsFailsItsQueries) {
   EXPECT_EQ(route->numPoints, 1);
   EXPECT_EQ(route->distances.Length(), 0);
   EXPECT_THROW((void)route->PositionAt(3), engine::MissingReferenceError);
+}
+
+// The editor drawing measures the waypoints where they are now: straight, one line per side in
+// half-transparent yellow; smooth and selected, editorVisualisationSubsteps pieces in yellow from
+// waypoint 0 round to it again, through every waypoint.
+TEST_F(RouteTest, TheGizmoDrawsTheLoopWhereTheWaypointsAreNow) {
+  LoopedWaypointRoute& straight = Square(false);
+  straight.Waypoints()[2]->set_position(Vector3(10, 0, 20));  // moved after the route measured itself
+  engine::Gizmos::Clear();
+  straight.OnDrawGizmos();
+  const auto& lines = engine::Gizmos::recorded();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1].center, Vector3(10, 0, 0));
+  EXPECT_EQ(lines[1].end, Vector3(10, 0, 20));
+  EXPECT_EQ(lines[3].end, Vector3(0, 0, 0)) << "closed";
+  EXPECT_EQ(lines[0].color, engine::Color(1, 1, 0, 0.5f));
+  EXPECT_FLOAT_EQ(straight.Length(), 10 + 20 + std::sqrt(200.0f) + 10);
+
+  LoopedWaypointRoute& smooth = Square(true);
+  smooth.editorVisualisationSubsteps = 8;  // 8 pieces of 5: a waypoint at every second end
+  engine::Gizmos::Clear();
+  smooth.OnDrawGizmosSelected();
+  ASSERT_EQ(engine::Gizmos::recorded().size(), 8u);
+  EXPECT_EQ(engine::Gizmos::recorded()[0].color, engine::Color::yellow);
+  ExpectNear(engine::Gizmos::recorded()[0].center, Vector3(0, 0, 0));
+  ExpectNear(engine::Gizmos::recorded()[1].end, Vector3(10, 0, 0));
+  ExpectNear(engine::Gizmos::recorded()[7].end, Vector3(0, 0, 0));
+  engine::Gizmos::Clear();
 }
 
 }  // namespace

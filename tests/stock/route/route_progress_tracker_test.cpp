@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/gizmos.h"
 #include "tests/stock/route/route_fixture.h"
 
 namespace stock {
@@ -126,6 +127,25 @@ TEST_F(TrackerTest, ATrackerWithoutARouteFailsItsUpdate) {
   world.Build([&] { world.Create("Lost").AddComponent<RouteProgressTracker>(); });
   world.Step();
   EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "MissingReferenceError"));
+}
+
+TEST_F(TrackerTest, TheGizmoShowsTheTargetAndTheProgressPoint) {
+  RouteProgressTracker& tracker = Track(ProgressStyle::PointToPoint, Vector3(2, 0, 0));
+  world.Step(0.1f);
+  engine::Gizmos::Clear();
+  tracker.OnDrawGizmos();
+  const auto& drawn = engine::Gizmos::recorded();
+  ASSERT_EQ(drawn.size(), 3u);
+  EXPECT_EQ(drawn[0].kind, engine::GizmoShape::Kind::Line);
+  EXPECT_EQ(drawn[0].color, engine::Color::green);
+  EXPECT_EQ(drawn[0].center, Vector3(2, 0, 0));
+  EXPECT_EQ(drawn[0].end, tracker.target->position());
+  EXPECT_EQ(drawn[1].kind, engine::GizmoShape::Kind::WireSphere);
+  EXPECT_EQ(drawn[1].center, tracker.progressPoint.position);
+  EXPECT_FLOAT_EQ(drawn[1].radius, 1.0f);
+  EXPECT_EQ(drawn[2].color, engine::Color::yellow);
+  ExpectNear(drawn[2].end - drawn[2].center, tracker.target->forward());
+  engine::Gizmos::Clear();
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ class ResetterTest : public ::testing::Test {
     o.transform().set_position(Vector3(1, 2, 3));
     o.transform().set_eulerAngles(Vector3(0, 30, 0));
     world.Create("Lid", &o);
+    world.Create("Spare key", &o).SetActive(false);  // hidden at start, but there
     body = &o.AddComponent<engine::Rigidbody>();
     body->useGravity = false;
     if (withListener) listener = &o.AddComponent<ResetListener>();
@@ -62,6 +63,7 @@ TEST_F(ResetterTest, AfterTheDelayAddedChildrenAreLetGoAndTheObjectIsBackAtRest)
   EXPECT_EQ(listener->calls, 1);
   EXPECT_FALSE(sticker.transform().parent()) << "added at run time: let go";
   EXPECT_TRUE(crate.transform().Find("Lid")) << "there at the start: kept";
+  EXPECT_TRUE(crate.transform().Find("Spare key")) << "there at the start, though inactive: kept";
   EXPECT_NEAR((crate.transform().position() - Vector3(1, 2, 3)).magnitude(), 0.0f, 1e-4f);
   EXPECT_NEAR(crate.transform().eulerAngles().y, 30.0f, 1e-3f);
   EXPECT_EQ(body->velocity(), Vector3::zero);

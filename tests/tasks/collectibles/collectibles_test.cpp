@@ -124,6 +124,24 @@ TEST_F(PetSpawnerTest, InTrainingModeTheSelectedDogsModelComesNamedAsItsPrefab) 
   EXPECT_FALSE(spawner->spawnedPet);
 }
 
+// A training run again shows the spawner again: the last dog goes at once, so the parent's first
+// child is the newly selected pet's dog, at the spawner.
+TEST_F(PetSpawnerTest, ShownAgainItReplacesTheDogWithTheSelectedPetsAtOnce) {
+  PlayerPrefs::SetInt(game::TrainingModeKey, 1);
+  world.Step();
+  const Ref<GameObject> first = spawner->spawnedPet;
+  ASSERT_TRUE(first);
+  first->transform().set_position({9, 0, 9});
+  spawner->gameObject().SetActive(false);
+  world.Step();
+  PlayerPrefs::SetInt(game::PetKey(game::PetCounterKeyPrefix, 3), 1);
+  spawner->gameObject().SetActive(true);
+  EXPECT_FALSE(first);
+  ASSERT_EQ(parent->transform().childCount(), 1);
+  EXPECT_EQ(parent->transform().GetChild(0).gameObject().name, "Model1");
+  EXPECT_EQ(spawner->spawnedPet->transform().position(), engine::Vector3(1, 0, 2));
+}
+
 TEST_F(PetSpawnerTest, AStoredModelIndexOutsideTheListCreatesNothing) {
   PlayerPrefs::SetInt(game::TrainingModeKey, 1);
   PlayerPrefs::SetInt(game::PetKey(game::PetCounterKeyPrefix, 3), 5);

@@ -27,11 +27,17 @@ class CourseSceneTest : public TaskSceneTest {
   void SetUp() override { ResetTaskStatics(); }
   void TearDown() override { ResetTaskStatics(); }
 
+  GameObject& CourseResult() const {
+    return c->gameUi->transform()
+        .Find(std::string(game::TrainingExtraObjectName) + "/" + std::string(game::RouteResultObjectName))
+        ->gameObject();
+  }
+
   // Runs the course, pressing every command button twice a second while they are up, until the
   // course result shows (or `seconds` pass).
   void RunCourse(double seconds) {
     const double end = static_cast<double>(engine::Time::time()) + seconds;
-    GameObject& result = c->gameUi->transform().Find(game::RouteResultObjectName)->gameObject();
+    GameObject& result = CourseResult();
     while (static_cast<double>(engine::Time::time()) < end &&
            !(PetRouteMoverAlt::routeDone && result.activeSelf())) {
       if (engine::GameObject::Find("CommandButtons"))
@@ -54,7 +60,7 @@ TEST_F(CourseSceneTest, WithTheCommandsGivenTheDogTakesEveryHurdleAndTheCourseEn
   EXPECT_TRUE(PetRouteMoverAlt::routeDone);
   EXPECT_EQ(KitCalls("Interstitial.Show"), shows + 1);
   EXPECT_EQ(KitCalls("Interstitial.Load"), requests + 1);
-  const GameObject& result = c->gameUi->transform().Find(game::RouteResultObjectName)->gameObject();
+  const GameObject& result = CourseResult();
   EXPECT_EQ(ChildOf(result, 0).GetComponent<engine::Text>()->text, "10" + std::string(ResultCountSuffix));
   EXPECT_TRUE(ClampedSmoothFollow::viewC);
   // The follow camera settles on the route end's viewpoint.

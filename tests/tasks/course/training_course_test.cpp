@@ -44,6 +44,7 @@ class CourseTest : public TaskRig {
     GameObject& parent = Node(std::string(CourseParentName));
     alt = &parent.AddComponent<PetRouteMoverAlt>();
     alt->mainController = c->gameObject();
+    alt->countdownLabel = Label("CourseCountdown").GetComponent<engine::Text>();
     alt->courseExtras = Node("Extras", nullptr, false);
     alt->resultPanel = BuildResultPanel("CourseResult");
     alt->petHolder = engine::GameObject::Find(PetHolderName);
@@ -264,6 +265,49 @@ TEST_F(CourseTest, ClearMarkersLogsEachIndexAndDestroysThePlacedMarkers) {
   world.Step();
   EXPECT_FALSE(TrainingCourseTrigger::markers[0]);
   EXPECT_TRUE(world.log().Contains(engine::LogLevel::Info, "10" + std::string(MarkerLogSeparator) + "9"));
+}
+
+// The training's end hides the course and the next training shows it again: the course starts
+// over with new hurdles, nothing counted, no result up and every guard armed.
+TEST_F(CourseTest, ACourseShownAgainStartsOverWithNewHurdlesAndNothingCounted) {
+  for (int n = 0; n < 10; ++n) PassHurdle(n);
+  Finish();
+  PlayerPrefs::SetInt(CourseCommandKey, 2);
+  alt->Update();  // the jump plays: its guard is down
+  ASSERT_FALSE(PetRouteMoverAlt::stepFlags[PetRouteMoverAlt::kJump]);
+  ASSERT_TRUE(PetRouteMoverAlt::routeDone);
+  const Ref<GameObject> oldHurdle(ChildOf(alt->gameObject(), 0));
+  for (GameObject* course : {&alt->gameObject(), &spawner->gameObject()}) course->SetActive(false);
+  world.Step();
+  for (GameObject* course : {&alt->gameObject(), &spawner->gameObject()}) course->SetActive(true);
+  EXPECT_EQ(PetRouteMoverAlt::stepCount, 0);
+  EXPECT_FALSE(PetRouteMoverAlt::routeDone);
+  EXPECT_TRUE(PetRouteMoverAlt::stepFlags[PetRouteMoverAlt::kJump]);
+  EXPECT_FALSE(Result().activeSelf());
+  EXPECT_EQ(alt->countdown, 3.5f);
+  EXPECT_TRUE(alt->countdownLabel->gameObject().activeSelf());
+  EXPECT_EQ(alt->countdownLabel->text, "");
+  world.Step();
+  EXPECT_FALSE(oldHurdle);
+  EXPECT_EQ(alt->gameObject().transform().childCount(), 11);
+  EXPECT_EQ(ChildOf(alt->gameObject(), 10).name, std::string(FinishLineName));
+  world.RunFor(2.1);
+  EXPECT_TRUE(alt->courseExtras->activeSelf());
+}
+
+// A course's trigger starts with a new dog: no command given, none of the last course's markers.
+TEST_F(CourseTest, ANewTriggerStartsWithNoCommandAndNoMarkersOfTheLastCourse) {
+  PassHurdle(0);
+  const Ref<GameObject> marker = TrainingCourseTrigger::markers[0];
+  ASSERT_TRUE(marker);
+  PlayerPrefs::SetInt(CourseCommandKey, 3);
+  MainGameController::uiRequestA = MainGameController::uiRequestB = MainGameController::uiRequestC = true;
+  Node("NextDog").AddComponent<TrainingCourseTrigger>();
+  world.StepFrames(2);
+  EXPECT_FALSE(marker);
+  EXPECT_FALSE(PlayerPrefs::HasKey(CourseCommandKey));
+  EXPECT_FALSE(MainGameController::uiRequestA || MainGameController::uiRequestB ||
+               MainGameController::uiRequestC);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ class RouteMoverAltTest : public TaskRig {
     GameObject& parent = Node(std::string(CourseParentName));
     alt = &parent.AddComponent<PetRouteMoverAlt>();
     alt->mainController = c->gameObject();
+    alt->countdownLabel = Label("CourseCountdown").GetComponent<engine::Text>();
     alt->courseExtras = Node("Extras", nullptr, false);
     alt->resultPanel = BuildResultPanel("CourseResult");
     alt->petHolder = engine::GameObject::Find(PetHolderName);
@@ -81,6 +82,25 @@ TEST_F(RouteMoverAltTest, StartResetsTheCourseAndTwoSecondsLaterTheDogLosesItsCo
   EXPECT_FALSE(dog->GetComponent<game::PetToggledBehaviour>()->enabled());
   EXPECT_TRUE(dog->GetComponent<EmptyTaskBehaviour>()->enabled());
   EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
+}
+
+// The course counts down on its own label, so the route mover's countdown on the controller's
+// label is neither overwritten nor hidden by it.
+TEST_F(RouteMoverAltTest, TheCountdownRunsOnItsOwnLabelToRunAndHidesIt) {
+  const engine::Text& label = *alt->countdownLabel;
+  c->taskTimerText->text = "4";
+  world.Step();
+  EXPECT_TRUE(label.gameObject().activeSelf());
+  EXPECT_EQ(label.text, "3");
+  world.RunUntil(1.0);
+  EXPECT_EQ(label.text, "2");
+  world.RunUntil(2.2);
+  EXPECT_EQ(label.text, std::string(CountdownGoTextAlt));
+  EXPECT_TRUE(label.gameObject().activeSelf());
+  world.RunUntil(2.55);
+  EXPECT_FALSE(label.gameObject().activeSelf());
+  EXPECT_EQ(c->taskTimerText->text, "4");
+  EXPECT_TRUE(c->taskTimerText->gameObject().activeSelf());
 }
 
 TEST_F(RouteMoverAltTest, TheResultShowsTheCheckpointsCounted) {

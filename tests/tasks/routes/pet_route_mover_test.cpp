@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -69,10 +70,151 @@ TEST_F(RouteMoverTest, WithoutCommandsTheDogGoesAroundEveryHurdleAndFinishesAt31
     expected.push_back(3 * k + 1);
   }
   EXPECT_EQ(visited, expected);
+  EXPECT_EQ(PetRouteMover::resultCount, 0);
   EXPECT_TRUE(c->taskDonePanel->activeSelf());
   EXPECT_EQ(AnimatorOf(*dog).currentStateName(), kDog + std::string(FinishStateSuffix));
   EXPECT_TRUE(ClampedSmoothFollow::viewC);
   EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
+}
+
+// The jump's command held all the way: the dog takes every hurdle, then the detour to 32, and the
+// result tells the ten hurdles taken.
+TEST_F(RouteMoverTest, WithTheCommandHeldTheDogTakesEveryHurdleAndTheResultCountsThem) {
+  PlayerPrefs::SetInt(CourseCommandKey, 2);
+  MainGameController::uiRequestA = true;
+  world.Step();  // Start hides the result
+  std::vector<int> visited;
+  for (int frame = 0; frame < 20000 && !ResultShown(); ++frame) {
+    world.Step();
+    if (mover->waypointIndex != 0 && (visited.empty() || visited.back() != mover->waypointIndex))
+      visited.push_back(mover->waypointIndex);
+  }
+  std::vector<int> expected;
+  for (int k = 0; k < 10; ++k) {
+    expected.push_back(3 * k + 1);
+    expected.push_back(3 * k + 2);
+  }
+  expected.push_back(PetRouteMover::kRouteEnd);
+  expected.push_back(PetRouteMover::kLastWaypoint);
+  EXPECT_EQ(visited, expected);
+  EXPECT_EQ(PetRouteMover::resultCount, 10);
+  EXPECT_EQ(TextOf(ChildOf(*mover->resultPanel, 0)), "10" + std::string(ResultCountSuffix));
+  EXPECT_EQ(TextOf(ChildOf(*mover->resultPanel, 1)),
+            std::string(ResultLinePrefix) + "10" + std::string(ResultLineSuffix));
+}
+
+// At a run waypoint, once the route has started, the indicator of the hurdle's command fades to
+// white and the other two to blue, alpha included, each over its own time, in game time.
+TEST_F(RouteMoverTest, AtARunWaypointTheIndicatorsFadeTowardTheHurdlesCommand) {
+  constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 0.0f};
+  constexpr engine::Color kWhite{1, 1, 1, 1};
+  constexpr engine::Color kBlue{0, 0, 1, 1};
+  const auto halfway = [&](const engine::Color& to) { return engine::Color::Lerp(kGrey, to, 0.5f); };
+  struct Row {
+    int command;
+    std::array<engine::Color, 3> after025;  // children 1, 2, 3 a quarter second on
+  };
+  const Row rows[] = {
+      {1, {kBlue, kWhite, kBlue}},
+      {2, {halfway(kWhite), kBlue, halfway(kBlue)}},
+      {3, {halfway(kBlue), kBlue, halfway(kWhite)}},
+  };
+  const auto indicator = [&](int child) -> engine::Image& {
+    return *ChildOf(*mover->commandIndicators, child).GetComponent<engine::Image>();
+  };
+  mover->commandIndicators->SetActive(true);
+  world.Step();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.command);
+    for (int child = 1; child <= 3; ++child) indicator(child).color = kGrey;
+    PlayerPrefs::SetInt(game::TrainingModeKey, 1);
+    PlayerPrefs::SetInt(CourseCommandKey, row.command);
+    mover->waypointIndex = 4;
+    PlaceBefore(4, 3.0f);
+    mover->StepAlongRoute(4);
+    PlayerPrefs::SetInt(game::TrainingModeKey, 0);  // no further steps restart the fades
+    world.RunFor(0.25);
+    for (int child = 1; child <= 3; ++child) {
+      const engine::Color got = indicator(child).color;
+      const engine::Color want = row.after025[static_cast<std::size_t>(child - 1)];
+      EXPECT_NEAR(got.r, want.r, 0.05f) << child;
+      EXPECT_NEAR(got.b, want.b, 0.05f) << child;
+      EXPECT_NEAR(got.a, want.a, 0.05f) << child;
+    }
+  }
+
+  // Paused, the fades wait; before the route has started there is none.
+  for (int child = 1; child <= 3; ++child) indicator(child).color = kGrey;
+  PlayerPrefs::SetInt(game::TrainingModeKey, 1);
+  mover->StepAlongRoute(4);
+  PlayerPrefs::SetInt(game::TrainingModeKey, 0);
+  engine::Time::set_timeScale(0.0f);
+  world.StepFrames(30);
+  engine::Time::set_timeScale(1.0f);
+  EXPECT_NEAR(indicator(2).color.b, kGrey.b, 1e-6f);
+  EXPECT_TRUE(indicator(2).isCrossFading());
+  world.RunFor(0.6);
+  PlayerPrefs::SetInt(RouteStartedKey, 0);
+  PlayerPrefs::SetInt(game::TrainingModeKey, 1);
+  mover->StepAlongRoute(4);
+  for (int child = 1; child <= 3; ++child) EXPECT_FALSE(indicator(child).isCrossFading()) << child;
+}
+
+// Each one-shot change sets the dog's speed and state once per arming; the jump keeps the speed.
+TEST_F(RouteMoverTest, EachAnimationChangeSetsItsSpeedOncePerArming) {
+  struct Row {
+    void (PetRouteMover::*play)();
+    bool PetRouteMover::*armed;
+    std::string_view suffix;
+    float speed;  // the SpeedParam after the change
+  };
+  constexpr float kBefore = -1.0f;
+  const Row rows[] = {
+      {&PetRouteMover::PlayWalk, &PetRouteMover::walkArmed, game::MoveStateSuffix, 2.4f},
+      {&PetRouteMover::PlayRun, &PetRouteMover::runArmed, RunStateSuffix, 5.0f},
+      {&PetRouteMover::PlayTrot, &PetRouteMover::trotArmed, TrotStateSuffix, 3.4f},
+      {&PetRouteMover::PlayJump, &PetRouteMover::jumpArmed, JumpName, kBefore},
+  };
+  PlayerPrefs::SetInt(game::TrainingModeKey, 0);  // the mover's own steps stay out
+  mover->pet = dog->transform();
+  mover->petName = kDog;
+  engine::Animator& animator = AnimatorOf(*dog);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.suffix);
+    animator.SetFloat(SpeedParam, kBefore);
+    (mover->*row.play)();
+    EXPECT_FLOAT_EQ(animator.GetFloat(SpeedParam), row.speed);
+    EXPECT_EQ(animator.lastTransition().stateName, kDog + std::string(row.suffix));
+    EXPECT_FALSE(mover->*row.armed);
+    animator.SetFloat(SpeedParam, kBefore);
+    (mover->*row.play)();
+    EXPECT_FLOAT_EQ(animator.GetFloat(SpeedParam), kBefore) << "a disarmed change does nothing";
+  }
+}
+
+// The training's end hides the route and the next training shows it again: the route starts over.
+TEST_F(RouteMoverTest, ARouteShownAgainStartsOverFromItsCountdown) {
+  world.RunUntil(3.6);
+  mover->waypointIndex = PetRouteMover::kRouteEnd;
+  PlaceBefore(PetRouteMover::kRouteEnd, 0.5f);
+  world.Step();
+  ASSERT_TRUE(mover->IsInvoking());
+  ASSERT_FALSE(mover->runArmed && mover->walkArmed);
+  MainGameController::interstitialDone = true;
+  mover->gameObject().SetActive(false);
+  world.Step();
+  mover->gameObject().SetActive(true);
+  EXPECT_EQ(mover->waypointIndex, 0);
+  EXPECT_EQ(mover->countdown, 4.5f);
+  EXPECT_FALSE(mover->IsInvoking());
+  EXPECT_TRUE(mover->walkArmed && mover->runArmed && mover->jumpArmed && mover->trotArmed);
+  EXPECT_FALSE(mover->commandIndicators->activeSelf());
+  EXPECT_FALSE(MainGameController::interstitialDone);
+  EXPECT_TRUE(c->taskTimerText->gameObject().activeSelf());
+  EXPECT_EQ(c->taskTimerText->text, "");
+  world.RunFor(3.55);
+  EXPECT_EQ(mover->waypointIndex, 1);
+  EXPECT_FALSE(ResultShown());
 }
 
 struct StepRow {

@@ -1,0 +1,107 @@
+// The program plays the training course twice in one load of the game scene: `petcare run --scene
+// Game --script` from a later run's record. Each training counts down on both labels to "Go!"
+// and "Run!", runs a course of its own (a fresh dog, fresh counts) to a result that tells the
+// hurdles taken, and is paid once; a training left before its course runs is not paid.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/app/program_runner.h"
+#include "tests/platform/prefs/prefs_test_files.h"
+
+namespace app {
+namespace {
+
+using engine::testing_prefs::ReadFile;
+using engine::testing_prefs::TempDir;
+using engine::testing_prefs::WriteFile;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+const std::filesystem::path kScripts(APP_SCRIPTS_DIR);
+
+// What one training shows, in this order within each list: the two countdowns (they run at the
+// same time, each on its own label), the checkpoints counted from 1, and the two results.
+const std::vector<std::vector<std::string>> kTrainingLines{
+    {"screen: TaskTimer: \"4\"", "screen: TaskTimer: \"3\"", "screen: TaskTimer: \"2\"",
+     "screen: TaskTimer: \"1\"", "screen: TaskTimer: \"Go!\""},
+    {"screen: CourseCountdown: \"3\"", "screen: CourseCountdown: \"2\"", "screen: CourseCountdown: \"1\"",
+     "screen: CourseCountdown: \"Run!\""},
+    {"info: 1\n", "info: 5\n", "info: 10\n", "info: training course finished",
+     "screen: CourseResultLine0: \"10 hurdles\"",
+     "screen: CourseResultLine1: \"Your pet cleared 10 of 10 hurdles\"",
+     "screen: RouteSummaryLine0: \"10 hurdles\"",
+     "screen: RouteSummaryLine1: \"Your pet cleared 10 of 10 hurdles\""}};
+
+// Each list of `expected` appears in `text` in its order.
+void ExpectInOrder(const std::string& text, const std::vector<std::vector<std::string>>& expected) {
+  for (const std::vector<std::string>& sequence : expected) {
+    std::size_t at = 0;
+    for (const std::string& line : sequence) {
+      const std::size_t found = text.find(line, at);
+      ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << line << "\n" << text;
+      at = found + line.size();
+    }
+  }
+}
+
+class GameTrainingProgramTest : public ::testing::Test {
+ protected:
+  GameTrainingProgramTest() { WriteFile(save_, ReadFile(kScripts / "training_record.prefs")); }
+
+  // Plays the scripts one after the other in one run of the game scene.
+  testing::ProgramResult Play(const std::vector<std::string>& scripts) const {
+    testing::ProgramOptions options;
+    for (const std::string& script : scripts) options.input += ReadFile(kScripts / script);
+    return testing::RunProgram({"run", "--scene", "Game", "--seed", "1", "--clock", "2026-01-01T08:00:00Z",
+                                "--script", "-", "--prefs", save_.string()},
+                               options);
+  }
+
+  void ExpectSaved(const std::vector<std::string>& lines) const {
+    const std::string record = ReadFile(save_);
+    for (const std::string& line : lines) EXPECT_THAT(record, HasSubstr(line + "\n"));
+  }
+
+  TempDir dir_;
+  std::filesystem::path save_ = dir_ / "record.prefs";
+};
+
+TEST_F(GameTrainingProgramTest, TheFirstTrainingCountsDownRunsTheCourseAndItsClosedResultPaysIt) {
+  const testing::ProgramResult r = Play({"training_first.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out + r.err, Not(HasSubstr("warning:")));
+  EXPECT_THAT(r.out + r.err, Not(HasSubstr("error:")));
+  ExpectInOrder(r.out, kTrainingLines);
+  EXPECT_THAT(r.out, Not(HasSubstr("cleared 0 of 10")));
+  // Training +0.25 and energy -0.25 once; a training pays no coins.
+  ExpectSaved({"float\tTraining0\t0.75", "float\tEnergy0\t0.75", "int\tCoins\t120", "int\tTrainingMode\t0",
+               "int\tFreePlayMode\t1"});
+}
+
+TEST_F(GameTrainingProgramTest, ASecondTrainingInTheSameLoadRunsAFreshCourseAndIsPaidForIt) {
+  const testing::ProgramResult r = Play({"training_first.txt", "training_second.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out + r.err, Not(HasSubstr("warning:")));
+  EXPECT_THAT(r.out + r.err, Not(HasSubstr("error:")));
+  // The second training begins where the second countdown does; it shows all the first one did.
+  const std::size_t second =
+      r.out.find("screen: TaskTimer: \"4\"", r.out.find("info: training course finished"));
+  ASSERT_NE(second, std::string::npos) << r.out;
+  ExpectInOrder(r.out.substr(second), kTrainingLines);
+  ExpectSaved({"float\tTraining0\t1", "float\tEnergy0\t0.5", "int\tCoins\t120", "int\tTrainingMode\t0"});
+}
+
+TEST_F(GameTrainingProgramTest, ASecondTrainingLeftBeforeItsCourseRunsIsNotPaid) {
+  const testing::ProgramResult r = Play({"training_first.txt", "training_second_left.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out + r.err, Not(HasSubstr("error:")));
+  ExpectSaved(
+      {"float\tTraining0\t0.75", "float\tEnergy0\t0.75", "int\tTrainingMode\t0", "int\tFreePlayMode\t1"});
+}
+
+}  // namespace
+}  // namespace app
