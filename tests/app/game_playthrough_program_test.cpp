@@ -155,8 +155,11 @@ const Step kTraining{
       EXPECT_NEAR(p.after.Float("Energy0"), p.before.Float("Energy0") - 0.25f, 1e-4f);
       EXPECT_EQ(p.after.Int("TrainingMode"), 0);
       EXPECT_EQ(p.after.Int("FreePlayMode"), 1);
-      EXPECT_TRUE(p.PrintedLine("screen: ResultLine1: \"Your pet cleared 10 of 10 hurdles\""));
-      EXPECT_EQ(p.Printed("of 10 hurdles\""), 1u);  // one result, not a second counting none
+      // Both countdowns are seen to their end, and the course's result counts every hurdle.
+      p.ExpectInOrder({"screen: TaskTimer: \"1\"", "screen: TaskTimer: \"Go!\""});
+      EXPECT_TRUE(p.PrintedLine("screen: CourseCountdown: \"Run!\""));
+      EXPECT_TRUE(p.PrintedLine("screen: CourseResultLine1: \"Your pet cleared 10 of 10 hurdles\""));
+      EXPECT_EQ(p.Printed("cleared 0 of 10"), 0u);
     }};
 
 // The walk's sign also starts the pet shop's tour again; gone through, the tutorial is done again.
