@@ -7,6 +7,7 @@
 #include <set>
 #include <system_error>
 
+#include "platform/input/key_code.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/runtime/printable.h"
@@ -141,8 +142,10 @@ ParseResult ParseRun(const std::vector<std::string>& args) {
   OptionReader reader(args, "run");
   while (auto name = reader.Next()) {
     if (IsHelp(*name)) return CommandLine{ShowHelp{}};
-    if (*name == "--quiet" || *name == "--list-buttons") {
-      (*name == "--quiet" ? run.quiet : run.listButtons) = reader.TakeFlag();
+    if (*name == "--quiet" || *name == "--list-buttons" || *name == "--timestamps") {
+      (*name == "--quiet"          ? run.quiet
+       : *name == "--list-buttons" ? run.listButtons
+                                   : run.timestamps) = reader.TakeFlag();
       continue;
     }
     const bool known = *name == "--scene" || *name == "--seconds" || *name == "--fps" || *name == "--prefs" ||
@@ -209,10 +212,11 @@ ParseResult ParsePrefs(const std::vector<std::string>& args) {
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (args.empty()) return UsageError{"no command given (try 'petcare --help')"};
   const std::string& first = args.front();
-  if (IsHelp(first) || first == "--version") {
+  if (IsHelp(first) || first == "--version" || first == "--keys") {
     if (args.size() > 1)
       return UsageError{fmt::format("unexpected argument '{}' after '{}'", args[1], first)};
     if (IsHelp(first)) return CommandLine{ShowHelp{}};
+    if (first == "--keys") return CommandLine{ShowKeys{}};
     return CommandLine{ShowVersion{}};
   }
   if (first == "run") return ParseRun(args);
@@ -228,13 +232,14 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   return ParseCommandLine(args);
 }
 
-std::string HelpText() {
+std::string HelpText(std::string_view sceneSection) {
   return fmt::format(
       R"(Usage:
   petcare run [--scene NAME] [--seconds S] [--fps N] [--prefs PATH] [--script PATH] [--seed N]
               [--clock YYYY-MM-DDTHH:MM:SSZ] [--workers N] [--quiet] [--list-buttons]
+              [--timestamps]
   petcare prefs [--prefs PATH]
-  petcare --help | --version
+  petcare --help | --version | --keys
 
 Commands:
   run      play the game headless on simulated time
@@ -253,37 +258,14 @@ Options of run:
   --workers N     worker threads of the particle engine, 0..{maxWorkers} (default: the hardware
                   threads; 0 runs the particle work on the main thread)
   --quiet         print only warnings and errors, not the log or what the screen shows
-  --list-buttons  when the run ends, print the buttons a click or tap can press
+  --timestamps    start each line with the simulated time it was written at, as "[12.350] "
+  --list-buttons  when the run ends, print the buttons a click or tap can press, and what in
+                  the world takes a tap or a drag, as the script commands that do it
 
 Options of prefs:
   --prefs PATH    preference file to print (default as for run)
 
-Scenes (run --scene NAME):
-  Loading, Menu, Game     the game's scenes (Loading is the first)
-  Showcase                the dog showcase: the models, their mode buttons and the orbit camera
-  TaskComponents          the task scripts the game scene does not carry: the selected slot's
-                          dog at a marker, a checkpoint counting riders, a spinner to drag, a
-                          screen fade a click starts, a fitted backdrop, touch pan and look cameras,
-                          a stroke surface, a dog steered by the joystick at 130 130
-  TouchDemoMenu, TouchPhysicsDemo, TouchManipulateDemo, TouchPairDemo, TouchLayerDemo,
-  StrokeGestureDemo, JoystickDemo    the touch-input demonstrations
-  FootstepWalkerDemo, RigidbodyWalkerDemo, AnimatedCharacterDemo
-                          the stock characters, played with a drag stick at 150 150 and a
-                          jump button at 874 150
-  RouteTrackerDemo, WaterDemo, RollingBallDemo
-                          the stock utilities: a route tracker, reflective water, a rolling ball
-  ParticleFountain        the particle engine's fountain, bouncing, with sparks
-  ParticlePicture         a picture of particles stirred by turbulence
-  ParticlePaint           particles painted where a click lands, and a projected picture
-  ParticleMeshes          particles on a switching mesh and on a swinging skinned tail
-  ParticleExamples, EffectUtilities
-                          the particle engine's example and utility scripts
-  ParticleRings, ParticleSnapshots
-                          particle rings, a beam, bursts placed by clicks; snapshots
-                          stepped by a button (Return steps through the particle scenes)
-  ParticleEvents          particles that spin a spinner (click it to switch), a sink, and a
-                          magnet that pulls while the mouse button is held
-
+{scenes}
 Input script: one command a line; '#' at the start of a word starts a comment, to the end of the
 line; blank lines are ignored; '-' reads the script from standard input.
 Positions are screen pixels from the bottom-left corner, times are seconds.
@@ -292,8 +274,9 @@ Positions are screen pixels from the bottom-left corner, times are seconds.
   drag X1 Y1 X2 Y2 S        finger down at X1 Y1, moved to X2 Y2 over S seconds, then lifted
   touch ID PHASE X Y        finger ID (0..9) in PHASE: began, moved, stationary, ended, canceled
   mouse X Y down|up|move    mouse to X Y, pressing or releasing the left button, or just moving
-  key NAME down|up          key by name; NAME is every word between 'key' and the last word,
-                            so names with a space are written as they are: key left alt down
+  key NAME down|up          key by name (petcare --keys lists them); NAME is every word between
+                            'key' and the last word, so names with a space are written as they
+                            are: key left alt down
   click OBJECT_NAME         click the user-interface button named by the rest of the line
 A command that cannot act (a click on a missing or inactive button) is a warning; the run goes on
 and ends with exit status 1.
@@ -301,9 +284,18 @@ and ends with exit status 1.
 Exit status: 0 success, 1 runtime failure, 2 bad usage or bad input.
 )",
       fmt::arg("min", kMinFps), fmt::arg("max", kMaxFps), fmt::arg("fps", kDefaultFps),
-      fmt::arg("maxs", kMaxSeconds), fmt::arg("maxWorkers", kMaxWorkers));
+      fmt::arg("maxs", kMaxSeconds), fmt::arg("maxWorkers", kMaxWorkers), fmt::arg("scenes", sceneSection));
 }
 
 std::string VersionText() { return fmt::format("petcare {}", PETCARE_VERSION); }
+
+std::string KeysText() {
+  std::string text;
+  for (int code = 1; code < engine::kKeyCodeCount; ++code) {
+    const std::string_view name = engine::KeyName(static_cast<engine::KeyCode>(code));
+    if (!name.empty()) text += fmt::format("{}\n", name);
+  }
+  return text;
+}
 
 }  // namespace app

@@ -2,8 +2,9 @@
 // The command line of `petcare`, the game's headless front end:
 //   petcare run [--scene NAME] [--seconds S] [--fps N] [--prefs PATH] [--script PATH] [--seed N]
 //               [--clock YYYY-MM-DDTHH:MM:SSZ] [--workers N] [--quiet] [--list-buttons]
+//               [--timestamps]
 //   petcare prefs [--prefs PATH]
-//   petcare --help | --version
+//   petcare --help | --version | --keys
 // Options take their value as the next argument or after '=' (`--fps=30`). `--help` (or `-h`)
 // after a command also shows the help. Each option may be given once.
 
@@ -43,6 +44,7 @@ struct RunOptions {
   std::optional<std::int64_t> clockTicks;
   bool quiet = false;        // no info or screen lines on standard output
   bool listButtons = false;  // print the clickable buttons when the run ends
+  bool timestamps = false;   // start each line with the simulated time
 };
 
 // `petcare prefs`: print the stored preferences.
@@ -52,8 +54,9 @@ struct PrefsOptions {
 
 struct ShowHelp {};
 struct ShowVersion {};
+struct ShowKeys {};  // the key names an input script's `key` command takes
 
-using CommandLine = std::variant<RunOptions, PrefsOptions, ShowHelp, ShowVersion>;
+using CommandLine = std::variant<RunOptions, PrefsOptions, ShowHelp, ShowVersion, ShowKeys>;
 
 // A command line that cannot be run; `message` is one line, without the program name.
 struct UsageError {
@@ -66,9 +69,12 @@ using ParseResult = std::variant<CommandLine, UsageError>;
 [[nodiscard]] ParseResult ParseCommandLine(const std::vector<std::string>& args);
 [[nodiscard]] ParseResult ParseCommandLine(int argc, const char* const* argv);
 
-// The usage text printed by --help, ending with a newline.
-[[nodiscard]] std::string HelpText();
+// The usage text printed by --help, ending with a newline; `sceneSection` (the scenes the build
+// holds, each line ending with a newline) comes after the options.
+[[nodiscard]] std::string HelpText(std::string_view sceneSection);
 // "petcare <version>".
 [[nodiscard]] std::string VersionText();
+// Every key name of the input script, one a line, in key-code order, ending with a newline.
+[[nodiscard]] std::string KeysText();
 
 }  // namespace app

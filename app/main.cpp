@@ -6,6 +6,7 @@
 #include "app/cli.h"
 #include "app/commands.h"
 #include "platform/runtime/printable.h"
+#include "scenes/scenes.h"
 
 int main(int argc, char** argv) {
   try {
@@ -16,7 +17,11 @@ int main(int argc, char** argv) {
     }
     auto& command = std::get<app::CommandLine>(parsed);
     if (std::holds_alternative<app::ShowHelp>(command)) {
-      std::fputs(app::HelpText().c_str(), stdout);
+      std::fputs(app::HelpText(scenes::SceneHelpText()).c_str(), stdout);
+      return app::kExitSuccess;
+    }
+    if (std::holds_alternative<app::ShowKeys>(command)) {
+      std::fputs(app::KeysText().c_str(), stdout);
       return app::kExitSuccess;
     }
     if (std::holds_alternative<app::ShowVersion>(command)) {

@@ -19,22 +19,42 @@ bool OutputStream::WriteLine(std::string_view line) {
   return ok;
 }
 
-ProgramOutput::ProgramOutput(bool quiet) : quiet_(quiet), previous_(engine::SetLogSink(this)) {}
+ProgramOutput::ProgramOutput(bool quiet, bool timestamps)
+    : quiet_(quiet), timestamps_(timestamps), previous_(engine::SetLogSink(this)) {}
 
-ProgramOutput::~ProgramOutput() { engine::SetLogSink(previous_); }
+ProgramOutput::~ProgramOutput() {
+  engine::SetLogSink(previous_);
+  Flush();
+}
+
+void ProgramOutput::Folded(OutputStream& stream, LineFolder& folder, std::string_view line) {
+  const std::lock_guard lock(mutex_);
+  const std::string stamp = timestamps_ ? fmt::format("[{:.3f}] ", seconds_) : std::string();
+  folder.Add(line, seconds_, stamp, [&stream](std::string_view text) { stream.WriteLine(text); });
+}
 
 void ProgramOutput::Write(const engine::LogEntry& entry) {
   if (entry.level == engine::LogLevel::Info) {
-    if (!quiet_) out_.WriteLine(fmt::format("info: {}", entry.message));
+    if (!quiet_) Folded(out_, outFolder_, fmt::format("info: {}", entry.message));
     return;
   }
-  err_.WriteLine(fmt::format("{}: {}", engine::LogLevelName(entry.level), entry.message));
+  Folded(err_, errFolder_, fmt::format("{}: {}", engine::LogLevelName(entry.level), entry.message));
 }
 
 void ProgramOutput::Screen(std::string_view line) {
-  if (!quiet_) out_.WriteLine(line);
+  if (!quiet_) Folded(out_, outFolder_, line);
 }
 
-void ProgramOutput::Print(std::string_view line) { out_.WriteLine(line); }
+void ProgramOutput::Print(std::string_view line) {
+  Flush();
+  const std::lock_guard lock(mutex_);
+  out_.WriteLine(line);
+}
+
+void ProgramOutput::Flush() {
+  const std::lock_guard lock(mutex_);
+  outFolder_.Flush([this](std::string_view text) { out_.WriteLine(text); });
+  errFolder_.Flush([this](std::string_view text) { err_.WriteLine(text); });
+}
 
 }  // namespace app

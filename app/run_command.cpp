@@ -19,6 +19,7 @@
 #include "app/program_output.h"
 #include "app/script_player.h"
 #include "platform/display/screen_display.h"
+#include "platform/display/world_view.h"
 #include "platform/host/host.h"
 #include "platform/input/application.h"
 #include "platform/kits/kit_switches.h"
@@ -131,7 +132,7 @@ int RunGame(const RunOptions& options) {
   }
 
   InstallSignals();
-  ProgramOutput output(options.quiet);
+  ProgramOutput output(options.quiet, options.timestamps);
   engine::Random::InitState(options.seed ? *options.seed : static_cast<int>(std::random_device{}()));
   if (options.seed) engine::SystemRandom::ReseedDefaults(*options.seed);
   engine::PlayerPrefs::Bind(prefsPath);
@@ -160,6 +161,7 @@ int RunGame(const RunOptions& options) {
     if (interrupted || engine::Application::quitRequested()) break;
     if (!options.seconds && player && player->Finished()) break;
     const double frameTime = static_cast<double>(frame + 1) / options.fps;
+    output.SetTime(frameTime);
     if (player) player->Advance(frameTime);
     host.Step(dt);
     if (realTime) std::this_thread::sleep_until(start + std::chrono::duration<double>(frameTime));
@@ -167,9 +169,12 @@ int RunGame(const RunOptions& options) {
 
   host.engine().NotifyQuit();
   engine::PlayerPrefs::Save();
+  output.Flush();
   if (options.listButtons) {
     output.Print("buttons:");
     for (const std::string& line : engine::ListButtons(engine::CaptureScreen())) output.Print("  " + line);
+    output.Print("touchable:");
+    for (const std::string& line : engine::ListTouchables()) output.Print("  " + line);
   }
   engine::DateTime::ResetClock();
 

@@ -8,6 +8,8 @@
 
 #include "game/controller/controller_names.h"
 #include "platform/display/screen_watch.h"
+#include "platform/display/world_changes.h"
+#include "platform/display/world_view.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/testing/headless_world.h"
 #include "platform/ui/button.h"
@@ -42,6 +44,30 @@ void BM_DisplayUnchangedGameScene(benchmark::State& state) {
   if (LoadGameScene(world, state)) UnchangedFrames(state);
 }
 BENCHMARK(BM_DisplayUnchangedGameScene);
+
+// The world's part of the display on a frame: where the named objects (the nine pets, the care
+// items' spots) show, compared with the frame before.
+void BM_WorldDisplayGameScene(benchmark::State& state) {
+  engine::testing::HeadlessWorld world;
+  if (!LoadGameScene(world, state)) return;
+  engine::WorldWatch watch;
+  engine::WorldView view;
+  engine::WorldChanges changes;
+  float seconds = 0.0f;
+  for (auto _ : state) {
+    watch.Capture(view);
+    benchmark::DoNotOptimize(changes.Update(view, seconds += 1.0f / 60.0f));
+  }
+}
+BENCHMARK(BM_WorldDisplayGameScene);
+
+// The touchable listing of the game scene, made once when a run ends.
+void BM_TouchableListingGameScene(benchmark::State& state) {
+  engine::testing::HeadlessWorld world;
+  if (!LoadGameScene(world, state)) return;
+  for (auto _ : state) benchmark::DoNotOptimize(engine::ListTouchables());
+}
+BENCHMARK(BM_TouchableListingGameScene);
 
 // Ten texts and five buttons on a canvas, beside `range(0)` objects with no text or button.
 void BM_DisplayUnchangedBesideObjects(benchmark::State& state) {

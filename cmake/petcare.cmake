@@ -26,12 +26,14 @@ function(petcare_library name)
   target_link_libraries(${name} PUBLIC petcare_options ${ARG_DEPS})
 endfunction()
 
-# petcare_test(NAME SOURCES ... DEPS ...): one GoogleTest executable, registered with CTest.
+# petcare_test(NAME SOURCES ... DEPS ...): one GoogleTest executable, registered with CTest. A
+# parameterised test is named by its name generator (or its index), never by its value's bytes,
+# so that names read well and stay the same from run to run.
 function(petcare_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE petcare_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
 # petcare_subdirectories(a b ...): adds each listed folder that has a CMakeLists.txt.

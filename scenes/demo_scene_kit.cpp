@@ -4,6 +4,7 @@
 
 #include "input/demos/demo_names.h"
 #include "input/demos/physics_gesture_demo.h"
+#include "platform/display/world_label.h"
 #include "platform/object/layer_mask.h"
 #include "platform/object/prefab.h"
 #include "platform/physics/primitive_colliders.h"
@@ -21,6 +22,13 @@ engine::MeshRenderer& Painted(GameObject& object, const engine::Color& color) {
   auto& renderer = object.AddComponent<engine::MeshRenderer>();
   renderer.set_sharedMaterial(ColorMaterial(color));
   return renderer;
+}
+
+// What the screen and the touchable listing call the object.
+void Named(GameObject& object, std::string label) {
+  engine::Ref<engine::WorldLabel> named = object.GetComponent<engine::WorldLabel>();
+  if (!named) named = object.AddComponent<engine::WorldLabel>();
+  named->text = std::move(label);
 }
 
 // ---- The demonstrations' prefabs ----
@@ -81,6 +89,20 @@ GameObject& Ball(std::string name, const engine::Vector3& position, float size, 
   return object;
 }
 
+GameObject& NamedCube(std::string name, const engine::Vector3& position, float size,
+                      const engine::Color& color, int layer) {
+  GameObject& object = Cube(std::move(name), position, size, color, layer);
+  Named(object, object.name + " cube");
+  return object;
+}
+
+GameObject& NamedBall(std::string name, const engine::Vector3& position, float size,
+                      const engine::Color& color, int layer) {
+  GameObject& object = Ball(std::move(name), position, size, color, layer);
+  Named(object, object.name + " ball");
+  return object;
+}
+
 engine::TextMesh& Label(std::string name, GameObject* parent, const engine::Vector3& localPosition,
                         std::string_view text) {
   GameObject& object = Node(std::move(name), parent, localPosition);
@@ -104,6 +126,7 @@ namespace {
 GameObject& TapMarker() {
   GameObject& marker = Node("TapMarker");
   Painted(marker, engine::Color::white);
+  Named(marker, "tap marker");
   return marker;
 }
 
@@ -111,6 +134,7 @@ GameObject& SpawnBall() {
   GameObject& ball = Ball("SpawnBall", {}, 1.0f);
   ball.AddComponent<engine::Rigidbody>();
   ball.AddComponent<input::PhysicsGestureDemo>();
+  Named(ball, "spawned ball");
   return ball;
 }
 
@@ -124,6 +148,7 @@ GameObject& SwipeTrail() {
   GameObject& trail = Node("SwipeTrail");
   trail.transform().set_localScale(engine::Vector3(0.2f, 0.2f, 0.2f));
   Painted(trail, engine::Color::yellow);
+  Named(trail, "swipe trail");
   return trail;
 }
 

@@ -36,6 +36,12 @@ GameObject& Cube(std::string name, const engine::Vector3& position, float size,
 // A ball of diameter `size` (its scale) with a collider and a renderer in `color`.
 GameObject& Ball(std::string name, const engine::Vector3& position, float size,
                  const engine::Color& color = engine::Color::white, int layer = kTouchableLayer);
+// A cube or a ball as above that the screen and the touchable listing call "NAME cube" or
+// "NAME ball" (world_label.h): the touch demonstrations' objects.
+GameObject& NamedCube(std::string name, const engine::Vector3& position, float size,
+                      const engine::Color& color = engine::Color::white, int layer = kTouchableLayer);
+GameObject& NamedBall(std::string name, const engine::Vector3& position, float size,
+                      const engine::Color& color = engine::Color::white, int layer = kTouchableLayer);
 // A 3-D text label, a child of `parent` (a root object when none).
 engine::TextMesh& Label(std::string name, GameObject* parent, const engine::Vector3& localPosition,
                         std::string_view text);

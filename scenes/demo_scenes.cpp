@@ -1,11 +1,7 @@
 #include "scenes/demo_scenes.h"
 
-#include <fmt/format.h>
+#include <array>
 
-#include <string>
-
-#include "platform/runtime/log.h"
-#include "platform/scene/scene_manager.h"
 #include "scenes/effect_utilities_scene.h"
 #include "scenes/joystick_demo_scene.h"
 #include "scenes/particle_demo_build.h"
@@ -27,41 +23,44 @@
 namespace scenes {
 namespace {
 
-struct DemoScene {
-  std::string_view name;
-  void (*build)();
-};
+constexpr std::string_view kTouch = "the touch-input demonstrations";
+constexpr std::string_view kParticleScripts = "the particle engine's example and utility scripts";
+constexpr std::string_view kRings =
+    "particle rings, a beam, bursts placed by clicks; snapshots stepped by a button (Return steps "
+    "through the particle scenes)";
 
-constexpr DemoScene kDemoScenes[] = {
-    {TouchDemoMenuSceneName, BuildTouchDemoMenuScene},
-    {TouchPhysicsDemoSceneName, BuildTouchPhysicsDemoScene},
-    {TouchManipulateDemoSceneName, BuildTouchManipulateDemoScene},
-    {TouchPairDemoSceneName, BuildTouchPairDemoScene},
-    {TouchLayerDemoSceneName, BuildTouchLayerDemoScene},
-    {StrokeGestureDemoSceneName, BuildStrokeGestureDemoScene},
-    {JoystickDemoSceneName, BuildJoystickDemoScene},
-    {ParticleFountainSceneName, BuildParticleFountainScene},
-    {ParticleStateSceneName, BuildParticleStateScene},
-    {ParticlePaintSceneName, BuildParticlePaintScene},
-    {ParticleMeshSceneName, BuildParticleMeshScene},
-    {ParticleExamplesSceneName, BuildParticleExamplesScene},
-    {EffectUtilitiesSceneName, BuildEffectUtilitiesScene},
-    {ParticleRingsSceneName, BuildParticleRingsScene},
-    {ParticleSnapshotsSceneName, BuildParticleSnapshotsScene},
-    {ParticleEventsSceneName, BuildParticleEventsScene},
-};
+constexpr auto kDemoScenes = std::to_array<SceneEntry>({
+    {TouchDemoMenuSceneName, BuildTouchDemoMenuScene, kTouch},
+    {TouchPhysicsDemoSceneName, BuildTouchPhysicsDemoScene, kTouch},
+    {TouchManipulateDemoSceneName, BuildTouchManipulateDemoScene, kTouch},
+    {TouchPairDemoSceneName, BuildTouchPairDemoScene, kTouch},
+    {TouchLayerDemoSceneName, BuildTouchLayerDemoScene, kTouch},
+    {StrokeGestureDemoSceneName, BuildStrokeGestureDemoScene, kTouch},
+    {JoystickDemoSceneName, BuildJoystickDemoScene, kTouch},
+    {ParticleFountainSceneName, BuildParticleFountainScene,
+     "the particle engine's fountain, bouncing, with sparks"},
+    {ParticleStateSceneName, BuildParticleStateScene, "a picture of particles stirred by turbulence"},
+    {ParticlePaintSceneName, BuildParticlePaintScene,
+     "particles painted where a click lands, and a projected picture"},
+    {ParticleMeshSceneName, BuildParticleMeshScene,
+     "particles on a switching mesh and on a swinging skinned tail"},
+    {ParticleExamplesSceneName, BuildParticleExamplesScene, kParticleScripts},
+    {EffectUtilitiesSceneName, BuildEffectUtilitiesScene, kParticleScripts},
+    {ParticleRingsSceneName, BuildParticleRingsScene, kRings},
+    {ParticleSnapshotsSceneName, BuildParticleSnapshotsScene, kRings},
+    {ParticleEventsSceneName, BuildParticleEventsScene,
+     "particles that spin a spinner (click it to switch), a sink, and a magnet that pulls while the mouse "
+     "button "
+     "is held"},
+});
 
 }  // namespace
 
-// Each demonstration scene logs that it loaded, with the line the game's scenes write.
+std::span<const SceneEntry> DemoSceneTable() { return kDemoScenes; }
+
 void RegisterDemoScenes() {
   UseParticleDemoBuild();
-  for (const DemoScene& scene : kDemoScenes) {
-    engine::SceneRegistry::Register(std::string(scene.name), [scene] {
-      scene.build();
-      engine::Debug::Log(fmt::format("scene loaded: {}", scene.name));
-    });
-  }
+  for (const SceneEntry& scene : kDemoScenes) RegisterScene(scene);
 }
 
 }  // namespace scenes

@@ -2,9 +2,11 @@
 // The demonstration scenes (touch input, particles), registered after the game's scenes. Each runs on its own
 // with `petcare run --scene NAME`; their back buttons lead to the demonstration menu.
 
+#include <span>
 #include <string_view>
 
 #include "input/demos/demo_names.h"
+#include "scenes/scene_entry.h"
 
 namespace scenes {
 
@@ -16,6 +18,8 @@ inline constexpr std::string_view TouchLayerDemoSceneName = "TouchLayerDemo";
 inline constexpr std::string_view StrokeGestureDemoSceneName = "StrokeGestureDemo";
 inline constexpr std::string_view JoystickDemoSceneName = "JoystickDemo";
 
+// The demonstration scenes' lines of the program's scene table (scenes.h), in build order.
+[[nodiscard]] std::span<const SceneEntry> DemoSceneTable();
 // Registers the demonstration scenes at the end of the build list; safe to call more than once.
 void RegisterDemoScenes();
 

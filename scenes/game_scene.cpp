@@ -37,6 +37,7 @@ void BuildGameScene() {
   game_scene::BuildWalkRoute(controller);
   game_scene::BuildTrackingTask(controller);
   game_scene::BuildCollectibles(controller);
+  game_scene::LabelWorldObjects(controller);
   engine::Debug::Log(fmt::format("{}{}", game::SceneBuiltLogPrefix, game::GameSceneName));
 }
 

@@ -14,6 +14,7 @@
 #include "game/controller/controller_names.h"
 #include "game/menu/menu_names.h"
 #include "platform/audio/audio_listener.h"
+#include "platform/display/world_label.h"
 #include "platform/math/color.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
@@ -90,6 +91,7 @@ engine::AssetRef<engine::Material> Coat(std::string name, const engine::Color& c
 
 GameObject& BuildModel(std::string_view name, int index) {
   GameObject& model = Node(std::string(name), nullptr, {static_cast<float>(index) * kModelSpacing, 0, 0});
+  model.AddComponent<engine::WorldLabel>().text = fmt::format("dog {}", name);
   auto& animator = model.AddComponent<engine::Animator>();
   for (const std::string_view suffix : kStateSuffixes)
     animator.AddState(fmt::format("{}{}", name, suffix),
@@ -128,6 +130,36 @@ void BuildButtons(GameObject& canvas, tasks::ModelShowcase& showcase) {
   AddButton(Node(std::string(ShapeButtonName), &bar), showcase, "NextShape");
 }
 
+// Reports what the buttons change that shows only in the model's motion: the speed level the
+// speed button steps, and the face's blend shape the shape button brings up; one line a change,
+// read every frame after the handlers ran.
+class ShowcaseReporter final : public engine::Script {
+ public:
+  ENGINE_COMPONENT(ShowcaseReporter)
+
+  engine::Ref<tasks::ModelShowcase> showcase;
+
+  void LateUpdate() override {
+    const tasks::AnimationSwitcher& switcher = *showcase->switcher;
+    const std::string& model = switcher.gameObject().name;
+    const tasks::BlendShapeBlinker& face =
+        *switcher.gameObject().GetComponentInChildren<tasks::BlendShapeBlinker>();
+    const std::string shape = face.mesh ? face.mesh->GetBlendShapeName(face.shapeIndex) : std::string();
+    if (model == model_ && switcher.speedLevel != speedLevel_)
+      engine::Debug::Log(fmt::format("{}: speed level {}", model, switcher.speedLevel));
+    if (model == model_ && shape != shape_)
+      engine::Debug::Log(fmt::format("{}: face shape {}", model, shape));
+    model_ = model;
+    speedLevel_ = switcher.speedLevel;
+    shape_ = shape;
+  }
+
+ private:
+  std::string model_;
+  int speedLevel_ = 0;
+  std::string shape_;
+};
+
 }  // namespace
 
 void BuildShowcaseScene() {
@@ -155,7 +187,7 @@ void BuildShowcaseScene() {
   GameObject& canvas = Node("Canvas");
   canvas.AddComponent<engine::Canvas>();
   BuildButtons(canvas, showcase);
-  engine::Debug::Log(fmt::format("{}{}", game::SceneBuiltLogPrefix, ShowcaseSceneName));
+  Node("ShowcaseReport").AddComponent<ShowcaseReporter>().showcase = showcase;
 }
 
 }  // namespace scenes

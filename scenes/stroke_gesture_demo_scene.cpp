@@ -1,5 +1,7 @@
 #include "scenes/stroke_gesture_demo_scene.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "input/stroke_player/stroke_gesture_player.h"
@@ -7,6 +9,7 @@
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shader.h"
+#include "platform/runtime/log.h"
 #include "scenes/demo_scene_kit.h"
 
 namespace scenes {
@@ -15,7 +18,7 @@ namespace {
 using engine::GameObject;
 
 // The surface's script: gives the player its template once, at start, and shows each stroke's
-// result in the surface's colour.
+// result in the surface's colour and as a log line with the score.
 class StrokeSurfaceDemo final : public engine::Script {
  public:
   ENGINE_COMPONENT(StrokeSurfaceDemo)
@@ -41,8 +44,15 @@ class StrokeSurfaceDemo final : public engine::Script {
   }
 
  private:
-  void ShowMatch() { GetComponent<engine::Renderer>()->material()->set_color(engine::Color::green); }
-  void ShowNoMatch() { GetComponent<engine::Renderer>()->material()->set_color(engine::Color::red); }
+  void ShowMatch() { Show(true, engine::Color::green); }
+  void ShowNoMatch() { Show(false, engine::Color::red); }
+
+  void Show(bool matched, const engine::Color& color) {
+    GetComponent<engine::Renderer>()->material()->set_color(color);
+    const float score = gesturePlayerObject->GetComponent<input::StrokeGesturePlayer>()->lastScore;
+    engine::Debug::Log(fmt::format("stroke {} the V: score {:.2f} (a match is above {:.2f})",
+                                   matched ? "matched" : "did not match", score, kThreshold));
+  }
 };
 
 // A V in screen pixels, drawn with a brush one narrower than the player's, as the player advises.
@@ -69,7 +79,7 @@ void BuildStrokeGestureDemoScene() {
   player.hideCursorAfterGesture = false;
 
   // Within the player's 2.5-unit ray, on its view's centre line.
-  GameObject& surface = Cube("Surface", {0.0f, 0.0f, 2.0f}, 1.0f, engine::Color::white, 0);
+  GameObject& surface = NamedCube("Surface", {0.0f, 0.0f, 2.0f}, 1.0f, engine::Color::white, 0);
   surface.tag = std::string(input::GestureSurfaceTag);
   surface.transform().set_localScale(engine::Vector3(3.0f, 3.0f, 0.1f));
   auto& script = surface.AddComponent<StrokeSurfaceDemo>();

@@ -21,8 +21,8 @@ void BuildTouchDemoMenuScene() {
   for (int i = 0; i < kCubes; ++i) {
     const float angle = static_cast<float>(i) * 360.0f / kCubes * kDegreesToRadians;
     const engine::Color color(0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::sin(angle), 0.8f, 1.0f);
-    Cube("Cube" + std::to_string(i), {kRingRadius * std::sin(angle), 0.0f, kRingRadius * std::cos(angle)},
-         1.5f, color);
+    NamedCube("Cube" + std::to_string(i),
+              {kRingRadius * std::sin(angle), 0.0f, kRingRadius * std::cos(angle)}, 1.5f, color);
   }
   Node("MenuPanel").AddComponent<input::TouchDemoMenuPanel>();
 }

@@ -13,11 +13,11 @@ void BuildTouchLayerDemoScene() {
   using namespace demo_scene;
   MainCamera();
   Gestures();
-  Cube("TouchableA", {-3.0f, -1.0f, 0.0f}, 2.0f, engine::Color::green, kTouchableLayer);
-  Cube("SpecialA", {0.0f, -1.0f, 0.0f}, 2.0f, engine::Color::red, kSpecialLayer);
-  Cube("TouchableB", {3.0f, -1.0f, 0.0f}, 2.0f, engine::Color::green, kTouchableLayer);
+  NamedCube("TouchableA", {-3.0f, -1.0f, 0.0f}, 2.0f, engine::Color::green, kTouchableLayer);
+  NamedCube("SpecialA", {0.0f, -1.0f, 0.0f}, 2.0f, engine::Color::red, kSpecialLayer);
+  NamedCube("TouchableB", {3.0f, -1.0f, 0.0f}, 2.0f, engine::Color::green, kTouchableLayer);
   // Under the first reserved area: a touch there reports the area, not the cube.
-  Cube("Covered", {-6.0f, 3.0f, 0.0f}, 2.0f, engine::Color::gray, kSpecialLayer);
+  NamedCube("Covered", {-6.0f, 3.0f, 0.0f}, 2.0f, engine::Color::gray, kSpecialLayer);
   Label(std::string(input::LayerLabelObjectName), nullptr, {0.0f, -4.0f, 0.0f}, input::NothingPickedText);
   Node("LayerDemo").AddComponent<input::LayerPickDemo>();
   Node("InfoPanel").AddComponent<input::TouchDemoInfoPanelC>();

@@ -12,7 +12,8 @@ void BuildTouchManipulateDemoScene() {
   engine::Camera& camera = MainCamera();
   camera.orthographic = true;
   Gestures();
-  Cube("Card", {0.0f, 0.0f, 0.0f}, 2.0f, engine::Color::cyan).AddComponent<input::TwoFingerManipulateDemo>();
+  NamedCube("Card", {0.0f, 0.0f, 0.0f}, 2.0f, engine::Color::cyan)
+      .AddComponent<input::TwoFingerManipulateDemo>();
   Node("SettingsPanel").AddComponent<input::GestureSettingsPanel>();
 }
 

@@ -27,29 +27,30 @@ void BuildTouchPairDemoScene() {
   MainCamera();
   Gestures();
 
-  GameObject& pinch = Cube("Pinch", {-2.5f, 1.5f, kDepth}, input::PinchDemo::kRestScale, Color::red);
+  GameObject& pinch = NamedCube("Pinch", {-2.5f, 1.5f, kDepth}, input::PinchDemo::kRestScale, Color::red);
   Label(std::string(input::PinchLabelChildName), &pinch, kLabelOffset, input::PinchResetText);
   pinch.AddComponent<input::PinchDemo>();
 
-  GameObject& twist = Cube("Twist", {0.0f, 1.5f, kDepth}, 1.2f, Color::green);
+  GameObject& twist = NamedCube("Twist", {0.0f, 1.5f, kDepth}, 1.2f, Color::green);
   Label(std::string(input::TwistLabelChildName), &twist, kLabelOffset, input::TwistResetText);
   twist.AddComponent<input::PairTwistedDemo>();
 
-  GameObject& touch = Cube("Touch", {2.5f, 1.5f, kDepth}, 1.2f);
+  GameObject& touch = NamedCube("Touch", {2.5f, 1.5f, kDepth}, 1.2f);
   Label(std::string(input::TouchLabelChildName), &touch, kLabelOffset, input::TouchResetText);
   touch.AddComponent<input::PairTouchDemo>();
 
-  GameObject& press = Cube("LongPress", {-2.5f, -0.5f, kDepth}, 1.2f);
+  GameObject& press = NamedCube("LongPress", {-2.5f, -0.5f, kDepth}, 1.2f);
   Label(std::string(input::LongPressLabelChildName), &press, kLabelOffset, input::LongPressResetText);
   press.AddComponent<input::PairLongPressedDemo>();
 
-  Cube("Tap", {0.0f, -0.5f, kDepth}, 1.2f, Color::blue).AddComponent<input::PairTappedDemo>();
+  NamedCube("Tap", {0.0f, -0.5f, kDepth}, 1.2f, Color::blue).AddComponent<input::PairTappedDemo>();
 
-  GameObject& drag = Cube("Drag", input::PairDraggedDemo::kHomePosition, 1.2f);
+  GameObject& drag = NamedCube("Drag", input::PairDraggedDemo::kHomePosition, 1.2f);
   Label(std::string(input::DragLabelChildName), &drag, kLabelOffset, input::DragResetText);
   drag.AddComponent<input::PairDraggedDemo>();
 
-  Cube("DoubleTap", {-2.5f, -2.3f, kDepth}, 1.0f, Color::magenta).AddComponent<input::PairDoubleTappedDemo>();
+  NamedCube("DoubleTap", {-2.5f, -2.3f, kDepth}, 1.0f, Color::magenta)
+      .AddComponent<input::PairDoubleTappedDemo>();
 
   Label(std::string(input::SwipeLabelObjectName), nullptr, {1.5f, -2.5f, kDepth}, input::SwipeTextPrefix);
   Node("Swiper").AddComponent<input::PairSwipedDemo>();

@@ -23,8 +23,8 @@ void BuildTouchPhysicsDemoScene() {
 
   const engine::Color colors[] = {engine::Color::red, engine::Color::green, engine::Color::blue};
   for (int i = 0; i < 3; ++i) {
-    GameObject& ball = Ball("Ball" + std::to_string(i), {-3.0f + 3.0f * static_cast<float>(i), -2.0f, 0.0f},
-                            1.5f, colors[i]);
+    GameObject& ball = NamedBall("Ball" + std::to_string(i),
+                                 {-3.0f + 3.0f * static_cast<float>(i), -2.0f, 0.0f}, 1.5f, colors[i]);
     ball.AddComponent<engine::Rigidbody>();
     ball.AddComponent<input::PhysicsGestureDemo>();
   }

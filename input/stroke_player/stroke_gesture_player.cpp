@@ -36,8 +36,10 @@ void StrokeGesturePlayer::Update() {
   lineRenderer->set_positionCount(0);
   pointCount = 0;
   std::string_view result;
-  if (const std::optional<float> score = Score())
+  if (const std::optional<float> score = Score()) {
     result = *score > matchThreshold ? GestureMatchedMessage : GestureFailedMessage;
+    lastScore = *score;
+  }
   // The next stroke starts empty even when the result cannot be delivered.
   recognizer.points = engine::List<engine::Vector3>();
   // Points are recorded only with a target, so one is set whenever there is a result; a target

@@ -103,6 +103,7 @@ class StrokeGesturePlayer final : public engine::Script {
   engine::Ref<engine::GameObject> lineObject;           // made at start
   engine::Ref<engine::LineRenderer> lineRenderer;       // on lineObject
   int pointCount = 0;                                   // positions in the line
+  float lastScore = 0.0f;  // the score of the last stroke that had a result, for its receiver
 
   // Write-only property TemplateTexture: the template of the coming strokes.
   void set_TemplateTexture(engine::AssetRef<engine::Texture2D> texture) {

@@ -291,6 +291,9 @@ class VirtualJoystick : public engine::Script {
   void LateUpdate() override;
   void OnGUI() override;
 
+  // The centre C in screen pixels (origin bottom-left).
+  [[nodiscard]] engine::Vector2 ScreenCenter() const;
+
  private:
   // One axis's action settings, as the frame work reads them.
   struct AxisBlock {
@@ -310,8 +313,6 @@ class VirtualJoystick : public engine::Script {
   [[nodiscard]] AxisBlock XBlock() const;
   [[nodiscard]] AxisBlock YBlock() const;
 
-  // The centre C in screen pixels (origin bottom-left).
-  [[nodiscard]] engine::Vector2 ScreenCenter() const;
   // How far the held thumb's centre may go from the centre: stickRadius - ThumbLimit(), >= 0.
   [[nodiscard]] float ThumbReach() const;
   // The three conditions under which a held, ended or tapped gesture is ignored.

@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "platform/display/screen_watch.h"
+#include "platform/display/world_changes.h"
+#include "platform/display/world_view.h"
 #include "platform/loop/engine.h"
+#include "platform/loop/time.h"
 
 namespace engine {
 namespace {
@@ -14,6 +17,9 @@ struct DisplayState {
   ScreenWatch watch;
   ScreenView shown;
   ScreenView next;
+  WorldWatch worldWatch;
+  WorldView world;
+  WorldChanges worldChanges;
 };
 
 }  // namespace
@@ -21,10 +27,14 @@ struct DisplayState {
 void InstallScreenDisplay(Engine& engine, ScreenWriter write) {
   auto state = std::make_shared<DisplayState>();
   engine.AddService(ServicePhase::EndOfFrame, "display", [state, write = std::move(write)] {
-    if (state->watch.Shows(state->shown)) return;  // nothing to say, nothing to copy
-    state->watch.Capture(state->next);
-    for (const std::string& line : DescribeChanges(state->shown, state->next)) write(line);
-    std::swap(state->shown, state->next);
+    if (!state->watch.Shows(state->shown)) {  // else nothing to say, nothing to copy
+      state->watch.Capture(state->next);
+      for (const std::string& line : DescribeChanges(state->shown, state->next)) write(line);
+      std::swap(state->shown, state->next);
+    }
+    state->worldWatch.Capture(state->world);
+    for (const std::string& line : state->worldChanges.Update(state->world, Time::unscaledTime()))
+      write(line);
   });
 }
 

@@ -175,16 +175,16 @@ void EventSystem::ProcessMouse(float now) {
 
 bool EventSystem::Click(GameObject& object) {
   if (!object.activeInHierarchy()) {
-    Debug::LogWarning(fmt::format("Click: {} is inactive", object.name));
+    Debug::LogWarning(fmt::format("click: {} is inactive", object.name));
     return false;
   }
   const Ref<Button> button = object.GetComponent<Button>();
   if (!button) {
-    Debug::LogWarning(fmt::format("Click: {} has no Button", object.name));
+    Debug::LogWarning(fmt::format("click: {} has no Button", object.name));
     return false;
   }
   if (!button->TakesInput()) {
-    Debug::LogWarning(fmt::format("Click: the Button of {} is disabled or not interactable", object.name));
+    Debug::LogWarning(fmt::format("click: the Button of {} is disabled or not interactable", object.name));
     return false;
   }
   button->onClick.Invoke();
@@ -194,7 +194,7 @@ bool EventSystem::Click(GameObject& object) {
 bool EventSystem::Click(std::string_view objectName) {
   const Ref<GameObject> object = GameObject::Find(objectName);
   if (!object) {
-    Debug::LogWarning(fmt::format("Click: no active object is named '{}'", objectName));
+    Debug::LogWarning(fmt::format("click: no active object is named '{}'", objectName));
     return false;
   }
   return Click(*object);

@@ -41,5 +41,7 @@ void BuildTaskPicks(game::MainGameController& c);
 void BuildWalkRoute(game::MainGameController& c);
 void BuildTrackingTask(game::MainGameController& c);
 void BuildCollectibles(game::MainGameController& c);
+// Names the pets' pick areas and the care items' spots for the headless screen; after the rest.
+void LabelWorldObjects(game::MainGameController& c);
 
 }  // namespace scenes::game_scene

@@ -115,7 +115,8 @@ void AnimationSwitcher::CheckTransition() {
   Log(SwitcherCheckMessage);
   transitionPending = false;
   stateInfo = animator->GetCurrentAnimatorStateInfo(layerIndex);
-  if (stateInfo.normalizedTime >= 2.0f) Log(fmt::format("{}", stateInfo.normalizedTime));
+  if (stateInfo.normalizedTime >= 2.0f)
+    Log(fmt::format("{}: normalised state time {}", gameObject().name, stateInfo.normalizedTime));
 
   const SwitchStep step = SwitchFor(previousMode, mode, stateInfo.normalizedTime);
   switch (step.kind) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/key_code.h"
 #include "platform/runtime/datetime.h"
 
 namespace app {
@@ -152,15 +153,33 @@ TEST(CliTest, ArgvSkipsTheProgramName) {
 }
 
 TEST(CliTest, HelpAndVersionTexts) {
-  const std::string help = HelpText();
+  const std::string help = HelpText("Scenes (run --scene NAME):\n  Showcase  the dog showcase\n");
   EXPECT_NE(help.find("petcare run [--scene NAME]"), std::string::npos);
   EXPECT_NE(help.find("petcare prefs [--prefs PATH]"), std::string::npos);
   EXPECT_NE(help.find("key left alt down"), std::string::npos);
-  EXPECT_NE(help.find("Showcase"), std::string::npos);
+  EXPECT_NE(help.find("\n\nScenes (run --scene NAME):\n  Showcase  the dog showcase\n\nInput script:"),
+            std::string::npos);
   EXPECT_NE(help.find("1..1000 (default 60)"), std::string::npos);
   EXPECT_NE(help.find("--workers N"), std::string::npos);
   EXPECT_EQ(help.back(), '\n');
   EXPECT_EQ(VersionText().rfind("petcare ", 0), 0u);
+}
+
+TEST(CliTest, KeysListsEveryNameAKeyCommandTakes) {
+  const ParseResult result = ParseCommandLine(std::vector<std::string>{"--keys"});
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(result));
+  EXPECT_TRUE(std::holds_alternative<ShowKeys>(std::get<CommandLine>(result)));
+  EXPECT_TRUE(std::holds_alternative<UsageError>(ParseCommandLine(std::vector<std::string>{"--keys", "x"})));
+  const std::string keys = KeysText();
+  for (const char* name : {"\nescape\n", "\nleft alt\n", "\nf1\n", "\nc\n"})
+    EXPECT_NE(keys.find(name), std::string::npos) << name;
+  // Each listed name is one the script reads back.
+  std::size_t begin = 0;
+  for (std::size_t end = keys.find('\n'); end != std::string::npos; end = keys.find('\n', begin)) {
+    const std::string name = keys.substr(begin, end - begin);
+    EXPECT_TRUE(engine::KeyCodeFromName(name)) << name;
+    begin = end + 1;
+  }
 }
 
 }  // namespace

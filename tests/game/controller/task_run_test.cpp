@@ -52,7 +52,7 @@ class TaskRunTest : public TaskSceneTest {
   // What the run logged beyond the refused clicks' warnings.
   std::vector<std::string> OtherProblems() {
     std::vector<std::string> lines = Problems();
-    std::erase_if(lines, [](const std::string& line) { return line.starts_with("Click: the Button of"); });
+    std::erase_if(lines, [](const std::string& line) { return line.starts_with("click: the Button of"); });
     return lines;
   }
 

@@ -42,16 +42,16 @@ TEST_F(ButtonTest, ClickThatCannotPressIsAWarningAndDoesNothing) {
   };
   const std::vector<Case> cases = {
       {"not interactable", [&] { button.interactable = false; }, [&] { return EventSystem::Click(play); },
-       "Click: the Button of Play is disabled or not interactable"},
+       "click: the Button of Play is disabled or not interactable"},
       {"button disabled", [&] { button.set_enabled(false); }, [&] { return EventSystem::Click(play); },
-       "Click: the Button of Play is disabled or not interactable"},
+       "click: the Button of Play is disabled or not interactable"},
       {"group not interactable", [&] { canvasGroup.interactable = false; },
-       [&] { return EventSystem::Click(play); }, "Click: the Button of Play is disabled or not interactable"},
+       [&] { return EventSystem::Click(play); }, "click: the Button of Play is disabled or not interactable"},
       {"inactive", [&] { group.SetActive(false); }, [&] { return EventSystem::Click(play); },
-       "Click: Play is inactive"},
-      {"no button", [] {}, [&] { return EventSystem::Click(label); }, "Click: Label has no Button"},
+       "click: Play is inactive"},
+      {"no button", [] {}, [&] { return EventSystem::Click(label); }, "click: Label has no Button"},
       {"no such object", [] {}, [] { return EventSystem::Click("Nobody"); },
-       "Click: no active object is named 'Nobody'"},
+       "click: no active object is named 'Nobody'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,0 +1,29 @@
+#pragma once
+// WorldLabel: what a player calls a world object (a pet, a care item's spot, a demonstration's
+// ball), for the headless screen. The display reports where labelled objects show and the
+// program's touchable listing names them; neither needs a table of positions, since both read
+// the cameras and colliders as they are (world_view.h).
+
+#include <functional>
+#include <string>
+
+#include "platform/object/component.h"
+#include "platform/object/game_object.h"
+
+namespace engine {
+
+class WorldLabel final : public Component {
+ public:
+  ENGINE_COMPONENT(WorldLabel)
+
+  // The name a player reads, as in "pet Bella"; `textFor`, when set, decides it at each look
+  // instead. An empty name leaves the object out for now (an empty pet slot, a spot not in use).
+  std::string text;
+  std::function<std::string()> textFor;
+  // A drop spot: the user-interface element dragged onto it. None for what takes a tap.
+  Ref<GameObject> dragFrom;
+
+  [[nodiscard]] std::string Current() const { return textFor ? textFor() : text; }
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+// The world as the headless screen shows it, beside the user interface (screen_view.h): where the
+// labelled objects (world_label.h) stand on the screen, their colour, and the 3-D text labels.
+//
+//   items   every active WorldLabel with a name now, whose object stands in front of the main
+//           camera and inside the screen: where its collider's (or its own) centre shows, and
+//           its renderer's colour
+//   texts   every TextMesh on an active object, with a non-empty text
+// Each list is in the order of the objects' creation.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/screen_view.h"
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class TextMesh;
+class WorldLabel;
+
+struct WorldItem {
+  int id = 0;          // the object's instance id
+  std::string label;   // the name a player reads (raw)
+  ScreenPoint at;      // where it shows
+  std::string colour;  // its renderer's colour, named when it is a plain one; empty without a renderer
+  friend bool operator==(const WorldItem&, const WorldItem&) = default;
+};
+
+struct WorldText {
+  int id = 0;
+  std::string name;  // the object's name (raw)
+  std::string text;  // raw
+  friend bool operator==(const WorldText&, const WorldText&) = default;
+};
+
+struct WorldView {
+  std::vector<WorldItem> items;
+  std::vector<WorldText> texts;
+  friend bool operator==(const WorldView&, const WorldView&) = default;
+};
+
+// Reads the world view frame after frame: which objects carry a label or a text mesh is found by
+// one walk over the world, kept while the hierarchy version and the object count hold (as
+// ScreenWatch does); the rest is read at each Capture.
+class WorldWatch {
+ public:
+  void Capture(WorldView& view);
+
+ private:
+  struct Labelled {
+    const GameObject* object = nullptr;
+    const WorldLabel* label = nullptr;
+    std::vector<const Collider*> colliders;  // its own, then its children's
+  };
+  struct Labelling {
+    const GameObject* object = nullptr;
+    const TextMesh* mesh = nullptr;
+  };
+
+  const void* world_ = nullptr;
+  std::uint64_t hierarchyVersion_ = 0;
+  std::size_t objectCount_ = 0;
+  std::vector<Labelled> labelled_;
+  std::vector<Labelling> texts_;
+};
+
+// The labelled objects and text labels of the current world now.
+[[nodiscard]] WorldView CaptureWorld();
+
+// Where a tap reaches `object` through the engine's own picking: a point of the screen whose ray
+// from the main camera meets the object's collider (or a collider of its children) first, with no
+// user-interface element over it, nearest the collider's centre. For a user-interface element,
+// the centre of its rectangle when the element is the topmost there. None when nothing reaches it.
+[[nodiscard]] std::optional<ScreenPoint> TouchPointOf(const GameObject& object);
+
+// What the player can touch in the world now, as the input-script commands that do it:
+//   tap X Y   # LABEL                  an object that takes a tap
+//   drag X1 Y1 X2 Y2 1   # LABEL       a drop spot, from the element dragged onto it
+// in the order of the objects' creation; objects nothing reaches are left out.
+[[nodiscard]] std::vector<std::string> ListTouchables();
+
+}  // namespace engine

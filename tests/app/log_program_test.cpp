@@ -1,0 +1,77 @@
+// The program's log as a reader meets it: every scene's first line names the scene, runs of
+// repeated lines are folded with a count, and --timestamps stamps each line with the simulated
+// time it was written at.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "tests/app/program_runner.h"
+#include "tests/platform/prefs/prefs_test_files.h"
+
+namespace app {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+// Scenes that log the same line again and again while nothing changes (a walker standing still,
+// the effect utilities' status every second, the menu's idle pet): no line comes three times in a
+// row (a single repeat is written as it is).
+TEST(LogProgramTest, NoLineComesThreeTimesInARow) {
+  for (const std::string scene : {"FootstepWalkerDemo", "EffectUtilities", "Menu"}) {
+    const engine::testing_prefs::TempDir dir;
+    const testing::ProgramResult r = testing::RunProgram(
+        {"run", "--scene", scene, "--seconds", "20", "--seed", "1", "--prefs", (dir / "p").string()});
+    ASSERT_EQ(r.status, 0) << scene << ": " << r.err;
+    std::string previous;
+    std::string beforePrevious;
+    std::size_t begin = 0;
+    for (std::size_t end = r.out.find('\n'); end != std::string::npos; end = r.out.find('\n', begin)) {
+      const std::string line = r.out.substr(begin, end - begin);
+      EXPECT_FALSE(line == previous && line == beforePrevious) << scene << ": " << line;
+      beforePrevious = previous;
+      previous = line;
+      begin = end + 1;
+    }
+  }
+}
+
+TEST(LogProgramTest, RepeatedWarningsAreFoldedOnStandardError) {
+  const engine::testing_prefs::TempDir dir;
+  testing::ProgramOptions options;
+  for (int i = 0; i < 5; ++i) options.input += "click Nobody\n";
+  options.input += "wait 0.1\n";
+  const testing::ProgramResult r = testing::RunProgram(
+      {"run", "--scene", "Menu", "--seed", "1", "--prefs", (dir / "p").string(), "--script", "-"}, options);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(Count(r.err, "warning: click: no active object is named 'Nobody'"), 2u) << r.err;
+  EXPECT_THAT(r.err, HasSubstr("'Nobody' [repeated 4 more times]\n"));
+  // The run's own last word follows the folded run.
+  EXPECT_THAT(r.err, ::testing::EndsWith("times]\npetcare: 5 input-script commands could not act\n"));
+}
+
+TEST(LogProgramTest, TimestampsGiveTheSimulatedTimeOfEachLine) {
+  const engine::testing_prefs::TempDir dir;
+  testing::ProgramOptions options;
+  options.input = "wait 2\nclick Nobody\nwait 0.5\n";
+  const testing::ProgramResult r =
+      testing::RunProgram({"run", "--scene", "Menu", "--seed", "1", "--prefs", (dir / "p").string(),
+                           "--script", "-", "--timestamps"},
+                          options);
+  EXPECT_THAT(r.out, ::testing::StartsWith("[0.000] info: scene loaded: Menu\n"));
+  EXPECT_THAT(r.err, HasSubstr("[2.000] warning: click: no active object is named 'Nobody'\n"));
+  // Every line of the log and the screen is stamped.
+  const std::regex unstamped("(^|\n)(?!\\[[0-9]+\\.[0-9]{3}\\] )[^\n]");
+  EXPECT_FALSE(std::regex_search(r.out, unstamped)) << r.out;
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,70 @@
+// The touchable listing: `petcare run --list-buttons` ends with what in the world takes a tap or a
+// drag, as script commands. A script written from the listing alone finds the guest pet, focuses
+// it, and drops care item A on its spot, which the save then records.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "tests/app/program_runner.h"
+#include "tests/platform/prefs/prefs_test_files.h"
+
+namespace app {
+namespace {
+
+using ::testing::HasSubstr;
+
+// Into the game: the first popups closed, the guest pet's introduction played through.
+constexpr std::string_view kArrival =
+    "wait 12\nclick InfoCloseButton\nclick DailyRewardClaimButton\nwait 2\nclick HintNextButton\n"
+    "wait 3\nclick IntroTapButton\nwait 3\nclick IntroTapButton\nwait 2\n";
+
+testing::ProgramOptions ProgramWithInput(const std::string& script) {
+  testing::ProgramOptions options;
+  options.input = script;
+  return options;
+}
+
+testing::ProgramResult Play(const std::filesystem::path& prefs, const std::string& script) {
+  return testing::RunProgram({"run", "--scene", "Game", "--seed", "1", "--clock", "2026-01-01T08:00:00Z",
+                              "--prefs", prefs.string(), "--list-buttons", "--script", "-"},
+                             ProgramWithInput(script));
+}
+
+// The command of the listing line that ends with "# LABEL".
+std::string ListedCommand(const std::string& out, const std::string& label) {
+  std::smatch match;
+  const std::regex line("\n  ((tap|drag)[ 0-9]+?)   # " + label + "\n");
+  if (!std::regex_search(out, match, line)) return {};
+  return match[1];
+}
+
+TEST(TouchableListingProgramTest, APetAndADropSpotFoundFromTheListingAreUsedByAScript) {
+  const engine::testing_prefs::TempDir dir;
+  const testing::ProgramResult arrived = Play(dir / "a.prefs", std::string(kArrival));
+  ASSERT_EQ(arrived.status, 0) << arrived.err;
+  EXPECT_THAT(arrived.out, HasSubstr("\ntouchable:\n"));
+  const std::string tapPet = ListedCommand(arrived.out, "pet Bella");
+  ASSERT_THAT(tapPet, ::testing::StartsWith("tap ")) << arrived.out;
+  // Unfocused, no spot is offered.
+  EXPECT_THAT(arrived.out, ::testing::Not(HasSubstr("to its spot\n")));
+
+  const std::string focus = std::string(kArrival) + tapPet + "\nwait 3\n";
+  const testing::ProgramResult focused = Play(dir / "b.prefs", focus);
+  ASSERT_EQ(focused.status, 0) << focused.err;
+  EXPECT_THAT(focused.out, HasSubstr("screen: care item A to its spot at "));
+  const std::string dragItem = ListedCommand(focused.out, "care item A to its spot");
+  ASSERT_THAT(dragItem, ::testing::StartsWith("drag ")) << focused.out;
+
+  const testing::ProgramResult placed = Play(dir / "c.prefs", focus + dragItem + "\nwait 3\n");
+  ASSERT_EQ(placed.status, 0) << placed.err;
+  EXPECT_THAT(placed.out, HasSubstr("screen: care item A to its spot gone"));
+  EXPECT_TRUE(ListedCommand(placed.out, "care item A to its spot").empty());
+  const testing::ProgramResult saved = testing::RunProgram({"prefs", "--prefs", (dir / "c.prefs").string()});
+  EXPECT_THAT(saved.out, HasSubstr("CareItemA0\tint\t1\n"));
+}
+
+}  // namespace
+}  // namespace app

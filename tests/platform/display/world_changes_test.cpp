@@ -1,0 +1,65 @@
+// The world's screen lines: a named object is reported where it comes to rest, once; its colour
+// changes and its going are reported after that; 3-D text labels like the interface's texts.
+#include "platform/display/world_changes.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+WorldView Items(std::vector<WorldItem> items) { return {std::move(items), {}}; }
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+TEST(WorldChangesTest, AnObjectIsReportedWhereItComesToRestAndNotWhileItMoves) {
+  WorldChanges changes;
+  float t = 0.0f;
+  // Falling: a new place every frame, nothing said.
+  for (long y = 400; y > 100; y -= 10, t += kFrame)
+    EXPECT_THAT(changes.Update(Items({{1, "ball", {300, y}, "red"}}), t), IsEmpty());
+  std::vector<std::string> lines;
+  for (int frame = 0; frame < 30; ++frame, t += kFrame)
+    for (std::string& line : changes.Update(Items({{1, "ball", {300, 101}, "red"}}), t))
+      lines.push_back(line);
+  EXPECT_THAT(lines, ElementsAre("screen: ball at 300 101"));
+  // A nudge within the move threshold stays unsaid; a colour change is said at once.
+  EXPECT_THAT(changes.Update(Items({{1, "ball", {305, 101}, "red"}}), t += 1.0f), IsEmpty());
+  EXPECT_THAT(changes.Update(Items({{1, "ball", {305, 101}, "green"}}), t += 1.0f),
+              ElementsAre("screen: ball turns green"));
+  EXPECT_THAT(changes.Update(Items({}), t += kFrame), ElementsAre("screen: ball gone"));
+}
+
+TEST(WorldChangesTest, WhatNeverCameToRestGoesUnsaid) {
+  WorldChanges changes;
+  EXPECT_THAT(changes.Update(Items({{1, "trail", {10, 10}, ""}}), 0.0f), IsEmpty());
+  EXPECT_THAT(changes.Update(Items({}), 0.1f), IsEmpty());
+}
+
+TEST(WorldChangesTest, ANewNameIsTheOldOneGoneAndTheNewOneThere) {
+  WorldChanges changes;
+  (void)changes.Update(Items({{1, "pet Bella", {50, 50}, ""}}), 0.0f);
+  EXPECT_THAT(changes.Update(Items({{1, "pet Bella", {50, 50}, ""}}), 1.0f),
+              ElementsAre("screen: pet Bella at 50 50"));
+  (void)changes.Update(Items({{1, "pet Max", {50, 50}, ""}}), 1.1f);
+  EXPECT_THAT(changes.Update(Items({{1, "pet Max", {50, 50}, ""}}), 2.0f),
+              ElementsAre("screen: pet Bella gone", "screen: pet Max at 50 50"));
+}
+
+TEST(WorldChangesTest, TextLabelsAreReportedWhenTheyAppearOrChange) {
+  WorldChanges changes;
+  WorldView view{{}, {{7, "PinchLabel", "Pinch me"}}};
+  EXPECT_THAT(changes.Update(view, 0.0f), ElementsAre("screen: PinchLabel: \"Pinch me\""));
+  EXPECT_THAT(changes.Update(view, 0.1f), IsEmpty());
+  view.texts[0].text = "say \"40\"\n";
+  EXPECT_THAT(changes.Update(view, 0.2f), ElementsAre("screen: PinchLabel: \"say \\\"40\\\"\\n\""));
+}
+
+}  // namespace
+}  // namespace engine

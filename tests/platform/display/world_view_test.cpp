@@ -1,0 +1,88 @@
+// Where a tap reaches a named object: through the main camera and the colliders, as a script's
+// tap would, and never under an interface element that takes the touch first.
+#include "platform/display/world_view.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/display/world_label.h"
+#include "platform/input/screen.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/render/camera.h"
+#include "platform/testing/headless_world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+
+class WorldViewTest : public ::testing::Test {
+ protected:
+  WorldViewTest() {
+    GameObject& camera = world.Create("Camera");
+    camera.tag = std::string(kMainCameraTag);
+    camera.transform().set_position({0.0f, 0.0f, -10.0f});
+    camera.AddComponent<Camera>();
+  }
+
+  GameObject& Box(std::string name, const Vector3& at, std::string label) {
+    GameObject& box = world.Create(std::move(name));
+    box.transform().set_position(at);
+    box.AddComponent<BoxCollider>();
+    box.AddComponent<WorldLabel>().text = std::move(label);
+    return box;
+  }
+
+  engine::testing::HeadlessWorld world;
+};
+
+TEST_F(WorldViewTest, ListsWhatATapReachesAtThePointThatReachesIt) {
+  Box("Left", {-3.0f, 0.0f, 0.0f}, "left box");
+  // Half hidden behind a nearer box: listed at a point of its visible half.
+  Box("Back", {3.0f, 0.0f, 5.0f}, "back box");
+  Box("Front", {3.5f, 0.0f, 0.0f}, "");  // unnamed: takes the tap but is not listed
+  Box("Behind", {0.0f, 0.0f, -20.0f}, "behind the camera");
+  world.Step();
+  const std::vector<std::string> lines = ListTouchables();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].substr(0, 4), "tap ");
+  EXPECT_THAT(lines[0], ::testing::EndsWith("   # left box"));
+  EXPECT_THAT(lines[1], ::testing::EndsWith("   # back box"));
+  // Each point really reaches its object.
+  for (const std::string& name : {std::string("Left"), std::string("Back")}) {
+    const std::optional<ScreenPoint> p = TouchPointOf(*GameObject::Find(name));
+    ASSERT_TRUE(p) << name;
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(
+        Camera::main()->ScreenPointToRay(Vector3(static_cast<float>(p->x), static_cast<float>(p->y), 0.0f)),
+        hit));
+    EXPECT_EQ(hit.collider->gameObject().name, name);
+  }
+}
+
+TEST_F(WorldViewTest, AnInterfaceElementOverAnObjectHidesItAndADropSpotIsADragFromTheElement) {
+  GameObject& spot = Box("Spot", {0.0f, 0.0f, 0.0f}, "item to its spot");
+  GameObject& canvas = world.Create("Canvas");
+  canvas.AddComponent<Canvas>();
+  GameObject& item = world.Create("Item", &canvas);
+  item.AddComponent<RectTransform>().sizeDelta = {100.0f, 100.0f};
+  item.AddComponent<Image>();
+  spot.GetComponent<WorldLabel>()->dragFrom = item;
+
+  item.transform().set_position({512.0f, 384.0f, 0.0f});  // over the spot
+  world.Step();
+  EXPECT_FALSE(TouchPointOf(spot));
+  EXPECT_TRUE(ListTouchables().empty());
+
+  item.transform().set_position({100.0f, 80.0f, 0.0f});
+  world.Step();
+  EXPECT_THAT(ListTouchables(), ElementsAre("drag 100 80 512 384 1   # item to its spot"));
+}
+
+}  // namespace
+}  // namespace engine
