@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace app {
@@ -10,10 +12,12 @@ bool OutputStream::WriteLine(std::string_view line) {
   if (failed_) return false;
   std::string text(line);
   text += '\n';  // one write, so lines from other threads never interleave within it
+  errno = 0;
   const bool ok =
       std::fwrite(text.data(), 1, text.size(), stream_) == text.size() && std::fflush(stream_) == 0;
   if (!ok) {
     failed_ = true;
+    failure_ = errno != 0 ? std::strerror(errno) : "the write failed";
     std::clearerr(stream_);
   }
   return ok;
@@ -25,16 +29,23 @@ ProgramOutput::~ProgramOutput() { engine::SetLogSink(previous_); }
 
 void ProgramOutput::Write(const engine::LogEntry& entry) {
   if (entry.level == engine::LogLevel::Info) {
-    if (!quiet_) out_.WriteLine(fmt::format("info: {}", entry.message));
+    if (!quiet_) ToStandardOutput(fmt::format("info: {}", entry.message));
     return;
   }
+  if (entry.level == engine::LogLevel::Error) ++errors_;
   err_.WriteLine(fmt::format("{}: {}", engine::LogLevelName(entry.level), entry.message));
 }
 
 void ProgramOutput::Screen(std::string_view line) {
-  if (!quiet_) out_.WriteLine(line);
+  if (!quiet_) ToStandardOutput(line);
 }
 
-void ProgramOutput::Print(std::string_view line) { out_.WriteLine(line); }
+void ProgramOutput::Print(std::string_view line) { ToStandardOutput(line); }
+
+void ProgramOutput::ToStandardOutput(std::string_view line) {
+  if (out_.WriteLine(line) || outputLost_.exchange(true)) return;
+  err_.WriteLine(
+      fmt::format("petcare: standard output: {}; its lines from here on are lost", out_.failure()));
+}
 
 }  // namespace app

@@ -73,7 +73,7 @@ class Mover {
       // Compared before the conversion: a huge motion's count (even infinite) is no int.
       const float wanted = std::ceil(length / maxSubStep_);
       const int steps =
-          wanted >= static_cast<float>(kMaxSubSteps) ? kMaxSubSteps : std::max(static_cast<int>(wanted), 1);
+          wanted < static_cast<float>(kMaxSubSteps) ? std::max(static_cast<int>(wanted), 1) : kMaxSubSteps;
       const Vector3 delta = motion / static_cast<float>(steps);
       for (int i = 0; i < steps; ++i) Advance(attempt, delta);
     }
@@ -217,6 +217,14 @@ class Mover {
 
 Vector3 Horizontal(const Vector3& v) { return {v.x, 0.0f, v.z}; }
 
+bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// A capsule from a NaN or infinite radius, scale, height, centre or position has no sub-step
+// length and no contact that means anything.
+bool IsFinite(const detail::Shape& capsule) {
+  return std::isfinite(capsule.radius) && IsFinite(capsule.center) && IsFinite(capsule.axisHalf);
+}
+
 }  // namespace
 
 detail::Shape CharacterController::ShapeAt(const Vector3& position) const {
@@ -241,12 +249,16 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     Debug::LogWarning("CharacterController.Move called on inactive controller");
     return CollisionFlags::None;
   }
-  if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) {
+  if (!IsFinite(motion)) {
     Debug::LogWarning("CharacterController.Move: the motion is not finite; the controller stays");
     return flags_ = CollisionFlags::None;
   }
   Transform& t = transform();
   const Vector3 start = t.position();
+  if (!IsFinite(ShapeAt(start))) {
+    Debug::LogWarning("CharacterController.Move: the capsule is not finite; the controller stays");
+    return flags_ = CollisionFlags::None;
+  }
   const Mover mover(*this, start, motion);
 
   Attempt result{start};

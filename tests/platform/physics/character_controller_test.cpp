@@ -220,5 +220,31 @@ TEST(CharacterControllerMove, HugeAndInfiniteMotionsAreHandledWithoutOverflow) {
   EXPECT_TRUE(stage.scene.world.log().Contains(LogLevel::Warning, "not finite"));
 }
 
+TEST(CharacterControllerMove, ANonFiniteCapsuleWarnsAndStays) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* name;
+    float radius;
+    Vector3 scale;
+  };
+  const Case cases[] = {
+      {"NaN radius", kNaN, Vector3::one},
+      {"NaN scale", 0.5f, {kNaN, 1, kNaN}},
+      {"infinite radius on a zero scale", kInf, {0, 1, 0}},
+      {"infinite radius", kInf, Vector3::one},
+  };
+  for (const Case& c : cases) {
+    Stage stage;
+    stage.controller->radius = c.radius;
+    stage.controller->transform().set_localScale(c.scale);
+    const Vector3 before = stage.position();
+    EXPECT_EQ(stage.controller->Move({1, -0.1f, 0}), CollisionFlags::None) << c.name;
+    EXPECT_EQ(stage.position(), before) << c.name;
+    EXPECT_FALSE(stage.controller->isGrounded()) << c.name;
+    EXPECT_TRUE(stage.scene.world.log().Contains(LogLevel::Warning, "capsule is not finite")) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace engine
