@@ -45,6 +45,18 @@ struct Attempt {
   std::vector<Touch> touches;
 };
 
+bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// A shape from a NaN or infinite size, scale, rotation or position has no contact that means
+// anything: the controller's own has no sub-step length either, and a collider's would throw the
+// controller to NaN.
+bool IsFinite(const detail::Shape& shape) {
+  const Quaternion& q = shape.rotation;
+  return std::isfinite(shape.radius) && IsFinite(shape.center) && IsFinite(shape.axisHalf) &&
+         IsFinite(shape.halfExtents) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) &&
+         std::isfinite(q.w);
+}
+
 // Moves the capsule by collide-and-slide: each sub-step advances to the first contact (found by
 // bisection, so the contact normal is the true one), then goes on with the rest of the sub-step
 // slid along that surface by the rule of its contact class.
@@ -59,7 +71,7 @@ class Mover {
     for (Collider* c : detail::RegisteredColliders()) {
       if (c == &controller || c->isTrigger || c->transform().IsChildOf(own)) continue;
       detail::Shape shape = c->WorldShape();
-      if (region.Intersects(detail::ShapeBounds(shape)))
+      if (IsFinite(shape) && region.Intersects(detail::ShapeBounds(shape)))
         blockers_.push_back(Blocker{Ref<Collider>(c), shape});
     }
     maxSubStep_ = std::max(0.5f * controller.ShapeAt(start).radius, 1e-3f);
@@ -216,14 +228,6 @@ class Mover {
 };
 
 Vector3 Horizontal(const Vector3& v) { return {v.x, 0.0f, v.z}; }
-
-bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-// A capsule from a NaN or infinite radius, scale, height, centre or position has no sub-step
-// length and no contact that means anything.
-bool IsFinite(const detail::Shape& capsule) {
-  return std::isfinite(capsule.radius) && IsFinite(capsule.center) && IsFinite(capsule.axisHalf);
-}
 
 }  // namespace
 

@@ -6,7 +6,8 @@
 // Move(motion), world units:
 //   - Blocked by every non-trigger collider taking part except those on the controller's object
 //     and its children, rigidbodies included (it never pushes them; scripts do that from
-//     OnControllerColliderHit).
+//     OnControllerColliderHit), and those whose world shape is not finite (a NaN or infinite
+//     size, scale or place), which block nothing.
 //   - Collide and slide: the motion goes in sub-steps of at most radius / 2; each advances to the
 //     first contact (found by bisection, so the contact normal is the true one) and goes on with
 //     the rest slid along that surface. A move never ends inside a collider; one that starts

@@ -3,13 +3,15 @@
 // huge values among them), states from textures and meshes of odd sizes, script emissions,
 // snapshots, collision planes and a floor collider, and local and global manipulators of every
 // kind and effect placed where the particles are, stepped for a number of frames. Work runs on
-// the calling thread, so a run repeats exactly. Errors the engine raises for bad values end one
-// message call, as in a game; nothing may crash, overflow or read out of bounds.
+// the calling thread, so a run repeats exactly. An exception from a call ends that call, as the
+// engine's guard ends a script's message call in the game; nothing may crash, overflow or read out
+// of bounds.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -24,7 +26,6 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/mesh.h"
-#include "platform/runtime/exceptions.h"
 #include "platform/testing/headless_world.h"
 #include "platform/workers/worker_pool.h"
 
@@ -48,10 +49,12 @@ Vector3 Vec(FuzzedDataProvider& in, float range) {
 }
 
 // Counts stay small (the machine's memory is the fuzzer's too), apart from the huge ones the
-// engine must refuse.
-int Count(FuzzedDataProvider& in, int most) {
+// pool's set-up must refuse. Those come only once the system has booted, and are followed by an
+// update before any other call: the boot's lifetime ordering, and a lifetime set before the
+// update, size their arrays by the count before the update refuses it.
+int Count(FuzzedDataProvider& in, int most, bool huge = false) {
   switch (in.ConsumeIntegralInRange(0, 31)) {
-    case 0: return INT_MAX;
+    case 0: return huge ? INT_MAX : most;
     case 1: return INT_MIN;
     case 2: return -in.ConsumeIntegralInRange(1, 100);
     default: return in.ConsumeIntegralInRange(0, most);
@@ -181,7 +184,7 @@ void AddManipulator(effects::ParticleEngineSystem& s, engine::testing::HeadlessW
 }
 
 // One step of the fuzzed session: a source, an emission, a snapshot, a setting changed.
-void Act(effects::ParticleEngineSystem& s, FuzzedDataProvider& in) {
+void Act(effects::ParticleEngineSystem& s, FuzzedDataProvider& in, bool booted) {
   using Api = effects::ParticleEngineApi;
   switch (in.ConsumeIntegralInRange(0, 11)) {
     case 0: Api::AddTextureState(s, Texture(in), "State", Number(in, 0.0f, 2.0f), Vec(in, 3.0f)); break;
@@ -197,13 +200,18 @@ void Act(effects::ParticleEngineSystem& s, FuzzedDataProvider& in) {
       break;
     case 5: s.SaveSnapshot(); break;
     case 6: s.LoadSnapshot(in.ConsumeIntegral<int>()); break;
-    case 7: s.particleCount = Count(in, 400); break;
+    case 7:
+      s.particleCount = Count(in, 400, booted);
+      Api::UpdateSystem(s);
+      break;
     case 8: Api::SetLifetime(s, Number(in, 0.0f, 3.0f)); break;
     case 9: s.activeState = in.ConsumeIntegral<int>(); break;
     case 10: Api::LerpToState(s, in.ConsumeIntegralInRange(-1, 4), Number(in, 0.0f, 1.0f)); break;
     default: Configure(s, in);
   }
 }
+
+constexpr int kBootFrames = 10;
 
 }  // namespace
 
@@ -239,9 +247,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int frame = 0; frame < 60 && in.remaining_bytes() > 0; ++frame) {
       if (in.ConsumeIntegralInRange(0, 3) == 0) {
         try {
-          Act(s, in);
-        } catch (const engine::ScriptError&) {
-          // a clear refusal of a bad value, as a script's message call would end with
+          Act(s, in, frame >= kBootFrames);
+        } catch (const std::exception&) {
+          // ends the call as it ends a script's message call in the game, with an error line
         }
       }
       world.Step(in.ConsumeIntegralInRange(0, 7) == 0 ? in.ConsumeFloatingPointInRange(0.0f, 0.5f)

@@ -246,5 +246,18 @@ TEST(CharacterControllerMove, ANonFiniteCapsuleWarnsAndStays) {
   }
 }
 
+// A collider broken by a NaN or infinite size or place touches nothing meaningful: the move goes
+// on as if it were not there, and the controller never turns NaN.
+TEST(CharacterControllerMove, CollidersThatAreNotFiniteBlockNothing) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  Stage stage;
+  stage.scene.Sphere("Endless", {2, 1, 0}, kInf);
+  stage.scene.Sphere("Lost", {std::numeric_limits<float>::quiet_NaN(), 1, 0});
+  stage.scene.Box("Far", {kInf, 1, 0});
+  EXPECT_EQ(stage.controller->Move({1, -0.1f, 0}), CollisionFlags::Below);
+  EXPECT_NEAR(stage.position().x, 1.0f, 1e-3f);
+  EXPECT_NEAR(stage.position().y, 1.0f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine
