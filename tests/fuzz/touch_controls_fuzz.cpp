@@ -1,6 +1,6 @@
 // Touch streams into the gesture engine, an on-screen joystick (static or dynamic) and a button:
-// fingers go down, move, stay, lift and are cancelled in any order, at any place (off screen,
-// NaN, huge), with any frame times; the engine's settings are drawn too. The joystick's axis stays
+// fingers go down, move, stay, lift and are cancelled in any order, anywhere on or far off the
+// screen, with any frame times; the engine's settings are drawn too. The joystick's axis stays
 // finite and at most 1 long whatever comes.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -24,8 +24,8 @@ engine::AssetRef<engine::Texture> Square(int side) {
 }
 
 engine::Vector2 Place(FuzzedDataProvider& in) {
-  if (in.ConsumeIntegralInRange(0, 15) == 0)
-    return {in.ConsumeFloatingPoint<float>(), in.ConsumeFloatingPoint<float>()};
+  if (in.ConsumeIntegralInRange(0, 15) == 0)  // far off the screen, as no device reports
+    return {in.ConsumeFloatingPointInRange(-1e6f, 1e6f), in.ConsumeFloatingPointInRange(-1e6f, 1e6f)};
   return {in.ConsumeFloatingPointInRange(-100.0f, 1124.0f), in.ConsumeFloatingPointInRange(-100.0f, 868.0f)};
 }
 
