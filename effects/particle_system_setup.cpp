@@ -42,6 +42,12 @@ std::uint64_t MachineMemoryBytes() {
   return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
 }
 
+}  // namespace
+
+// --- Bodies shared with the worker items ---
+
+namespace detail {
+
 // A pool of `count` particles larger than the machine's memory cannot be made: it is refused
 // with one error, before anything is allocated, and the system keeps the pool it has (its count
 // goes back to that pool's, so the next update does not ask again).
@@ -57,12 +63,6 @@ bool PoolRefused(ParticleEngineSystem& system, int count) {
   system.particleCount = kept;
   return true;
 }
-
-}  // namespace
-
-// --- Bodies shared with the worker items ---
-
-namespace detail {
 
 void DrawSizes(ParticleEngineSystem& system, int count, float min, float max,
                engine::SystemRandom& generator) {
@@ -208,7 +208,7 @@ ParticleEngineSystem& ParticleEngineSystem::CreateSystemObject(const std::string
 
 void ParticleEngineSystem::InitializeSystem(ParticleEngineSystem& system) {
   system.WaitIdle();
-  (void)PoolRefused(system, system.particleCount);
+  (void)detail::PoolRefused(system, system.particleCount);
   system.particleArrays = ParticleArrays{};
   system.hasParticleArrays = true;
   system.paint = std::make_shared<PaintSource>();
@@ -244,7 +244,8 @@ ParticleEngineSystem& ParticleEngineSystem::CreateSystemFromArrays(
   int largest = 0;
   for (const auto& texture : textures) largest = std::max(largest, texture->width() * texture->height());
   system.WaitIdle();
-  if (!PoolRefused(system, largest)) system.particleCount = largest;  // the pool holds the largest image
+  if (!detail::PoolRefused(system, largest))
+    system.particleCount = largest;  // the pool holds the largest image
   system.particles.assign(static_cast<std::size_t>(system.particleCount), Particle{});
   system.hasParticles = true;
   InitializeSystem(system);
@@ -264,7 +265,7 @@ ParticleEngineSystem& ParticleEngineSystem::CreateSystemFromArrays(
 void ParticleEngineSystem::SetParticleCount(ParticleEngineSystem& system, int count) {
   system.WaitIdle();
   count = std::max(0, count);
-  if (PoolRefused(system, count)) return;
+  if (detail::PoolRefused(system, count)) return;
   system.particleCount = count;
   system.particles.assign(static_cast<std::size_t>(count), Particle{});
   system.hasParticles = true;
@@ -304,6 +305,7 @@ void ParticleEngineSystem::SetSize(ParticleEngineSystem& system, float size) {
 
 void ParticleEngineSystem::SetSizeRange(ParticleEngineSystem& system, float min, float max) {
   system.WaitIdle();
+  (void)detail::PoolRefused(system, system.particleCount);
   engine::SystemRandom generator;
   detail::DrawSizes(system, system.particleCount, min, max, generator);
   system.sizeMin = min;
@@ -312,6 +314,7 @@ void ParticleEngineSystem::SetSizeRange(ParticleEngineSystem& system, float min,
 
 void ParticleEngineSystem::SetInitialRotationRange(ParticleEngineSystem& system, float min, float max) {
   system.WaitIdle();
+  (void)detail::PoolRefused(system, system.particleCount);
   engine::SystemRandom generator;
   detail::DrawInitialRotations(system, system.particleCount, min, max, generator);
   system.initialRotationMin = min;
@@ -320,6 +323,7 @@ void ParticleEngineSystem::SetInitialRotationRange(ParticleEngineSystem& system,
 
 void ParticleEngineSystem::SetRotationSpeedRange(ParticleEngineSystem& system, float min, float max) {
   system.WaitIdle();
+  (void)detail::PoolRefused(system, system.particleCount);
   engine::SystemRandom generator;
   detail::DrawRotationSpeeds(system, system.particleCount, min, max, generator);
   system.rotationSpeedMin = min;
@@ -329,6 +333,7 @@ void ParticleEngineSystem::SetRotationSpeedRange(ParticleEngineSystem& system, f
 void ParticleEngineSystem::SetInitialVelocityRange(ParticleEngineSystem& system, engine::Vector3 min,
                                                    engine::Vector3 max) {
   system.WaitIdle();
+  (void)detail::PoolRefused(system, system.particleCount);
   engine::SystemRandom generator;
   detail::DrawInitialVelocities(system, system.particleCount, min, max, generator);
   system.initialVelocityMin = min;
@@ -338,6 +343,7 @@ void ParticleEngineSystem::SetInitialVelocityRange(ParticleEngineSystem& system,
 void ParticleEngineSystem::SetInitialLocalVelocityRange(ParticleEngineSystem& system, engine::Vector3 min,
                                                         engine::Vector3 max) {
   system.WaitIdle();
+  (void)detail::PoolRefused(system, system.particleCount);
   engine::SystemRandom generator;
   detail::DrawInitialLocalVelocities(system, system.particleCount, min, max, generator);
   system.initialLocalVelocityMin = min;

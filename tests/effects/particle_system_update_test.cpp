@@ -50,6 +50,16 @@ TEST_F(ParticleFixture, APoolTooLargeForMemoryIsRefusedOnceAndTheOldPoolKept) {
   s.particleCount = 60;  // a pool that fits is still made
   world.Step();
   EXPECT_EQ(s.particles.size(), 60u);
+
+  // Operations that size arrays by the count, called before any update, refuse it the same way.
+  s.particleCount = std::numeric_limits<int>::max();
+  ParticleEngineApi::SetLifetime(s, 2.0f);
+  EXPECT_EQ(s.particleCount, 60);
+  EXPECT_EQ(s.particleArrays.lifetimeOffset.size(), 60u);
+  s.particleCount = std::numeric_limits<int>::max();
+  ParticleEngineSystem::SetSizeRange(s, 0.5f, 1.0f);
+  EXPECT_EQ(s.particleArrays.size.size(), 60u);
+  EXPECT_EQ(world.log().Count(engine::LogLevel::Error, "a pool of 2147483647 particles needs"), 3u);
 }
 
 TEST_F(ParticleFixture, OnlyChangedRangesAreRedrawn) {

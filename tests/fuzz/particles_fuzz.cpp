@@ -1,11 +1,11 @@
 // The particle engine's public settings and sources: a system with a drawn count, lifetime, rates,
 // sizes, velocities, gravity, damping, turbulence and collisions (0, negative, NaN, infinite and
 // huge values among them), states from textures and meshes of odd sizes, script emissions,
-// snapshots, collision planes and a floor collider, and local and global manipulators of every
-// kind and effect placed where the particles are, stepped for a number of frames. Work runs on
-// the calling thread, so a run repeats exactly. An exception from a call ends that call, as the
-// engine's guard ends a script's message call in the game; nothing may crash, overflow or read out
-// of bounds.
+// snapshots, collision planes, a floor, a rigid body and a 2-D collider, and local and global
+// manipulators of every kind and effect (vertex targets included) placed where the particles are,
+// stepped for a number of frames. Work runs on the calling thread, so a run repeats exactly. An
+// exception from a call ends that call, as the engine's guard ends a script's message call in the
+// game; nothing may crash, overflow or read out of bounds.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <climits>
@@ -22,9 +22,12 @@
 #include "effects/particle_resources.h"
 #include "effects/point_cloud_source.h"
 #include "platform/animation/gradient.h"
+#include "platform/math/matrix4x4.h"
 #include "platform/math/random.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/primitive_colliders.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/mesh.h"
 #include "platform/testing/headless_world.h"
 #include "platform/workers/worker_pool.h"
@@ -49,9 +52,7 @@ Vector3 Vec(FuzzedDataProvider& in, float range) {
 }
 
 // Counts stay small (the machine's memory is the fuzzer's too), apart from the huge ones the
-// pool's set-up must refuse. Those come only once the system has booted, and are followed by an
-// update before any other call: the boot's lifetime ordering, and a lifetime set before the
-// update, size their arrays by the count before the update refuses it.
+// pool's set-up must refuse.
 int Count(FuzzedDataProvider& in, int most, bool huge = false) {
   switch (in.ConsumeIntegralInRange(0, 31)) {
     case 0: return huge ? INT_MAX : most;
@@ -155,6 +156,16 @@ effects::ManipulatorEffect Effect(FuzzedDataProvider& in, engine::Transform& tar
     snapshot.SetTransform(&target);
     e.targets.push_back(snapshot);
   }
+  if (in.ConsumeBool()) {  // vertices for the vertex-target kinds, as a mesh source publishes them
+    auto vertices = std::make_shared<std::vector<Vector3>>();
+    for (int i = in.ConsumeIntegralInRange(0, 8); i > 0; --i) vertices->push_back(Vec(in, 4.0f));
+    effects::VertexTargetSource& source =
+        e.kind == effects::ManipulatorEffectKind::MeshTargets ? e.meshTarget : e.skinnedMeshTarget;
+    source.initialized = true;
+    source.vertices = std::move(vertices);
+    e.meshMatrix = engine::Matrix4x4::identity;
+    e.BuildTargetOrder();
+  }
   return e;
 }
 
@@ -184,7 +195,7 @@ void AddManipulator(effects::ParticleEngineSystem& s, engine::testing::HeadlessW
 }
 
 // One step of the fuzzed session: a source, an emission, a snapshot, a setting changed.
-void Act(effects::ParticleEngineSystem& s, FuzzedDataProvider& in, bool booted) {
+void Act(effects::ParticleEngineSystem& s, FuzzedDataProvider& in) {
   using Api = effects::ParticleEngineApi;
   switch (in.ConsumeIntegralInRange(0, 11)) {
     case 0: Api::AddTextureState(s, Texture(in), "State", Number(in, 0.0f, 2.0f), Vec(in, 3.0f)); break;
@@ -200,18 +211,13 @@ void Act(effects::ParticleEngineSystem& s, FuzzedDataProvider& in, bool booted) 
       break;
     case 5: s.SaveSnapshot(); break;
     case 6: s.LoadSnapshot(in.ConsumeIntegral<int>()); break;
-    case 7:
-      s.particleCount = Count(in, 400, booted);
-      Api::UpdateSystem(s);
-      break;
+    case 7: s.particleCount = Count(in, 400, true); break;
     case 8: Api::SetLifetime(s, Number(in, 0.0f, 3.0f)); break;
     case 9: s.activeState = in.ConsumeIntegral<int>(); break;
     case 10: Api::LerpToState(s, in.ConsumeIntegralInRange(-1, 4), Number(in, 0.0f, 1.0f)); break;
     default: Configure(s, in);
   }
 }
-
-constexpr int kBootFrames = 10;
 
 }  // namespace
 
@@ -232,6 +238,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::GameObject& floor = world.Create("Floor");
     floor.transform().set_position({0.0f, -1.0f, 0.0f});
     floor.AddComponent<engine::BoxCollider>().size = {20.0f, 1.0f, 20.0f};
+    engine::GameObject& ball = world.Create("Ball");  // a body the particles push
+    ball.transform().set_position(Vec(in, 2.0f));
+    ball.AddComponent<engine::SphereCollider>().radius = Number(in, 0.0f, 2.0f);
+    ball.AddComponent<engine::Rigidbody>().useGravity = false;
+    engine::GameObject& flat = world.Create("Flat");  // for the 2-D collisions
+    flat.transform().set_position(Vec(in, 2.0f));
+    flat.AddComponent<engine::BoxCollider2D>().size = {Number(in, 0.0f, 6.0f), Number(in, 0.0f, 6.0f)};
 
     effects::ParticleEngineSystem& s = effects::ParticleEngineApi::CreateSystem();
     s.particleCount = Count(in, 300);
@@ -247,7 +260,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int frame = 0; frame < 60 && in.remaining_bytes() > 0; ++frame) {
       if (in.ConsumeIntegralInRange(0, 3) == 0) {
         try {
-          Act(s, in, frame >= kBootFrames);
+          Act(s, in);
         } catch (const std::exception&) {
           // ends the call as it ends a script's message call in the game, with an error line
         }
