@@ -290,6 +290,11 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     }
   }
 
+  // Sizes near the float range can overflow in the contact arithmetic: such a move is no move.
+  if (!IsFinite(result.position)) {
+    Debug::LogWarning("CharacterController.Move: the move overflowed; the controller stays");
+    return flags_ = CollisionFlags::None;
+  }
   t.set_position(result.position);
   flags_ = result.flags;
   grounded_ = HasAny(flags_, CollisionFlags::Below);

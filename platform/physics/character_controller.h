@@ -65,7 +65,8 @@ class CharacterController final : public Collider {
 
   // Moves by `motion` as described above; the flags of what it touched. On a disabled controller
   // or an inactive object, or with a motion or capsule (radius, height, centre, scale, position)
-  // that is not finite: a warning line, no move, None.
+  // that is not finite, or when sizes near the float range overflow the move: a warning line, no
+  // move, None.
   CollisionFlags Move(const Vector3& motion);
   // Moves at `speed` (units per second; y ignored) for Time::deltaTime(), falling under
   // Physics::gravity while not grounded. Returns isGrounded().

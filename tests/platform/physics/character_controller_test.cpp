@@ -259,5 +259,16 @@ TEST(CharacterControllerMove, CollidersThatAreNotFiniteBlockNothing) {
   EXPECT_NEAR(stage.position().y, 1.0f, 1e-3f);
 }
 
+// Sizes near the float range overflow the contact arithmetic: the controller stays where it was.
+TEST(CharacterControllerMove, AMoveThatOverflowsLeavesTheControllerWhereItWas) {
+  Stage stage;
+  stage.controller->radius = 1.25e38f;
+  stage.scene.Sphere("Huge", {-7, 9, -8}, 3.4e38f);
+  const Vector3 before = stage.position();
+  EXPECT_EQ(stage.controller->Move({1.3f, 1.0f, -2.2f}), CollisionFlags::None);
+  EXPECT_EQ(stage.position(), before);
+  EXPECT_TRUE(stage.scene.world.log().Contains(LogLevel::Warning, "overflowed"));
+}
+
 }  // namespace
 }  // namespace engine
