@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace app {
@@ -10,10 +12,12 @@ bool OutputStream::WriteLine(std::string_view line) {
   if (failed_) return false;
   std::string text(line);
   text += '\n';  // one write, so lines from other threads never interleave within it
+  errno = 0;
   const bool ok =
       std::fwrite(text.data(), 1, text.size(), stream_) == text.size() && std::fflush(stream_) == 0;
   if (!ok) {
     failed_ = true;
+    failure_ = errno != 0 ? std::strerror(errno) : "the write failed";
     std::clearerr(stream_);
   }
   return ok;
@@ -27,34 +31,47 @@ ProgramOutput::~ProgramOutput() {
   Flush();
 }
 
-void ProgramOutput::Folded(OutputStream& stream, LineFolder& folder, std::string_view line) {
+void ProgramOutput::Folded(LineFolder& folder, std::string_view line, bool toStandardOutput) {
   const std::lock_guard lock(mutex_);
   const std::string stamp = timestamps_ ? fmt::format("[{:.3f}] ", seconds_) : std::string();
-  folder.Add(line, seconds_, stamp, [&stream](std::string_view text) { stream.WriteLine(text); });
+  folder.Add(line, seconds_, stamp, [this, toStandardOutput](std::string_view text) {
+    if (toStandardOutput) {
+      ToStandardOutput(text);
+    } else {
+      err_.WriteLine(text);
+    }
+  });
 }
 
 void ProgramOutput::Write(const engine::LogEntry& entry) {
   if (entry.level == engine::LogLevel::Info) {
-    if (!quiet_) Folded(out_, outFolder_, fmt::format("info: {}", entry.message));
+    if (!quiet_) Folded(outFolder_, fmt::format("info: {}", entry.message), true);
     return;
   }
-  Folded(err_, errFolder_, fmt::format("{}: {}", engine::LogLevelName(entry.level), entry.message));
+  if (entry.level == engine::LogLevel::Error) ++errors_;
+  Folded(errFolder_, fmt::format("{}: {}", engine::LogLevelName(entry.level), entry.message), false);
 }
 
 void ProgramOutput::Screen(std::string_view line) {
-  if (!quiet_) Folded(out_, outFolder_, line);
+  if (!quiet_) Folded(outFolder_, line, true);
 }
 
 void ProgramOutput::Print(std::string_view line) {
   Flush();
   const std::lock_guard lock(mutex_);
-  out_.WriteLine(line);
+  ToStandardOutput(line);
 }
 
 void ProgramOutput::Flush() {
   const std::lock_guard lock(mutex_);
-  outFolder_.Flush([this](std::string_view text) { out_.WriteLine(text); });
+  outFolder_.Flush([this](std::string_view text) { ToStandardOutput(text); });
   errFolder_.Flush([this](std::string_view text) { err_.WriteLine(text); });
+}
+
+void ProgramOutput::ToStandardOutput(std::string_view line) {
+  if (out_.WriteLine(line) || outputLost_.exchange(true)) return;
+  err_.WriteLine(
+      fmt::format("petcare: standard output: {}; its lines from here on are lost", out_.failure()));
 }
 
 }  // namespace app

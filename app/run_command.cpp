@@ -184,6 +184,13 @@ int RunGame(const RunOptions& options) {
                      player->failedCommands() == 1 ? "" : "s"));
     status = kExitFailure;
   }
+  // Errors end no run, but a run that logged any has failed; so has a run on simulated time whose
+  // standard output was lost part way.
+  if (const int errors = output.errorsLogged(); errors > 0) {
+    Fail(errors == 1 ? "1 error was logged" : fmt::format("{} errors were logged", errors));
+    status = kExitFailure;
+  }
+  if (output.outputLost() && !realTime) status = kExitFailure;
   return status;
 }
 

@@ -13,6 +13,16 @@ if(PETCARE_SANITIZE)
     -fno-omit-frame-pointer)
   target_link_options(petcare_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
+if(PETCARE_FUZZ)
+  # Every library is instrumented for the fuzzer's coverage; only the targets link its driver.
+  # Clang 14 cannot emit the function-type check of a coroutine with coverage on, so that one
+  # check is left out.
+  target_compile_options(petcare_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize=function
+    -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
+  target_link_options(petcare_options INTERFACE -fsanitize=address,undefined,float-cast-overflow
+    -fno-sanitize=function)
+endif()
 if(PETCARE_TSAN)
   target_compile_options(petcare_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(petcare_options INTERFACE -fsanitize=thread)

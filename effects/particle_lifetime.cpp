@@ -90,6 +90,7 @@ bool PoolMatches(const ParticleEngineSystem& s) {
 
 void ParticleEngineSystem::SetLifetimeOrdering(ParticleEngineSystem& s, LifetimeOrdering ordering, float L) {
   s.WaitIdle();
+  (void)detail::PoolRefused(s, s.particleCount);
   s.lifetime = L;
   std::vector<float> offsets(static_cast<std::size_t>(std::max(0, s.particleCount)), 0.0f);
   if (s.sourceMode != ParticleSourceMode::Script) FillOffsets(s, ordering, L, offsets);

@@ -7,6 +7,11 @@
 
 namespace effects::detail {
 
+// A pool of `count` particles larger than the machine's memory cannot be made: it is refused with
+// one error line naming the system and the size, before anything is allocated, and the system's
+// count goes back to the pool it has. Every operation that sizes arrays by the count asks first.
+bool PoolRefused(ParticleEngineSystem& system, int count);
+
 // The re-draws of `count` random values; they store the range in the caches only (a worker item
 // never writes a setting, which scripts may change at any time).
 void DrawSizes(ParticleEngineSystem& system, int count, float min, float max,

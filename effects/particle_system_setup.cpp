@@ -1,7 +1,12 @@
 // Creation of system objects, the pool resize with its array rebuild, the range re-draws and the
 // small whole-system operations.
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "effects/particle_engine_api.h"
 #include "effects/particle_system_internal.h"
@@ -24,11 +29,40 @@ std::vector<float> Floats(int count, float min, float max, engine::SystemRandom&
   return out;
 }
 
+// What one particle of a pool takes at least: our record, the engine's, and every array.
+constexpr std::uint64_t kPoolBytesPerParticle = 2 * sizeof(Particle)
+#define EFFECTS_ARRAY_BYTES(type, name) +sizeof(type)
+                                                        EFFECTS_PARTICLE_ARRAYS(EFFECTS_ARRAY_BYTES)
+#undef EFFECTS_ARRAY_BYTES
+    ;
+
+std::uint64_t MachineMemoryBytes() {
+  const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || pageSize <= 0) return std::numeric_limits<std::uint64_t>::max();
+  return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
+}
+
 }  // namespace
 
 // --- Bodies shared with the worker items ---
 
 namespace detail {
+
+// A pool of `count` particles larger than the machine's memory cannot be made: it is refused
+// with one error, before anything is allocated, and the system keeps the pool it has (its count
+// goes back to that pool's, so the next update does not ask again).
+bool PoolRefused(ParticleEngineSystem& system, int count) {
+  const std::uint64_t bytes = static_cast<std::uint64_t>(std::max(0, count)) * kPoolBytesPerParticle;
+  const std::uint64_t memory = MachineMemoryBytes();
+  if (bytes <= memory) return false;
+  const int kept = std::max(0, system.previousParticleCount);
+  engine::Debug::LogError(fmt::format(
+      "particle system '{}': a pool of {} particles needs {} MB, more than this machine's {} MB of "
+      "memory; it keeps its {} particles",
+      system.name(), count, bytes >> 20, memory >> 20, kept));
+  system.particleCount = kept;
+  return true;
+}
 
 void DrawSizes(ParticleEngineSystem& system, int count, float min, float max,
                engine::SystemRandom& generator) {
@@ -174,6 +208,7 @@ ParticleEngineSystem& ParticleEngineSystem::CreateSystemObject(const std::string
 
 void ParticleEngineSystem::InitializeSystem(ParticleEngineSystem& system) {
   system.WaitIdle();
+  (void)detail::PoolRefused(system, system.particleCount);
   system.particleArrays = ParticleArrays{};
   system.hasParticleArrays = true;
   system.paint = std::make_shared<PaintSource>();
@@ -210,8 +245,9 @@ ParticleEngineSystem& ParticleEngineSystem::CreateSystemFromArrays(
   int largest = 0;
   for (const auto& texture : textures) largest = std::max(largest, texture->width() * texture->height());
   system.WaitIdle();
-  system.particleCount = largest;  // the pool holds the largest image
-  system.particles.assign(static_cast<std::size_t>(largest), Particle{});
+  if (!detail::PoolRefused(system, largest))
+    system.particleCount = largest;  // the pool holds the largest image
+  system.particles.assign(static_cast<std::size_t>(system.particleCount), Particle{});
   system.hasParticles = true;
   InitializeSystem(system);
   for (const auto& texture : textures) {
@@ -230,6 +266,7 @@ ParticleEngineSystem& ParticleEngineSystem::CreateSystemFromArrays(
 void ParticleEngineSystem::SetParticleCount(ParticleEngineSystem& system, int count) {
   system.WaitIdle();
   count = std::max(0, count);
+  if (detail::PoolRefused(system, count)) return;
   system.particleCount = count;
   system.particles.assign(static_cast<std::size_t>(count), Particle{});
   system.hasParticles = true;
@@ -274,6 +311,7 @@ void ParticleEngineSystem::SetSize(ParticleEngineSystem& system, float size) {
 
 void ParticleEngineSystem::SetSizeRange(ParticleEngineSystem& system, float min, float max) {
   system.WaitIdle();
+  (void)detail::PoolRefused(system, system.particleCount);
   engine::SystemRandom generator = ParticleEngineApi::NewGenerator();
   detail::DrawSizes(system, system.particleCount, min, max, generator);
   system.sizeMin = min;
@@ -282,6 +320,7 @@ void ParticleEngineSystem::SetSizeRange(ParticleEngineSystem& system, float min,
 
 void ParticleEngineSystem::SetInitialRotationRange(ParticleEngineSystem& system, float min, float max) {
   system.WaitIdle();
+  (void)detail::PoolRefused(system, system.particleCount);
   engine::SystemRandom generator = ParticleEngineApi::NewGenerator();
   detail::DrawInitialRotations(system, system.particleCount, min, max, generator);
   system.initialRotationMin = min;
@@ -290,6 +329,7 @@ void ParticleEngineSystem::SetInitialRotationRange(ParticleEngineSystem& system,
 
 void ParticleEngineSystem::SetRotationSpeedRange(ParticleEngineSystem& system, float min, float max) {
   system.WaitIdle();
+  (void)detail::PoolRefused(system, system.particleCount);
   engine::SystemRandom generator = ParticleEngineApi::NewGenerator();
   detail::DrawRotationSpeeds(system, system.particleCount, min, max, generator);
   system.rotationSpeedMin = min;
@@ -299,6 +339,7 @@ void ParticleEngineSystem::SetRotationSpeedRange(ParticleEngineSystem& system, f
 void ParticleEngineSystem::SetInitialVelocityRange(ParticleEngineSystem& system, engine::Vector3 min,
                                                    engine::Vector3 max) {
   system.WaitIdle();
+  (void)detail::PoolRefused(system, system.particleCount);
   engine::SystemRandom generator = ParticleEngineApi::NewGenerator();
   detail::DrawInitialVelocities(system, system.particleCount, min, max, generator);
   system.initialVelocityMin = min;
@@ -308,6 +349,7 @@ void ParticleEngineSystem::SetInitialVelocityRange(ParticleEngineSystem& system,
 void ParticleEngineSystem::SetInitialLocalVelocityRange(ParticleEngineSystem& system, engine::Vector3 min,
                                                         engine::Vector3 max) {
   system.WaitIdle();
+  (void)detail::PoolRefused(system, system.particleCount);
   engine::SystemRandom generator = ParticleEngineApi::NewGenerator();
   detail::DrawInitialLocalVelocities(system, system.particleCount, min, max, generator);
   system.initialLocalVelocityMin = min;

@@ -21,6 +21,13 @@ void FillFromOwnObject(engine::Ref<ParticleEngineSystem>& system, const engine::
   if (!system) system = owner.GetComponent<ParticleEngineSystem>();
 }
 
+// A system takes emissions once it has booted and its pool is made for its count, which its first
+// update after the boot does: until then (a new scene's first frames, with the button perhaps
+// still held from the scene before) the scripts wait. A missing system is no reason to wait.
+bool Waiting(const engine::Ref<ParticleEngineSystem>& system) {
+  return system && (system->isBooting || system->previousParticleCount != system->particleCount);
+}
+
 }  // namespace
 
 bool PointerHit(Vector3& point, float maxDistance) {
@@ -35,18 +42,20 @@ void ParticleClickTrigger::Start() { FillFromOwnObject(system, *this); }
 
 void ParticleClickTrigger::Update() {
   Vector3 point;
-  if (Input::GetMouseButtonDown(0) && PointerHit(point, kRayLength)) system->Emit(color, point, velocity);
+  if (!Waiting(system) && Input::GetMouseButtonDown(0) && PointerHit(point, kRayLength))
+    system->Emit(color, point, velocity);
 }
 
 void ParticleBurstOnClick::Start() { FillFromOwnObject(system, *this); }
 
 void ParticleBurstOnClick::Update() {
-  if (Input::GetMouseButtonDown(0)) system->EmitBurst(count, color, position, velocityMin, velocityMax);
+  if (!Waiting(system) && Input::GetMouseButtonDown(0))
+    system->EmitBurst(count, color, position, velocityMin, velocityMax);
 }
 
 void ParticleTimedEmitter::Update() {
   const float now = engine::Time::time();
-  if (!(now > lastEmitTime + interval)) return;
+  if (Waiting(system) || !(now > lastEmitTime + interval)) return;
   for (const auto& emitter : emitters) {
     const Vector3 at = emitter->position();
     system->EmitBurstAt(count, color, at + positionMin, at + positionMax, velocityMin, velocityMax);
@@ -58,7 +67,7 @@ void DragEmitter::Start() { system = GetComponent<ParticleEngineSystem>(); }
 
 void DragEmitter::Update() {
   Vector3 point;
-  if (!Input::GetMouseButton(0) || !PointerHit(point, kRayLength)) return;
+  if (Waiting(system) || !Input::GetMouseButton(0) || !PointerHit(point, kRayLength)) return;
   const int count = engine::Mathf::RoundToInt(engine::Time::deltaTime() * kParticlesPerSecond);
   const Vector3 spread(0.2f, 0.2f, 0.2f);
   system->EmitBurstAt(count, engine::Color32(engine::Color::white), point - spread, point + spread,

@@ -1,7 +1,8 @@
 #pragma once
 // Scripts that emit into a particle system from the pointer or a timer: a particle where the
 // user clicks a collider, a burst on each click, volleys from a list of emitter transforms at a
-// fixed interval, and a stream under the pointer while the primary button is held.
+// fixed interval, and a stream under the pointer while the primary button is held. Each waits
+// while its system boots and makes its pool (a new scene's first frames).
 
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include "effects/turbulence/simplex_noise.h"
 
+#include <cmath>
+
 #include "platform/math/noise_permutation.h"
 
 namespace effects {
@@ -89,7 +91,8 @@ double SimplexNoise::Noise3(double x, double y, double z) const {
   constexpr double F3 = 0.3333333333333333;
   constexpr double G3 = 0.16666666666666666;
   const double s = (x + y + z) * F3;
-  const int i = FastFloor(x + s), j = FastFloor(y + s), k = FastFloor(z + s);
+  if (!std::isfinite(x + s) || !std::isfinite(y + s) || !std::isfinite(z + s)) return 0;
+  const double i = FastFloor(x + s), j = FastFloor(y + s), k = FastFloor(z + s);
   const double t = (i + j + k) * G3;
   const double x0 = x - (i - t), y0 = y - (j - t), z0 = z - (k - t);
   int i1, j1, k1, i2, j2, k2;
@@ -111,7 +114,7 @@ double SimplexNoise::Noise3(double x, double y, double z) const {
   const double x1 = x0 - i1 + G3, y1 = y0 - j1 + G3, z1 = z0 - k1 + G3;
   const double x2 = x0 - i2 + 2 * G3, y2 = y0 - j2 + 2 * G3, z2 = z0 - k2 + 2 * G3;
   const double x3 = x0 - 1 + 0.5, y3 = y0 - 1 + 0.5, z3 = z0 - 1 + 0.5;
-  const int ii = i & 255, jj = j & 255, kk = k & 255;
+  const int ii = LatticeIndex(i), jj = LatticeIndex(j), kk = LatticeIndex(k);
   const auto g = [](int n) { return grad3[static_cast<std::size_t>(n % 12)]; };
   const double n0 = Corner3(0.5, g(P(ii + P(jj + P(kk)))), x0, y0, z0);
   const double n1 = Corner3(0.6, g(P(ii + i1 + P(jj + j1 + P(kk + k1)))), x1, y1, z1);
@@ -124,14 +127,16 @@ double SimplexNoise::Noise4(double x, double y, double z, double w) const {
   constexpr double F4 = 0.30901700258255005;
   constexpr double G4 = 0.13819659948349;
   const double s = (x + y + z + w) * F4;
-  const int i = FastFloor(x + s), j = FastFloor(y + s), k = FastFloor(z + s), l = FastFloor(w + s);
+  if (!std::isfinite(x + s) || !std::isfinite(y + s) || !std::isfinite(z + s) || !std::isfinite(w + s))
+    return 0;
+  const double i = FastFloor(x + s), j = FastFloor(y + s), k = FastFloor(z + s), l = FastFloor(w + s);
   const double t = (i + j + k + l) * G4;
   const double x0 = x - (i - t), y0 = y - (j - t), z0 = z - (k - t), w0 = w - (l - t);
   const int c = (x0 > y0 ? 32 : 0) + (x0 > z0 ? 16 : 0) + (y0 > z0 ? 8 : 0) + (x0 > w0 ? 4 : 0) +
                 (y0 > w0 ? 2 : 0) + (z0 > w0 ? 1 : 0);
   const Int4& r = simplexOrder[static_cast<std::size_t>(c)];
   const auto step = [&r](int axis, int rank) { return r[static_cast<std::size_t>(axis)] >= rank ? 1 : 0; };
-  const int ii = i & 255, jj = j & 255, kk = k & 255, ll = l & 255;
+  const int ii = LatticeIndex(i), jj = LatticeIndex(j), kk = LatticeIndex(k), ll = LatticeIndex(l);
   const auto g = [](int n) { return grad4[static_cast<std::size_t>(n % 32)]; };
   double sum = Corner4(0.5, g(P(ii + P(jj + P(kk + P(ll))))), x0, y0, z0, w0);
   constexpr double kOffsets[] = {0.13819659948349, 0.27639319896698, 0.41458979845047};

@@ -45,6 +45,18 @@ struct Attempt {
   std::vector<Touch> touches;
 };
 
+bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// A shape from a NaN or infinite size, scale, rotation or position has no contact that means
+// anything: the controller's own has no sub-step length either, and a collider's would throw the
+// controller to NaN.
+bool IsFinite(const detail::Shape& shape) {
+  const Quaternion& q = shape.rotation;
+  return std::isfinite(shape.radius) && IsFinite(shape.center) && IsFinite(shape.axisHalf) &&
+         IsFinite(shape.halfExtents) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) &&
+         std::isfinite(q.w);
+}
+
 // Moves the capsule by collide-and-slide: each sub-step advances to the first contact (found by
 // bisection, so the contact normal is the true one), then goes on with the rest of the sub-step
 // slid along that surface by the rule of its contact class.
@@ -59,7 +71,7 @@ class Mover {
     for (Collider* c : detail::RegisteredColliders()) {
       if (c == &controller || c->isTrigger || c->transform().IsChildOf(own)) continue;
       detail::Shape shape = c->WorldShape();
-      if (region.Intersects(detail::ShapeBounds(shape)))
+      if (IsFinite(shape) && region.Intersects(detail::ShapeBounds(shape)))
         blockers_.push_back(Blocker{Ref<Collider>(c), shape});
     }
     maxSubStep_ = std::max(0.5f * controller.ShapeAt(start).radius, 1e-3f);
@@ -73,7 +85,7 @@ class Mover {
       // Compared before the conversion: a huge motion's count (even infinite) is no int.
       const float wanted = std::ceil(length / maxSubStep_);
       const int steps =
-          wanted >= static_cast<float>(kMaxSubSteps) ? kMaxSubSteps : std::max(static_cast<int>(wanted), 1);
+          wanted < static_cast<float>(kMaxSubSteps) ? std::max(static_cast<int>(wanted), 1) : kMaxSubSteps;
       const Vector3 delta = motion / static_cast<float>(steps);
       for (int i = 0; i < steps; ++i) Advance(attempt, delta);
     }
@@ -241,12 +253,16 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     Debug::LogWarning("CharacterController.Move called on inactive controller");
     return CollisionFlags::None;
   }
-  if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) {
+  if (!IsFinite(motion)) {
     Debug::LogWarning("CharacterController.Move: the motion is not finite; the controller stays");
     return flags_ = CollisionFlags::None;
   }
   Transform& t = transform();
   const Vector3 start = t.position();
+  if (!IsFinite(ShapeAt(start))) {
+    Debug::LogWarning("CharacterController.Move: the capsule is not finite; the controller stays");
+    return flags_ = CollisionFlags::None;
+  }
   const Mover mover(*this, start, motion);
 
   Attempt result{start};
@@ -274,6 +290,11 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     }
   }
 
+  // Sizes near the float range can overflow in the contact arithmetic: such a move is no move.
+  if (!IsFinite(result.position)) {
+    Debug::LogWarning("CharacterController.Move: the move overflowed; the controller stays");
+    return flags_ = CollisionFlags::None;
+  }
   t.set_position(result.position);
   flags_ = result.flags;
   grounded_ = HasAny(flags_, CollisionFlags::Below);

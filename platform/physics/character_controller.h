@@ -6,7 +6,8 @@
 // Move(motion), world units:
 //   - Blocked by every non-trigger collider taking part except those on the controller's object
 //     and its children, rigidbodies included (it never pushes them; scripts do that from
-//     OnControllerColliderHit).
+//     OnControllerColliderHit), and those whose world shape is not finite (a NaN or infinite
+//     size, scale or place), which block nothing.
 //   - Collide and slide: the motion goes in sub-steps of at most radius / 2; each advances to the
 //     first contact (found by bisection, so the contact normal is the true one) and goes on with
 //     the rest slid along that surface. A move never ends inside a collider; one that starts
@@ -63,7 +64,9 @@ class CharacterController final : public Collider {
   float skinWidth = 0.08f;  // stored only
 
   // Moves by `motion` as described above; the flags of what it touched. On a disabled controller
-  // or an inactive object: a warning line, no move, None.
+  // or an inactive object, or with a motion or capsule (radius, height, centre, scale, position)
+  // that is not finite, or when sizes near the float range overflow the move: a warning line, no
+  // move, None.
   CollisionFlags Move(const Vector3& motion);
   // Moves at `speed` (units per second; y ignored) for Time::deltaTime(), falling under
   // Physics::gravity while not grounded. Returns isGrounded().

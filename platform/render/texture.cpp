@@ -28,6 +28,28 @@ int Wrap(int i, int size, TextureWrapMode mode) {
   return i < 0 ? 0 : size - 1;
 }
 
+// From this size on a float texel coordinate has no fraction left, and well below it the floor
+// and its neighbour still fit in an int.
+constexpr float kWholeTexels = 16777216.0f;  // 2^24
+
+// A texel coordinate (pixels, any float) brought to one whose floor converts to an int and reads
+// the same texels: a huge one reduced by the wrap period (exact, as it is a whole number) or
+// clamped just outside the edge; one that is not a number reads as 0.
+float Reduced(float t, int size, TextureWrapMode mode) {
+  if (std::abs(t) < kWholeTexels) return t;
+  if (std::isnan(t)) return 0.0f;
+  switch (mode) {
+    case TextureWrapMode::Repeat:
+    case TextureWrapMode::Mirror: {
+      if (std::isinf(t)) return 0.0f;
+      const int period = mode == TextureWrapMode::Repeat ? size : 2 * size;
+      return std::fmod(t, static_cast<float>(period));
+    }
+    case TextureWrapMode::Clamp: break;
+  }
+  return t < 0.0f ? -1.0f : static_cast<float>(size);
+}
+
 float Clamp01(float c) { return c < 0.0f ? 0.0f : (c > 1.0f ? 1.0f : c); }
 
 }  // namespace
@@ -75,8 +97,8 @@ void Texture2D::SetPixel(int x, int y, const Color& color) {
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
   CheckReadable();
-  const float tx = u * static_cast<float>(width_) - 0.5f;
-  const float ty = v * static_cast<float>(height_) - 0.5f;
+  const float tx = Reduced(u * static_cast<float>(width_) - 0.5f, width_, wrapMode);
+  const float ty = Reduced(v * static_cast<float>(height_) - 0.5f, height_, wrapMode);
   const float fx = std::floor(tx);
   const float fy = std::floor(ty);
   const int x0 = static_cast<int>(fx);

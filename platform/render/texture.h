@@ -58,7 +58,8 @@ class Texture2D final : public Texture {
   [[nodiscard]] Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, const Color& color);
   // Filtered read at texture coordinates (u, v) in 0..1: texel (u * width - 0.5, v * height - 0.5)
-  // blended with its neighbours, outside coordinates following wrapMode.
+  // blended with its neighbours, outside coordinates following wrapMode however far out (a NaN
+  // coordinate reads texel 0; an infinite one the edge when clamped, else texel 0).
   [[nodiscard]] Color GetPixelBilinear(float u, float v) const;
 
   // Every pixel, bottom row first. The Set forms throw ArgumentError unless the array has exactly

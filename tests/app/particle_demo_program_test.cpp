@@ -140,5 +140,20 @@ TEST(ParticleDemoProgramTest, TheExamplesRainFallsWhileTheWalkerIsNearAndBounces
   EXPECT_LT(bounced, after);
 }
 
+// A click goes on from the picture to the examples; the button, still held in the new scene's
+// first frames, waits for its systems to boot instead of emitting into a pool not made yet.
+TEST(ParticleDemoProgramTest, AButtonHeldIntoTheExamplesSceneWaitsForItsSystems) {
+  const engine::testing_prefs::TempDir dir;
+  const auto script = dir / "held.txt";
+  engine::testing_prefs::WriteFile(script,
+                                   "wait 3\nmouse 512 384 down\nwait 0.1\nmouse 512 384 up\nwait 0.5\n");
+  const testing::ProgramResult r =
+      testing::RunProgram({"run", "--prefs", (dir / "prefs.txt").string(), "--scene", "ParticlePicture",
+                           "--seed", "1", "--script", script.string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out, HasSubstr("info: scene loaded: ParticleExamples\n"));
+  EXPECT_THAT(r.err, Not(HasSubstr("error:")));
+}
+
 }  // namespace
 }  // namespace app

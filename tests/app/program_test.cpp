@@ -185,12 +185,15 @@ TEST_F(ProgramTest, ASecondProgramOnOneSaveIsRefusedAndHangUpStopsAndSaves) {
   EXPECT_EQ(RunProgram(Run({"--seconds", "0.1", "--quiet"})).status, 0);  // free again
 }
 
-TEST_F(ProgramTest, AClosedOutputPipeDoesNotStopTheSave) {
+// The lost output is said once on standard error; the run goes on and saves, and fails at the
+// end, as its output is incomplete.
+TEST_F(ProgramTest, AClosedOutputPipeIsReportedOnceAndDoesNotStopTheSave) {
   ProgramOptions closed;
   closed.closeOutput = true;
   const ProgramResult r = RunProgram(Run({"--seconds", "8"}), closed);
   EXPECT_EQ(r.signal, 0);
-  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(r.err, "petcare: standard output: Broken pipe; its lines from here on are lost\n");
   EXPECT_TRUE(fs::exists(save_));
 }
 
@@ -223,10 +226,12 @@ TEST_F(ProgramTest, SavesOfOtherToolsAndSavesWithBadLines) {
   EXPECT_EQ(ReadFile(save_), damaged);
   EXPECT_FALSE(fs::exists(save_.string() + ".corrupt"));
 
-  // A run keeps the good values and the original as PATH.corrupt.
+  // A run keeps the good values and the original as PATH.corrupt; it goes on and saves, and the
+  // error it logged makes it fail at the end.
   const ProgramResult r = RunProgram(Run({"--seconds", "0.1"}));
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   EXPECT_THAT(r.err, HasSubstr("error: " + save_.string() + ":3: bad int value 'x'\n"));
+  EXPECT_THAT(r.err, HasSubstr("petcare: 2 errors were logged\n"));
   EXPECT_EQ(ReadFile(save_.string() + ".corrupt"), damaged);
   listed = RunProgram({"prefs", "--prefs", save_.string()});
   EXPECT_EQ(listed.status, 0) << listed.err;

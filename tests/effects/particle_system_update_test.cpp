@@ -1,6 +1,8 @@
 // The per-frame update: count changes, change detection and the write-back.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/effects/particle_fixture.h"
 
 namespace effects {
@@ -31,6 +33,33 @@ TEST_F(ParticleFixture, CountChangeResizesThePoolOnceAndSkipsTheRestOfThatUpdate
   EXPECT_EQ(s.particleArrays.scatterPosition.size(), 120u);
   world.StepFrames(3);
   EXPECT_FALSE(world.log().Contains(engine::LogLevel::Error, ""));
+}
+
+// A pool far beyond any machine's memory is refused once, before anything is allocated, and the
+// system goes on with the pool it had.
+TEST_F(ParticleFixture, APoolTooLargeForMemoryIsRefusedOnceAndTheOldPoolKept) {
+  ParticleEngineSystem& s = MakeSystem(100, 1.0f);
+  s.particleCount = std::numeric_limits<int>::max();
+  world.StepFrames(4);
+  EXPECT_EQ(world.log().Count(engine::LogLevel::Error, "a pool of 2147483647 particles needs"), 1u);
+  EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "particle system '" + s.name() + "'"));
+  EXPECT_EQ(s.particleCount, 100);
+  EXPECT_EQ(s.particles.size(), 100u);
+  s.WaitIdle();
+  EXPECT_EQ(s.particleArrays.life.size(), 100u);
+  s.particleCount = 60;  // a pool that fits is still made
+  world.Step();
+  EXPECT_EQ(s.particles.size(), 60u);
+
+  // Operations that size arrays by the count, called before any update, refuse it the same way.
+  s.particleCount = std::numeric_limits<int>::max();
+  ParticleEngineApi::SetLifetime(s, 2.0f);
+  EXPECT_EQ(s.particleCount, 60);
+  EXPECT_EQ(s.particleArrays.lifetimeOffset.size(), 60u);
+  s.particleCount = std::numeric_limits<int>::max();
+  ParticleEngineSystem::SetSizeRange(s, 0.5f, 1.0f);
+  EXPECT_EQ(s.particleArrays.size.size(), 60u);
+  EXPECT_EQ(world.log().Count(engine::LogLevel::Error, "a pool of 2147483647 particles needs"), 3u);
 }
 
 TEST_F(ParticleFixture, OnlyChangedRangesAreRedrawn) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <random>
 #include <set>
 
@@ -113,6 +115,27 @@ TEST(SimplexNoise, FloorAndTables) {
   EXPECT_EQ(std::set<SimplexNoise::Int4>(SimplexNoise::grad4.begin(), SimplexNoise::grad4.end()).size(), 32u);
 }
 
+// Beyond the range of an int the lattice still repeats: 3-D noise repeats every 768 units along
+// each axis (its skewed cell moves by whole multiples of 256), and 3 * 2^30 is 2^22 such periods.
+TEST(SimplexNoise, FarPointsWrapOnTheLatticeAndNonFinitePointsHaveNone) {
+  const SimplexNoise noise;
+  constexpr double kFar = 3.0 * 1073741824.0;
+  for (const double x : {0.3, -5.2, 17.75})
+    for (const double far : {kFar, -kFar, 4 * kFar}) {
+      EXPECT_NEAR(noise.Noise3(x + far, 0.7, 1.1), noise.Noise3(x, 0.7, 1.1), 1e-4) << x << " + " << far;
+      EXPECT_NEAR(noise.Noise3(0.7, x + far, 1.1), noise.Noise3(0.7, x, 1.1), 1e-4) << x << " + " << far;
+    }
+  for (const double far : {1e15, -3e38, 3e38})
+    for (const double value : {noise.Noise3(far, 0.5, -far), noise.Noise4(far, 0.5, -far, far)})
+      EXPECT_LE(std::abs(value), 1.0) << far;
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  for (const double bad : {kNaN, kInf, -kInf}) {
+    EXPECT_EQ(noise.Noise3(bad, 0.5, 0.5), 0.0) << bad;
+    EXPECT_EQ(noise.Noise4(0.5, 0.5, 0.5, bad), 0.0) << bad;
+  }
+}
+
 // Four particles: 0 alive, 1 not reborn, 2 alive, 3 alive with the y axis locked for the pass.
 struct TurbulenceFixture {
   ParticleArrays arrays;
@@ -202,6 +225,12 @@ TEST(Turbulence, EachAxisSamplesItsOwnArgumentsOfTheNoise) {
   EXPECT_FLOAT_EQ(v.x, perlin(p.z));
   EXPECT_FLOAT_EQ(v.y, perlin(p.x));
   EXPECT_FLOAT_EQ(v.z, perlin(p.y));
+}
+
+TEST(Turbulence, SimplexWithANaNScaleLeavesTheVelocities) {
+  TurbulenceFixture f(1);
+  f.work.settings.turbulenceScale = std::numeric_limits<float>::quiet_NaN();
+  for (const auto& v : f.Run()) EXPECT_EQ(v, Vector3::zero);
 }
 
 TEST(Turbulence, PerlinPushStaysWithinHalfTheStrengthTimesTheStep) {

@@ -220,5 +220,55 @@ TEST(CharacterControllerMove, HugeAndInfiniteMotionsAreHandledWithoutOverflow) {
   EXPECT_TRUE(stage.scene.world.log().Contains(LogLevel::Warning, "not finite"));
 }
 
+TEST(CharacterControllerMove, ANonFiniteCapsuleWarnsAndStays) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* name;
+    float radius;
+    Vector3 scale;
+  };
+  const Case cases[] = {
+      {"NaN radius", kNaN, Vector3::one},
+      {"NaN scale", 0.5f, {kNaN, 1, kNaN}},
+      {"infinite radius on a zero scale", kInf, {0, 1, 0}},
+      {"infinite radius", kInf, Vector3::one},
+  };
+  for (const Case& c : cases) {
+    Stage stage;
+    stage.controller->radius = c.radius;
+    stage.controller->transform().set_localScale(c.scale);
+    const Vector3 before = stage.position();
+    EXPECT_EQ(stage.controller->Move({1, -0.1f, 0}), CollisionFlags::None) << c.name;
+    EXPECT_EQ(stage.position(), before) << c.name;
+    EXPECT_FALSE(stage.controller->isGrounded()) << c.name;
+    EXPECT_TRUE(stage.scene.world.log().Contains(LogLevel::Warning, "capsule is not finite")) << c.name;
+  }
+}
+
+// A collider broken by a NaN or infinite size or place touches nothing meaningful: the move goes
+// on as if it were not there, and the controller never turns NaN.
+TEST(CharacterControllerMove, CollidersThatAreNotFiniteBlockNothing) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  Stage stage;
+  stage.scene.Sphere("Endless", {2, 1, 0}, kInf);
+  stage.scene.Sphere("Lost", {std::numeric_limits<float>::quiet_NaN(), 1, 0});
+  stage.scene.Box("Far", {kInf, 1, 0});
+  EXPECT_EQ(stage.controller->Move({1, -0.1f, 0}), CollisionFlags::Below);
+  EXPECT_NEAR(stage.position().x, 1.0f, 1e-3f);
+  EXPECT_NEAR(stage.position().y, 1.0f, 1e-3f);
+}
+
+// Sizes near the float range overflow the contact arithmetic: the controller stays where it was.
+TEST(CharacterControllerMove, AMoveThatOverflowsLeavesTheControllerWhereItWas) {
+  Stage stage;
+  stage.controller->radius = 1.25e38f;
+  stage.scene.Sphere("Huge", {-7, 9, -8}, 3.4e38f);
+  const Vector3 before = stage.position();
+  EXPECT_EQ(stage.controller->Move({1.3f, 1.0f, -2.2f}), CollisionFlags::None);
+  EXPECT_EQ(stage.position(), before);
+  EXPECT_TRUE(stage.scene.world.log().Contains(LogLevel::Warning, "overflowed"));
+}
+
 }  // namespace
 }  // namespace engine

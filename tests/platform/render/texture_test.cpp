@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/render/render_texture.h"
 #include "platform/render/sprite.h"
 #include "platform/runtime/exceptions.h"
@@ -88,6 +90,37 @@ TEST(Texture2DTest, BilinearReadsBlendTheNeighbouringTexels) {
   EXPECT_EQ(t.GetPixelBilinear(1.0f, 1.0f), Color::white);
   t.wrapMode = TextureWrapMode::Repeat;
   EXPECT_EQ(t.GetPixelBilinear(0.0f, 0.5f), Color(0.5f, 0.5f, 0.5f, 1)) << "wraps to texel 1";
+}
+
+// Coordinates from a broken mesh (huge, infinite, NaN) still read a texel by the wrap mode.
+TEST(Texture2DTest, BilinearReadsFarOutsideFollowTheWrapMode) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  const Color texels[] = {Color::red, Color::green, Color::blue};
+  Texture2D t(3, 1);
+  for (int x = 0; x < 3; ++x) t.SetPixel(x, 0, texels[x]);
+
+  struct Case {
+    float u;
+    Color clamped;
+  };
+  const Case cases[] = {{1e10f, Color::blue}, {-1e10f, Color::red}, {kInf, Color::blue},
+                        {-kInf, Color::red},  {kNaN, Color::red},   {3e38f, Color::blue}};
+  for (const Case& c : cases) {
+    t.wrapMode = TextureWrapMode::Clamp;
+    EXPECT_EQ(t.GetPixelBilinear(c.u, 0.5f), c.clamped) << c.u;
+    EXPECT_EQ(t.GetPixelBilinear(0.5f, c.u), t.GetPixelBilinear(0.5f, 0.5f)) << c.u << ": one row";
+    for (const TextureWrapMode mode : {TextureWrapMode::Repeat, TextureWrapMode::Mirror}) {
+      t.wrapMode = mode;
+      const Color read = t.GetPixelBilinear(c.u, 0.5f);
+      EXPECT_TRUE(read == texels[0] || read == texels[1] || read == texels[2])
+          << c.u << ": a whole texel, as a float this large has no fraction";
+    }
+  }
+  for (const TextureWrapMode mode : {TextureWrapMode::Repeat, TextureWrapMode::Mirror}) {
+    t.wrapMode = mode;
+    EXPECT_EQ(t.GetPixelBilinear(16777216.0f, 0.5f), Color::red) << "3 * 2^24 texels: whole periods";
+  }
 }
 
 TEST(Texture2DTest, ApplyCountsAndCanReleaseThePixels) {
