@@ -22,6 +22,26 @@ void CheckPool(const ParticleEngineSystem& s) {
     throw engine::InvalidOperationError("the particle pool of '" + s.name() + "' is not set up");
 }
 
+EmitRequest Request(EmitRequestKind kind, engine::Color32 color, engine::Vector3 position,
+                    engine::Vector3 velocity) {
+  EmitRequest r;
+  r.kind = kind;
+  r.color = color;
+  r.position = position;
+  r.velocity = velocity;
+  return r;
+}
+
+EmitRequest BurstRequest(EmitRequestKind kind, int count, engine::Color32 color, engine::Vector3 position,
+                         engine::Vector3 positionMax, engine::Vector3 velocityMin,
+                         engine::Vector3 velocityMax) {
+  EmitRequest r = Request(kind, color, position, velocityMin);
+  r.count = count;
+  r.positionMax = positionMax;
+  r.velocityMax = velocityMax;
+  return r;
+}
+
 engine::Vector3 Shaped(const ParticleSettings& s, engine::Vector3 v, float at) {
   if (!s.applyVelocityShape) return v;
   if (!s.velocityShape)
@@ -112,6 +132,7 @@ void ParticleEngineSystem::InitializeParticle(ParticleEngineSystem& system, cons
 
 int ParticleEngineSystem::EmitParticle(engine::Color32 color, engine::Vector3 position,
                                        engine::Vector3 velocity) {
+  if (DeferredFromItem(Request(EmitRequestKind::EmitParticle, color, position, velocity))) return -1;
   WaitIdle();
   const int n = particleCount;
   if (n < 1) {
@@ -144,6 +165,7 @@ int ParticleEngineSystem::EmitParticle(engine::Color32 color, engine::Vector3 po
 }
 
 int ParticleEngineSystem::Emit(engine::Color32 color, engine::Vector3 position, engine::Vector3 velocity) {
+  if (DeferredFromItem(Request(EmitRequestKind::Emit, color, position, velocity))) return -1;
   sourceMode = ParticleSourceMode::Script;
   const int i = EmitParticle(color, position, velocity);
   systemGameObject->SetActive(true);
@@ -152,6 +174,9 @@ int ParticleEngineSystem::Emit(engine::Color32 color, engine::Vector3 position, 
 
 void ParticleEngineSystem::EmitBurstDirect(int count, engine::Color32 color, engine::Vector3 position,
                                            engine::Vector3 velocityMin, engine::Vector3 velocityMax) {
+  if (DeferredFromItem(BurstRequest(EmitRequestKind::EmitBurstDirect, count, color, position, position,
+                                    velocityMin, velocityMax)))
+    return;
   for (int k = 0; k < count; ++k) {
     const engine::Vector3 v = RandomVector3(random, velocityMin, velocityMax);
     EmitParticle(color, position, Shaped(*this, v, static_cast<float>(k) / static_cast<float>(count)));
@@ -160,6 +185,9 @@ void ParticleEngineSystem::EmitBurstDirect(int count, engine::Color32 color, eng
 
 void ParticleEngineSystem::EmitBurst(int count, engine::Color32 color, engine::Vector3 position,
                                      engine::Vector3 velocityMin, engine::Vector3 velocityMax) {
+  if (DeferredFromItem(BurstRequest(EmitRequestKind::EmitBurst, count, color, position, position, velocityMin,
+                                    velocityMax)))
+    return;
   sourceMode = ParticleSourceMode::Script;
   EmitBurstDirect(count, color, position, velocityMin, velocityMax);
   systemGameObject->SetActive(true);
@@ -168,6 +196,9 @@ void ParticleEngineSystem::EmitBurst(int count, engine::Color32 color, engine::V
 void ParticleEngineSystem::EmitBurstAt(int count, engine::Color32 color, engine::Vector3 positionMin,
                                        engine::Vector3 positionMax, engine::Vector3 velocityMin,
                                        engine::Vector3 velocityMax) {
+  if (DeferredFromItem(BurstRequest(EmitRequestKind::EmitBurstAt, count, color, positionMin, positionMax,
+                                    velocityMin, velocityMax)))
+    return;
   sourceMode = ParticleSourceMode::Script;
   for (int k = 0; k < count; ++k) {
     const engine::Vector3 p = RandomVector3(random, positionMin, positionMax);
@@ -178,6 +209,10 @@ void ParticleEngineSystem::EmitBurstAt(int count, engine::Color32 color, engine:
 }
 
 void ParticleEngineSystem::SetEmit(ParticleEngineSystem& system, bool value) {
+  EmitRequest request;
+  request.kind = EmitRequestKind::SetEmit;
+  request.count = value ? 1 : 0;
+  if (system.DeferredFromItem(request)) return;
   system.WaitIdle();
   system.emit = value;
   if (value) {

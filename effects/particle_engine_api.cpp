@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
 
 #include "effects/manipulators/particle_manipulator.h"
+#include "effects/sources/point_cloud_factory.h"
 #include "platform/loop/time.h"
 #include "platform/object/transform.h"
 #include "platform/render/shader.h"
@@ -14,8 +16,35 @@ namespace effects {
 
 engine::Ref<ParticleEngineApi> ParticleEngineApi::instance;
 
+namespace {
+
+struct SeedStream {
+  std::mutex mutex;
+  int start = engine::SystemRandom().Next();
+  engine::SystemRandom seeds{start};
+};
+
+SeedStream& Seeds() {
+  static SeedStream stream;
+  return stream;
+}
+
+}  // namespace
+
+engine::SystemRandom ParticleEngineApi::NewGenerator() {
+  SeedStream& stream = Seeds();
+  std::lock_guard lock(stream.mutex);
+  return engine::SystemRandom(stream.seeds.Next());
+}
+
+void ParticleEngineApi::RestartSeeds() {
+  SeedStream& stream = Seeds();
+  std::lock_guard lock(stream.mutex);
+  stream.seeds = engine::SystemRandom(stream.start);
+}
+
 engine::SystemRandom& ParticleEngineApi::random() {
-  static engine::SystemRandom generator;
+  static engine::SystemRandom generator{0};  // replaced at every start-up
   return generator;
 }
 
@@ -31,7 +60,7 @@ void ParticleEngineApi::ResetStatics() {
   instance = nullptr;
   managerTransform = nullptr;
   managerGameObject = nullptr;
-  random() = engine::SystemRandom();
+  random() = NewGenerator();
   systemCounter = 0;
   versionText = std::string(EngineVersionText);
   versionSuffix.clear();
@@ -68,7 +97,8 @@ void ParticleEngineApi::OnEnable() {
 }
 
 void ParticleEngineApi::StartUp() {
-  random() = engine::SystemRandom();
+  RestartSeeds();
+  random() = NewGenerator();
   ResetTime();
   std::erase_if(particleSystems, [](const engine::Ref<ParticleEngineSystem>& s) { return !s; });
   for (std::size_t i = 0; i < particleSystems.size(); ++i) particleSystems[i]->systemId = static_cast<int>(i);
@@ -126,7 +156,7 @@ void ParticleEngineApi::DrainInboxes() const {
   for (const engine::Ref<ParticleEngineSystem>& ref : systems) {
     ParticleEngineSystem* s = ref.Get();
     if (!s || s->inbox.empty()) continue;
-    for (const EmitRequest& r : s->inbox.TakeAll()) s->EmitParticle(r.color, r.position, r.velocity);
+    for (const EmitRequest& r : s->inbox.TakeAll()) s->CarryOut(r);
   }
 }
 
@@ -160,6 +190,52 @@ ParticleEngineSystem& ParticleEngineApi::CreateSystem(const std::string& name,
 ParticleEngineSystem& ParticleEngineApi::CreateSystem(const engine::AssetRef<engine::Texture2D>& texture) {
   return CreateSystem({texture}, NextSystemName(), DefaultMaterial(), engine::Vector3::zero,
                       engine::Quaternion::identity, engine::Vector3::zero, 1.0f);
+}
+
+ParticleEngineSystem& ParticleEngineApi::CreateSystem(const engine::AssetRef<engine::Texture2D>& texture,
+                                                      const std::string& name,
+                                                      engine::AssetRef<engine::Material> material,
+                                                      engine::Vector3 position, engine::Quaternion rotation,
+                                                      engine::Vector3 offset, float scale) {
+  return CreateSystem(std::vector{texture}, name, std::move(material), position, rotation, offset, scale);
+}
+
+ParticleEngineSystem& ParticleEngineApi::CreateSystem(
+    const std::vector<engine::AssetRef<engine::Texture2D>>& textures) {
+  return CreateSystem(textures, NextSystemName(), DefaultMaterial(), engine::Vector3::zero,
+                      engine::Quaternion::identity, engine::Vector3::zero, 1.0f);
+}
+
+ParticleEngineSystem& ParticleEngineApi::CreateSystem(const engine::AssetRef<engine::Mesh>& mesh,
+                                                      const engine::AssetRef<engine::Texture2D>& texture) {
+  return CreateSystem(mesh, texture, NextSystemName(), DefaultMaterial(), engine::Vector3::zero,
+                      engine::Quaternion::identity, 1.0f, engine::Vector3::zero);
+}
+
+ParticleEngineSystem& ParticleEngineApi::CreateSystem(const engine::AssetRef<engine::Mesh>& mesh,
+                                                      const engine::AssetRef<engine::Texture2D>& texture,
+                                                      const std::string& name,
+                                                      engine::AssetRef<engine::Material> material,
+                                                      engine::Vector3 position, engine::Quaternion rotation,
+                                                      float scale, engine::Vector3 offset) {
+  return CreateSystem(std::vector{mesh}, std::vector{texture}, name, std::move(material), position, rotation,
+                      scale, std::vector{offset});
+}
+
+ParticleEngineSystem& ParticleEngineApi::CreateSystem(
+    const std::vector<engine::AssetRef<engine::Mesh>>& meshes,
+    const std::vector<engine::AssetRef<engine::Texture2D>>& textures) {
+  return CreateSystem(meshes, textures, NextSystemName(), DefaultMaterial(), engine::Vector3::zero,
+                      engine::Quaternion::identity, 1.0f, std::vector<engine::Vector3>(meshes.size()));
+}
+
+ParticleEngineSystem& ParticleEngineApi::CreateSystem(
+    const std::vector<engine::AssetRef<engine::Mesh>>& meshes,
+    const std::vector<engine::AssetRef<engine::Texture2D>>& textures, const std::string& name,
+    engine::AssetRef<engine::Material> material, engine::Vector3 position, engine::Quaternion rotation,
+    float scale, const std::vector<engine::Vector3>& offsets) {
+  return PointCloudFactory::CreateSystemWithMeshState(meshes, textures, name, std::move(material), position,
+                                                      rotation, scale, offsets);
 }
 
 ParticleEngineSystem& ParticleEngineApi::CreateSystem(
@@ -236,7 +312,7 @@ void ParticleEngineApi::ShuffleArray(std::vector<int>& values) {
 }
 
 int ParticleEngineApi::IndexOfMax(const std::vector<int>& values) {
-  if (values.empty()) throw engine::IndexOutOfRangeError("the maximum of an empty array");
+  if (values.empty()) return 0;
   return static_cast<int>(std::max_element(values.begin(), values.end()) - values.begin());
 }
 
@@ -256,8 +332,12 @@ engine::Vector3 ParticleEngineApi::GetPivotOffset(int anchor, int width, int hei
   return {kColumn[anchor % 3] * w, kRow[anchor / 3] * h, 0.0f};
 }
 
+// The item runs marked as the system's, so what its handlers call knows to defer.
 void ParticleEngineApi::RunAsync(ParticleEngineSystem& system, std::function<void()> action) {
-  system.queue().Post(std::move(action));
+  system.queue().Post([&system, action = std::move(action)] {
+    const ParticleEngineSystem::ItemScope scope(system);
+    action();
+  });
 }
 
 }  // namespace effects

@@ -42,6 +42,12 @@ class ParticleEngineApi final : public engine::Script {
   static inline engine::Ref<engine::Transform> managerTransform;
   static inline engine::Ref<engine::GameObject> managerGameObject;
   static engine::SystemRandom& random();
+  // A new generator of the engine (a system's, a re-draw's, the shared one). Its seed comes from
+  // the engine's seed stream, which every manager start-up restarts from the same value (taken
+  // once from the process-wide seed source, so the run's seed decides it): a scene loaded again
+  // draws the same seeds in the same order and shows the same particles. Main thread.
+  [[nodiscard]] static engine::SystemRandom NewGenerator();
+  static void RestartSeeds();
   static inline int systemCounter = 0;
   static inline std::string versionText{EngineVersionText};
   static inline std::string versionSuffix;
@@ -80,12 +86,37 @@ class ParticleEngineApi final : public engine::Script {
   static ParticleEngineSystem& CreateSystem(const std::string& name,
                                             engine::AssetRef<engine::Material> material,
                                             engine::Vector3 position, engine::Quaternion rotation);
+  // One point-cloud state per texture; the forms without a name, material, position, rotation,
+  // offset or scale use the defaults of CreateSystem().
   static ParticleEngineSystem& CreateSystem(const engine::AssetRef<engine::Texture2D>& texture);
+  static ParticleEngineSystem& CreateSystem(const engine::AssetRef<engine::Texture2D>& texture,
+                                            const std::string& name,
+                                            engine::AssetRef<engine::Material> material,
+                                            engine::Vector3 position, engine::Quaternion rotation,
+                                            engine::Vector3 offset, float scale);
+  static ParticleEngineSystem& CreateSystem(const std::vector<engine::AssetRef<engine::Texture2D>>& textures);
   static ParticleEngineSystem& CreateSystem(const std::vector<engine::AssetRef<engine::Texture2D>>& textures,
                                             const std::string& name,
                                             engine::AssetRef<engine::Material> material,
                                             engine::Vector3 position, engine::Quaternion rotation,
                                             engine::Vector3 offset, float scale);
+  // One mesh state per mesh, coloured by the texture of the same index (sources/point_cloud_factory.h).
+  static ParticleEngineSystem& CreateSystem(const engine::AssetRef<engine::Mesh>& mesh,
+                                            const engine::AssetRef<engine::Texture2D>& texture);
+  static ParticleEngineSystem& CreateSystem(const engine::AssetRef<engine::Mesh>& mesh,
+                                            const engine::AssetRef<engine::Texture2D>& texture,
+                                            const std::string& name,
+                                            engine::AssetRef<engine::Material> material,
+                                            engine::Vector3 position, engine::Quaternion rotation,
+                                            float scale, engine::Vector3 offset);
+  static ParticleEngineSystem& CreateSystem(const std::vector<engine::AssetRef<engine::Mesh>>& meshes,
+                                            const std::vector<engine::AssetRef<engine::Texture2D>>& textures);
+  static ParticleEngineSystem& CreateSystem(const std::vector<engine::AssetRef<engine::Mesh>>& meshes,
+                                            const std::vector<engine::AssetRef<engine::Texture2D>>& textures,
+                                            const std::string& name,
+                                            engine::AssetRef<engine::Material> material,
+                                            engine::Vector3 position, engine::Quaternion rotation,
+                                            float scale, const std::vector<engine::Vector3>& offsets);
   static engine::Ref<ParticleEngineSystem> InstantiateSystemPrefab();
   // The prefab at `name` built and named `name`; none when the path names no prefab.
   static engine::Ref<engine::GameObject> LoadAndInstantiate(std::string_view name);
@@ -103,6 +134,7 @@ class ParticleEngineApi final : public engine::Script {
   // Single-cycle shuffle: every element leaves its place.
   static void ShuffleArray(std::vector<int>& values);
   static void ShuffleIndices(std::vector<int>& values) { ShuffleArray(values); }
+  // The index of the largest value (the first of equals); 0 for an empty array.
   static int IndexOfMax(const std::vector<int>& values);
   static int CountTransparentPixels(const engine::Texture2D& texture);
   // Width * height pixels, bottom row first (sources/point_cloud_source.cpp).
@@ -135,6 +167,9 @@ class ParticleEngineApi final : public engine::Script {
   static void LerpToState(ParticleEngineSystem& system, int stateIndex, float t);
   static void LerpToStatePositions(ParticleEngineSystem& system, int stateIndex, float t);
   static void LerpToStateColors(ParticleEngineSystem& system, int stateIndex, float t);
+  // Positions and colours toward a given state; every particle the colour of its point.
+  static void SetPositionsFromState(ParticleEngineSystem& system, const PointCloudSource& state, float t);
+  static void SetColorsFromState(ParticleEngineSystem& system, int stateIndex);
   // States from a texture's pixels (with a relief from a depth image) or from a mesh coloured by a
   // texture; each without a transform or following one.
   static void AddTextureState(ParticleEngineSystem& system,

@@ -12,7 +12,7 @@ int Api::Emit(System& system) {
   return Emit(system, system.scriptEmitPosition, system.scriptEmitVelocity, system.scriptEmitColor);
 }
 int Api::Emit(System& system, engine::Vector3 position, engine::Vector3 velocity, engine::Color color) {
-  return system.EmitParticle(engine::Color32(color), position, velocity);
+  return system.Emit(engine::Color32(color), position, velocity);
 }
 void Api::SetEmit(System& system, bool emit) { System::SetEmit(system, emit); }
 void Api::SetEmitFlags(System& system, bool value, bool restart) {
@@ -51,6 +51,10 @@ void Api::LerpToStatePositions(System& system, int index, float t) {
 void Api::LerpToStateColors(System& system, int index, float t) {
   System::SetParticlePositions(system, index, 2, t);
 }
+void Api::SetPositionsFromState(System& system, const PointCloudSource& state, float t) {
+  System::SetPositionsFromState(system, state, 0, t);
+}
+void Api::SetColorsFromState(System& system, int index) { System::SetColorsFromState(system, index); }
 void Api::AddTextureState(System& system, const engine::AssetRef<engine::Texture2D>& texture,
                           const std::string& name, float scale, engine::Vector3 offset) {
   System::AddTextureState(system, texture, name, nullptr, scale, offset);

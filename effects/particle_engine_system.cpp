@@ -2,18 +2,38 @@
 // destruction (which waits for the system's queued work).
 #include "effects/particle_engine_system.h"
 
+#include "effects/events/particle_event.h"
+#include "effects/manipulators/particle_manipulator.h"
 #include "effects/particle_engine_api.h"
 #include "effects/particle_engine_names.h"
 #include "effects/sources/mesh_source.h"
 #include "effects/sources/mesh_source_preparation.h"
 #include "platform/loop/time.h"
 #include "platform/object/transform.h"
+#include "platform/runtime/exceptions.h"
 
 namespace effects {
 
 namespace {
 int nextSerialNumber = 0;  // main thread: components are made there
+thread_local ParticleEngineSystem* tRunningItemSystem = nullptr;
 }  // namespace
+
+ParticleEngineSystem* ParticleEngineSystem::RunningItemSystem() noexcept { return tRunningItemSystem; }
+
+ParticleEngineSystem::ItemScope::ItemScope(ParticleEngineSystem& system) noexcept
+    : previous_(tRunningItemSystem) {
+  tRunningItemSystem = &system;
+}
+
+ParticleEngineSystem::ItemScope::~ItemScope() { tRunningItemSystem = previous_; }
+
+void ParticleEngineSystem::WaitIdle() {
+  if (ParticleEngineSystem* running = tRunningItemSystem; running && running != this)
+    throw engine::InvalidOperationError(name() + " cannot be waited for from a calculation of " +
+                                        running->name());
+  queue_.WaitIdle();
+}
 
 ParticleEngineSystem::ParticleEngineSystem()
     : meshSource(std::make_shared<MeshSourceObject>()),
@@ -40,9 +60,11 @@ void ParticleEngineSystem::Awake() {
   for (const auto& state : states) state->Initialize();
   if (projection && projection->texture) projection->Initialize();
   InitializeMeshSources(*this);
-  random = engine::SystemRandom();
-  orderingRandom = engine::SystemRandom();
-  sourceRandom = engine::SystemRandom();
+  for (const auto& m : manipulators)
+    if (m) m->Update();
+  random = ParticleEngineApi::NewGenerator();
+  orderingRandom = ParticleEngineApi::NewGenerator();
+  sourceRandom = ParticleEngineApi::NewGenerator();
   if (ParticleEngineApi::instance) {
     ParticleEngineApi::instance->Register(*this);
     if (!transform().parentPtr() && ParticleEngineApi::instance->groupSystems)
@@ -127,12 +149,51 @@ void ParticleEngineSystem::OnDestroy() {
   // Nor may a pass of a system whose events post into this one's inbox.
   for (const engine::Ref<ParticleEngineSystem>& sender : eventSenders)
     if (ParticleEngineSystem* s = sender.Get()) s->WaitIdle();
+  // Nor is this system left among the senders of the systems its events target.
+  for (const std::shared_ptr<ParticleEvent>& e : events)
+    if (ParticleEngineSystem* target = e ? e->targetSystem.Get() : nullptr)
+      std::erase_if(target->eventSenders,
+                    [this](const engine::Ref<ParticleEngineSystem>& r) { return r.Get() == this; });
   if (ParticleEngineApi::instance) ParticleEngineApi::instance->Unregister(*this);
 }
 
 void ParticleEngineSystem::PostEmission(ParticleEngineSystem& target, engine::Vector3 position,
                                         engine::Vector3 velocity, engine::Color32 color) {
-  target.inbox.Post({position, velocity, color, serialNumber_, postCounter++});
+  EmitRequest request;
+  request.position = position;
+  request.velocity = velocity;
+  request.color = color;
+  PostRequest(target, request);
+}
+
+void ParticleEngineSystem::PostRequest(ParticleEngineSystem& target, EmitRequest request) {
+  request.sender = serialNumber_;
+  request.sequence = postCounter++;
+  target.inbox.Post(request);
+}
+
+bool ParticleEngineSystem::DeferredFromItem(const EmitRequest& request) {
+  ParticleEngineSystem* running = tRunningItemSystem;
+  if (!running) return false;
+  running->PostRequest(*this, request);
+  return true;
+}
+
+void ParticleEngineSystem::CarryOut(const EmitRequest& r) {
+  switch (r.kind) {
+    case EmitRequestKind::EmitParticle: EmitParticle(r.color, r.position, r.velocity); break;
+    case EmitRequestKind::Emit: Emit(r.color, r.position, r.velocity); break;
+    case EmitRequestKind::EmitBurst:
+      EmitBurst(r.count, r.color, r.position, r.velocity, r.velocityMax);
+      break;
+    case EmitRequestKind::EmitBurstDirect:
+      EmitBurstDirect(r.count, r.color, r.position, r.velocity, r.velocityMax);
+      break;
+    case EmitRequestKind::EmitBurstAt:
+      EmitBurstAt(r.count, r.color, r.position, r.positionMax, r.velocity, r.velocityMax);
+      break;
+    case EmitRequestKind::SetEmit: SetEmit(*this, r.count != 0); break;
+  }
 }
 
 }  // namespace effects

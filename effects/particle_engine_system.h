@@ -10,6 +10,16 @@
 // each pass works on a snapshot of the settings (calculation_work_item.h). Flags a pass writes and
 // scripts may read at any time are atomics.
 //
+// Handlers. Death and Time handlers (and Birth handlers of a pass) run on the pass's worker, while
+// the pass holds its system. From there a handler may call, on any system (its own too): Emit,
+// EmitDirect, EmitParticle, EmitBurst, EmitBurstDirect, EmitBurstAt, SetEmit, and the manager's
+// Emit (both forms) and SetEmit. These are not carried out at once: each goes into the target's
+// inbox, posted by the system whose pass runs, and the main thread carries it out at the start of
+// the next frame, in the same order for any number of workers; the emits then return -1 (the
+// index is not known yet). A handler may also read the record it is handed and MarkParticle its
+// own system. Every other operation is for the main thread: one that would wait for another
+// system from a handler raises InvalidOperationError instead (waiting there could never end).
+//
 // Sections: types and references; caches and run-time state; engine messages; creation and pool
 // (particle_system_setup.cpp); the per-frame update (particle_system_update.cpp); emission
 // (particle_emission.cpp); lifetime orderings (particle_lifetime.cpp); the pass
@@ -108,9 +118,10 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
   float emitStopTime = 0;
   std::atomic<bool> deactivatePending{false};
   int colorIndexCounter = 0;
-  engine::SystemRandom random;
-  engine::SystemRandom orderingRandom;
-  engine::SystemRandom sourceRandom;
+  // The system's generators, drawn from the engine's seed stream when it wakes.
+  engine::SystemRandom random{0};
+  engine::SystemRandom orderingRandom{0};
+  engine::SystemRandom sourceRandom{0};
   float lastPrepareTime = 0;
   float prepareDeltaTime = 0;
   int previousActiveState = 0;
@@ -124,6 +135,7 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
   bool snapshotLoadingBlocked = false;
   bool isBooting = false;
   std::uint64_t postCounter = 0;  // orders this system's posts into inboxes
+  bool writeBackPending = false;  // the update's write-back is still to come
 
   // --- Engine messages ---
   void Awake() override;
@@ -132,14 +144,36 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
   void OnBecameVisible() override;
   void OnBecameInvisible() override;
 
+  // The creation number: it orders this system's posts into inboxes and keys its per-system
+  // values in global manipulators.
+  [[nodiscard]] int serialNumber() const noexcept { return serialNumber_; }
   // The system's serial queue (every worker item of this system).
   engine::SerialQueue& queue() noexcept { return queue_; }
-  // Blocks until no item of this system is queued or running (main thread).
-  void WaitIdle() { queue_.WaitIdle(); }
+  // Blocks until no item of this system is queued or running (main thread). From this system's
+  // own item it returns at once; from another system's item it raises InvalidOperationError.
+  void WaitIdle();
   // Posts a particle into `target`'s inbox, in this system's post order (any thread that owns
   // this system: its pass, or the main thread while it is idle).
   void PostEmission(ParticleEngineSystem& target, engine::Vector3 position, engine::Vector3 velocity,
                     engine::Color32 color);
+  // Posts any request into `target`'s inbox, in this system's post order (as PostEmission).
+  void PostRequest(ParticleEngineSystem& target, EmitRequest request);
+  // Carries out a request taken from this system's inbox (main thread).
+  void CarryOut(const EmitRequest& request);
+  // The system whose worker item (pass, rebuild, blend) runs on the calling thread, with the
+  // handlers it calls; none outside them.
+  [[nodiscard]] static ParticleEngineSystem* RunningItemSystem() noexcept;
+  // Marks the calling thread as running an item of `system` for its lifetime.
+  class ItemScope {
+   public:
+    explicit ItemScope(ParticleEngineSystem& system) noexcept;
+    ~ItemScope();
+    ItemScope(const ItemScope&) = delete;
+    ItemScope& operator=(const ItemScope&) = delete;
+
+   private:
+    ParticleEngineSystem* previous_;
+  };
 
   // Copies this system's settings into `target` (particle_settings_copy.cpp): values and shared
   // curves are assigned, the gradient copied key by key, states copied. A system without a
@@ -227,6 +261,8 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
 
   // --- The per-frame update (particle_system_update.cpp) ---
   static void UpdateSystem(ParticleEngineSystem& system);
+  // Hands `particles` to the engine particle system (when set up, calculating and not empty).
+  static void WriteBackParticles(ParticleEngineSystem& system);
 
   // --- Emission and birth (particle_emission.cpp) ---
   // Switches to the Script mode, emits one particle and activates the object; returns its index.
@@ -235,6 +271,7 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
     return EmitParticle(color, position, velocity);
   }
   // Writes the next particle of the pool; returns its index (-1 on an empty pool, with a warning).
+  // From a handler on a worker, these emits and SetEmit are deferred (see Handlers above).
   int EmitParticle(engine::Color32 color, engine::Vector3 position, engine::Vector3 velocity);
   void EmitBurst(int count, engine::Color32 color, engine::Vector3 position, engine::Vector3 velocityMin,
                  engine::Vector3 velocityMax);
@@ -284,6 +321,8 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
  private:
   engine::Coroutine StartUpRoutine();
   engine::Coroutine InvisibleRoutine();
+  // From inside a worker item: posts the request into this system's inbox and returns true.
+  bool DeferredFromItem(const EmitRequest& request);
   void TakeReferences();
   static void QueueRebuild(ParticleEngineSystem& system, int count);
 

@@ -14,12 +14,26 @@
 
 namespace effects {
 
+// What the main thread does with a request: the emission operation of the same name.
+enum class EmitRequestKind : std::uint8_t {
+  EmitParticle,
+  Emit,
+  EmitBurst,
+  EmitBurstDirect,
+  EmitBurstAt,
+  SetEmit
+};
+
 struct EmitRequest {
-  engine::Vector3 position;
-  engine::Vector3 velocity;
+  engine::Vector3 position;  // a burst's lowest position (EmitBurstAt) or its position
+  engine::Vector3 velocity;  // a burst's lowest velocity
   engine::Color32 color;
   int sender = 0;              // the sending system's creation number
   std::uint64_t sequence = 0;  // the sender's post counter
+  EmitRequestKind kind = EmitRequestKind::EmitParticle;
+  int count = 0;  // a burst's particles; SetEmit: 1 to switch emission on, 0 off
+  engine::Vector3 positionMax;
+  engine::Vector3 velocityMax;
 };
 
 class ParticleInbox {

@@ -81,6 +81,17 @@ Color ParticleColor(const CalculationWorkItem& item, const ParticleLanes& a, con
   return Color(record.startColor);  // no colour rule: the colour stays
 }
 
+// The stretched-particle update: the record's velocity turns toward the last move, scaled by the
+// stretch curve (pinned and simulated particles alike).
+void Stretch(const CalculationWorkItem& item, const ParticleLanes& a, Particle& record, std::size_t i) {
+  const ParticleSettings& s = item.settings;
+  record.velocity =
+      Vector3::Slerp(record.velocity, a.position[i] - a.previousPosition[i], item.step * s.velocityAlignRate);
+  if (s.useStretchCurve)
+    record.velocity *= Required(s.stretchOverLifetime, "stretch curve")
+                           .Evaluate(s.lifetime > 0 ? a.life[i] / s.lifetime : 0.0f);
+}
+
 // Step 10: gravity, limits, integration and following, for a particle that is not pinned.
 void Simulate(const CalculationWorkItem& item, const ParticleLanes& a, Particle& record, std::size_t i,
               float age, bool resumed) {
@@ -109,13 +120,7 @@ void Simulate(const CalculationWorkItem& item, const ParticleLanes& a, Particle&
   if (s.followSourceMotion)
     a.position[i] += a.targetVelocity[i] *
                      (s.useFollowCurve ? Required(s.followCurve, "follow curve").Evaluate(age) : 1.0f);
-  if (item.stretchedRendering) {
-    record.velocity =
-        Vector3::Slerp(record.velocity, a.position[i] - a.previousPosition[i], step * s.velocityAlignRate);
-    if (s.useStretchCurve)
-      record.velocity *= Required(s.stretchOverLifetime, "stretch curve")
-                             .Evaluate(s.lifetime > 0 ? a.life[i] / s.lifetime : 0.0f);
-  }
+  if (item.stretchedRendering) Stretch(item, a, record, i);
 }
 
 }  // namespace
@@ -209,9 +214,7 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
         ApplyManipulators({a, records, s}, *item.manipulators, index, item.localSpace, item.step);
       // 9-10. Motion.
       if (s.skipVelocityEffects) {
-        if (item.stretchedRendering)
-          record.velocity = Vector3::Slerp(record.velocity, a.position[i] - a.previousPosition[i],
-                                           item.step * s.velocityAlignRate);
+        if (item.stretchedRendering) Stretch(item, a, record, i);
         a.previousTargetPosition[i] = a.targetPosition[i];
         if (!script) a.position[i] = a.targetPosition[i];
       } else {

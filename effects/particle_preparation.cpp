@@ -127,6 +127,7 @@ void ParticleEngineSystem::PrepareCalculation(ParticleEngineSystem& s) {
   item->parkingPosition = ParticleEngineApi::parkingPosition;
   if (WantsTurbulence(s)) item->turbulence = TurbulenceWorkItem{.workItem = item.get()};
   if (s.calculationIdle) {
+    if (s.writeBackPending) WriteBackParticles(s);
     s.calculationIdle = false;
     ParticleEngineApi::RunAsync(s, [item] { CalculateParticles(*item); });
   }

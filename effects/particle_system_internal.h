@@ -28,7 +28,8 @@ struct RebuildInput {
   ParticleSettings settings;
   float engineTime = 0;
   engine::Vector3 parkingPosition;
-  engine::SystemRandom sizes, rotations, speeds, velocities, localVelocities;
+  // Drawn from the engine's seed stream when the rebuild is queued.
+  engine::SystemRandom sizes{0}, rotations{0}, speeds{0}, velocities{0}, localVelocities{0};
 };
 void RebuildArrays(ParticleEngineSystem& system, const RebuildInput& input);
 

@@ -180,8 +180,9 @@ void ParticleEngineSystem::InitializeSystem(ParticleEngineSystem& system) {
   system.states.clear();
   system.projection = std::make_shared<ProjectionSource>();
   system.projection->transform = system.systemTransform;
+  system.collisionPlanes.clear();
   system.systemId = ParticleEngineApi::systemCounter;
-  engine::SystemRandom sizes;
+  engine::SystemRandom sizes = ParticleEngineApi::NewGenerator();
   system.particleArrays.size = Floats(system.particleCount, system.sizeMin, system.sizeMax, sizes);
   system.previousParticleCount = system.particleCount;
   system.sizeOverLifetime =
@@ -248,6 +249,11 @@ void ParticleEngineSystem::QueueRebuild(ParticleEngineSystem& system, int count)
   input->settings.DetachShared();
   input->engineTime = ParticleEngineApi::engineTime;
   input->parkingPosition = ParticleEngineApi::parkingPosition;
+  input->sizes = ParticleEngineApi::NewGenerator();
+  input->rotations = ParticleEngineApi::NewGenerator();
+  input->speeds = ParticleEngineApi::NewGenerator();
+  input->velocities = ParticleEngineApi::NewGenerator();
+  input->localVelocities = ParticleEngineApi::NewGenerator();
   system.calculationIdle = false;
   ParticleEngineApi::RunAsync(system, [&system, input] {
     struct IdleAtExit {
@@ -268,7 +274,7 @@ void ParticleEngineSystem::SetSize(ParticleEngineSystem& system, float size) {
 
 void ParticleEngineSystem::SetSizeRange(ParticleEngineSystem& system, float min, float max) {
   system.WaitIdle();
-  engine::SystemRandom generator;
+  engine::SystemRandom generator = ParticleEngineApi::NewGenerator();
   detail::DrawSizes(system, system.particleCount, min, max, generator);
   system.sizeMin = min;
   system.sizeMax = max;
@@ -276,7 +282,7 @@ void ParticleEngineSystem::SetSizeRange(ParticleEngineSystem& system, float min,
 
 void ParticleEngineSystem::SetInitialRotationRange(ParticleEngineSystem& system, float min, float max) {
   system.WaitIdle();
-  engine::SystemRandom generator;
+  engine::SystemRandom generator = ParticleEngineApi::NewGenerator();
   detail::DrawInitialRotations(system, system.particleCount, min, max, generator);
   system.initialRotationMin = min;
   system.initialRotationMax = max;
@@ -284,7 +290,7 @@ void ParticleEngineSystem::SetInitialRotationRange(ParticleEngineSystem& system,
 
 void ParticleEngineSystem::SetRotationSpeedRange(ParticleEngineSystem& system, float min, float max) {
   system.WaitIdle();
-  engine::SystemRandom generator;
+  engine::SystemRandom generator = ParticleEngineApi::NewGenerator();
   detail::DrawRotationSpeeds(system, system.particleCount, min, max, generator);
   system.rotationSpeedMin = min;
   system.rotationSpeedMax = max;
@@ -293,7 +299,7 @@ void ParticleEngineSystem::SetRotationSpeedRange(ParticleEngineSystem& system, f
 void ParticleEngineSystem::SetInitialVelocityRange(ParticleEngineSystem& system, engine::Vector3 min,
                                                    engine::Vector3 max) {
   system.WaitIdle();
-  engine::SystemRandom generator;
+  engine::SystemRandom generator = ParticleEngineApi::NewGenerator();
   detail::DrawInitialVelocities(system, system.particleCount, min, max, generator);
   system.initialVelocityMin = min;
   system.initialVelocityMax = max;
@@ -302,14 +308,14 @@ void ParticleEngineSystem::SetInitialVelocityRange(ParticleEngineSystem& system,
 void ParticleEngineSystem::SetInitialLocalVelocityRange(ParticleEngineSystem& system, engine::Vector3 min,
                                                         engine::Vector3 max) {
   system.WaitIdle();
-  engine::SystemRandom generator;
+  engine::SystemRandom generator = ParticleEngineApi::NewGenerator();
   detail::DrawInitialLocalVelocities(system, system.particleCount, min, max, generator);
   system.initialLocalVelocityMin = min;
   system.initialLocalVelocityMax = max;
 }
 
 std::vector<float> ParticleEngineSystem::RandomFloats(int count, float min, float max) {
-  engine::SystemRandom generator;
+  engine::SystemRandom generator = ParticleEngineApi::NewGenerator();
   return Floats(count, min, max, generator);
 }
 

@@ -14,6 +14,12 @@ bool VelocityRangeStale(const std::vector<engine::Vector3>& drawn, int count, en
 
 }  // namespace
 
+void ParticleEngineSystem::WriteBackParticles(ParticleEngineSystem& s) {
+  s.writeBackPending = false;
+  if (!s.isSettingUp && s.calculate && !s.particles.empty() && s.particleSystem)
+    s.particleSystem->SetParticles(s.particles);
+}
+
 // The update first waits for the system's previous pass, so every change below and the
 // write-back see that pass complete, and the pass queued at the end sees the changes. The
 // write-back therefore always shows the previous update's pass, whatever the thread timing.
@@ -57,12 +63,16 @@ void ParticleEngineSystem::UpdateSystem(ParticleEngineSystem& s) {
     s.previousActiveState = s.activeState;
   }
   if (!ParticleEngineApi::instance) return;
-  if (!s.isSettingUp && s.calculate && !s.particles.empty() && s.particleSystem)
-    s.particleSystem->SetParticles(s.particles);
+  // The preparation comes first and the write-back after it, so the records show what the last
+  // finished pass left together with the preparation's own changes (bounces, copied positions).
+  // A preparation that queues a pass writes back just before it, as the pass owns the particles
+  // from then on.
+  s.writeBackPending = true;
   if (ParticleEngineApi::instance->calculate && s.calculate && !s.isSettingUp)
     PrepareCalculation(s);
   else
     s.calculationPending = true;
+  if (s.writeBackPending) WriteBackParticles(s);
   if (s.particleSystem && (s.particleSystem->isPaused() || s.particleSystem->isStopped()))
     s.particleSystem->Play();
 }

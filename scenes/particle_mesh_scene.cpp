@@ -120,7 +120,7 @@ class MeshSceneDriver final : public engine::Script {
   engine::Ref<effects::ParticleEngineSystem> tailSystem;
 
   void Update() override {
-    const float t = engine::Time::time();
+    const float t = engine::Time::timeSinceLevelLoad();  // the same swing at every load
     const float swing = kSwingDegrees * std::sin(2.0f * std::numbers::pi_v<float> * t / kSwingPeriod);
     middleBone->set_localRotation(engine::Quaternion::Euler(0, 0, swing));
     const int wanted = static_cast<int>(t / kSwitchInterval) % 2;

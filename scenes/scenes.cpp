@@ -45,7 +45,8 @@ constexpr auto kOtherScenes = std::to_array<SceneEntry>({
     {TaskComponentsSceneName, BuildTaskComponentsScene,
      "the task scripts the game scene does not carry: the selected slot's dog at a marker, a checkpoint "
      "counting "
-     "riders, a spinner to drag, a screen fade a click starts, a fitted backdrop, touch pan and look cameras",
+     "riders, a spinner to drag, a screen fade a click starts, a fitted backdrop, touch pan and look "
+     "cameras, a stroke surface, a dog steered by the joystick at 130 130",
      true},
 });
 

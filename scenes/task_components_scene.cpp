@@ -1,5 +1,8 @@
 // The task components scene. The main camera stands at the origin looking along +z and is never
-// moved: the spinner's mouse presses are cast from it and the backdrop is fitted to it. The two
+// moved: the spinner's mouse presses are cast from it, the backdrop is fitted to it, and the
+// stroke player on it aims along its centre line at the stroke surface. The stroke player hears
+// every press of the mouse, wherever it lands, so any drag long enough is scored as a stroke:
+// the spinner's short drag is not, the map camera's pan is (and misses the V). The two
 // touch cameras have views of their own (the map camera looks down on the checkpoint track, the
 // look-around rig carries the player-tagged camera), so the touches that pan, pinch and turn them
 // leave the main view alone. Every touch also presses the mouse, so the screen fade, which hears
@@ -20,6 +23,8 @@
 
 #include "game/controller/controller_names.h"
 #include "game/menu/menu_names.h"
+#include "input/stroke_player/stroke_gesture_player.h"
+#include "input/stroke_recognizer/stroke_recognizer.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/gui/gui_element.h"
 #include "platform/input/screen.h"
@@ -30,11 +35,13 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/render/shader.h"
 #include "platform/runtime/log.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "scenes/game/scene_kit.h"
 #include "scenes/state_reporter.h"
+#include "scenes/task_components_steering.h"
 #include "stock/utilities/delayed_action_list.h"
 #include "tasks/cameras/orbit_camera_touch.h"
 #include "tasks/cameras/pinch_pan_camera.h"
@@ -45,6 +52,7 @@
 #include "tasks/scene/mouse_drag_spinner.h"
 #include "tasks/scene/screen_fader.h"
 #include "tasks/scene/viewport_scaler.h"
+#include "tasks/small/task_scene_behaviours.h"
 #include "tasks/tracking/countdown_task.h"
 
 namespace scenes {
@@ -58,7 +66,10 @@ using game_scene::Node;
 
 // The backdrop sits where the scaler fits it: its default distance less half its depth.
 constexpr Vector3 kBackdropPosition{0.0f, 0.0f, 8.0f};
-constexpr Vector3 kSpinnerPosition{0.0f, 0.0f, 4.0f};
+constexpr Vector3 kSpinnerPosition{0.0f, 1.5f, 4.0f};  // above the stroke surface
+// On the main camera's centre line, within the stroke player's 2.5-unit reach.
+constexpr Vector3 kStrokeSurfacePosition{0.0f, 0.0f, 2.0f};
+constexpr Vector3 kStrokeSurfaceScale{1.0f, 1.0f, 0.1f};
 constexpr Vector3 kDogMarkerPosition{-2.5f, -1.0f, 5.0f};
 constexpr Vector3 kChildGroupPosition{2.5f, -1.0f, 5.0f};
 
@@ -81,9 +92,10 @@ constexpr std::array<Rider, 3> kRiders{{{"2", -1.0f, 3.0f}, {"1", -4.0f, 2.0f}, 
 constexpr Vector3 kMapCameraPosition{0.0f, 10.0f, kTrackZ};
 constexpr Vector3 kLookAroundPosition{0.0f, 0.5f, -3.0f};
 constexpr float kLookAroundFieldOfView = 40.0f;
-// Screen corners where a touch does not turn the look-around rig.
-constexpr engine::Rect kLookAroundIgnoredA{0.0f, 0.0f, 200.0f, 200.0f};
-constexpr engine::Rect kLookAroundIgnoredB{824.0f, 0.0f, 200.0f, 200.0f};
+// Screen corners where a touch does not turn the look-around rig: the first holds the move
+// joystick's zone (radius 100 about (130, 130)).
+constexpr engine::Rect kLookAroundIgnoredA{0.0f, 0.0f, 240.0f, 240.0f};
+constexpr engine::Rect kLookAroundIgnoredB{784.0f, 0.0f, 240.0f, 240.0f};
 
 constexpr engine::Color kClearWhite{1.0f, 1.0f, 1.0f, 0.0f};
 
@@ -102,14 +114,58 @@ engine::Camera& AddCamera(GameObject& object, float depth) {
   return camera;
 }
 
-GameObject& BuildMainView() {
+struct MainView {
+  Ref<GameObject> camera;
+  Ref<GameObject> backdrop;
+};
+
+MainView BuildMainView() {
   GameObject& camera = Node("Main Camera");
   camera.tag = std::string(engine::kMainCameraTag);
   AddCamera(camera, 0.0f);
   camera.AddComponent<engine::AudioListener>();
   GameObject& backdrop = Shape(std::string(TaskBackdropName), kBackdropPosition);
   backdrop.AddComponent<tasks::ViewportScaler>();
-  return backdrop;
+  return {camera, backdrop};
+}
+
+// The stroke template: a V over most of the screen, from (300, 600) down to (500, 200) and up to
+// (700, 600), drawn with a brush one narrower than the player's.
+engine::AssetRef<engine::Texture2D> VTemplate() {
+  constexpr int kPointsPerSide = 10;
+  input::StrokeRecognizer recognizer;
+  recognizer.set_BrushWidth(2);
+  for (int i = 0; i <= 2 * kPointsPerSide; ++i) {
+    const float t = static_cast<float>(i);
+    const float y = i <= kPointsPerSide ? 600.0f - 40.0f * t : 200.0f + 40.0f * (t - kPointsPerSide);
+    recognizer.points.Add(Vector3(300.0f + 20.0f * t, y, 0.0f));
+  }
+  return recognizer.CreateStrokeTexture();
+}
+
+// The stroke surface turns green when a stroke matches the V and red when one does not.
+GameObject& BuildStrokeSurface(GameObject& camera) {
+  auto& player = camera.AddComponent<input::StrokeGesturePlayer>();
+  player.lineMaterial = engine::AssetRef<engine::Material>::Make(engine::Shader::Find("Sprites/Default"));
+  player.hideCursorAfterGesture = false;
+  GameObject& surface = Shape(std::string(TaskStrokeSurfaceName), kStrokeSurfacePosition);
+  surface.tag = std::string(input::GestureSurfaceTag);
+  surface.transform().set_localScale(kStrokeSurfaceScale);
+  surface.AddComponent<engine::BoxCollider>();
+  auto material = engine::AssetRef<engine::Material>::Make(engine::Shader::Find("Standard"));
+  material->set_color(engine::Color::white);
+  surface.GetComponent<engine::MeshRenderer>()->set_sharedMaterial(material);
+  auto& timer = surface.AddComponent<tasks::MaterialColorTimer>();
+  timer.templateTexture = VTemplate();
+  timer.gesturePlayerObject = camera;
+  return surface;
+}
+
+std::string ColourName(const engine::Color& colour) {
+  if (colour == engine::Color::white) return "white";
+  if (colour == engine::Color::green) return "green";
+  if (colour == engine::Color::red) return "red";
+  return fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", colour.r, colour.g, colour.b, colour.a);
 }
 
 tasks::PrefsIndexedSpawner& BuildDogSpawner() {
@@ -232,6 +288,8 @@ struct Watched {
   Ref<GameObject> childGroup;
   Ref<engine::Camera> mapCamera;
   Ref<tasks::OrbitCameraTouch> lookAround;
+  Ref<GameObject> strokeSurface;
+  Ref<input::StrokeGesturePlayer> strokePlayer;
 };
 
 void BuildReport(const Watched& w) {
@@ -265,13 +323,20 @@ void BuildReport(const Watched& w) {
     const Vector3 angles = orbit->transform().localEulerAngles();
     return fmt::format("yaw {}, pitch {}", Degrees(angles.y), Degrees(angles.x));
   });
+  report.Watch(std::string(TaskStrokeSurfaceName), [surface = w.strokeSurface, player = w.strokePlayer] {
+    return fmt::format("threshold {:.2f}, {}", player->matchThreshold,
+                       ColourName(surface->GetComponent<engine::MeshRenderer>()->material()->color()));
+  });
 }
 
 }  // namespace
 
 void BuildTaskComponentsScene() {
   Watched watched;
-  watched.backdrop = BuildMainView();
+  const MainView view = BuildMainView();
+  watched.backdrop = view.backdrop;
+  watched.strokeSurface = BuildStrokeSurface(*view.camera);
+  watched.strokePlayer = view.camera->GetComponent<input::StrokeGesturePlayer>();
   watched.spawner = BuildDogSpawner();
   BuildCheckpointTrack();
   watched.spinner = BuildSpinner();
@@ -279,6 +344,7 @@ void BuildTaskComponentsScene() {
   watched.mapCamera = BuildMapCamera();
   watched.lookAround = BuildLookAroundRig();
   watched.fade = BuildScreenFade();
+  BuildSteeredDog();
   BuildReport(watched);
   engine::Debug::Log(fmt::format("{}{}", game::SceneBuiltLogPrefix, TaskComponentsSceneName));
 }

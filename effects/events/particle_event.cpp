@@ -140,11 +140,40 @@ void SendEvent(ParticleEngineSystem& system, const ParticleEventList& events,
   }
 }
 
-void SendParticleEvent(ParticleEngineSystem& system, ParticleEventCondition condition, int index) {
+namespace {
+
+Vector3 CurrentVelocity(const ParticleEngineSystem& system, int index) {
   const auto i = static_cast<std::size_t>(index);
-  const Vector3 v =
-      i < system.particleArrays.velocity.size() ? system.particleArrays.velocity[i] : Vector3::zero;
-  SendEvent(system, system.events, system, condition, index, {}, {}, {}, v);
+  return i < system.particleArrays.velocity.size() ? system.particleArrays.velocity[i] : Vector3::zero;
+}
+
+}  // namespace
+
+void SendParticleEvent(ParticleEngineSystem& system, ParticleEventCondition condition, int index) {
+  SendEvent(system, system.events, system, condition, index, {}, {}, {}, CurrentVelocity(system, index));
+}
+
+void SendParticleEvent(ParticleEngineSystem& system, ParticleEventCondition condition, int index,
+                       Vector3 vector) {
+  SendEvent(system, system.events, system, condition, index, {}, {}, {}, vector);
+}
+
+void SendParticleEvent(ParticleEngineSystem& system, ParticleEventCondition condition, int index,
+                       engine::Ref<engine::Transform> transform) {
+  SendEvent(system, system.events, system, condition, index, transform, {}, {},
+            CurrentVelocity(system, index));
+}
+
+void SendParticleEvent(ParticleEngineSystem& system, ParticleEventCondition condition, int index,
+                       engine::Ref<engine::Transform> transform, engine::Ref<engine::Collider> collider) {
+  SendEvent(system, system.events, system, condition, index, transform, collider, {},
+            CurrentVelocity(system, index));
+}
+
+void SendParticleEvent(ParticleEngineSystem& system, ParticleEventCondition condition, int index,
+                       engine::Ref<engine::Transform> transform, engine::Ref<engine::Collider2D> collider2D) {
+  SendEvent(system, system.events, system, condition, index, transform, {}, collider2D,
+            CurrentVelocity(system, index));
 }
 
 void InstallEventSink(ParticleEngineSystem& system) {

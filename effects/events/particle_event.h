@@ -8,7 +8,8 @@
 // delivery hands its handlers a record of its own. Emission into the target goes through the
 // target's inbox (emitted in the next frame), so two systems may target each other and a Birth
 // event may target its own system without recursion. Handlers may be attached and detached from
-// any thread; a delivery calls the chain current when it starts.
+// any thread; a delivery calls the chain current when it starts. Which operations a handler may
+// call from a worker: "Handlers" in particle_engine_system.h.
 
 #include <cstdint>
 #include <functional>
@@ -107,8 +108,17 @@ void SendEvent(ParticleEngineSystem& system, const ParticleEventList& events,
                const ParticleSettings& settings, ParticleEventCondition condition, int index,
                engine::Ref<engine::Transform> transform, engine::Ref<engine::Collider> collider,
                engine::Ref<engine::Collider2D> collider2D, engine::Vector3 vector);
-// The short form: the particle's current velocity, no references.
+// The short forms: the particle's current velocity and no references; a given vector and no
+// references; the current velocity with a transform, and with a 3-D or a 2-D collider.
 void SendParticleEvent(ParticleEngineSystem& system, ParticleEventCondition condition, int index);
+void SendParticleEvent(ParticleEngineSystem& system, ParticleEventCondition condition, int index,
+                       engine::Vector3 vector);
+void SendParticleEvent(ParticleEngineSystem& system, ParticleEventCondition condition, int index,
+                       engine::Ref<engine::Transform> transform);
+void SendParticleEvent(ParticleEngineSystem& system, ParticleEventCondition condition, int index,
+                       engine::Ref<engine::Transform> transform, engine::Ref<engine::Collider> collider);
+void SendParticleEvent(ParticleEngineSystem& system, ParticleEventCondition condition, int index,
+                       engine::Ref<engine::Transform> transform, engine::Ref<engine::Collider2D> collider2D);
 // Gives the system its main-thread event delivery (script births, inbox births).
 void InstallEventSink(ParticleEngineSystem& system);
 // Preparation: events prepared, this system added to its targets' senders, the timer checked;

@@ -31,6 +31,7 @@ void ParticleEventGizmo::OnParticleEvent(const EventParticle& particle) {
 }
 
 engine::Vector3 ParticleEventGizmo::lastEventPosition() const {
+  if (ParticleEngineSystem* s = particleSystem.Get()) s->WaitIdle();
   std::lock_guard lock(mutex_);
   return lastEventPosition_;
 }

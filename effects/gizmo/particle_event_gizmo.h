@@ -2,7 +2,8 @@
 // ParticleEventGizmo: listens to the first event of a particle system and marks in the scene view
 // where the last event happened (a wire sphere of radius 1 at the last event particle). The
 // handler may run on a pass's worker while the gizmo is drawn on the main thread, so the position
-// is kept under its own lock.
+// is kept under its own lock, and the main thread reads it only once the system's running pass is
+// done: what it reads never depends on how far a worker got.
 
 #include <mutex>
 
@@ -26,6 +27,8 @@ class ParticleEventGizmo final : public engine::Script {
   void OnParticleEvent(const EventParticle& particle);
   // Draws the wire sphere at the last event position.
   void OnDrawGizmos();
+  // The position of the last event the system's finished passes delivered (main thread: waits for
+  // a pass that is running).
   [[nodiscard]] engine::Vector3 lastEventPosition() const;
 
  private:

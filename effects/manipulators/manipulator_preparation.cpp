@@ -14,12 +14,13 @@ void PrepareManipulators(ParticleEngineSystem& s, CalculationWorkItem& item) {
     m->affectsSystem = true;
     views->push_back(m->PassCopy());
   }
-  // A global manipulator's per-system values go into this pass's copy only: the original is shared
-  // by every system, whose passes may run at the same time.
+  // A global manipulator's per-system values (its transform relative to this system, whether it
+  // affects it, the target counters) go into this pass's copy only: the original is shared by
+  // every system, whose passes may run at the same time.
   if (ParticleEngineApi::instance) {
     const int layerBit = 1 << (((s.systemGameObject->layer % 32) + 32) % 32);
     for (const std::shared_ptr<ParticleManipulator>& m : ParticleEngineApi::instance->manipulators) {
-      ParticleManipulator view = m->PassCopy();
+      ParticleManipulator view = m->GlobalPassCopy(s.serialNumber());
       view.affectsSystem = (m->layerMask & layerBit) != 0;
       view.transformSnapshot.InverseTransformPoint(relativeTo);
       views->push_back(std::move(view));

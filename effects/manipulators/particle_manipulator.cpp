@@ -66,6 +66,7 @@ void ManipulatorEffect::BuildTargetOrder() {
   const VertexTargetSource& source = vertexSource();
   if (!source.initialized) return;
   nextTarget->store(0);
+  systemTargets.clear();  // every system starts the new order from its beginning
   const int n = static_cast<int>(source.vertexCount());
   targetIndices.assign(static_cast<std::size_t>(n), 0);
   switch (targetOrder) {
@@ -80,6 +81,12 @@ void ManipulatorEffect::BuildTargetOrder() {
   }
   hasTargetIndices = true;
   builtTargetOrder = targetOrder;
+}
+
+std::shared_ptr<std::atomic<int>> ManipulatorEffect::SystemTargetCounter(int serial) {
+  std::shared_ptr<std::atomic<int>>& counter = systemTargets[serial];
+  if (!counter) counter = std::make_shared<std::atomic<int>>(0);
+  return counter;
 }
 
 void ManipulatorEffect::UpdateTargetPositions(const engine::Transform& relativeTo) {
@@ -174,9 +181,18 @@ ParticleManipulator ParticleManipulator::PassCopy() const {
     if (e.gradient) e.gradient = std::make_shared<engine::Gradient>(*e.gradient);
     e.meshTargetSource.reset();  // the pass reads the filled records only
     e.skinnedMeshTargetSource.reset();
+    e.systemTargets.clear();
   };
   detach(copy.mainEffect);
   for (ManipulatorEffect& e : copy.effects) detach(e);
+  return copy;
+}
+
+ParticleManipulator ParticleManipulator::GlobalPassCopy(int serial) {
+  ParticleManipulator copy = PassCopy();
+  copy.mainEffect.nextTarget = mainEffect.SystemTargetCounter(serial);
+  for (std::size_t i = 0; i < effects.size(); ++i)
+    copy.effects[i].nextTarget = effects[i].SystemTargetCounter(serial);
   return copy;
 }
 

@@ -6,12 +6,15 @@
 // pass is manipulator_apply.h.
 //
 // Threads. A pass never reads a manipulator a script may change meanwhile: the preparation hands
-// it a copy of every manipulator (with its own per-system values and its own gradients). The copy
-// shares `nextTarget` with its original, an atomic counter, so the passes of several systems that
-// a global manipulator hands targets to draw from one sequence without a race.
+// it a copy of every manipulator (with its own per-system values and its own gradients). A local
+// manipulator's copy shares `nextTarget` with its original (only that system's passes draw from
+// it, one after another). A global manipulator hands out targets to each system from a counter of
+// that system's own, so what one system's particles receive never depends on how the passes of
+// the other systems interleave.
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -84,6 +87,9 @@ class ManipulatorEffect {
   float value = 1.0f;
   std::vector<TransformSnapshot> targets;
   std::shared_ptr<std::atomic<int>> nextTarget = std::make_shared<std::atomic<int>>(0);
+  // A global manipulator's counters, one per system it hands targets to, by the system's creation
+  // number (main thread only; a pass copy has none).
+  std::map<int, std::shared_ptr<std::atomic<int>>> systemTargets;
   VertexTargetSource meshTarget;
   VertexTargetSource skinnedMeshTarget;
   // The sources that fill the two records (main thread only; a pass copy has none).
@@ -118,6 +124,8 @@ class ManipulatorEffect {
     return kind == ManipulatorEffectKind::MeshTargets ? meshTarget : skinnedMeshTarget;
   }
   [[nodiscard]] int NextTargetValue() const noexcept { return nextTarget->load(); }
+  // The counter system `serial` draws its targets from (made at 0 on first use; main thread).
+  [[nodiscard]] std::shared_ptr<std::atomic<int>> SystemTargetCounter(int serial);
 };
 
 class ParticleManipulator {
@@ -151,6 +159,9 @@ class ParticleManipulator {
   [[nodiscard]] ParticleManipulator Clone() const;
   // The copy a pass works on: the same values and target counters, its own gradients.
   [[nodiscard]] ParticleManipulator PassCopy() const;
+  // The copy a pass of system `serial` works on when this is a global manipulator: as PassCopy,
+  // its effects drawing from that system's own target counters (main thread).
+  [[nodiscard]] ParticleManipulator GlobalPassCopy(int serial);
 };
 
 }  // namespace effects

@@ -1,6 +1,7 @@
 // The program plays the task components scene from an input script: `petcare run --scene
 // TaskComponents --script` prints what each component does, the checkpoint's count lines in order,
-// and no warning or error.
+// the steered dog's states, figures, shadow and gate as the joystick moves it, the stroke
+// surface's colours, and no warning or error.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -38,7 +39,20 @@ TEST(TaskComponentsProgramTest, TheProgramShowsEachComponentActingUnderTheScript
        "checkpoints counted: 1\ninfo: checkpoint entered: 3",
        "checkpoints counted: 2\ninfo: checkpoint entered: 2",
        "checkpoints counted: 2\ninfo: checkpoint entered: 1",
-       "checkpoints counted: 3\ninfo: checkpoint entered: 3"}};
+       "checkpoints counted: 3\ninfo: checkpoint entered: 3"},
+      // The joystick steers the dog: each state once per stick region, the running figure while
+      // it moves and the resting one where it stopped, the gate entered on the way out and again
+      // backing away, the shadow lagging behind and then back at its first distance.
+      {"info: SwapTarget", "info: RestingDog: shown at (-3.0, -1.0, 3.0)",
+       "info: DogShadow: (0.0, -0.5, -1.0) from the dog", "info: JoystickDog: JoystickDog_run, speed 5.0,",
+       "info: RestingDog: hidden, the running figure shows",
+       "info: DogShadow: (0.0, -0.5, -1.3) from the dog", "info: False",
+       "info: JoystickDog: JoystickDog_walk, speed 2.0,", "info: JoystickDog: JoystickDog_back, speed 0.0,",
+       "info: False", "info: JoystickDog: JoystickDog_idle, speed 0.0, at (-1.7, -1.5, 5.1)",
+       "info: RestingDog: shown at (-1.7, -1.0, 5.1)", "0.0, -0.5, -1.0) from the dog"},
+      // The stroke player is armed with the V and a 0.8 threshold: the pan's drag misses, the V matches.
+      {"info: StrokeSurface: threshold 0.80, white", "info: StrokeSurface: threshold 0.80, red",
+       "info: StrokeSurface: threshold 0.80, green"}};
   for (const std::vector<std::string>& sequence : sequences) {
     std::size_t at = 0;
     for (const std::string& line : sequence) {
@@ -47,6 +61,10 @@ TEST(TaskComponentsProgramTest, TheProgramShowsEachComponentActingUnderTheScript
       at = found + line.size();
     }
   }
+  // The stick's corner of the screen does not turn the look-around rig.
+  const std::size_t steered = r.out.find("JoystickDog: JoystickDog_run");
+  ASSERT_NE(steered, std::string::npos);
+  EXPECT_EQ(r.out.find("LookAroundRig:", steered), std::string::npos) << r.out;
 }
 
 }  // namespace

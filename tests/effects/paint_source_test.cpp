@@ -68,6 +68,15 @@ TEST_F(PaintSourceTest, PositionsFollowTheirObjectAndParentlessOnesStay) {
   EXPECT_TRUE(never.x == 0 && never.y == 0 && never.z == 0 && never.w == 0);
 }
 
+// A normal painted on a turned object is kept in that object's space: a hit facing -z in the world
+// on a box turned 90 degrees about y faces +x in the box.
+TEST_F(PaintSourceTest, ThePaintedNormalIsKeptInTheHitObjectsSpace) {
+  engine::GameObject& box = world.Create("Box");
+  box.transform().set_rotation(engine::Quaternion::Euler(0, 90, 0));
+  Add({0, 0, 0}, &box.transform());
+  EXPECT_LT(Vector3::Distance(paint.GetNormal(0), {1, 0, 0}), 1e-5f) << paint.GetNormal(0);
+}
+
 TEST_F(PaintSourceTest, OrphansGoWhenTheirObjectIsDestroyed) {
   engine::GameObject& a = world.Create("A");
   engine::GameObject& b = world.Create("B");

@@ -164,6 +164,78 @@ TEST_F(ParticleFixture, TheStaticInterfaceAppendsStatesWithAndWithoutATransform)
   EXPECT_EQ(s.states[6]->GetColor(0), Color32(255, 255, 255, 255)) << "the mesh takes the texture's colours";
 }
 
+// Read mode 0 samples each pixel at its lower-left corner: on a 2 x 1 image of red and blue the
+// second pixel reads the blend half way between them, not its own blue.
+TEST_F(ParticleFixture, SampledPixelsAreReadAtTheirLowerLeftCorner) {
+  auto texture = AssetRef<engine::Texture2D>::Make(2, 1);
+  texture->SetPixels32(engine::Array<Color32>{Color32(255, 0, 0, 255), Color32(0, 0, 255, 255)});
+  texture->Apply();
+  EXPECT_EQ(ParticleEngineApi::ReadTexturePixels(*texture)[1], Color32(0, 0, 255, 255));  // raw pixels
+  manager->pixelReadMode = 0;
+  const std::vector<Color32> sampled = ParticleEngineApi::ReadTexturePixels(*texture);
+  ASSERT_EQ(sampled.size(), 2u);
+  EXPECT_EQ(sampled[1], Color32(texture->GetPixelBilinear(0.5f, 0.0f)));
+  EXPECT_NE(sampled[1], Color32(0, 0, 255, 255));
+}
+
+// A state placed by a transform gives its points moved, turned and scaled by it.
+TEST(PointCloudState, TheWorldPositionIsThePointPlacedByTheStatesTransform) {
+  engine::testing::HeadlessWorld world;
+  engine::GameObject& holder = world.Create("Holder");
+  holder.transform().set_position({0, 5, 0});
+  holder.transform().set_rotation(engine::Quaternion::Euler(0, 90, 0));
+  holder.transform().set_localScale({2, 2, 2});
+  PointCloudSource state;
+  state.positions = {{1, 0, 0}, {0, 1, 0}};
+  state.transform = &holder.transform();
+  EXPECT_LT(Vector3::Distance(state.GetWorldPosition(0), {0, 5, -2}), 1e-5f);
+  EXPECT_LT(Vector3::Distance(state.GetWorldPosition(3), {0, 7, 0}), 1e-5f);  // 3 wraps to 1
+  state.transform = nullptr;
+  EXPECT_THROW((void)state.GetWorldPosition(0), engine::MissingReferenceError);
+}
+
+// Every particle takes the colour of its point (wrapping over the state's colours), or one colour.
+TEST_F(ParticleFixture, ParticlesTakeTheStatesColoursOrOneColour) {
+  ParticleEngineSystem& s = MakeSystem(5, 1.0f);
+  s.calculate = false;
+  auto state = std::make_shared<PointCloudSource>();
+  state->positions = {Vector3::zero};
+  state->colors = {Color32(10, 0, 0, 255), Color32(0, 20, 0, 255)};
+  s.states.push_back(state);
+  ParticleEngineApi::SetColorsFromState(s, 0);
+  for (std::size_t i = 0; i < s.particles.size(); ++i)
+    EXPECT_EQ(s.particles[i].startColor, state->colors[i % 2]) << i;
+  ParticleEngineApi::SetColor(s, engine::Color(0, 0, 1, 1));
+  for (const auto& p : s.particles) EXPECT_EQ(p.startColor, Color32(0, 0, 255, 255));
+  ParticleEngineApi::SetPositionsFromState(s, *state, 1);
+  for (const auto& p : s.particles) EXPECT_EQ(p.position, Vector3::zero);
+}
+
+// Every creation form makes one state per texture or per mesh; the mesh forms size the pool for the
+// largest mesh and place each mesh by its scale and offset.
+TEST_F(ParticleFixture, TheCreationFormsMakeOneStatePerTextureOrMesh) {
+  using Api = ParticleEngineApi;
+  const auto material = Api::DefaultMaterial();
+  const auto turn = engine::Quaternion::identity;
+  ParticleEngineSystem& picture =
+      Api::CreateSystem(Picture(2, 2), "picture", material, {1, 0, 0}, turn, Vector3::zero, 1.0f);
+  EXPECT_EQ(picture.gameObject().name, "picture");
+  ASSERT_EQ(picture.states.size(), 1u);
+  EXPECT_EQ(picture.states[0]->pointCount(), 4);
+  EXPECT_EQ(Api::CreateSystem(std::vector{Picture(2, 1), Picture(3, 1)}).states.size(), 2u);
+  ParticleEngineSystem& mesh = Api::CreateSystem(Mesh(3), Picture(2, 2));
+  ASSERT_EQ(mesh.states.size(), 1u);
+  EXPECT_EQ(mesh.states[0]->pointCount(), 3);
+  ParticleEngineSystem& meshes =
+      Api::CreateSystem(std::vector{Mesh(3), Mesh(5)}, std::vector{Picture(1, 1), Picture(1, 1)});
+  EXPECT_EQ(meshes.states.size(), 2u);
+  EXPECT_EQ(meshes.particles.size(), 5u);
+  ParticleEngineSystem& placed =
+      Api::CreateSystem(Mesh(2), Picture(1, 1), "placed", material, Vector3::zero, turn, 2.0f, {0, 0, 1});
+  EXPECT_EQ(placed.gameObject().name, "placed");
+  EXPECT_EQ(placed.states[0]->GetPosition(1), Vector3(2, 2, 2));  // ((1, 1, 0) + (0, 0, 1)) x 2
+}
+
 TEST_F(ParticleFixture, BlendsTowardAState) {
   ParticleEngineSystem& s = MakeSystem(4, 1.0f);
   s.calculate = false;  // the blends write the records of a system that is not calculating

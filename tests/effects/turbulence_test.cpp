@@ -10,6 +10,7 @@
 
 #include "effects/calculation_work_item.h"
 #include "effects/turbulence/simplex_noise.h"
+#include "platform/math/mathf.h"
 
 namespace effects {
 namespace {
@@ -173,6 +174,34 @@ TEST(Turbulence, SimplexUsesTheClockOnlyWithATimeScale) {
                   static_cast<float>(noise.Noise3(static_cast<double>(p.x + 1), static_cast<double>(p.y + 2),
                                                   static_cast<double>(p.z + 3))) *
                       10.0f * 0.02f);
+}
+
+// Each axis samples the noise at its own argument order (simplex) or its own position component
+// (Perlin), with the clock and without; a swapped order or axis changes the push.
+TEST(Turbulence, EachAxisSamplesItsOwnArgumentsOfTheNoise) {
+  const SimplexNoise noise;
+  const float k = 10.0f * 0.02f;  // strength x step
+  for (const float timeScale : {0.0f, 1.0f}) {
+    TurbulenceFixture f(1);
+    f.work.settings.turbulenceTimeScale = timeScale;
+    const Vector3 v = f.Run()[2];
+    const Vector3 p = f.arrays.position[2];
+    const double a = p.x + 1, b = p.y + 2, c = p.z + 3, tau = 3.0 * static_cast<double>(timeScale);
+    const auto sample = [&](double u, double w, double x) {
+      return static_cast<float>(timeScale > 0 ? noise.Noise4(u, w, x, tau) : noise.Noise3(u, w, x)) * k;
+    };
+    EXPECT_FLOAT_EQ(v.x, sample(a, b, c)) << timeScale;
+    EXPECT_FLOAT_EQ(v.y, sample(b, a, c)) << timeScale;
+    EXPECT_FLOAT_EQ(v.z, sample(c, a, b)) << timeScale;
+  }
+  TurbulenceFixture f(2);
+  f.work.settings.turbulenceScale = 0.5f;
+  const Vector3 v = f.Run()[2];
+  const Vector3 p = f.arrays.position[2];
+  const auto perlin = [&](float at) { return (engine::Mathf::PerlinNoise(3.0f, at * 0.5f) - 0.5f) * k; };
+  EXPECT_FLOAT_EQ(v.x, perlin(p.z));
+  EXPECT_FLOAT_EQ(v.y, perlin(p.x));
+  EXPECT_FLOAT_EQ(v.z, perlin(p.y));
 }
 
 TEST(Turbulence, PerlinPushStaysWithinHalfTheStrengthTimesTheStep) {

@@ -84,13 +84,14 @@ TEST_F(ParticleDemoScenesTest, RingsBeamSwirlAndClickedBursts) {
   EXPECT_TRUE(pool[0]->gameObject().activeSelf());
   EXPECT_TRUE(pool[1]->gameObject().activeSelf());
   EXPECT_FALSE(pool[2]->gameObject().activeSelf());
-  EXPECT_EQ(Switcher().systemsText, "Rings: 240 - script\nSwirl: 300 - transform\nBeam: 200 - transform\n");
+  EXPECT_EQ(Switcher().systemsText,
+            "Rings: 240 - script\nSwirl: 300 - transform\nBeam: 200 - transform\nBeads: 90 - transform\n");
   ExpectClean();
 }
 
 TEST_F(ParticleDemoScenesTest, SnapshotsSteppedByTheButtonFeedingAnEventTarget) {
   ASSERT_TRUE(world.LoadScene(std::string(ParticleSnapshotsSceneName)));
-  world.RunFor(1.0);
+  world.RunFor(2.5);  // the three looks are stored, each after it ran a moment
   const auto swarm = System("Swarm");
   ASSERT_EQ(swarm->snapshots.size(), 3u);
   ClickAt({static_cast<float>(engine::Screen::width()) - 85.0f,

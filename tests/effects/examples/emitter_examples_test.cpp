@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "effects/examples/switch_examples.h"
 #include "platform/input/input_feed.h"
@@ -130,6 +131,24 @@ TEST_F(EmitterExamplesTest, SwitchesByDistanceAngleAndClick) {
   system.transform().set_position({0, 0, 10.01f});
   world.Step();
   EXPECT_FALSE(system.emit);
+}
+
+// The activator switches the system's whole object on within the range (inclusive) and off beyond.
+TEST_F(EmitterExamplesTest, ProximityActivatorSwitchesTheSystemObjectByDistance) {
+  ParticleEngineSystem& system = MakeSystem(50, 1.0f);
+  GameObject& viewer = world.Create("Viewer");
+  world.Build([&] {
+    auto& activator = world.Create("Activator").AddComponent<ProximityActivator>();
+    activator.system = system;
+    activator.target = &viewer.transform();
+    activator.range = 4;
+  });
+  for (const auto& [z, active] :
+       {std::pair{6.0f, false}, std::pair{4.0f, true}, std::pair{4.01f, false}, std::pair{1.0f, true}}) {
+    system.transform().set_position({0, 0, z});
+    world.Step();
+    EXPECT_EQ(system.gameObject().activeSelf(), active) << z;
+  }
 }
 
 TEST_F(EmitterExamplesTest, ClickTogglesEmissionAndAnObject) {
