@@ -278,6 +278,7 @@ Positions are screen pixels from the bottom-left corner, times are seconds.
                             'key' and the last word, so names with a space are written as they
                             are: key left alt down
   click OBJECT_NAME         click the user-interface button named by the rest of the line
+  tilt X Y Z                the device's acceleration in g (upright: 0 -1 0) until the next tilt
 A command that cannot act (a click on a missing or inactive button) is a warning; the run goes on
 and ends with exit status 1.
 

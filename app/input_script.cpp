@@ -89,6 +89,7 @@ class LineParser {
     if (command_ == "mouse") return Mouse();
     if (command_ == "key") return Key();
     if (command_ == "click") return Click();
+    if (command_ == "tilt") return Tilt();
     return LineError{fmt::format("unknown command '{}'", engine::Printable(command_))};
   }
 
@@ -217,6 +218,14 @@ class LineParser {
     const auto name = Trim(afterCommand);
     if (name.empty()) return LineError{"click needs an object name"};
     return Result(ClickCommand{std::string(name)});
+  }
+
+  Parsed<ScriptAction> Tilt() {
+    if (!Expect(3, "X Y Z")) return LineError{*error_};
+    const float x = Coordinate(0, "X");
+    const float y = Coordinate(1, "Y");
+    const float z = Coordinate(2, "Z");
+    return Result(TiltCommand{engine::Vector3{x, y, z}});
   }
 
   static std::optional<engine::TouchPhase> PhaseFromName(std::string_view name) {

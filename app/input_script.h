@@ -9,6 +9,7 @@
 //   key NAME down|up           NAME: every word between `key` and the last word, joined by one
 //                              space, from the key-name table ("key left alt down", "key f1 up")
 //   click OBJECT_NAME          the rest of the line, trimmed, is the object's name
+//   tilt X Y Z                 the device's acceleration in g, kept until the next tilt
 // A '#' at the start of a line or after a blank starts a comment that runs to the end of the line
 // (`click Play # the menu's button`); blank lines are ignored. Words are separated by spaces or
 // tabs; command words and phases are lower case.
@@ -65,9 +66,12 @@ struct KeyCommand {
 struct ClickCommand {
   std::string objectName;
 };
+struct TiltCommand {
+  engine::Vector3 acceleration{};
+};
 
-using ScriptAction =
-    std::variant<WaitCommand, TapCommand, DragCommand, TouchCommand, MouseCommand, KeyCommand, ClickCommand>;
+using ScriptAction = std::variant<WaitCommand, TapCommand, DragCommand, TouchCommand, MouseCommand,
+                                  KeyCommand, ClickCommand, TiltCommand>;
 
 struct ScriptCommand {
   int line = 0;  // 1-based line in the script

@@ -70,6 +70,8 @@ bool ScriptPlayer::Act(const ScriptCommand& command) {
           if (c.action != MouseAction::Move) InputFeed::SetMouseButton(0, c.action == MouseAction::Down);
         } else if constexpr (std::is_same_v<T, KeyCommand>) {
           InputFeed::SetKey(c.key, c.down);
+        } else if constexpr (std::is_same_v<T, TiltCommand>) {
+          InputFeed::SetAcceleration(c.acceleration);
         } else if constexpr (std::is_same_v<T, ClickCommand>) {
           if (!onClick_) {
             engine::Debug::LogWarning(fmt::format("input script line {}: click '{}' has no click handler",

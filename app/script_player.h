@@ -13,7 +13,8 @@
 //          (now - T) / SECONDS, clamped to the end point; in the frame after the one that reached
 //          the end point it lifts there. It takes SECONDS of script time; the commands after it act
 //          no earlier than the lift frame, after the lift.
-//   touch, mouse, key, click act in the frame they are reached; click calls the click handler.
+//   touch, mouse, key, click, tilt act in the frame they are reached; click calls the click
+//          handler; tilt sets the device's acceleration, which stays until the next tilt.
 // The script ends once every command has acted, the last gesture has lifted and the frame's time
 // has reached the script clock, so a trailing `wait` is played out.
 // A click the handler reports as failed (no such button to press) counts in failedCommands().

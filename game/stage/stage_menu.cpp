@@ -48,8 +48,9 @@ void ShowOnly(const engine::Array<Ref<GameObject>>& set, int stage) {
 void StageMenu::Start() {
   if (!InBathingMode()) return;
   MainGameController::interstitialDone = false;
-  engine::Debug::Log(engine::ToText(PlayerPrefs::GetInt(CurrentStageKey)) + std::string(StageLogSuffix));
+  // A missing stage is stage 1: it is stored first, so the log names the stage the scene shows.
   if (PlayerPrefs::GetInt(CurrentStageKey) == 0) PlayerPrefs::SetInt(CurrentStageKey, 1);
+  engine::Debug::Log(engine::ToText(PlayerPrefs::GetInt(CurrentStageKey)) + std::string(StageLogSuffix));
   if (const int stage = PlayerPrefs::GetInt(CurrentStageKey); IsStage(stage)) ShowStageObjects(stage);
   FirstChild(stageButtons[1]).SetActive(PlayerPrefs::GetInt(Stage2UnlockedKey) == 0);
   FirstChild(stageButtons[2]).SetActive(PlayerPrefs::GetInt(Stage3UnlockedKey) == 0);

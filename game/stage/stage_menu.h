@@ -44,8 +44,8 @@ class StageMenu : public engine::Script {
   static inline bool hintStepDone = false;  // set by the hint step; unlocks the bath's fourth tool
   static inline bool hintStepOpen = false;  // set and cleared by the bathing task
 
-  // Bathing mode only: clears the controller's interstitial flag, logs the stored stage, stores 1
-  // for a missing stage, shows the current stage's objects and sets the lock marks.
+  // Bathing mode only: clears the controller's interstitial flag, stores 1 for a missing stage,
+  // logs the stored stage, shows the current stage's objects and sets the lock marks.
   void Start() override;
 
   // The stage buttons: selects stage n (1 to 3) when it is unlocked, and offers the unlock panel

@@ -1,6 +1,7 @@
 // A ball on a course of ramps and blocks, rolled by on-screen buttons that feed the virtual input
 // hub: Left, Right, Forward and Back set the movement axes while touched, Jump is held to hop and
-// Reset reloads the course. The camera keeps above and behind the ball; the ball's position is
+// Reset reloads the course. Tilting the device sideways steers instead of Left and Right while
+// it reports an acceleration. The camera keeps above and behind the ball; the ball's position is
 // logged every second.
 #include <string>
 
@@ -12,11 +13,13 @@
 #include "scenes/stock_utilities/ball_demo_reporter.h"
 #include "scenes/stock_utilities/demo_kit.h"
 #include "scenes/stock_utilities/stock_utility_scenes.h"
+#include "scenes/stock_utilities/tilt_steering_switch.h"
 #include "stock/ball/ball_names.h"
 #include "stock/ball/rolling_ball.h"
 #include "stock/ball/scene_reset_on_button.h"
 #include "stock/utilities/auto_mover.h"
 #include "stock/virtual_input/input_names.h"
+#include "stock/widgets/device_tilt_axis.h"
 #include "stock/widgets/input_button_events.h"
 
 namespace scenes {
@@ -61,6 +64,17 @@ void Course() {
   spinner.rotateDegreesPerSecond = {Vector3(0, 60, 0), engine::Space::World};
 }
 
+// The sideways tilt on the horizontal axis, 25 degrees for a full turn, switched on while the
+// device reports an acceleration.
+void TiltSteering() {
+  GameObject& tilt = Node("Tilt");
+  tilt.SetActive(false);
+  auto& axis = tilt.AddComponent<stock::DeviceTiltAxis>();
+  axis.mapping = {stock::TiltTarget::AxisValue, std::string(stock::HorizontalAxisName)};
+  axis.tiltAround = stock::TiltAround::ForwardAxis;
+  Node("Tilt steering").AddComponent<TiltSteeringSwitch>().tiltControl = tilt;
+}
+
 }  // namespace
 
 void BuildRollingBallDemoScene() {
@@ -84,6 +98,7 @@ void BuildRollingBallDemoScene() {
   HubButton(canvas, "Jump", Vector2(920, 120), stock::JumpName, "OnPressed", "OnReleased");
   HubButton(canvas, "Reset", Vector2(920, 700), stock::ResetButtonName, "OnPressed", "OnReleased");
   Node("Scene reset").AddComponent<stock::SceneResetOnButton>();
+  TiltSteering();
   LogBuilt(RollingBallDemoSceneName);
 }
 

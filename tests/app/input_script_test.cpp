@@ -158,6 +158,34 @@ TEST(InputScriptTest, DurationsAreBoundedToAYearAndKeptInDoublePrecision) {
                           "d.txt:2: drag needs at most 31536000 seconds (a year), got '1e300'"));
 }
 
+TEST(InputScriptTest, TiltTakesTheThreeComponentsOfTheAcceleration) {
+  const InputScript good = ParseInputScript("tilt 0.42 -0.91 0\ntilt\t0 0 0   # no reading\n", "t.txt");
+  ASSERT_TRUE(good.ok()) << good.errors.front();
+  ASSERT_EQ(good.commands.size(), 2u);
+  const engine::Vector3 a = std::get<TiltCommand>(good.commands[0].action).acceleration;
+  EXPECT_EQ(a.x, 0.42f);
+  EXPECT_EQ(a.y, -0.91f);
+  EXPECT_EQ(a.z, 0.0f);
+  EXPECT_EQ(std::get<TiltCommand>(good.commands[1].action).acceleration, engine::Vector3::zero);
+
+  const InputScript bad = ParseInputScript(
+      "tilt\n"
+      "tilt 1 0\n"
+      "tilt 1 0 0 0\n"
+      "tilt 1 left 0\n"
+      "tilt 0 0 nan\n"
+      "tilt inf 0 0\n"
+      "tilt 0 1e40 0\n",
+      "t.txt");
+  EXPECT_THAT(bad.errors, ElementsAre("t.txt:1: tilt needs 3 arguments (X Y Z), got 0",  //
+                                      "t.txt:2: tilt needs 3 arguments (X Y Z), got 2",  //
+                                      "t.txt:3: tilt needs 3 arguments (X Y Z), got 4",  //
+                                      "t.txt:4: bad number 'left' for Y",                //
+                                      "t.txt:5: bad number 'nan' for Z",                 //
+                                      "t.txt:6: bad number 'inf' for X",                 //
+                                      "t.txt:7: bad number '1e40' for Y"));
+}
+
 TEST(InputScriptTest, ErrorsAreBoundedAndShowUnprintableBytesEscaped) {
   std::string text = std::string("cl\x1b[2Jick\0x\n", 12) + "key caf\xc3\xa9\x07 down\n";
   for (int i = 0; i < 30; ++i) text += "jump\n";

@@ -158,6 +158,23 @@ TEST_F(ScriptPlayerTest, WaitsKeysAndClicks) {
   EXPECT_EQ(Input::mousePosition().x, 35.0f);
 }
 
+TEST_F(ScriptPlayerTest, ATiltStaysUntilTheNextTilt) {
+  Load(
+      "wait 0.05\n"
+      "tilt 0.5 -0.5 0.25\n"
+      "wait 1\n"
+      "tilt 0 0 0\n");
+  for (int f = 0; f < 3; ++f) Frame();
+  EXPECT_EQ(Input::acceleration(), engine::Vector3::zero) << "no tilt before its time";
+  Frame();  // frame 3: 0.05 s
+  EXPECT_EQ(Input::acceleration(), (engine::Vector3{0.5f, -0.5f, 0.25f}));
+  for (int f = 4; f < 63; ++f) Frame();
+  EXPECT_EQ(Input::acceleration(), (engine::Vector3{0.5f, -0.5f, 0.25f})) << "kept frame after frame";
+  Frame();  // frame 63: 1.05 s
+  EXPECT_EQ(Input::acceleration(), engine::Vector3::zero);
+  EXPECT_TRUE(player_->Finished());
+}
+
 TEST_F(ScriptPlayerTest, CommandsAtOneTimeActInOneFrameInScriptOrder) {
   Load("touch 1 began 10 10\ntouch 2 began 20 20\nclick A\nclick B\nwait 0.02\ntouch 1 ended 10 12\n");
   Frame();

@@ -1,9 +1,11 @@
 // The stock-script demonstrations as the program plays them: the ball rolls under the Forward
-// button, the walkers turn with the mouse and say when the cursor is locked and freed, both cars
-// of the route demonstration lap, and the runner says when it crouches.
+// button and steers by the device's tilt, the walkers turn with the mouse and say when the cursor
+// is locked and freed, both cars of the route demonstration lap, and the runner says when it
+// crouches.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -66,6 +68,35 @@ TEST(StockDemoProgramTest, TheBallRollsForwardByTorqueAndStaysOnTheCourse) {
   EXPECT_LT(last.z, 20.0f) << "rolled, not flung: " << reports.back();
   EXPECT_NEAR(last.x, 0.0f, 0.5f);
   EXPECT_NEAR(last.y, 0.5f, 0.5f) << "still on the course";
+}
+
+// A sideways tilt steers the ball while the device reports one; with none the Left button steers
+// again.
+TEST(StockDemoProgramTest, TiltingTheDeviceSteersTheBallUntilTheTiltIsGone) {
+  const auto r = Play("RollingBallDemo",
+                      "wait 0.2\n"
+                      "tilt 0.42 -0.91 0\n"  // 25 degrees to the right: a full turn
+                      "wait 1\n"
+                      "tilt 0 0 0\n"  // no reading: the buttons steer
+                      "wait 1\n"
+                      "touch 1 began 70 120\n"  // Left, held 3 s
+                      "wait 3\n"
+                      "touch 1 ended 70 120\n"
+                      "wait 0.5\n");
+  const auto on = r.out.find("info: Tilt steering on\n");
+  const auto off = r.out.find("info: Tilt steering off\n");
+  ASSERT_NE(on, std::string::npos) << r.out;
+  ASSERT_NE(off, std::string::npos) << r.out;
+  EXPECT_LT(on, off);
+  float furthest = 0.0f;
+  Report last;
+  for (const std::string& line : Lines(r.out, "info: Ball at")) {
+    last = Parse(line, "Ball");
+    furthest = std::max(furthest, last.x);
+    EXPECT_NEAR(last.z, 0.0f, 0.1f) << "steered, not driven forward: " << line;
+  }
+  EXPECT_GT(furthest, 2.0f) << r.out;
+  EXPECT_LT(last.x, furthest - 2.0f) << "the Left button brings it back: " << r.out;
 }
 
 TEST(StockDemoProgramTest, TheWalkersTurnWithTheMouseAndSayWhenTheCursorIsFreed) {

@@ -121,7 +121,9 @@ TEST_F(StageMenuTest, StartInBathingModeRestoresStageOneForAMissingKey) {
 
   EXPECT_EQ(PlayerPrefs::GetInt(CurrentStageKey), 1);
   EXPECT_FALSE(MainGameController::interstitialDone);
-  EXPECT_TRUE(world.log().Contains(LogLevel::Info, "0" + std::string(StageLogSuffix)));
+  // The log names the stage in effect, not the missing value.
+  EXPECT_TRUE(world.log().Contains(LogLevel::Info, "1" + std::string(StageLogSuffix)));
+  EXPECT_FALSE(world.log().Contains(LogLevel::Info, "0" + std::string(StageLogSuffix)));
   EXPECT_EQ(Shown(a), (std::array<bool, 3>{true, false, false}));
   EXPECT_EQ(Shown(b), (std::array<bool, 3>{true, false, false}));
   // Both stages locked: both lock marks shown.
