@@ -4,6 +4,7 @@
 
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
+#include "game/common/shared_state.h"
 #include "game/controller/controller_names.h"
 #include "platform/runtime/exceptions.h"
 
@@ -14,8 +15,11 @@ void SetNamedSwitch(std::string_view objectName, std::string_view boolName, bool
 }
 
 void SetModeButtons(bool in) {
-  SetNamedSwitch(TrainingModeKey, TrainingModeKey, in);
-  SetNamedSwitch(BathingButtonName, BathingModeKey, in);
+  // The mode buttons start the tasks of the focused area (the bath's camera and pointer follow
+  // only a focused area), so a restore while no area is focused leaves them away.
+  const bool shown = in && GameFlags::busy;
+  SetNamedSwitch(TrainingModeKey, TrainingModeKey, shown);
+  SetNamedSwitch(BathingButtonName, BathingModeKey, shown);
 }
 
 void SetTrackingButton(bool in) { SetNamedSwitch(TrackingButtonName, TrackingModeKey, in); }

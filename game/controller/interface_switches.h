@@ -13,7 +13,8 @@ namespace game {
 // Sets `boolName` on the animator of the active object named `objectName`.
 void SetNamedSwitch(std::string_view objectName, std::string_view boolName, bool in);
 
-// The training button, then the bathing button (retract: false, restore: true).
+// The training button, then the bathing button (retract: false, restore: true). They belong to
+// the focused area: while none is focused (GameFlags::busy clear) a restore retracts them.
 void SetModeButtons(bool in);
 void SetTrackingButton(bool in);
 void SetSharedPanel(bool in);

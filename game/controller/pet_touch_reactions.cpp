@@ -63,6 +63,9 @@ void PetTouchReactions::OnDisable() {
 }
 
 void PetTouchReactions::OnFingerTap(const engine::touchkit::Finger& finger) {
+  // A gesture begun on the interface belongs to it: dragging a care item or a button sideways is
+  // no swipe between pets.
+  if (finger.startedOverGui) return;
   const engine::Vector2 swipe = finger.SwipeScreenDelta();
   int step = 0;
   if (swipe.x < -std::fabs(swipe.y))

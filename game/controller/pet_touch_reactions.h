@@ -35,8 +35,9 @@ class PetTouchReactions : public engine::Script {
   void OnDisable() override;
 
   // A finished gesture: dx < -|dy| selects the next slot, dx > |dy| the previous one (screen
-  // pixels, from where the finger went down to where it lifted); anything else is ignored. The
-  // target slot is written to the log before any test.
+  // pixels, from where the finger went down to where it lifted); anything else, and a gesture
+  // that began over the user interface (a care item, a button), is ignored. The target slot of a
+  // swipe is written to the log before any other test.
   void OnFingerTap(const engine::touchkit::Finger& finger);
 
   // The button that returns from a popup to the game: the area tour (steps 6 to 12) goes back to

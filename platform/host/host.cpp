@@ -6,11 +6,13 @@
 #include "platform/host/mouse_messages.h"
 #include "platform/input/input_feed.h"
 #include "platform/kits/kits.h"
+#include "platform/kits/touchkit/touch_kit.h"
 #include "platform/loop/time.h"
 #include "platform/navigation/navigation_service.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render_service.h"
 #include "platform/ui/install.h"
+#include "platform/ui/ui_raycast.h"
 #include "platform/workers/worker_pool.h"
 
 namespace engine {
@@ -22,6 +24,9 @@ Host::Host() {
                      [] { InputFeed::BeginFrame(Time::unscaledDeltaTime()); });
   InstallUi(engine_);
   InstallKits(engine_);
+  // A finger that goes down on the user interface is the interface's, not a gesture on the scene.
+  touchkit::TouchKit::SetGuiHitTest(
+      [](const Vector2& point) { return detail::TopmostUiHit(point).isValid(); });
   InstallAudio(engine_);
   InstallPhysics(engine_);
   InstallMouseMessages(engine_);

@@ -51,10 +51,11 @@ engine::Animator& AnimatorIn(GameObject& object) {
   return animator ? *animator : object.AddComponent<engine::Animator>();
 }
 
-// An element under `parent` that its bool slides in and out; shown at the start.
-GameObject& Switch(std::string name, std::string_view boolName, GameObject& parent) {
+// An element under `parent` that its bool slides in and out; shown at the start unless `shown`
+// says otherwise.
+GameObject& Switch(std::string name, std::string_view boolName, GameObject& parent, bool shown = true) {
   GameObject& object = Node(std::move(name), &parent);
-  AddSlide(object, boolName, true);
+  AddSlide(object, boolName, shown);
   return object;
 }
 
@@ -91,12 +92,15 @@ void TagSlotSpots(game::MainGameController& c) {
 
 // The mode buttons, the tracking button and the shared panel's buttons: each slides by its bool
 // and starts its task. The tracking button and the shared panel sit on panel A, which every task
-// slides away, so no second task can be started while one runs.
+// slides away, so no second task can be started while one runs. The mode buttons start away: the
+// pick of a pet's area brings them in.
 void BuildTaskButtons(game::MainGameController& c) {
   GameObject& ui = *c.gameUi;
   GameObject& panelA = ui.transform().Find(game::SharedObjectNameB)->gameObject();
-  AddButton(Switch(std::string(game::TrainingModeKey), game::TrainingModeKey, ui), c, "StartTrainingTask");
-  AddButton(Switch(std::string(game::BathingButtonName), game::BathingModeKey, ui), c, "StartBathingTask");
+  AddButton(Switch(std::string(game::TrainingModeKey), game::TrainingModeKey, ui, false), c,
+            "StartTrainingTask");
+  AddButton(Switch(std::string(game::BathingButtonName), game::BathingModeKey, ui, false), c,
+            "StartBathingTask");
   AddButton(Switch(std::string(game::TrackingButtonName), game::TrackingModeKey, panelA), c,
             "StartTrackingTask");
   GameObject& shared = Switch(std::string(game::SharedPanelName), game::SharedPanelName, panelA);

@@ -45,7 +45,11 @@ void SetBoolOn(const engine::Ref<engine::GameObject>& object, std::string_view n
   game::AnimatorOf(*object).SetBool(name, value);
 }
 
-void SetHintText(const MainGameController& c, std::string_view text) {
+// The hint pointer starts inactive in the scene, so showing a hint activates it too: a hint that
+// only slides in under an inactive pointer is never seen.
+void ShowHint(const MainGameController& c, std::string_view text) {
+  c.hintPointer->SetActive(true);
+  game::SetHintPointer(c, true);
   game::TextOf(game::Child(*c.hintPointer, 0)).text = std::string(text);
 }
 
@@ -148,9 +152,11 @@ void TaskSceneController::FocusGroup() {
 
 void TaskSceneController::FocusWalk() {
   MainGameController& c = Controller();
-  game::StoreTutorialStep(game::TutorialStep::ShopTour);  // whatever the step
-  game::SetHintPointer(c, true);
-  SetHintText(c, HintTextA);
+  // The walk opens the tutorial's second stage once its first is done; any other step, a stage
+  // under way or the finished tutorial, is kept, so a walk never rewinds the tutorial.
+  if (game::StoredTutorialStep() == game::TutorialStep::FirstStageDone)
+    game::StoreTutorialStep(game::TutorialStep::ShopTour);
+  ShowHint(c, HintTextA);
   if (game::WaypointState::waypointIndex != kWalkBackWaypoint) {
     game::WaypointState::followSecond = true;
     game::WaypointState::waypointIndex = kWalkStartWaypoint;
@@ -208,17 +214,9 @@ void TaskSceneController::ClosePetPanels() {
   }
 }
 
-void TaskSceneController::ShowHintA() {
-  const MainGameController& c = Controller();
-  game::SetHintPointer(c, true);
-  SetHintText(c, HintTextA);
-}
+void TaskSceneController::ShowHintA() { ShowHint(Controller(), HintTextA); }
 
-void TaskSceneController::ShowHintB() {
-  const MainGameController& c = Controller();
-  game::SetHintPointer(c, true);
-  SetHintText(c, HintTextB);
-}
+void TaskSceneController::ShowHintB() { ShowHint(Controller(), HintTextB); }
 
 const engine::MethodTable& TaskSceneController::Table() {
   using T = TaskSceneController;

@@ -165,8 +165,9 @@ TEST_F(TaskEndTest, TheTrackingEndBringsTheMainCameraBack) {
   EXPECT_EQ(Key(FreePlayModeKey), 1);
   EXPECT_TRUE(c->mainCamera->activeSelf());
   EXPECT_FALSE(c->trackingCamera->gameObject().activeSelf());
-  EXPECT_TRUE(BoolOn(TrainingModeKey, TrainingModeKey));
+  // The same press left the area: panel A comes back, the mode buttons stay away from the home view.
   EXPECT_TRUE(BoolOn(SharedObjectNameB, PanelBoolA));
+  EXPECT_FALSE(BoolOn(TrainingModeKey, TrainingModeKey));
   EXPECT_TRUE(c->IsInvoking(AfterTaskEndInvokeName));
   EXPECT_TRUE(engine::Camera::main());
 }
@@ -179,7 +180,7 @@ TEST_F(TaskEndTest, ThePetAnimationEndReturnsToFreePlay) {
   EXPECT_EQ(Key(AnimationDriverKey), 0);
   EXPECT_EQ(Key(FreePlayModeKey), 1);
   EXPECT_TRUE(BoolOn(SharedObjectNameB, PanelBoolA));
-  EXPECT_TRUE(BoolOn(BathingButtonName, BathingModeKey));
+  EXPECT_FALSE(BoolOn(BathingButtonName, BathingModeKey));  // the area was left with it
 }
 
 TEST_F(TaskEndTest, TheDragTaskEndRestoresTheViewAndPutsTheToolAway) {

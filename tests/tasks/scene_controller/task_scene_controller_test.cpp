@@ -176,7 +176,7 @@ TEST_P(WalkFocusTest, TheWalkFocusStartsTheWalkUnlessTheDogIsOut) {
   const WalkCase k = GetParam();
   WaypointState::waypointIndex = k.indexBefore;
   WaypointState::followSecond = k.followBefore;
-  PlayerPrefs::SetInt(game::TutorialStepKey, 25);
+  PlayerPrefs::SetInt(game::TutorialStepKey, 30);  // the first stage done: the walk opens the second
   TapPick(world, WalkPickName);
   EXPECT_GE(WaypointState::waypointIndex, k.indexAfter);  // the walk may move on in the frame after
   EXPECT_EQ(WaypointState::followSecond, k.followAfter);
