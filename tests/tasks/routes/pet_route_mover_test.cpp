@@ -163,17 +163,18 @@ TEST_F(RouteMoverTest, AtARunWaypointTheIndicatorsFadeTowardTheHurdlesCommand) {
 // Each one-shot change sets the dog's speed and state once per arming; the jump keeps the speed.
 TEST_F(RouteMoverTest, EachAnimationChangeSetsItsSpeedOncePerArming) {
   struct Row {
-    void (PetRouteMover::*play)();
+    void (*play)(
+        PetRouteMover&);  // a plain function: GCC's UBSan misreads calls through member-function pointers
     bool PetRouteMover::*armed;
     std::string_view suffix;
     float speed;  // the SpeedParam after the change
   };
   constexpr float kBefore = -1.0f;
   const Row rows[] = {
-      {&PetRouteMover::PlayWalk, &PetRouteMover::walkArmed, game::MoveStateSuffix, 2.4f},
-      {&PetRouteMover::PlayRun, &PetRouteMover::runArmed, RunStateSuffix, 5.0f},
-      {&PetRouteMover::PlayTrot, &PetRouteMover::trotArmed, TrotStateSuffix, 3.4f},
-      {&PetRouteMover::PlayJump, &PetRouteMover::jumpArmed, JumpName, kBefore},
+      {[](PetRouteMover& m) { m.PlayWalk(); }, &PetRouteMover::walkArmed, game::MoveStateSuffix, 2.4f},
+      {[](PetRouteMover& m) { m.PlayRun(); }, &PetRouteMover::runArmed, RunStateSuffix, 5.0f},
+      {[](PetRouteMover& m) { m.PlayTrot(); }, &PetRouteMover::trotArmed, TrotStateSuffix, 3.4f},
+      {[](PetRouteMover& m) { m.PlayJump(); }, &PetRouteMover::jumpArmed, JumpName, kBefore},
   };
   PlayerPrefs::SetInt(game::TrainingModeKey, 0);  // the mover's own steps stay out
   mover->pet = dog->transform();
@@ -182,12 +183,12 @@ TEST_F(RouteMoverTest, EachAnimationChangeSetsItsSpeedOncePerArming) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.suffix);
     animator.SetFloat(SpeedParam, kBefore);
-    (mover->*row.play)();
+    row.play(*mover);
     EXPECT_FLOAT_EQ(animator.GetFloat(SpeedParam), row.speed);
     EXPECT_EQ(animator.lastTransition().stateName, kDog + std::string(row.suffix));
     EXPECT_FALSE(mover->*row.armed);
     animator.SetFloat(SpeedParam, kBefore);
-    (mover->*row.play)();
+    row.play(*mover);
     EXPECT_FLOAT_EQ(animator.GetFloat(SpeedParam), kBefore) << "a disarmed change does nothing";
   }
 }
