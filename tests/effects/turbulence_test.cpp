@@ -209,7 +209,8 @@ TEST(Turbulence, EachAxisSamplesItsOwnArgumentsOfTheNoise) {
     f.work.settings.turbulenceTimeScale = timeScale;
     const Vector3 v = f.Run()[2];
     const Vector3 p = f.arrays.position[2];
-    const double a = p.x + 1, b = p.y + 2, c = p.z + 3, tau = 3.0 * static_cast<double>(timeScale);
+    const auto a = static_cast<double>(p.x + 1), b = static_cast<double>(p.y + 2),
+               c = static_cast<double>(p.z + 3), tau = 3.0 * static_cast<double>(timeScale);
     const auto sample = [&](double u, double w, double x) {
       return static_cast<float>(timeScale > 0 ? noise.Noise4(u, w, x, tau) : noise.Noise3(u, w, x)) * k;
     };

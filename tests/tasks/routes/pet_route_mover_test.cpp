@@ -163,8 +163,8 @@ TEST_F(RouteMoverTest, AtARunWaypointTheIndicatorsFadeTowardTheHurdlesCommand) {
 // Each one-shot change sets the dog's speed and state once per arming; the jump keeps the speed.
 TEST_F(RouteMoverTest, EachAnimationChangeSetsItsSpeedOncePerArming) {
   struct Row {
-    void (*play)(
-        PetRouteMover&);  // a plain function: GCC's UBSan misreads calls through member-function pointers
+    // A plain function: GCC's UBSan misreads calls through member-function pointers.
+    void (*play)(PetRouteMover&);
     bool PetRouteMover::*armed;
     std::string_view suffix;
     float speed;  // the SpeedParam after the change
