@@ -19,18 +19,12 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-void ExpectClean(const testing::ProgramResult& r) {
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_THAT(r.err, Not(HasSubstr("warning:")));
-  EXPECT_THAT(r.err, Not(HasSubstr("error:")));
-}
-
 class GameTwoPetsProgramTest : public ::testing::Test {
  protected:
   testing::ProgramResult Play(const std::string& script) {
     const testing::SavedPet pet{0.5f, 0.5f, 0.5f, 1.0f};
     testing::ProgramResult r = testing::PlayGameScene(save_, {pet, pet}, script);
-    ExpectClean(r);
+    testing::ExpectClean(r);
     return r;
   }
 
@@ -77,7 +71,7 @@ TEST_P(GameWalkSignProgramTest, TheWalkOpensTheSecondStageOnlyAfterTheFirst) {
   const WalkCase& c = GetParam();
   const testing::Played played =
       testing::PlayScene("Game", "follow_ups_walk_sign.txt", OnePetSaveAtStep(c.stored));
-  ExpectClean(played.result);
+  testing::ExpectClean(played.result);
   EXPECT_THAT(played.save, HasSubstr("TutorialStep\tint\t" + std::to_string(c.after) + "\n"));
   EXPECT_THAT(played.save, HasSubstr("SelectedPet\tint\t11\n"));
   EXPECT_THAT(played.result.out, HasSubstr("screen: HintText: \"Tap a task to play with your pet\""));
@@ -93,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, GameWalkSignProgramTest,
 TEST(GamePickHintProgramTest, APickDuringTheAreaTourShowsItsHint) {
   const testing::Played played =
       testing::PlayScene("Game", "follow_ups_area_picked.txt", OnePetSaveAtStep(7));
-  ExpectClean(played.result);
+  testing::ExpectClean(played.result);
   EXPECT_THAT(played.result.out, HasSubstr("screen: HintText: \"Tap a task to play with your pet\""));
 }
 
@@ -110,7 +104,7 @@ class GameModeButtonsProgramTest : public ::testing::TestWithParam<ButtonsCase> 
 TEST_P(GameModeButtonsProgramTest, TheModeButtonsAreOfferedOnlyInAPickedArea) {
   const ButtonsCase& c = GetParam();
   const testing::Played played = testing::PlayScene("Game", c.script, testing::OnePetSave());
-  ExpectClean(played.result);
+  testing::ExpectClean(played.result);
   const std::string buttons = testing::ButtonsAtTheEnd(played.result.out);
   ASSERT_THAT(buttons, HasSubstr("click EndTaskButton")) << played.result.out;
   for (const char* button : {"click TrainingMode\n", "click BathingButton\n"}) {
@@ -133,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Views, GameModeButtonsProgramTest,
 // only with the next load, so no second tracking can be started that would find nothing to do.
 TEST(GameTrackingOnceProgramTest, TheTrackingButtonGoesWithTheFirstTracking) {
   const testing::Played played = testing::PlayScene("Game", "tracking_followed.txt", testing::OnePetSave());
-  ExpectClean(played.result);
+  testing::ExpectClean(played.result);
   EXPECT_THAT(played.result.out, HasSubstr("info: tracking: stage 4"));
   EXPECT_THAT(testing::ButtonsAtTheEnd(played.result.out), Not(HasSubstr("click TrackingButton")));
 }

@@ -13,18 +13,11 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// A run that went through: exit status 0 and no warning or error line.
-void ExpectClean(const testing::Played& played) {
-  ASSERT_EQ(played.result.status, 0) << played.result.err;
-  EXPECT_THAT(played.result.err, Not(HasSubstr("warning:")));
-  EXPECT_THAT(played.result.err, Not(HasSubstr("error:")));
-}
-
 TEST(GamePopupsProgramTest, BackToTheGameClosesTheDaysMessage) {
   std::string save = testing::OnePetSave();
   save.replace(save.find("int\tDayCount\t1"), 14, "int\tDayCount\t2");
   const testing::Played played = testing::PlayScene("Game", "popups_day_message.txt", save);
-  ExpectClean(played);
+  testing::ExpectClean(played.result);
   testing::ExpectInOrder(
       played.result.out,
       {"screen: panel MessagePopup opened", "screen: MessageText: \"Day 2 begins!\"",
@@ -37,7 +30,7 @@ TEST(GamePopupsProgramTest, BackToTheGameClosesTheDaysMessage) {
 
 TEST(GamePopupsProgramTest, ABoughtPetIsIntroducedUnderANameOfItsOwnAndTheShopsPopupsClose) {
   const testing::Played played = testing::PlayScene("Game", "popups_pet_shop.txt", testing::OnePetSave());
-  ExpectClean(played);
+  testing::ExpectClean(played.result);
   const std::string& out = played.result.out;
   testing::ExpectInOrder(
       out, {"screen: panel MessagePopup opened", "screen: MessageText: \"Adopt pet 1?\"",
@@ -63,7 +56,7 @@ TEST(GamePopupsProgramTest, ABoughtPetIsIntroducedUnderANameOfItsOwnAndTheShopsP
 
 TEST(GamePopupsProgramTest, ThePetCardClosesOnItsButton) {
   const testing::Played played = testing::PlayScene("Game", "popups_pet_card.txt", testing::OnePetSave());
-  ExpectClean(played);
+  testing::ExpectClean(played.result);
   testing::ExpectInOrder(played.result.out,
                          {"screen: PetNameLabel: \"Bella\"", "screen: panel PetCardPanel opened",
                           "screen: CardPetName: \"Bella\"", "screen: button CardCloseButton clickable",

@@ -3,6 +3,7 @@
 // the game's screens: the save starts as the given text, the run uses a fixed seed and clock, and
 // what it printed comes back with the save it wrote.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,6 +37,13 @@ inline Played PlayScene(const std::string& scene, const std::string& script, con
        "--seed", "1", "--clock", "2026-01-01T08:00:00Z", "--prefs", prefs.string(), "--list-buttons"});
   played.save = RunProgram({"prefs", "--prefs", prefs.string()}).out;
   return played;
+}
+
+// A run that went through: exit status 0 and no warning or error line.
+inline void ExpectClean(const ProgramResult& result) {
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_THAT(result.err, ::testing::Not(::testing::HasSubstr("warning:")));
+  EXPECT_THAT(result.err, ::testing::Not(::testing::HasSubstr("error:")));
 }
 
 // Each line of `lines` appears in `out` after the one before it.

@@ -13,17 +13,10 @@ namespace app {
 namespace {
 
 using ::testing::HasSubstr;
-using ::testing::Not;
-
-void ExpectClean(const testing::Played& played) {
-  ASSERT_EQ(played.result.status, 0) << played.result.err;
-  EXPECT_THAT(played.result.err, Not(HasSubstr("warning:")));
-  EXPECT_THAT(played.result.err, Not(HasSubstr("error:")));
-}
 
 TEST(GameWalksProgramTest, CareItemsSendThePetToThemAndBackHome) {
   const testing::Played played = testing::PlayScene("Game", "walks_care_items.txt", testing::OnePetSave());
-  ExpectClean(played);
+  testing::ExpectClean(played.result);
   testing::ExpectInOrder(
       played.result.out,
       {"info: pet: Bella is at home", "info: pet: Bella walks to care item A",
@@ -37,7 +30,7 @@ TEST(GameWalksProgramTest, CareItemsSendThePetToThemAndBackHome) {
 
 TEST(GameWalksProgramTest, TheWalksSignSendsTheDogOutToItsLastWaypoint) {
   const testing::Played played = testing::PlayScene("Game", "walks_walk_area.txt", testing::OnePetSave());
-  ExpectClean(played);
+  testing::ExpectClean(played.result);
   testing::ExpectInOrder(played.result.out,
                          {"info: walk dog: waits", "info: walk dog: walks to waypoint 2",
                           "info: walk dog: walks to waypoint 3", "info: walk dog: walks to waypoint 4",
@@ -47,7 +40,7 @@ TEST(GameWalksProgramTest, TheWalksSignSendsTheDogOutToItsLastWaypoint) {
 
 TEST(GameWalksProgramTest, OnAFirstVisitTheGuestWalksHomeAndTheDogComesBack) {
   const testing::Played played = testing::PlayScene("Game", "walks_first_visit.txt", "");
-  ExpectClean(played);
+  testing::ExpectClean(played.result);
   const std::string& out = played.result.out;
   testing::ExpectInOrder(out, {"info: pet: Bella walks in", "screen: HintText: \"Here comes Bella\"",
                                "info: pet: Bella waits at the gate", "info: pet: Bella walks to the door",
