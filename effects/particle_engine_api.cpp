@@ -11,6 +11,7 @@
 #include "platform/render/shader.h"
 #include "platform/runtime/log.h"
 #include "platform/scene/resources.h"
+#include "platform/workers/worker_pool.h"
 
 namespace effects {
 
@@ -57,6 +58,7 @@ void ParticleEngineApi::ResetStatics() {
   parkingPosition = {0, 100000, 0};
   skinnedRefreshInterval = 1;
   minimumCollisionVelocity = 0.01f;
+  inlinePassParticles = kInlinePassParticles;
   instance = nullptr;
   managerTransform = nullptr;
   managerGameObject = nullptr;
@@ -146,7 +148,12 @@ void ParticleEngineApi::Unregister(const ParticleEngineSystem& system) {
                 [&](const engine::Ref<ParticleEngineSystem>& s) { return s.Get() == &system; });
 }
 
+// The main thread first takes over passes no worker has started yet, as it would only wait for
+// them; then it waits for the ones still running.
 void ParticleEngineApi::WaitForSystems() const {
+  engine::WorkerPool& pool = engine::WorkerPool::Shared();
+  while (pool.RunOneJob()) {
+  }
   for (const engine::Ref<ParticleEngineSystem>& s : particleSystems)
     if (ParticleEngineSystem* system = s.Get()) system->WaitIdle();
 }
@@ -337,6 +344,15 @@ void ParticleEngineApi::RunAsync(ParticleEngineSystem& system, std::function<voi
   system.queue().Post([&system, action = std::move(action)] {
     const ParticleEngineSystem::ItemScope scope(system);
     action();
+  });
+}
+
+void ParticleEngineApi::RunPass(ParticleEngineSystem& system, std::function<void()> pass) {
+  if (system.particles.size() >= static_cast<std::size_t>(std::max(0, inlinePassParticles)))
+    return RunAsync(system, std::move(pass));
+  system.queue().PostOrRun([&system, pass = std::move(pass)] {
+    const ParticleEngineSystem::ItemScope scope(system);
+    pass();
   });
 }
 

@@ -7,6 +7,7 @@
 #include "effects/calculation_work_item.h"
 #include "effects/particle_arrays.h"
 #include "platform/math/matrix4x4.h"
+#include "platform/math/quaternion.h"
 
 namespace effects {
 
@@ -18,5 +19,16 @@ struct SourceFrame {
 // Runs under the pass's lock for one particle.
 void ComputeSourceTarget(const CalculationWorkItem& item, const SourceFrame& frame, const ParticleLanes& a,
                          int i);
+
+// The Transform mode without a layer offset, the common case, inline for the pass's loop: every
+// particle's target is the source origin plus its scatter.
+inline void ComputeOriginTarget(const CalculationWorkItem& item, const ParticleLanes& a, std::size_t i,
+                                bool skipVelocityEffects, bool localVelocity, bool followsMotion) {
+  if (!a.rebirth[i] && !skipVelocityEffects) return;
+  a.previousTargetPosition[i] = a.targetPosition[i];
+  if (localVelocity) a.orientedVelocity[i] = item.sourceRotation * a.initialLocalVelocity[i];
+  a.targetPosition[i] = item.sourcePosition + a.scatterPosition[i];
+  if (followsMotion) a.targetVelocity[i] = a.targetPosition[i] - a.previousTargetPosition[i];
+}
 
 }  // namespace effects

@@ -27,6 +27,16 @@ void SerialQueue::Post(Job job) {
   pool().Post([this] { Drain(); });
 }
 
+void SerialQueue::PostOrRun(Job job) {
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+    if (running_) return;  // the running drain takes it
+    running_ = true;
+  }
+  Drain();  // nothing was queued: this thread runs the queue until it is empty
+}
+
 void SerialQueue::Drain() {
   for (;;) {
     Job job;

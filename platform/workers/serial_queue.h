@@ -28,6 +28,10 @@ class SerialQueue {
   SerialQueue& operator=(const SerialQueue&) = delete;
 
   void Post(Job job);
+  // Runs `job` on the calling thread at once when nothing is queued or running, as a job of this
+  // queue (marked as such, its errors reported the same way), as a pool of 0 threads would;
+  // otherwise posts it behind the rest. For work too small to be worth waking a worker.
+  void PostOrRun(Job job);
   // Blocks until every posted job has run. Called from one of this queue's own jobs it returns at
   // once: that job already has the queue to itself, and waiting for itself would never end.
   void WaitIdle();

@@ -42,6 +42,18 @@ void WorkerPool::Post(Job job) {
   wake_.notify_one();
 }
 
+bool WorkerPool::RunOneJob() {
+  Job job;
+  {
+    std::lock_guard lock(mutex_);
+    if (jobs_.empty()) return false;
+    job = std::move(jobs_.front());
+    jobs_.pop_front();
+  }
+  job();
+  return true;
+}
+
 void WorkerPool::RunWorker() {
   for (;;) {
     Job job;
