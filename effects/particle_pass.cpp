@@ -177,8 +177,9 @@ struct PassSettings {
 
 // Step 10: gravity, limits, integration and following, for a particle that is not pinned. Kept
 // inline so that the loop's hoisted settings stay in registers.
-[[gnu::always_inline]] inline void Simulate(const CalculationWorkItem& item, const PassSettings& p, const ParticleLanes& a,
-              Particle& record, std::size_t i, float age, bool resumed) {
+[[gnu::always_inline]] inline void Simulate(const CalculationWorkItem& item, const PassSettings& p,
+                                            const ParticleLanes& a, Particle& record, std::size_t i,
+                                            float age, bool resumed) {
   const float step = p.step;
   Vector3& v = a.velocity[i];
   if (p.reflection) {
