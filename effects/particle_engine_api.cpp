@@ -151,8 +151,7 @@ void ParticleEngineApi::Unregister(const ParticleEngineSystem& system) {
 // The main thread first takes over passes no worker has started yet, as it would only wait for
 // them; then it waits for the ones still running.
 void ParticleEngineApi::WaitForSystems() const {
-  engine::WorkerPool& pool = engine::WorkerPool::Shared();
-  while (pool.RunOneJob()) {
+  while (engine::WorkerPool::RunOneSharedJob()) {
   }
   for (const engine::Ref<ParticleEngineSystem>& s : particleSystems)
     if (ParticleEngineSystem* system = s.Get()) system->WaitIdle();

@@ -88,6 +88,15 @@ WorkerPool& WorkerPool::Shared() {
   return *sharedPool;
 }
 
+bool WorkerPool::RunOneSharedJob() {
+  WorkerPool* pool = nullptr;
+  {
+    std::lock_guard lock(sharedMutex);
+    pool = sharedPool.get();
+  }
+  return pool && pool->RunOneJob();
+}
+
 void WorkerPool::Configure(int threadCount) {
   std::unique_ptr<WorkerPool> old;
   {
