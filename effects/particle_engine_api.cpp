@@ -11,7 +11,6 @@
 #include "platform/render/shader.h"
 #include "platform/runtime/log.h"
 #include "platform/scene/resources.h"
-#include "platform/workers/worker_pool.h"
 
 namespace effects {
 
@@ -148,11 +147,8 @@ void ParticleEngineApi::Unregister(const ParticleEngineSystem& system) {
                 [&](const engine::Ref<ParticleEngineSystem>& s) { return s.Get() == &system; });
 }
 
-// The main thread first takes over passes no worker has started yet, as it would only wait for
-// them; then it waits for the ones still running.
+// One wait per system, in list order; a pass no worker has started yet runs here meanwhile.
 void ParticleEngineApi::WaitForSystems() const {
-  while (engine::WorkerPool::RunOneSharedJob()) {
-  }
   for (const engine::Ref<ParticleEngineSystem>& s : particleSystems)
     if (ParticleEngineSystem* system = s.Get()) system->WaitIdle();
 }

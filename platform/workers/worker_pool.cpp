@@ -42,18 +42,6 @@ void WorkerPool::Post(Job job) {
   wake_.notify_one();
 }
 
-bool WorkerPool::RunOneJob() {
-  Job job;
-  {
-    std::lock_guard lock(mutex_);
-    if (jobs_.empty()) return false;
-    job = std::move(jobs_.front());
-    jobs_.pop_front();
-  }
-  job();
-  return true;
-}
-
 void WorkerPool::RunWorker() {
   for (;;) {
     Job job;
@@ -86,15 +74,6 @@ WorkerPool& WorkerPool::Shared() {
   std::lock_guard lock(sharedMutex);
   if (!sharedPool) sharedPool = std::make_unique<WorkerPool>(configuredThreads());
   return *sharedPool;
-}
-
-bool WorkerPool::RunOneSharedJob() {
-  WorkerPool* pool = nullptr;
-  {
-    std::lock_guard lock(sharedMutex);
-    pool = sharedPool.get();
-  }
-  return pool && pool->RunOneJob();
 }
 
 void WorkerPool::Configure(int threadCount) {

@@ -31,12 +31,6 @@ class WorkerPool {
 
   // Queues a job; with 0 threads runs it now.
   void Post(Job job);
-  // Runs the oldest queued job on the calling thread, if there is one; false when none was queued.
-  // For a thread that would otherwise wait for the workers; never call it while holding a lock a
-  // job may take.
-  bool RunOneJob();
-  // RunOneJob on the shared pool, without making the pool when none has been made yet.
-  static bool RunOneSharedJob();
   [[nodiscard]] int threadCount() const noexcept { return static_cast<int>(threads_.size()); }
 
   // Records an error raised by a job (any thread); the main thread logs it at the next flush.

@@ -1,5 +1,5 @@
 // Serial queues on a pool of worker threads: a job run at once on the caller, a job queued behind
-// a running one, and queued jobs taken over by a waiting thread.
+// a running one, and queued jobs taken over by the thread waiting for them.
 #include "platform/workers/serial_queue.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ TEST(SerialQueue, PostOrRunWaitsItsTurnBehindARunningJob) {
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
-TEST(WorkerPool, AWaitingThreadTakesOverQueuedJobs) {
+TEST(SerialQueue, AWaiterRunsTheJobsNoWorkerHasStarted) {
   WorkerPool pool(1);
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
@@ -61,11 +61,11 @@ TEST(WorkerPool, AWaitingThreadTakesOverQueuedJobs) {
     released.wait();  // keeps the only worker busy
   });
   while (!started) std::this_thread::yield();
+  SerialQueue queue("waited", &pool);
   std::thread::id ranOn;
-  pool.Post([&] { ranOn = std::this_thread::get_id(); });
-  EXPECT_TRUE(pool.RunOneJob());
+  queue.Post([&] { ranOn = std::this_thread::get_id(); });
+  queue.WaitIdle();  // returns although the worker never got to the queue
   EXPECT_EQ(ranOn, std::this_thread::get_id());
-  EXPECT_FALSE(pool.RunOneJob());  // nothing left queued
   release.set_value();
 }
 
