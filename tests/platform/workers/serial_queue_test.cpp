@@ -33,12 +33,12 @@ TEST(SerialQueue, PostOrRunRunsAtOnceOnAnIdleQueueAsOneOfItsJobs) {
 }
 
 TEST(SerialQueue, PostOrRunWaitsItsTurnBehindARunningJob) {
-  WorkerPool pool(2);
-  SerialQueue queue("busy", &pool);
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   std::atomic<bool> started{false};
   std::vector<int> order;  // written by the queue's jobs only, one at a time
+  WorkerPool pool(2);
+  SerialQueue queue("busy", &pool);
   queue.Post([&] {
     started = true;
     released.wait();
@@ -52,10 +52,10 @@ TEST(SerialQueue, PostOrRunWaitsItsTurnBehindARunningJob) {
 }
 
 TEST(SerialQueue, AWaiterRunsTheJobsNoWorkerHasStarted) {
-  WorkerPool pool(1);
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   std::atomic<bool> started{false};
+  WorkerPool pool(1);  // joined before what its job uses goes away
   pool.Post([&] {
     started = true;
     released.wait();  // keeps the only worker busy
