@@ -3,6 +3,7 @@
 // death and rebirth, and the write into the engine record. It reads only its work item and the
 // system's arrays, so it never touches a scene object.
 #include <algorithm>
+#include <type_traits>
 
 #include "effects/manipulators/manipulator_apply.h"
 #include "effects/manipulators/particle_manipulator.h"
@@ -124,10 +125,11 @@ struct PassSettings {
         script(s.sourceMode == ParticleSourceMode::Script),
         targets(s.emit && !script),
         originTargets(s.sourceMode == ParticleSourceMode::Transform && !item.hasLayerOffset),
+        origin{item.sourcePosition, item.sourceRotation, s.skipVelocityEffects, s.applyInitialLocalVelocity,
+               item.localSpace && s.followSourceMotion},
+        localSpace(item.localSpace),
         gradientColor(gradient && !s.limitAlphaByGradient && GradientOnly(s)),
         skipVelocityEffects(s.skipVelocityEffects),
-        localVelocity(s.applyInitialLocalVelocity),
-        followsTarget(item.localSpace && s.followSourceMotion),
         follow(s.followSourceMotion),
         reflection(s.applyReflection),
         reflectFromTarget(s.reflectionReference == 0),
@@ -144,6 +146,13 @@ struct PassSettings {
         copyPositions(s.copyPositionsBeforeCalculation),
         loop(s.loop),
         deactivateWhenFinished(s.deactivateWhenFinished) {}
+
+  // None of the settings the specialised loop leaves out is in use (timer events aside).
+  [[nodiscard]] bool Plain() const {
+    return !fades && hiddenCount <= 0 && !manipulators && !skipVelocityEffects && !reflection &&
+           !useVelocityCurves && !(damping > 0) && !lockX && !lockY && !lockZ && !useFollowCurve &&
+           !stretched && !alignRotation && !copyPositions;
+  }
 
   // The colour rule reads the lifetime gradient alone (for particles without a colour effect).
   static bool GradientOnly(const ParticleSettings& s) {
@@ -168,21 +177,24 @@ struct PassSettings {
   Vector3 gravity, reflectionFactors, parking;
   float L, step, fadeStep, maxVelocity, damping, sourceVelocityFactor, sizeMultiplier;
   int hiddenCount;
-  bool fades, script, targets, originTargets, gradientColor, skipVelocityEffects, localVelocity,
-      followsTarget, follow, reflection, reflectFromTarget, inheritVelocity, lockX, lockY, lockZ,
-      useSizeCurve, useVelocityCurves, useFollowCurve, stretched, alignRotation;
+  bool fades, script, targets, originTargets;
+  OriginTarget origin;
+  bool localSpace, gradientColor, skipVelocityEffects, follow, reflection, reflectFromTarget, inheritVelocity,
+      lockX, lockY, lockZ, useSizeCurve, useVelocityCurves, useFollowCurve, stretched, alignRotation;
   Vector3 alignmentAxis;
   bool copyPositions, loop, deactivateWhenFinished;
 };
 
 // Step 10: gravity, limits, integration and following, for a particle that is not pinned. Kept
-// inline so that the loop's hoisted settings stay in registers.
+// inline so that the loop's hoisted settings stay in registers. `kPlain`: the pass is known to
+// use none of reflection, velocity curves, damping, axis locks, the follow curve or stretching.
+template <bool kPlain>
 [[gnu::always_inline]] inline void Simulate(const CalculationWorkItem& item, const PassSettings& p,
                                             const ParticleLanes& a, Particle& record, std::size_t i,
                                             float age, bool resumed) {
   const float step = p.step;
   Vector3& v = a.velocity[i];
-  if (p.reflection) {
+  if (!kPlain && p.reflection) {
     const Vector3 from = p.reflectFromTarget ? a.targetPosition[i] : a.previousPosition[i];
     const Vector3 n = (from - a.position[i]).normalized();
     v += Vector3::Reflect(Vector3::Scale(v, p.reflectionFactors), n) * step;
@@ -191,19 +203,20 @@ struct PassSettings {
     v += (a.targetPosition[i] - a.previousTargetPosition[i]) * p.sourceVelocityFactor;
   a.previousTargetPosition[i] = a.targetPosition[i];
   v -= p.gravity * step;
-  if (p.useVelocityCurves) v += Needed(p.velocityCurves, "velocity curves").Evaluate(age) * step;
+  if (!kPlain && p.useVelocityCurves) v += Needed(p.velocityCurves, "velocity curves").Evaluate(age) * step;
   if (v.x == 0 && v.y == 0 && v.z == 0) return;
   if (v.sqrMagnitude() > p.maxVelocity * p.maxVelocity) v = Vector3::ClampMagnitude(v, p.maxVelocity);
-  if (p.damping > 0) v = Vector3::Lerp(v, Vector3::zero, p.damping * step);
-  if (p.lockX) v.x = 0;
-  if (p.lockY) v.y = 0;
-  if (p.lockZ) v.z = 0;
+  if (!kPlain && p.damping > 0) v = Vector3::Lerp(v, Vector3::zero, p.damping * step);
+  if (!kPlain && p.lockX) v.x = 0;
+  if (!kPlain && p.lockY) v.y = 0;
+  if (!kPlain && p.lockZ) v.z = 0;
   a.stepStartPosition[i] = a.previousPosition[i];
   a.position[i] += v * step;
   if (p.follow)
     a.position[i] +=
-        a.targetVelocity[i] * (p.useFollowCurve ? Needed(p.followCurve, "follow curve").Evaluate(age) : 1.0f);
-  if (p.stretched) Stretch(item, a, record, i);
+        a.targetVelocity[i] *
+        (!kPlain && p.useFollowCurve ? Needed(p.followCurve, "follow curve").Evaluate(age) : 1.0f);
+  if (!kPlain && p.stretched) Stretch(item, a, record, i);
 }
 
 }  // namespace
@@ -250,103 +263,113 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
   const bool deathEvents = item.hasEvents;
   bool finished = sys.emissionFinished;
   int firstFinished = sys.firstFinishedIndex;
-  for (std::size_t i = 0; i < n; ++i) {
-    const int index = static_cast<int>(i);
-    Particle& record = records[i];
-    // 1. Fade.
-    bool hiddenNow = false;
-    if (index < p.hiddenCount) {
-      if (a.fade[i] > 0 && p.fades)
-        a.fade[i] -= p.fadeStep;
-      else {
-        a.hidden[i] = 1;
-        a.fade[i] = 0;
-        record.startSize = 0;
-        hiddenNow = true;
-      }
-    } else if (a.fade[i] < 1 && p.fades) {
-      a.fade[i] += p.fadeStep;
-    } else {
-      a.fade[i] = 1;
-      a.hidden[i] = 0;
-    }
-    // 2. Colour.
-    const float age = AgeFraction(a.life[i], L);
-    const Color base = p.gradientColor && !a.colorLocked[i] && !a.colorBlending[i]
-                           ? p.gradient->Evaluate(age)
-                           : ParticleColor(item, a, record, i, age);
-    const Color32 c(base * a.fade[i]);
-    record.startColor = c;
-    a.currentColor[i] = c;
-    // 3-5. Target, birth capture, inactive particles.
-    if (p.targets) {
-      if (p.originTargets)
-        ComputeOriginTarget(item, a, i, p.skipVelocityEffects, p.localVelocity, p.followsTarget);
-      else
-        ComputeSourceTarget(item, frame, a, index);
-    }
-    if (a.life[i] == 0) {
-      a.position[i] = a.targetPosition[i];
-      a.birthColor[i] = c;
-    }
-    if (!a.rebirth[i]) {
-      a.targetPosition[i] = a.position[i] = p.parking;
-      if (!p.copyPositions) record.position = p.parking;
-      continue;
-    }
-    if (!(a.life[i] > t + L)) {
-      // 7. Size.
-      if (!a.sizeLocked[i])
-        a.appliedSize[i] = a.size[i] *
-                           (p.useSizeCurve ? Needed(p.sizeCurve, "size curve").Evaluate(age) : 1.0f) *
-                           p.sizeMultiplier;
-      record.startSize = hiddenNow ? 0.0f : a.appliedSize[i];
-      // 8. Manipulators.
-      if (p.manipulators) ApplyManipulators({a, records, s}, *p.manipulators, index, item.localSpace, p.step);
-      // 9-10. Motion.
-      if (p.skipVelocityEffects) {
-        if (p.stretched) Stretch(item, a, record, i);
-        a.previousTargetPosition[i] = a.targetPosition[i];
-        if (!p.script) a.position[i] = a.targetPosition[i];
+  // The loop, once for every pass and once specialised for the common settings.
+  const auto loop = [&](auto plain) {
+    constexpr bool kPlain = decltype(plain)::value;
+    for (std::size_t i = 0; i < n; ++i) {
+      const int index = static_cast<int>(i);
+      Particle& record = records[i];
+      // 1. Fade.
+      bool hiddenNow = false;
+      if (!kPlain && index < p.hiddenCount) {
+        if (p.fades && a.fade[i] > 0)
+          a.fade[i] -= p.fadeStep;
+        else {
+          a.hidden[i] = 1;
+          a.fade[i] = 0;
+          record.startSize = 0;
+          hiddenNow = true;
+        }
+      } else if (!kPlain && p.fades && a.fade[i] < 1) {
+        a.fade[i] += p.fadeStep;
       } else {
-        Simulate(item, p, a, record, i, age, resumed);
+        a.fade[i] = 1;
+        a.hidden[i] = 0;
       }
-      // 11. Rotation.
-      if (p.alignRotation)
-        a.rotation[i] = a.initialRotation[i] +
-                        SignedAngle(Vector3::up, a.position[i] - a.previousPosition[i], p.alignmentAxis);
-      else
-        a.rotation[i] += a.rotationSpeed[i] * p.step;
-      record.rotation = a.rotation[i];
-      a.previousPosition[i] = a.position[i];
-      // 12. Timer events.
-      if (timerEvents) (*birth.sendEvent)(sys, index, ParticleEventCondition::Time);
+      // 2. Colour.
+      const float age = AgeFraction(a.life[i], L);
+      const Color base = p.gradientColor && !a.colorLocked[i] && !a.colorBlending[i]
+                             ? p.gradient->Evaluate(age)
+                             : ParticleColor(item, a, record, i, age);
+      const Color32 c(base * a.fade[i]);
+      record.startColor = c;
+      a.currentColor[i] = c;
+      // 3-5. Target, birth capture, inactive particles.
+      if (p.targets) {
+        if (p.originTargets)
+          ComputeOriginTarget(p.origin, a, i);
+        else
+          ComputeSourceTarget(item, frame, a, index);
+      }
+      if (a.life[i] == 0) {
+        a.position[i] = a.targetPosition[i];
+        a.birthColor[i] = c;
+      }
+      if (!a.rebirth[i]) {
+        a.targetPosition[i] = a.position[i] = p.parking;
+        if (kPlain || !p.copyPositions) record.position = p.parking;
+        continue;
+      }
+      if (!(a.life[i] > t + L)) {
+        // 7. Size.
+        if (!a.sizeLocked[i])
+          a.appliedSize[i] = a.size[i] *
+                             (p.useSizeCurve ? Needed(p.sizeCurve, "size curve").Evaluate(age) : 1.0f) *
+                             p.sizeMultiplier;
+        record.startSize = hiddenNow ? 0.0f : a.appliedSize[i];
+        // 8. Manipulators.
+        if (!kPlain && p.manipulators)
+          ApplyManipulators({a, records, s}, *p.manipulators, index, p.localSpace, p.step);
+        // 9-10. Motion.
+        if (!kPlain && p.skipVelocityEffects) {
+          if (p.stretched) Stretch(item, a, record, i);
+          a.previousTargetPosition[i] = a.targetPosition[i];
+          if (!p.script) a.position[i] = a.targetPosition[i];
+        } else {
+          Simulate<kPlain>(item, p, a, record, i, age, resumed);
+        }
+        // 11. Rotation.
+        if (!kPlain && p.alignRotation)
+          a.rotation[i] = a.initialRotation[i] +
+                          SignedAngle(Vector3::up, a.position[i] - a.previousPosition[i], p.alignmentAxis);
+        else
+          a.rotation[i] += a.rotationSpeed[i] * p.step;
+        record.rotation = a.rotation[i];
+        a.previousPosition[i] = a.position[i];
+        // 12. Timer events.
+        if (!kPlain && timerEvents) (*birth.sendEvent)(sys, index, ParticleEventCondition::Time);
+      }
+      // 13. Lifetime.
+      if (a.life[i] < L) {
+        a.life[i] = L > 0 ? (t - a.birth[i]) / L * L : 0.0f;
+        record.remainingLifetime = engine::Mathf::Clamp(L - a.life[i], 0.1f, L);
+        a.deathReported[i] = 0;
+      } else {
+        const float lived = L > 0 ? (t - a.birth[i]) / L : 0.0f;
+        if (!p.loop && item.emitStartTime + L - 0.01f < t) {
+          finished = true;
+          if (p.deactivateWhenFinished && lived > 2.0f && firstFinished == index)
+            sys.deactivatePending = true;
+          if (firstFinished == -1) firstFinished = index;
+        }
+        if (deathEvents && !a.deathReported[i]) {
+          a.deathReported[i] = 1;  // one Death per life
+          if (birth.sendEvent) (*birth.sendEvent)(sys, index, ParticleEventCondition::Death);
+        }
+        const bool due = a.birth[i] + a.rebirthDelay[i] <= t && !finished && !p.script;
+        if (due && (!a.marked[i] || a.death[i] < t))
+          InitializeParticle(sys, s, birth, p.stretched, index, sys.orderingRandom);
+        else
+          a.position[i] = p.parking;
+      }
+      // 14. Write-back into the record.
+      if (kPlain || !p.copyPositions) record.position = a.position[i];
     }
-    // 13. Lifetime.
-    if (a.life[i] < L) {
-      a.life[i] = L > 0 ? (t - a.birth[i]) / L * L : 0.0f;
-      record.remainingLifetime = engine::Mathf::Clamp(L - a.life[i], 0.1f, L);
-      a.deathReported[i] = 0;
-    } else {
-      const float lived = L > 0 ? (t - a.birth[i]) / L : 0.0f;
-      if (!p.loop && item.emitStartTime + L - 0.01f < t) {
-        finished = true;
-        if (p.deactivateWhenFinished && lived > 2.0f && firstFinished == index) sys.deactivatePending = true;
-        if (firstFinished == -1) firstFinished = index;
-      }
-      if (deathEvents && !a.deathReported[i]) {
-        a.deathReported[i] = 1;  // one Death per life
-        if (birth.sendEvent) (*birth.sendEvent)(sys, index, ParticleEventCondition::Death);
-      }
-      const bool due = a.birth[i] + a.rebirthDelay[i] <= t && !finished && !p.script;
-      if (due && (!a.marked[i] || a.death[i] < t))
-        InitializeParticle(sys, s, birth, p.stretched, index, sys.orderingRandom);
-      else
-        a.position[i] = p.parking;
-    }
-    // 14. Write-back into the record.
-    if (!p.copyPositions) record.position = a.position[i];
-  }
+  };
+  if (p.Plain() && !timerEvents)
+    loop(std::true_type{});
+  else
+    loop(std::false_type{});
   if (item.turbulence) ApplyTurbulence(*item.turbulence, arrays, n);
   sys.emissionFinished = finished;
   sys.firstFinishedIndex = firstFinished;

@@ -22,13 +22,21 @@ void ComputeSourceTarget(const CalculationWorkItem& item, const SourceFrame& fra
 
 // The Transform mode without a layer offset, the common case, inline for the pass's loop: every
 // particle's target is the source origin plus its scatter.
-inline void ComputeOriginTarget(const CalculationWorkItem& item, const ParticleLanes& a, std::size_t i,
-                                bool skipVelocityEffects, bool localVelocity, bool followsMotion) {
-  if (!a.rebirth[i] && !skipVelocityEffects) return;
+// The source's placement comes in by value, so the pass can keep it in registers.
+struct OriginTarget {
+  engine::Vector3 origin;
+  engine::Quaternion rotation;
+  bool skipVelocityEffects = false;
+  bool localVelocity = false;
+  bool followsMotion = false;
+};
+
+inline void ComputeOriginTarget(const OriginTarget& o, const ParticleLanes& a, std::size_t i) {
+  if (!a.rebirth[i] && !o.skipVelocityEffects) return;
   a.previousTargetPosition[i] = a.targetPosition[i];
-  if (localVelocity) a.orientedVelocity[i] = item.sourceRotation * a.initialLocalVelocity[i];
-  a.targetPosition[i] = item.sourcePosition + a.scatterPosition[i];
-  if (followsMotion) a.targetVelocity[i] = a.targetPosition[i] - a.previousTargetPosition[i];
+  if (o.localVelocity) a.orientedVelocity[i] = o.rotation * a.initialLocalVelocity[i];
+  a.targetPosition[i] = o.origin + a.scatterPosition[i];
+  if (o.followsMotion) a.targetVelocity[i] = a.targetPosition[i] - a.previousTargetPosition[i];
 }
 
 }  // namespace effects
