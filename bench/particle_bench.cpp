@@ -332,7 +332,8 @@ void BM_EightSystems(benchmark::State& state) {
   for (auto _ : state) {
     for (auto& item : items) {
       item->system->calculationIdle = false;
-      ParticleEngineApi::RunPass(*item->system, [item] { ParticleEngineSystem::CalculateParticles(*item); });
+      ParticleEngineApi::RunPass(*item->system, item->system->particles.size(),
+                                 [item] { ParticleEngineSystem::CalculateParticles(*item); });
     }
     ParticleEngineApi::instance->WaitForSystems();
     for (auto& item : items) item->engineTime += kStep;
@@ -353,7 +354,8 @@ void BM_SmallSystemOnWorker(benchmark::State& state) {
   ParticleEngineApi::inlinePassParticles = 0;
   for (auto _ : state) {
     item->system->calculationIdle = false;
-    ParticleEngineApi::RunPass(*item->system, [item] { ParticleEngineSystem::CalculateParticles(*item); });
+    ParticleEngineApi::RunPass(*item->system, item->system->particles.size(),
+                               [item] { ParticleEngineSystem::CalculateParticles(*item); });
     item->system->WaitIdle();
     item->engineTime += kStep;
   }

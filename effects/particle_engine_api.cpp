@@ -342,8 +342,9 @@ void ParticleEngineApi::RunAsync(ParticleEngineSystem& system, std::function<voi
   });
 }
 
-void ParticleEngineApi::RunPass(ParticleEngineSystem& system, std::function<void()> pass) {
-  if (system.particles.size() >= static_cast<std::size_t>(std::max(0, inlinePassParticles)))
+void ParticleEngineApi::RunPass(ParticleEngineSystem& system, std::size_t particles,
+                                std::function<void()> pass) {
+  if (particles >= static_cast<std::size_t>(std::max(0, inlinePassParticles)))
     return RunAsync(system, std::move(pass));
   system.queue().PostOrRun([&system, pass = std::move(pass)] {
     const ParticleEngineSystem::ItemScope scope(system);

@@ -149,9 +149,10 @@ class ParticleEngineApi final : public engine::Script {
   // --- Dispatch ---
   // Queues an item on `system`'s serial queue.
   static void RunAsync(ParticleEngineSystem& system, std::function<void()> action);
-  // Queues a calculation pass as RunAsync does, or for a system below `inlinePassParticles` runs it
-  // on this thread at once when the queue is idle, as a pool of no workers would.
-  static void RunPass(ParticleEngineSystem& system, std::function<void()> pass);
+  // Queues work over `particles` particles (a pass, a rebuild) as RunAsync does, or below
+  // `inlinePassParticles` runs it on this thread at once when the queue is idle, as a pool of no
+  // workers would.
+  static void RunPass(ParticleEngineSystem& system, std::size_t particles, std::function<void()> pass);
 
   // --- The forwarding interface (particle_engine_forwards.cpp) ---
   static int Emit(ParticleEngineSystem& system);
