@@ -38,6 +38,7 @@ class ParticleEventsReport final : public engine::Script {
   std::shared_ptr<effects::ParticleManipulator> magnet;
 
   void Update() override {
+    ReportChanges();
     next_ -= engine::Time::deltaTime();
     if (next_ > 0) return;
     next_ += kReportInterval;
@@ -52,7 +53,26 @@ class ParticleEventsReport final : public engine::Script {
   }
 
  private:
+  // A line at once when a click switches the spinner, and when the held button makes the magnet
+  // pull or it lets go.
+  void ReportChanges() {
+    if (spinner->listening != listening_) {
+      listening_ = spinner->listening;
+      engine::Debug::Log(fmt::format("Particle events: a click switched the spinner {}",
+                                     listening_ ? "on: the stream spins it" : "off: it slows down"));
+    }
+    const bool pulling = magnet->strength >= kPulling;
+    if (pulling != pulling_) {
+      pulling_ = pulling;
+      engine::Debug::Log(pulling_ ? "Particle events: the magnet pulls the column toward it"
+                                  : "Particle events: the magnet lets the column go");
+    }
+  }
+
+  static constexpr float kPulling = 1.0f;  // the magnet strength from which the pull shows
   float next_ = kReportInterval;
+  bool listening_ = true;
+  bool pulling_ = false;
 };
 
 // A Transform-mode system at `position` whose particles fly off with the velocity range.

@@ -2,15 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "effects/events/particle_event.h"
 #include "effects/examples/emitter_examples.h"
+#include "effects/examples/movers.h"
 #include "effects/examples/switch_examples.h"
 #include "effects/particle_engine_api.h"
 #include "effects/particle_resources.h"
 #include "platform/loop/time.h"
 #include "platform/object/transform.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/runtime/enum_names.h"
 #include "platform/runtime/log.h"
 #include "platform/scene/resources.h"
@@ -47,6 +52,38 @@ class ParticleExamplesReport final : public engine::Script {
 
  private:
   float next_ = kReportInterval;
+};
+
+// Reports the rain, one line whenever it changes: switched on or off as the walker comes near and
+// goes by, and the drops that bounced off the flat shelf (a 2-D collider).
+class RainReport final : public engine::Script {
+ public:
+  ENGINE_COMPONENT(RainReport)
+
+  engine::Ref<ParticleEngineSystem> rain;
+  engine::Ref<engine::Transform> walker;
+  std::shared_ptr<std::atomic<int>> bounces = std::make_shared<std::atomic<int>>(0);
+
+  void Update() override {
+    const bool on = rain->gameObject().activeSelf();
+    if (on != on_) {
+      on_ = on;
+      engine::Debug::Log(fmt::format("Particle examples: the walker at x = {:.1f}, the rain {}",
+                                     static_cast<double>(walker->position().x), on ? "falls" : "stops"));
+    }
+    next_ -= engine::Time::deltaTime();
+    if (next_ > 0) return;
+    next_ += kReportInterval;
+    const int bounced = bounces->load();
+    if (bounced != reported_)
+      engine::Debug::Log(fmt::format("Particle examples: {} drops bounced off the 2-D shelf", bounced));
+    reported_ = bounced;
+  }
+
+ private:
+  float next_ = kReportInterval;
+  bool on_ = true;
+  int reported_ = 0;
 };
 
 ParticleEngineSystem& System(std::string name, const Vector3& position, int count, float lifetime) {
@@ -97,6 +134,39 @@ void BuildParticleExamplesScene() {
   GameObject& lamp = Ball("Lamp", {3.5f, 2.5f, 0.0f}, 0.5f, engine::Color::yellow);
   Node("LampSwitch").AddComponent<effects::ClickActiveToggle>().target = lamp;
   Node("Empty").AddComponent<effects::EmptyParticleDemoScript>();
+
+  // Rain over a flat shelf: it falls only while the walker is near (a proximity activator on its
+  // own node switches the rain's object), and its drops bounce off the shelf's 2-D collider.
+  ParticleEngineSystem& rain = System("Rain", {-2.0f, 3.0f, 0.0f}, 200, 1.5f);
+  rain.GetComponent<engine::ParticleSystem>()->main.simulationSpace = engine::ParticleSimulationSpace::World;
+  rain.sourceMode = effects::ParticleSourceMode::Transform;
+  rain.sourceTransform = &rain.transform();
+  rain.applySourceScatter = true;
+  rain.sourceScatterMin = {-1.5f, 0.0f, 0.0f};
+  rain.sourceScatterMax = {1.5f, 0.0f, 0.0f};
+  rain.gravity = {0.0f, 9.81f, 0.0f};
+  rain.collisionEnabled = true;
+  rain.collisionType = 1;  // 2-D colliders
+  rain.collisionMask = -1;
+  rain.collisionRadius = 0.1f;
+  rain.bounciness = 0.5f;
+  auto& rainReport = Node("RainReport").AddComponent<RainReport>();
+  auto bounce = effects::ParticleEngineApi::CreateEvent(rain);
+  bounce->condition = effects::ParticleEventCondition::Collision;
+  bounce->action = effects::ParticleEventAction::CallHandlers;
+  bounce->collisionThreshold = 0.0f;
+  bounce->add_Handler([count = rainReport.bounces](const effects::EventParticle&) { ++*count; });
+  GameObject& shelf = Node("Shelf", nullptr, {-2.0f, 0.5f, 0.0f});
+  shelf.transform().set_localScale({3.0f, 0.2f, 1.0f});
+  shelf.AddComponent<engine::BoxCollider2D>();
+  GameObject& walker = Node("Walker", nullptr, {-9.0f, 0.0f, 0.0f});
+  walker.AddComponent<effects::ConstantTranslator>().velocity = {1.5f, 0.0f, 0.0f};
+  auto& activator = Node("RainActivator").AddComponent<effects::ProximityActivator>();
+  activator.system = rain;
+  activator.target = &walker.transform();
+  activator.range = 4.0f;
+  rainReport.rain = rain;
+  rainReport.walker = &walker.transform();
 
   Node("ParticleExamplesReport").AddComponent<ParticleExamplesReport>().systems = {sparks, volleys, beacon};
   AddDemoSceneSwitcher("Particle examples", false);

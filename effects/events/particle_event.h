@@ -8,7 +8,8 @@
 // delivery hands its handlers a record of its own. Emission into the target goes through the
 // target's inbox (emitted in the next frame), so two systems may target each other and a Birth
 // event may target its own system without recursion. Handlers may be attached and detached from
-// any thread; a delivery calls the chain current when it starts.
+// any thread; a delivery calls the chain current when it starts. Which operations a handler may
+// call from a worker: "Handlers" in particle_engine_system.h.
 
 #include <cstdint>
 #include <functional>

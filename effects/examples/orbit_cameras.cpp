@@ -49,6 +49,9 @@ void MouseOrbitZoomScript::Update() {
   yaw += Input::GetAxis(MouseXAxisName) * xSpeed * dt;
   pitch -= Input::GetAxis(MouseYAxisName) * ySpeed * dt;
   distance -= Input::GetAxis(MouseWheelAxisName) * dt * static_cast<float>(zoomSpeed) * std::abs(distance);
+  // A large wheel step (wheel x dt x zoomSpeed above 1) would carry the distance past zero and
+  // flip the camera through the target, where the proportional zoom could never bring it back:
+  // the floor keeps it in front.
   distance = std::max(distance, kMinDistance);
   pitch = ClampAngle(pitch, static_cast<float>(yMinLimit), static_cast<float>(yMaxLimit));
   const Vector3 centre = target->position();

@@ -23,14 +23,24 @@ std::shared_ptr<ParticleArrays> CopyArrays(const ParticleArrays& arrays) {
   return std::make_shared<ParticleArrays>(arrays.Clone());
 }
 
-// A new hidden holder under `parent`, out of the manager's list.
-engine::Ref<ParticleEngineSystem> MakeHolder(engine::Transform* parent, const std::string& name) {
+// A new hidden holder, out of the manager's list.
+engine::Ref<ParticleEngineSystem> MakeHolder() {
   engine::Ref<ParticleEngineSystem> holder = ParticleEngineApi::InstantiateSystemPrefab();
   if (!holder) throw engine::MissingReferenceError("the particle system prefab is missing");
   holder->isSnapshot = true;
   if (ParticleEngineApi::instance) ParticleEngineApi::instance->Unregister(*holder);
-  if (parent) holder->transform().SetParent(parent);
-  holder->gameObject().name = name;
+  return holder;
+}
+
+// Puts the holder under `parent` and names it like its snapshot.
+void PlaceHolder(ParticleEngineSystem& holder, engine::Transform* parent, const std::string& name) {
+  if (parent) holder.transform().SetParent(parent);
+  holder.gameObject().name = name;
+}
+
+engine::Ref<ParticleEngineSystem> MakeHolder(engine::Transform* parent, const std::string& name) {
+  engine::Ref<ParticleEngineSystem> holder = MakeHolder();
+  PlaceHolder(*holder, parent, name);
   return holder;
 }
 
@@ -46,6 +56,11 @@ void ResizePool(ParticleEngineSystem& s, int n) {
   parked.position = ParticleEngineApi::parkingPosition;
   parked.startSize = 0;
   s.particles.resize(count, parked);
+  // The engine particle system gets records for the new size, read back into the pool.
+  if (s.particleSystem) {
+    s.particleSystem->Emit(static_cast<int>(count));
+    s.particleSystem->GetParticles(s.particles);
+  }
   s.particleCount = s.previousParticleCount = static_cast<int>(count);
 }
 
@@ -181,10 +196,11 @@ engine::Coroutine Load(ParticleEngineSystem& s, std::shared_ptr<SystemSnapshot> 
 
 engine::Coroutine Save(ParticleEngineSystem& s, std::string name) {
   auto snapshot = std::make_shared<SystemSnapshot>();
-  snapshot->settings = MakeHolder(s.systemTransform.Get(), name);
+  snapshot->settings = MakeHolder();
   co_await engine::NextFrame{};
   snapshot->CaptureSnapshotAsync(s);
   ParticleEngineSystem& holder = Holder(*snapshot);
+  PlaceHolder(holder, s.systemTransform.Get(), name);
   holder.snapshotTime = ParticleEngineApi::engineTime;
   snapshot->name = name;
   snapshot->time = ParticleEngineApi::engineTime;

@@ -96,5 +96,49 @@ TEST(ParticleDemoProgramTest, TheSnapshotsSceneBlendsItsLooksInTurn) {
   EXPECT_GT(spreads[1].second, spreads[0].second);
 }
 
+// A click on the spinner switches it off, and holding the button makes the magnet pull until it
+// is let go: each is one line when it happens, in that order.
+TEST(ParticleDemoProgramTest, TheEventsSceneReportsTheSpinnerSwitchAndTheMagnetsPull) {
+  const engine::testing_prefs::TempDir dir;
+  const auto script = dir / "events.txt";
+  engine::testing_prefs::WriteFile(script,
+                                   "wait 1\nmouse 512 384 down\nwait 0.1\nmouse 512 384 up\nwait 1\n"
+                                   "mouse 700 600 down\nwait 2\nmouse 700 600 up\nwait 3\n");
+  const testing::ProgramResult r =
+      testing::RunProgram({"run", "--prefs", (dir / "prefs.txt").string(), "--scene", "ParticleEvents",
+                           "--workers", "4", "--seed", "1", "--script", script.string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::size_t off =
+      r.out.find("info: Particle events: a click switched the spinner off: it slows down\n");
+  const std::size_t pull = r.out.find("info: Particle events: the magnet pulls the column toward it\n");
+  const std::size_t go = r.out.find("info: Particle events: the magnet lets the column go\n");
+  ASSERT_NE(off, std::string::npos) << r.out;
+  ASSERT_NE(pull, std::string::npos) << r.out;
+  ASSERT_NE(go, std::string::npos) << r.out;
+  EXPECT_LT(off, pull);
+  EXPECT_LT(pull, go);
+  EXPECT_THAT(r.out.substr(off), HasSubstr("degrees/s (idle)"));
+}
+
+// The rain falls only while the walker passes near it, and its drops bounce off a 2-D collider.
+TEST(ParticleDemoProgramTest, TheExamplesRainFallsWhileTheWalkerIsNearAndBouncesOffTheShelf) {
+  const engine::testing_prefs::TempDir dir;
+  const testing::ProgramResult r =
+      testing::RunProgram({"run", "--prefs", (dir / "prefs.txt").string(), "--scene", "ParticleExamples",
+                           "--workers", "4", "--seed", "1", "--seconds", "10"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::size_t off = r.out.find("info: Particle examples: the walker at x = -9.0, the rain stops\n");
+  const std::size_t on = r.out.find("the rain falls\n");
+  const std::size_t bounced = r.out.find("drops bounced off the 2-D shelf\n");
+  const std::size_t after = r.out.find("the rain stops\n", on);
+  ASSERT_NE(off, std::string::npos) << r.out;
+  ASSERT_NE(on, std::string::npos) << r.out;
+  ASSERT_NE(bounced, std::string::npos) << r.out;
+  ASSERT_NE(after, std::string::npos) << r.out;
+  EXPECT_LT(off, on);
+  EXPECT_LT(on, bounced);
+  EXPECT_LT(bounced, after);
+}
+
 }  // namespace
 }  // namespace app

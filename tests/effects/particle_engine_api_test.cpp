@@ -136,6 +136,20 @@ TEST(ParticleEngineUtilities, ShuffleMovesEveryElement) {
   }
 }
 
+TEST(ParticleEngineUtilities, IndexOfMaxIsTheFirstLargestAndZeroForNoValues) {
+  EXPECT_EQ(ParticleEngineApi::IndexOfMax({}), 0);
+  EXPECT_EQ(ParticleEngineApi::IndexOfMax({1, 5, 5, 2}), 1);
+}
+
+// The manager's Emit is the system's own: the Script mode, and the object woken.
+TEST_F(ParticleFixture, TheManagersEmitSwitchesToTheScriptModeAndWakesTheObject) {
+  ParticleEngineSystem& s = MakeSystem(4, 1.0f);
+  s.systemGameObject->SetActive(false);
+  EXPECT_GE(ParticleEngineApi::Emit(s, {1, 2, 3}, Vector3::zero, engine::Color::red), 0);
+  EXPECT_EQ(s.sourceMode, ParticleSourceMode::Script);
+  EXPECT_TRUE(s.systemGameObject->activeSelf());
+}
+
 TEST(ParticleEngineUtilities, QuotientHelpersUseIntegerDivision) {
   const Vector3 one{1, 1, 1};
   EXPECT_EQ(ParticleEngineSystem::ScaleProductByQuotient(7, 3, one, {1, 2, 3}), Vector3(2, 4, 6));

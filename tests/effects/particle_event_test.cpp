@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <vector>
 
 #include "effects/gizmo/particle_event_gizmo.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/primitive_colliders.h"
 #include "platform/render/gizmos.h"
 #include "tests/effects/particle_fixture.h"
 
@@ -142,6 +145,40 @@ TEST_F(ParticleEventFixture, AGizmoOnASystemWithoutEventsFailsToStartAndDrawsAtT
   world.Step();
   EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "MissingReferenceError"));
   EXPECT_EQ(gizmo.lastEventPosition(), Vector3::zero);
+}
+
+// The short forms of the delivery hand the handlers the references they were given, and the
+// particle's current velocity or the given vector (which a collision threshold is measured on).
+TEST_F(ParticleEventFixture, TheShortDeliveryFormsPassTheirReferencesAndVector) {
+  ParticleEngineSystem& s = ScriptSystem(4);
+  auto e = ParticleEngineApi::CreateEvent(s);
+  e->condition = ParticleEventCondition::Collision;
+  e->action = ParticleEventAction::CallHandlers;
+  e->collisionThreshold = 4.0f;  // a squared speed
+  std::vector<EventParticle> seen;
+  e->add_Handler([&](const EventParticle& p) { seen.push_back(p); });
+  e->PrepareFrame();
+  engine::GameObject& wall = world.Create("Wall");
+  auto& box = wall.AddComponent<engine::BoxCollider>();
+  auto& flat = wall.AddComponent<engine::BoxCollider2D>();
+  s.WaitIdle();
+  s.particleArrays.velocity[1] = {3, 0, 0};
+  SendParticleEvent(s, ParticleEventCondition::Collision, 1, Vector3(1, 0, 0));  // below the threshold
+  SendParticleEvent(s, ParticleEventCondition::Collision, 1, Vector3(0, 3, 0));
+  SendParticleEvent(s, ParticleEventCondition::Collision, 1,
+                    engine::Ref<engine::Transform>(&wall.transform()));
+  SendParticleEvent(s, ParticleEventCondition::Collision, 1, &wall.transform(),
+                    engine::Ref<engine::Collider>(&box));
+  SendParticleEvent(s, ParticleEventCondition::Collision, 1, &wall.transform(),
+                    engine::Ref<engine::Collider2D>(&flat));
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_FALSE(seen[0].transform);
+  EXPECT_EQ(seen[1].transform.Get(), &wall.transform());
+  EXPECT_EQ(seen[2].collider.Get(), &box);
+  EXPECT_FALSE(seen[2].collider2D);
+  EXPECT_EQ(seen[3].collider2D.Get(), &flat);
+  EXPECT_FALSE(seen[3].collider);
+  for (const EventParticle& p : seen) EXPECT_EQ(p.index, 1);
 }
 
 }  // namespace

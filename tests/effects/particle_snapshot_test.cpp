@@ -114,6 +114,25 @@ TEST_F(ParticleFixture, ATransitionToMoreParticlesWritesNothingOutOfRange) {
   EXPECT_EQ(s.particleArrays.birth.size(), 8u);
 }
 
+// The holder is made in the save's first frame and placed and named in its second, with the capture.
+TEST_F(ParticleFixture, TheHolderIsNamedAndPlacedWithTheCapture) {
+  ParticleEngineSystem& s = MakeSystem(4, 2.0f);
+  const auto before = engine::Object::FindObjectsOfType<ParticleEngineSystem>().size();
+  s.SaveSnapshot("look");
+  const auto holders = engine::Object::FindObjectsOfType<ParticleEngineSystem>();
+  ASSERT_EQ(holders.size(), before + 1);
+  ParticleEngineSystem* holder = nullptr;
+  for (const auto& h : holders)
+    if (h->isSnapshot) holder = h.Get();
+  ASSERT_NE(holder, nullptr);
+  EXPECT_NE(holder->gameObject().name, "look");
+  EXPECT_NE(holder->transform().parentPtr(), s.systemTransform.Get());
+  world.Step();
+  ASSERT_EQ(s.snapshots.size(), 1u);
+  EXPECT_EQ(holder->gameObject().name, "look");
+  EXPECT_EQ(holder->transform().parentPtr(), s.systemTransform.Get());
+}
+
 TEST_F(ParticleFixture, CopiedSnapshotsGetHoldersOfTheirOwn) {
   ParticleEngineSystem& s = MakeSystem(4, 2.0f);
   ParticleEngineSystem& other = MakeSystem(4, 2.0f);

@@ -211,6 +211,31 @@ TEST_F(ParticleFixture, ParticlesTakeTheStatesColoursOrOneColour) {
   for (const auto& p : s.particles) EXPECT_EQ(p.position, Vector3::zero);
 }
 
+// Every creation form makes one state per texture or per mesh; the mesh forms size the pool for the
+// largest mesh and place each mesh by its scale and offset.
+TEST_F(ParticleFixture, TheCreationFormsMakeOneStatePerTextureOrMesh) {
+  using Api = ParticleEngineApi;
+  const auto material = Api::DefaultMaterial();
+  const auto turn = engine::Quaternion::identity;
+  ParticleEngineSystem& picture =
+      Api::CreateSystem(Picture(2, 2), "picture", material, {1, 0, 0}, turn, Vector3::zero, 1.0f);
+  EXPECT_EQ(picture.gameObject().name, "picture");
+  ASSERT_EQ(picture.states.size(), 1u);
+  EXPECT_EQ(picture.states[0]->pointCount(), 4);
+  EXPECT_EQ(Api::CreateSystem(std::vector{Picture(2, 1), Picture(3, 1)}).states.size(), 2u);
+  ParticleEngineSystem& mesh = Api::CreateSystem(Mesh(3), Picture(2, 2));
+  ASSERT_EQ(mesh.states.size(), 1u);
+  EXPECT_EQ(mesh.states[0]->pointCount(), 3);
+  ParticleEngineSystem& meshes =
+      Api::CreateSystem(std::vector{Mesh(3), Mesh(5)}, std::vector{Picture(1, 1), Picture(1, 1)});
+  EXPECT_EQ(meshes.states.size(), 2u);
+  EXPECT_EQ(meshes.particles.size(), 5u);
+  ParticleEngineSystem& placed =
+      Api::CreateSystem(Mesh(2), Picture(1, 1), "placed", material, Vector3::zero, turn, 2.0f, {0, 0, 1});
+  EXPECT_EQ(placed.gameObject().name, "placed");
+  EXPECT_EQ(placed.states[0]->GetPosition(1), Vector3(2, 2, 2));  // ((1, 1, 0) + (0, 0, 1)) x 2
+}
+
 TEST_F(ParticleFixture, BlendsTowardAState) {
   ParticleEngineSystem& s = MakeSystem(4, 1.0f);
   s.calculate = false;  // the blends write the records of a system that is not calculating
