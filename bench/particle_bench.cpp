@@ -1,17 +1,22 @@
 // The particle calculation pass: particles per second per core at 10k, 100k and 1M particles,
-// beside a bare structure-of-arrays loop doing the default pass's arithmetic with no engine code
-// (move by velocity and gravity, age, colour from a two-key gradient, size from a linear curve,
-// write the record); and 8 systems of 100k on 8 workers against one system on one worker. Also the
-// pass with 0, 1, 4, 16 and 64 manipulators, and the collision pass with 1 and 8 planes (100k).
+// beside a reference loop that does exactly the pass's work for the same configuration on the
+// same arrays and records (the settings tested once, not per particle); two configurations, the
+// plain fountain and one with a vortex, a colour manipulator and death events. The reference is
+// checked to leave the arrays and records bit-identical to the pass's. Also systems on the worker
+// pool as the manager runs them (8 systems of N/8 at 0, 1, 2, 4 and 8 workers), the pass with 0 to
+// 64 manipulators, and the collision pass with 1 and 8 planes (100k).
 //
-// Goals: the pass at >= 0.7 of the bare loop; 8 systems on 8 workers at >= 80% of 8 x one worker
-// (the `scaling` counter of BM_EightSystemsOnEightWorkers, read against BM_OneSystemOnOneWorker).
+// Goals: the pass at >= 0.7 of its reference; 8 systems at >= 0.9 / 0.85 / 0.8 parallel efficiency
+// on 2 / 4 / 8 workers (time at 0 workers / (workers x time)), and one worker no slower than none.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "effects/collisions/particle_collision.h"
+#include "effects/manipulators/manipulator_apply.h"
 #include "effects/manipulators/particle_manipulator.h"
 #include "effects/particle_engine_api.h"
 #include "effects/particle_resources.h"
@@ -69,6 +74,8 @@ class Bench {
     return t;
   }
 
+  void Step() { world_.Step(); }
+
   static void Pass(CalculationWorkItem& item) {
     item.system->calculationIdle = false;
     ParticleEngineSystem::CalculateParticles(item);
@@ -91,94 +98,287 @@ void Report(benchmark::State& state, std::int64_t particlesPerIteration) {
   state.SetItemsProcessed(state.iterations() * particlesPerIteration);
 }
 
-void BM_CalculationPass(benchmark::State& state) {
-  Bench bench(0);
-  ParticleEngineSystem& s = bench.Fountain(static_cast<int>(state.range(0)));
-  auto item = Bench::Item(s);
-  for (auto _ : state) Bench::Pass(*item);
-  Report(state, state.range(0));
-}
-BENCHMARK(BM_CalculationPass)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
-
-// The bare loop: the same arithmetic over plain arrays.
-struct Bare {
-  explicit Bare(std::size_t n)
-      : position(n), velocity(n), life(n), birth(n), size(n, 1.0f), applied(n), color(n), record(n) {
-    for (std::size_t i = 0; i < n; ++i) {
-      velocity[i] = {0.001f * static_cast<float>(i % 97), 7, 0};
-      birth[i] = -2.0f * static_cast<float>(i) / static_cast<float>(n);
-    }
+// The state a pass changes, so that the pass and the reference can start from the same one.
+struct PassState {
+  explicit PassState(const ParticleEngineSystem& s)
+      : arrays(s.particleArrays), records(s.particles), random(s.orderingRandom) {}
+  void Restore(ParticleEngineSystem& s) const {
+    s.particleArrays = arrays;
+    s.particles = records;
+    s.orderingRandom = random;
   }
-  std::vector<Vector3> position, velocity;
-  std::vector<float> life, birth, size, applied;
-  std::vector<engine::Color32> color;
-  std::vector<Particle> record;
+  template <class T>
+  static bool SameBits(const std::vector<T>& x, const std::vector<T>& y) {
+    return x.size() == y.size() && std::memcmp(x.data(), y.data(), x.size() * sizeof(T)) == 0;
+  }
+  [[nodiscard]] bool Same(const ParticleEngineSystem& s) const {
+    bool same = SameBits(records, s.particles);
+    if (!same) {
+      for (size_t i = 0; i < records.size(); ++i)
+        if (std::memcmp(&records[i], &s.particles[i], sizeof(Particle))) {
+          fprintf(stderr, "rec %zu\n", i);
+          break;
+        }
+    }
+#define BENCH_SAME_ARRAY(type, name)                   \
+  if (!SameBits(arrays.name, s.particleArrays.name)) { \
+    fprintf(stderr, "%s\n", #name);                    \
+    same = false;                                      \
+  }
+    EFFECTS_PARTICLE_ARRAYS(BENCH_SAME_ARRAY)
+#undef BENCH_SAME_ARRAY
+    return same;
+  }
+  ParticleArrays arrays;
+  std::vector<Particle> records;
+  engine::SystemRandom random;
 };
 
-void BareStep(Bare& b, float t) {
-  constexpr float kLifetime = 2.0f;
-  const Vector3 gravity{0, 9.81f, 0};
-  const engine::Color from = engine::Color::white;
-  const engine::Color to{1, 1, 1, 0};
-  const std::size_t n = b.position.size();
+// The bench's configurations are what ReferencePass is written for.
+bool ReferenceApplies(const CalculationWorkItem& item) {
+  const ParticleSettings& s = item.settings;
+  return s.sourceMode == ParticleSourceMode::Transform && s.colorSource == ColorSource::Source &&
+         !s.limitAlphaByGradient && s.lifetimeColor && s.useSizeOverLifetime && s.sizeOverLifetime &&
+         s.emit && s.loop && s.lifetime > 0 && s.hiddenCount == 0 && s.fadeTime == 0 &&
+         !s.skipVelocityEffects && !s.applyReflection && s.inheritSourceVelocity &&
+         !s.applyVelocityOverLifetime && !s.applyInitialLocalVelocity && s.damping == 0 &&
+         !s.velocityAxisLock.x && !s.velocityAxisLock.y && !s.velocityAxisLock.z && s.followSourceMotion &&
+         !s.useFollowCurve && !s.alignRotationToMovement && !s.copyPositionsBeforeCalculation &&
+         !item.hasLayerOffset && !item.localSpace && !item.stretchedRendering && !item.timerFired &&
+         !item.turbulence && !item.computeSkinnedVertices;
+}
+
+// The pass's work for that configuration with every setting decided once, before the loop: the
+// source at the origin plus scatter, the lifetime gradient, the size curve, gravity, the speed
+// limit, following, no fade or hidden particles, looping; the manipulators and the death events
+// when the item has them. Births and manipulators call the engine's own code, as the pass does.
+void ReferencePass(const CalculationWorkItem& item) {
+  ParticleEngineSystem& sys = *item.system;
+  const ParticleSettings& s = item.settings;
+  const engine::Gradient& gradient = *s.lifetimeColor;
+  const engine::AnimationCurve& sizeCurve = *s.sizeOverLifetime;
+  const std::vector<ParticleManipulator>* manipulators =
+      item.manipulators && !item.manipulators->empty() ? item.manipulators.get() : nullptr;
+  const BirthContext birth = item.birthContext();
+  const ParticleEventSink* deaths = item.hasEvents ? birth.sendEvent : nullptr;
+  const ParticleLanes a(sys.particleArrays);
+  Particle* const records = sys.particles.data();
+  const std::size_t n = sys.particles.size();
+  const float t = item.engineTime;
+  const float L = s.lifetime;
+  const float step = item.step;
+  const float sizeMultiplier = s.sizeMultiplier;
+  const float maxVelocity = s.maxVelocity;
+  const float inherit = s.sourceVelocityFactor;
+  const Vector3 gravity = s.gravity;
+  const Vector3 origin = item.sourcePosition;
+  const Vector3 parking = item.parkingPosition;
+  const bool resumed = sys.emissionResumed;
+  const bool finished = sys.emissionFinished;
   for (std::size_t i = 0; i < n; ++i) {
-    const float age = engine::Mathf::Clamp01(b.life[i] / kLifetime);
-    const engine::Color32 c(engine::Color::LerpUnclamped(from, to, age));
-    b.color[i] = c;
-    b.record[i].startColor = c;
-    b.applied[i] = b.size[i] * age;  // the linear curve from (0, 0) to (1, 1)
-    b.record[i].startSize = b.applied[i];
-    b.velocity[i] -= gravity * kStep;
-    b.position[i] += b.velocity[i] * kStep;
-    b.life[i] = t - b.birth[i];
-    if (b.life[i] >= kLifetime) {
-      b.birth[i] += kLifetime;
-      b.life[i] = 0;
-      b.position[i] = Vector3::zero;
-      b.velocity[i] = {0, 7, 0};
+    Particle& record = records[i];
+    a.fade[i] = 1;
+    a.hidden[i] = 0;
+    const float age = engine::Mathf::Clamp01(a.life[i] / L);
+    engine::Color base;
+    if (a.colorLocked[i] || a.colorBlending[i]) {
+      base = engine::Color(record.startColor);
+      if (a.colorKeepsLifetimeAlpha[i]) base.a = engine::Mathf::Clamp(gradient.Evaluate(age).a, 0.0f, base.a);
+    } else {
+      base = gradient.Evaluate(age);
     }
-    b.record[i].remainingLifetime = kLifetime - b.life[i];
-    b.record[i].position = b.position[i];
+    const engine::Color32 c(base * a.fade[i]);
+    record.startColor = c;
+    a.currentColor[i] = c;
+    if (a.rebirth[i]) {
+      a.previousTargetPosition[i] = a.targetPosition[i];
+      a.targetPosition[i] = origin + a.scatterPosition[i];
+    }
+    if (a.life[i] == 0) {
+      a.position[i] = a.targetPosition[i];
+      a.birthColor[i] = c;
+    }
+    if (!a.rebirth[i]) {
+      a.targetPosition[i] = a.position[i] = parking;
+      record.position = parking;
+      continue;
+    }
+    if (!(a.life[i] > t + L)) {
+      if (!a.sizeLocked[i]) a.appliedSize[i] = a.size[i] * sizeCurve.Evaluate(age) * sizeMultiplier;
+      record.startSize = a.appliedSize[i];
+      if (manipulators) ApplyManipulators({a, records, s}, *manipulators, static_cast<int>(i), false, step);
+      Vector3& v = a.velocity[i];
+      if (!resumed && a.life[i] == 0) v += (a.targetPosition[i] - a.previousTargetPosition[i]) * inherit;
+      a.previousTargetPosition[i] = a.targetPosition[i];
+      v -= gravity * step;
+      if (v.x != 0 || v.y != 0 || v.z != 0) {
+        if (v.sqrMagnitude() > maxVelocity * maxVelocity) v = Vector3::ClampMagnitude(v, maxVelocity);
+        a.stepStartPosition[i] = a.previousPosition[i];
+        a.position[i] += v * step;
+        a.position[i] += a.targetVelocity[i] * 1.0f;
+      }
+      a.rotation[i] += a.rotationSpeed[i] * step;
+      record.rotation = a.rotation[i];
+      a.previousPosition[i] = a.position[i];
+    }
+    if (a.life[i] < L) {
+      a.life[i] = (t - a.birth[i]) / L * L;
+      record.remainingLifetime = engine::Mathf::Clamp(L - a.life[i], 0.1f, L);
+      a.deathReported[i] = 0;
+    } else {
+      if (deaths && !a.deathReported[i]) {
+        a.deathReported[i] = 1;
+        (*deaths)(sys, static_cast<int>(i), ParticleEventCondition::Death);
+      }
+      if (a.birth[i] + a.rebirthDelay[i] <= t && !finished && (!a.marked[i] || a.death[i] < t))
+        ParticleEngineSystem::InitializeParticle(sys, s, birth, false, static_cast<int>(i),
+                                                 sys.orderingRandom);
+      else
+        a.position[i] = parking;
+    }
+    record.position = a.position[i];
   }
 }
 
-void BM_BareLoop(benchmark::State& state) {
-  Bare bare(static_cast<std::size_t>(state.range(0)));
-  float t = 0;
-  for (auto _ : state) {
-    BareStep(bare, t);
-    t += kStep;
-    benchmark::DoNotOptimize(bare.record.data());
-  }
-  Report(state, state.range(0));
+// A vortex round the fountain's column and a colour manipulator over its top, both reaching
+// about half the particles; and a count of the deaths as the events' sink.
+void Manipulate(CalculationWorkItem& item, std::atomic<int>& deaths) {
+  auto manipulators = std::make_shared<std::vector<ParticleManipulator>>();
+  ParticleManipulator vortex;
+  vortex.kind = ManipulatorKind::Vortex;
+  vortex.strength = 1;
+  vortex.size = 3;
+  vortex.transformSnapshot.hasTransform = true;
+  vortex.transformSnapshot.position = {0, 1, 0};
+  vortex.transformSnapshot.up = Vector3::up;
+  manipulators->push_back(vortex);
+  ParticleManipulator tint;
+  tint.kind = ManipulatorKind::SingleEffect;
+  tint.strength = 1;
+  tint.size = 2;
+  tint.transformSnapshot.hasTransform = true;
+  tint.transformSnapshot.position = {0, 3, 0};
+  tint.mainEffect.kind = ManipulatorEffectKind::Color;
+  tint.mainEffect.transition = EffectTransition::Lerp;
+  tint.mainEffect.color = engine::Color::red;
+  manipulators->push_back(tint);
+  item.manipulators = manipulators;
+  item.hasEvents = true;
+  item.sendEvent = [&deaths](ParticleEngineSystem&, int, ParticleEventCondition) {
+    deaths.fetch_add(1, std::memory_order_relaxed);
+  };
 }
-BENCHMARK(BM_BareLoop)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
-// Passes through the systems' serial queues on the worker pool, all systems at once, as the
-// manager queues them in one frame.
-void RunOnWorkers(benchmark::State& state, int systems) {
-  constexpr int kParticles = 100'000;
-  Bench bench(systems);
-  std::vector<std::shared_ptr<CalculationWorkItem>> items;
-  for (int k = 0; k < systems; ++k) items.push_back(Bench::Item(bench.Fountain(kParticles)));
+enum class Loop { Pass, Reference };
+
+// Ten warm-up passes with manipulators applied (so that colour and blend flags are set), then the
+// check that the reference leaves exactly what the pass leaves, then the timed loop.
+void RunPass(benchmark::State& state, Loop loop, bool manipulated) {
+  Bench bench(0);
+  const auto count = static_cast<int>(state.range(0));
+  ParticleEngineSystem& s = bench.Fountain(count);
+  auto item = Bench::Item(s);
+  std::atomic<int> deaths{0};
+  if (manipulated) Manipulate(*item, deaths);
+  if (!ReferenceApplies(*item)) {
+    state.SkipWithError("the reference loop does not cover this configuration");
+    return;
+  }
+  for (int k = 0; k < 10; ++k) Bench::Pass(*item);
+  const PassState start(s);
+  const float startTime = item->engineTime;
+  for (int k = 0; k < 3; ++k) Bench::Pass(*item);
+  const PassState byPass(s);
+  start.Restore(s);
+  item->engineTime = startTime;
+  for (int k = 0; k < 3; ++k) {
+    ReferencePass(*item);
+    item->engineTime += kStep;
+  }
+  if (!byPass.Same(s)) {
+    state.SkipWithError("the reference loop differs from the pass");
+    return;
+  }
   for (auto _ : state) {
-    for (auto& item : items) {
-      item->system->calculationIdle = false;
-      item->system->queue().Post([item] { ParticleEngineSystem::CalculateParticles(*item); });
-    }
-    for (auto& item : items) {
-      item->system->WaitIdle();
+    if (loop == Loop::Pass) {
+      Bench::Pass(*item);
+    } else {
+      ReferencePass(*item);
       item->engineTime += kStep;
     }
   }
-  Report(state, static_cast<std::int64_t>(systems) * kParticles);
+  Report(state, count);
 }
 
-void BM_OneSystemOnOneWorker(benchmark::State& state) { RunOnWorkers(state, 1); }
-BENCHMARK(BM_OneSystemOnOneWorker)->Unit(benchmark::kMicrosecond)->UseRealTime();
+void BM_CalculationPass(benchmark::State& state) { RunPass(state, Loop::Pass, false); }
+void BM_CalculationReference(benchmark::State& state) { RunPass(state, Loop::Reference, false); }
+void BM_ManipulatedPass(benchmark::State& state) { RunPass(state, Loop::Pass, true); }
+void BM_ManipulatedReference(benchmark::State& state) { RunPass(state, Loop::Reference, true); }
+BENCHMARK(BM_CalculationPass)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CalculationReference)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ManipulatedPass)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ManipulatedReference)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
-void BM_EightSystemsOnEightWorkers(benchmark::State& state) { RunOnWorkers(state, 8); }
-BENCHMARK(BM_EightSystemsOnEightWorkers)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// Eight systems of N/8 particles whose passes go out as the manager sends them in a frame (on
+// the systems' serial queues, small ones inline) and are waited for as the manager waits at the
+// next frame, on 0, 1, 2, 4 and 8 workers. Parallel efficiency at w workers: time at 0 / (w x
+// time at w).
+void BM_EightSystems(benchmark::State& state) {
+  const auto total = static_cast<int>(state.range(0));
+  const auto workers = static_cast<int>(state.range(1));
+  Bench bench(workers);
+  std::vector<std::shared_ptr<CalculationWorkItem>> items;
+  for (int k = 0; k < 8; ++k) items.push_back(Bench::Item(bench.Fountain(total / 8)));
+  for (auto _ : state) {
+    for (auto& item : items) {
+      item->system->calculationIdle = false;
+      ParticleEngineApi::RunPass(*item->system, item->system->particles.size(),
+                                 [item] { ParticleEngineSystem::CalculateParticles(*item); });
+    }
+    ParticleEngineApi::instance->WaitForSystems();
+    for (auto& item : items) item->engineTime += kStep;
+  }
+  Report(state, total);
+}
+BENCHMARK(BM_EightSystems)
+    ->ArgsProduct({{100'000, 1'000'000}, {0, 1, 2, 4, 8}})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+// One system of N particles through the same path on 0 and 1 workers, for the size below which a
+// pass runs inline (inlining off here, so the 1-worker figure shows what a worker costs).
+void BM_SmallSystemOnWorker(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  Bench bench(static_cast<int>(state.range(1)));
+  auto item = Bench::Item(bench.Fountain(count));
+  ParticleEngineApi::inlinePassParticles = 0;
+  for (auto _ : state) {
+    item->system->calculationIdle = false;
+    ParticleEngineApi::RunPass(*item->system, item->system->particles.size(),
+                               [item] { ParticleEngineSystem::CalculateParticles(*item); });
+    item->system->WaitIdle();
+    item->engineTime += kStep;
+  }
+  Report(state, count);
+}
+BENCHMARK(BM_SmallSystemOnWorker)
+    ->ArgsProduct({{256, 1024, 2048, 4096, 16384}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+// A heavy scene through the whole frame: 8 fountains of 16,000 particles (128,000), stepped by
+// the world as the program runs them (manager, preparation, passes, write-back), on 0 and 8
+// workers. Goal: 8 workers at >= 4x the frames per second of 0.
+void BM_HeavyScene(benchmark::State& state) {
+  Bench bench(static_cast<int>(state.range(0)));
+  for (int k = 0; k < 8; ++k) {
+    ParticleEngineSystem& s = bench.Fountain(16'000);
+    s.transform().set_position({static_cast<float>(k) * 4.0f, 0, 0});
+  }
+  for (auto _ : state) bench.Step();
+  Report(state, 128'000);
+}
+BENCHMARK(BM_HeavyScene)->Arg(0)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The pass on 100k particles with 0 to 64 attraction manipulators spread through the fountain.
 void BM_PassWithManipulators(benchmark::State& state) {

@@ -57,6 +57,7 @@ void ParticleEngineApi::ResetStatics() {
   parkingPosition = {0, 100000, 0};
   skinnedRefreshInterval = 1;
   minimumCollisionVelocity = 0.01f;
+  inlinePassParticles = kInlinePassParticles;
   instance = nullptr;
   managerTransform = nullptr;
   managerGameObject = nullptr;
@@ -146,6 +147,7 @@ void ParticleEngineApi::Unregister(const ParticleEngineSystem& system) {
                 [&](const engine::Ref<ParticleEngineSystem>& s) { return s.Get() == &system; });
 }
 
+// One wait per system, in list order; a pass no worker has started yet runs here meanwhile.
 void ParticleEngineApi::WaitForSystems() const {
   for (const engine::Ref<ParticleEngineSystem>& s : particleSystems)
     if (ParticleEngineSystem* system = s.Get()) system->WaitIdle();
@@ -337,6 +339,16 @@ void ParticleEngineApi::RunAsync(ParticleEngineSystem& system, std::function<voi
   system.queue().Post([&system, action = std::move(action)] {
     const ParticleEngineSystem::ItemScope scope(system);
     action();
+  });
+}
+
+void ParticleEngineApi::RunPass(ParticleEngineSystem& system, std::size_t particles,
+                                std::function<void()> pass) {
+  if (particles >= static_cast<std::size_t>(std::max(0, inlinePassParticles)))
+    return RunAsync(system, std::move(pass));
+  system.queue().PostOrRun([&system, pass = std::move(pass)] {
+    const ParticleEngineSystem::ItemScope scope(system);
+    pass();
   });
 }
 

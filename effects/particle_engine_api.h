@@ -38,6 +38,11 @@ class ParticleEngineApi final : public engine::Script {
   static inline engine::Vector3 parkingPosition{0, 100000, 0};
   static inline int skinnedRefreshInterval = 1;
   static inline float minimumCollisionVelocity = 0.01f;
+  // A system with fewer particles runs its pass on the main thread at once: waking a worker and
+  // waiting for it costs more than such a pass (measured in bench/particle_bench.cpp). 0 sends
+  // every pass to the workers.
+  static constexpr int kInlinePassParticles = 2048;
+  static inline int inlinePassParticles = kInlinePassParticles;
   static engine::Ref<ParticleEngineApi> instance;  // the registered manager
   static inline engine::Ref<engine::Transform> managerTransform;
   static inline engine::Ref<engine::GameObject> managerGameObject;
@@ -144,6 +149,10 @@ class ParticleEngineApi final : public engine::Script {
   // --- Dispatch ---
   // Queues an item on `system`'s serial queue.
   static void RunAsync(ParticleEngineSystem& system, std::function<void()> action);
+  // Queues work over `particles` particles (a pass, a rebuild) as RunAsync does, or below
+  // `inlinePassParticles` runs it on this thread at once when the queue is idle, as a pool of no
+  // workers would.
+  static void RunPass(ParticleEngineSystem& system, std::size_t particles, std::function<void()> pass);
 
   // --- The forwarding interface (particle_engine_forwards.cpp) ---
   static int Emit(ParticleEngineSystem& system);

@@ -3,8 +3,10 @@
 // death and rebirth, and the write into the engine record. It reads only its work item and the
 // system's arrays, so it never touches a scene object.
 #include <algorithm>
+#include <type_traits>
 
 #include "effects/manipulators/manipulator_apply.h"
+#include "effects/manipulators/particle_manipulator.h"
 #include "effects/particle_engine_system.h"
 #include "effects/particle_targets.h"
 #include "effects/sources/ray_placed_sources.h"
@@ -29,6 +31,12 @@ const engine::Gradient& Required(const std::shared_ptr<engine::Gradient>& g) {
 
 template <class T>
 const T& Required(const std::shared_ptr<T>& curve, const char* what) {
+  if (!curve) throw engine::MissingReferenceError(std::string("the system has no ") + what);
+  return *curve;
+}
+
+template <class T>
+const T& Needed(const T* curve, const char* what) {
   if (!curve) throw engine::MissingReferenceError(std::string("the system has no ") + what);
   return *curve;
 }
@@ -92,35 +100,123 @@ void Stretch(const CalculationWorkItem& item, const ParticleLanes& a, Particle& 
                            .Evaluate(s.lifetime > 0 ? a.life[i] / s.lifetime : 0.0f);
 }
 
-// Step 10: gravity, limits, integration and following, for a particle that is not pinned.
-void Simulate(const CalculationWorkItem& item, const ParticleLanes& a, Particle& record, std::size_t i,
-              float age, bool resumed) {
-  const ParticleSettings& s = item.settings;
-  const float step = item.step;
-  Vector3& v = a.velocity[i];
-  if (s.applyReflection) {
-    const Vector3 from = s.reflectionReference == 0 ? a.targetPosition[i] : a.previousPosition[i];
-    const Vector3 n = (from - a.position[i]).normalized();
-    v += Vector3::Reflect(Vector3::Scale(v, s.reflectionFactors), n) * step;
+// The settings the loop tests, read once per pass. The loop stores through float arrays, which
+// could alias the snapshot's fields, so reading them there would reload each for every particle.
+struct PassSettings {
+  explicit PassSettings(const CalculationWorkItem& item)
+      : s(item.settings),
+        gradient(s.lifetimeColor.get()),
+        sizeCurve(s.sizeOverLifetime.get()),
+        velocityCurves(s.velocityOverLifetime.get()),
+        followCurve(s.followCurve.get()),
+        manipulators(item.manipulators && !item.manipulators->empty() ? item.manipulators.get() : nullptr),
+        gravity(s.gravity),
+        reflectionFactors(s.reflectionFactors),
+        parking(item.parkingPosition),
+        L(s.lifetime),
+        step(item.step),
+        fadeStep(s.fadeTime > 0 ? item.prepareDeltaTime / s.fadeTime : 0.0f),
+        maxVelocity(s.maxVelocity),
+        damping(s.damping),
+        sourceVelocityFactor(s.sourceVelocityFactor),
+        sizeMultiplier(s.sizeMultiplier),
+        hiddenCount(s.hiddenCount),
+        fades(s.fadeTime > 0),
+        script(s.sourceMode == ParticleSourceMode::Script),
+        targets(s.emit && !script),
+        originTargets(s.sourceMode == ParticleSourceMode::Transform && !item.hasLayerOffset),
+        origin{item.sourcePosition, item.sourceRotation, s.skipVelocityEffects, s.applyInitialLocalVelocity,
+               item.localSpace && s.followSourceMotion},
+        localSpace(item.localSpace),
+        gradientColor(gradient && !s.limitAlphaByGradient && GradientOnly(s)),
+        skipVelocityEffects(s.skipVelocityEffects),
+        follow(s.followSourceMotion),
+        reflection(s.applyReflection),
+        reflectFromTarget(s.reflectionReference == 0),
+        inheritVelocity(s.inheritSourceVelocity && !script),
+        lockX(s.velocityAxisLock.x),
+        lockY(s.velocityAxisLock.y),
+        lockZ(s.velocityAxisLock.z),
+        useSizeCurve(s.useSizeOverLifetime),
+        useVelocityCurves(s.applyVelocityOverLifetime),
+        useFollowCurve(s.useFollowCurve),
+        stretched(item.stretchedRendering),
+        alignRotation(s.alignRotationToMovement),
+        alignmentAxis(s.alignmentAxis),
+        copyPositions(s.copyPositionsBeforeCalculation),
+        loop(s.loop),
+        deactivateWhenFinished(s.deactivateWhenFinished) {}
+
+  // None of the settings the specialised loop leaves out is in use (timer events aside).
+  [[nodiscard]] bool Plain() const {
+    return !fades && hiddenCount <= 0 && !manipulators && !skipVelocityEffects && !reflection &&
+           !useVelocityCurves && !(damping > 0) && !lockX && !lockY && !lockZ && !useFollowCurve &&
+           !stretched && !alignRotation && !copyPositions;
   }
-  if (!resumed && s.inheritSourceVelocity && a.life[i] == 0 && s.sourceMode != ParticleSourceMode::Script)
-    v += (a.targetPosition[i] - a.previousTargetPosition[i]) * s.sourceVelocityFactor;
+
+  // The colour rule reads the lifetime gradient alone (for particles without a colour effect).
+  static bool GradientOnly(const ParticleSettings& s) {
+    switch (s.colorSource) {
+      case ColorSource::LifetimeGradient: return true;
+      case ColorSource::PerParticleGradient: return s.lifetimeColors.empty();
+      case ColorSource::Source:
+        return s.sourceMode == ParticleSourceMode::Transform ||
+               s.sourceMode == ParticleSourceMode::MeshSource ||
+               s.sourceMode == ParticleSourceMode::SkinnedMeshSource;
+    }
+    return false;
+  }
+
+  const ParticleSettings& s;
+  const engine::Gradient* gradient;
+  // The curves; a missing one that is in use is reported when a particle first needs it.
+  const engine::AnimationCurve* sizeCurve;
+  const AxisCurveSet* velocityCurves;
+  const engine::AnimationCurve* followCurve;
+  const std::vector<ParticleManipulator>* manipulators;
+  Vector3 gravity, reflectionFactors, parking;
+  float L, step, fadeStep, maxVelocity, damping, sourceVelocityFactor, sizeMultiplier;
+  int hiddenCount;
+  bool fades, script, targets, originTargets;
+  OriginTarget origin;
+  bool localSpace, gradientColor, skipVelocityEffects, follow, reflection, reflectFromTarget, inheritVelocity,
+      lockX, lockY, lockZ, useSizeCurve, useVelocityCurves, useFollowCurve, stretched, alignRotation;
+  Vector3 alignmentAxis;
+  bool copyPositions, loop, deactivateWhenFinished;
+};
+
+// Step 10: gravity, limits, integration and following, for a particle that is not pinned. Kept
+// inline so that the loop's hoisted settings stay in registers. `kPlain`: the pass is known to
+// use none of reflection, velocity curves, damping, axis locks, the follow curve or stretching.
+template <bool kPlain>
+[[gnu::always_inline]] inline void Simulate(const CalculationWorkItem& item, const PassSettings& p,
+                                            const ParticleLanes& a, Particle& record, std::size_t i,
+                                            float age, bool resumed) {
+  const float step = p.step;
+  Vector3& v = a.velocity[i];
+  if (!kPlain && p.reflection) {
+    const Vector3 from = p.reflectFromTarget ? a.targetPosition[i] : a.previousPosition[i];
+    const Vector3 n = (from - a.position[i]).normalized();
+    v += Vector3::Reflect(Vector3::Scale(v, p.reflectionFactors), n) * step;
+  }
+  if (!resumed && p.inheritVelocity && a.life[i] == 0)
+    v += (a.targetPosition[i] - a.previousTargetPosition[i]) * p.sourceVelocityFactor;
   a.previousTargetPosition[i] = a.targetPosition[i];
-  v -= s.gravity * step;
-  if (s.applyVelocityOverLifetime)
-    v += Required(s.velocityOverLifetime, "velocity curves").Evaluate(age) * step;
+  v -= p.gravity * step;
+  if (!kPlain && p.useVelocityCurves) v += Needed(p.velocityCurves, "velocity curves").Evaluate(age) * step;
   if (v.x == 0 && v.y == 0 && v.z == 0) return;
-  if (v.sqrMagnitude() > s.maxVelocity * s.maxVelocity) v = Vector3::ClampMagnitude(v, s.maxVelocity);
-  if (s.damping > 0) v = Vector3::Lerp(v, Vector3::zero, s.damping * step);
-  if (s.velocityAxisLock.x) v.x = 0;
-  if (s.velocityAxisLock.y) v.y = 0;
-  if (s.velocityAxisLock.z) v.z = 0;
+  if (v.sqrMagnitude() > p.maxVelocity * p.maxVelocity) v = Vector3::ClampMagnitude(v, p.maxVelocity);
+  if (!kPlain && p.damping > 0) v = Vector3::Lerp(v, Vector3::zero, p.damping * step);
+  if (!kPlain && p.lockX) v.x = 0;
+  if (!kPlain && p.lockY) v.y = 0;
+  if (!kPlain && p.lockZ) v.z = 0;
   a.stepStartPosition[i] = a.previousPosition[i];
   a.position[i] += v * step;
-  if (s.followSourceMotion)
-    a.position[i] += a.targetVelocity[i] *
-                     (s.useFollowCurve ? Required(s.followCurve, "follow curve").Evaluate(age) : 1.0f);
-  if (item.stretchedRendering) Stretch(item, a, record, i);
+  if (p.follow)
+    a.position[i] +=
+        a.targetVelocity[i] *
+        (!kPlain && p.useFollowCurve ? Needed(p.followCurve, "follow curve").Evaluate(age) : 1.0f);
+  if (!kPlain && p.stretched) Stretch(item, a, record, i);
 }
 
 }  // namespace
@@ -158,104 +254,122 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
   if (s.sourceMode == ParticleSourceMode::State && s.emit && !item.activeState)
     throw engine::MissingReferenceError("the State mode needs an active state");
 
-  const bool script = s.sourceMode == ParticleSourceMode::Script;
+  const PassSettings p(item);
   const bool resumed = sys.emissionResumed;
   const float t = item.engineTime;
-  const float L = s.lifetime;
+  const float L = p.L;
   const BirthContext birth = item.birthContext();
+  const bool timerEvents = item.timerFired && birth.sendEvent;
+  const bool deathEvents = item.hasEvents;
   bool finished = sys.emissionFinished;
   int firstFinished = sys.firstFinishedIndex;
-  for (std::size_t i = 0; i < n; ++i) {
-    const int index = static_cast<int>(i);
-    Particle& record = records[i];
-    // 1. Fade.
-    bool hiddenNow = false;
-    if (index < s.hiddenCount) {
-      if (a.fade[i] > 0 && s.fadeTime > 0)
-        a.fade[i] -= item.prepareDeltaTime / s.fadeTime;
-      else {
-        a.hidden[i] = 1;
-        a.fade[i] = 0;
-        record.startSize = 0;
-        hiddenNow = true;
-      }
-    } else if (a.fade[i] < 1 && s.fadeTime > 0) {
-      a.fade[i] += item.prepareDeltaTime / s.fadeTime;
-    } else {
-      a.fade[i] = 1;
-      a.hidden[i] = 0;
-    }
-    // 2. Colour.
-    float age = AgeFraction(a.life[i], L);
-    const Color32 c(ParticleColor(item, a, record, i, age) * a.fade[i]);
-    record.startColor = c;
-    a.currentColor[i] = c;
-    // 3-5. Target, birth capture, inactive particles.
-    if (s.emit && !script) ComputeSourceTarget(item, frame, a, index);
-    if (a.life[i] == 0) {
-      a.position[i] = a.targetPosition[i];
-      a.birthColor[i] = c;
-    }
-    if (!a.rebirth[i]) {
-      a.targetPosition[i] = a.position[i] = item.parkingPosition;
-      if (!s.copyPositionsBeforeCalculation) record.position = item.parkingPosition;
-      continue;
-    }
-    if (!(a.life[i] > t + L)) {
-      // 7. Size.
-      if (!a.sizeLocked[i])
-        a.appliedSize[i] =
-            a.size[i] *
-            (s.useSizeOverLifetime ? Required(s.sizeOverLifetime, "size curve").Evaluate(age) : 1.0f) *
-            s.sizeMultiplier;
-      record.startSize = hiddenNow ? 0.0f : a.appliedSize[i];
-      // 8. Manipulators.
-      if (item.manipulators && !item.manipulators->empty())
-        ApplyManipulators({a, records, s}, *item.manipulators, index, item.localSpace, item.step);
-      // 9-10. Motion.
-      if (s.skipVelocityEffects) {
-        if (item.stretchedRendering) Stretch(item, a, record, i);
-        a.previousTargetPosition[i] = a.targetPosition[i];
-        if (!script) a.position[i] = a.targetPosition[i];
+  // The loop, once for every pass and once specialised for the common settings.
+  const auto loop = [&](auto plain) {
+    constexpr bool kPlain = decltype(plain)::value;
+    for (std::size_t i = 0; i < n; ++i) {
+      const int index = static_cast<int>(i);
+      Particle& record = records[i];
+      // 1. Fade.
+      bool hiddenNow = false;
+      if (!kPlain && index < p.hiddenCount) {
+        if (p.fades && a.fade[i] > 0)
+          a.fade[i] -= p.fadeStep;
+        else {
+          a.hidden[i] = 1;
+          a.fade[i] = 0;
+          record.startSize = 0;
+          hiddenNow = true;
+        }
+      } else if (!kPlain && p.fades && a.fade[i] < 1) {
+        a.fade[i] += p.fadeStep;
       } else {
-        Simulate(item, a, record, i, age, resumed);
+        a.fade[i] = 1;
+        a.hidden[i] = 0;
       }
-      // 11. Rotation.
-      if (s.alignRotationToMovement)
-        a.rotation[i] = a.initialRotation[i] +
-                        SignedAngle(Vector3::up, a.position[i] - a.previousPosition[i], s.alignmentAxis);
-      else
-        a.rotation[i] += a.rotationSpeed[i] * item.step;
-      record.rotation = a.rotation[i];
-      a.previousPosition[i] = a.position[i];
-      // 12. Timer events.
-      if (item.timerFired && birth.sendEvent) (*birth.sendEvent)(sys, index, ParticleEventCondition::Time);
+      // 2. Colour.
+      const float age = AgeFraction(a.life[i], L);
+      const Color base = p.gradientColor && !a.colorLocked[i] && !a.colorBlending[i]
+                             ? p.gradient->Evaluate(age)
+                             : ParticleColor(item, a, record, i, age);
+      const Color32 c(base * a.fade[i]);
+      record.startColor = c;
+      a.currentColor[i] = c;
+      // 3-5. Target, birth capture, inactive particles.
+      if (p.targets) {
+        if (p.originTargets)
+          ComputeOriginTarget(p.origin, a, i);
+        else
+          ComputeSourceTarget(item, frame, a, index);
+      }
+      if (a.life[i] == 0) {
+        a.position[i] = a.targetPosition[i];
+        a.birthColor[i] = c;
+      }
+      if (!a.rebirth[i]) {
+        a.targetPosition[i] = a.position[i] = p.parking;
+        if (kPlain || !p.copyPositions) record.position = p.parking;
+        continue;
+      }
+      if (!(a.life[i] > t + L)) {
+        // 7. Size.
+        if (!a.sizeLocked[i])
+          a.appliedSize[i] = a.size[i] *
+                             (p.useSizeCurve ? Needed(p.sizeCurve, "size curve").Evaluate(age) : 1.0f) *
+                             p.sizeMultiplier;
+        record.startSize = hiddenNow ? 0.0f : a.appliedSize[i];
+        // 8. Manipulators.
+        if (!kPlain && p.manipulators)
+          ApplyManipulators({a, records, s}, *p.manipulators, index, p.localSpace, p.step);
+        // 9-10. Motion.
+        if (!kPlain && p.skipVelocityEffects) {
+          if (p.stretched) Stretch(item, a, record, i);
+          a.previousTargetPosition[i] = a.targetPosition[i];
+          if (!p.script) a.position[i] = a.targetPosition[i];
+        } else {
+          Simulate<kPlain>(item, p, a, record, i, age, resumed);
+        }
+        // 11. Rotation.
+        if (!kPlain && p.alignRotation)
+          a.rotation[i] = a.initialRotation[i] +
+                          SignedAngle(Vector3::up, a.position[i] - a.previousPosition[i], p.alignmentAxis);
+        else
+          a.rotation[i] += a.rotationSpeed[i] * p.step;
+        record.rotation = a.rotation[i];
+        a.previousPosition[i] = a.position[i];
+        // 12. Timer events.
+        if (!kPlain && timerEvents) (*birth.sendEvent)(sys, index, ParticleEventCondition::Time);
+      }
+      // 13. Lifetime.
+      if (a.life[i] < L) {
+        a.life[i] = L > 0 ? (t - a.birth[i]) / L * L : 0.0f;
+        record.remainingLifetime = engine::Mathf::Clamp(L - a.life[i], 0.1f, L);
+        a.deathReported[i] = 0;
+      } else {
+        const float lived = L > 0 ? (t - a.birth[i]) / L : 0.0f;
+        if (!p.loop && item.emitStartTime + L - 0.01f < t) {
+          finished = true;
+          if (p.deactivateWhenFinished && lived > 2.0f && firstFinished == index)
+            sys.deactivatePending = true;
+          if (firstFinished == -1) firstFinished = index;
+        }
+        if (deathEvents && !a.deathReported[i]) {
+          a.deathReported[i] = 1;  // one Death per life
+          if (birth.sendEvent) (*birth.sendEvent)(sys, index, ParticleEventCondition::Death);
+        }
+        const bool due = a.birth[i] + a.rebirthDelay[i] <= t && !finished && !p.script;
+        if (due && (!a.marked[i] || a.death[i] < t))
+          InitializeParticle(sys, s, birth, p.stretched, index, sys.orderingRandom);
+        else
+          a.position[i] = p.parking;
+      }
+      // 14. Write-back into the record.
+      if (kPlain || !p.copyPositions) record.position = a.position[i];
     }
-    // 13. Lifetime.
-    if (a.life[i] < L) {
-      a.life[i] = L > 0 ? (t - a.birth[i]) / L * L : 0.0f;
-      record.remainingLifetime = engine::Mathf::Clamp(L - a.life[i], 0.1f, L);
-      a.deathReported[i] = 0;
-    } else {
-      const float lived = L > 0 ? (t - a.birth[i]) / L : 0.0f;
-      if (!s.loop && item.emitStartTime + L - 0.01f < t) {
-        finished = true;
-        if (s.deactivateWhenFinished && lived > 2.0f && firstFinished == index) sys.deactivatePending = true;
-        if (firstFinished == -1) firstFinished = index;
-      }
-      if (item.hasEvents && !a.deathReported[i]) {
-        a.deathReported[i] = 1;  // one Death per life
-        if (birth.sendEvent) (*birth.sendEvent)(sys, index, ParticleEventCondition::Death);
-      }
-      const bool due = a.birth[i] + a.rebirthDelay[i] <= t && !finished && !script;
-      if (due && (!a.marked[i] || a.death[i] < t))
-        InitializeParticle(sys, s, birth, item.stretchedRendering, index, sys.orderingRandom);
-      else
-        a.position[i] = item.parkingPosition;
-    }
-    // 14. Write-back into the record.
-    if (!s.copyPositionsBeforeCalculation) record.position = a.position[i];
-  }
+  };
+  if (p.Plain() && !timerEvents)
+    loop(std::true_type{});
+  else
+    loop(std::false_type{});
   if (item.turbulence) ApplyTurbulence(*item.turbulence, arrays, n);
   sys.emissionFinished = finished;
   sys.firstFinishedIndex = firstFinished;

@@ -129,7 +129,7 @@ void ParticleEngineSystem::PrepareCalculation(ParticleEngineSystem& s) {
   if (s.calculationIdle) {
     if (s.writeBackPending) WriteBackParticles(s);
     s.calculationIdle = false;
-    ParticleEngineApi::RunAsync(s, [item] { CalculateParticles(*item); });
+    ParticleEngineApi::RunPass(s, s.particles.size(), [item] { CalculateParticles(*item); });
   }
 }
 

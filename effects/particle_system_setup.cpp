@@ -292,7 +292,7 @@ void ParticleEngineSystem::QueueRebuild(ParticleEngineSystem& system, int count)
   input->velocities = ParticleEngineApi::NewGenerator();
   input->localVelocities = ParticleEngineApi::NewGenerator();
   system.calculationIdle = false;
-  ParticleEngineApi::RunAsync(system, [&system, input] {
+  ParticleEngineApi::RunPass(system, static_cast<std::size_t>(std::max(0, count)), [&system, input] {
     struct IdleAtExit {
       ParticleEngineSystem& s;
       ~IdleAtExit() { s.calculationIdle = true; }

@@ -7,6 +7,7 @@
 #include "effects/calculation_work_item.h"
 #include "effects/particle_arrays.h"
 #include "platform/math/matrix4x4.h"
+#include "platform/math/quaternion.h"
 
 namespace effects {
 
@@ -18,5 +19,24 @@ struct SourceFrame {
 // Runs under the pass's lock for one particle.
 void ComputeSourceTarget(const CalculationWorkItem& item, const SourceFrame& frame, const ParticleLanes& a,
                          int i);
+
+// The Transform mode without a layer offset, the common case, inline for the pass's loop: every
+// particle's target is the source origin plus its scatter.
+// The source's placement comes in by value, so the pass can keep it in registers.
+struct OriginTarget {
+  engine::Vector3 origin;
+  engine::Quaternion rotation;
+  bool skipVelocityEffects = false;
+  bool localVelocity = false;
+  bool followsMotion = false;
+};
+
+inline void ComputeOriginTarget(const OriginTarget& o, const ParticleLanes& a, std::size_t i) {
+  if (!a.rebirth[i] && !o.skipVelocityEffects) return;
+  a.previousTargetPosition[i] = a.targetPosition[i];
+  if (o.localVelocity) a.orientedVelocity[i] = o.rotation * a.initialLocalVelocity[i];
+  a.targetPosition[i] = o.origin + a.scatterPosition[i];
+  if (o.followsMotion) a.targetVelocity[i] = a.targetPosition[i] - a.previousTargetPosition[i];
+}
 
 }  // namespace effects

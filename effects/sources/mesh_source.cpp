@@ -148,11 +148,18 @@ void SkinnedMeshSourceObject::ComputeSkinnedVertices() {
 
 void SkinnedMeshSourceObject::QueueSkinning(SkinningInput input) {
   WaitForSkinning();  // one skinning in flight per source
-  queue_.Post([this, input = std::move(input)] {
+  // A small mesh skins faster than a worker wakes up for it: that one is skinned here at once.
+  constexpr std::size_t kInlineVertices = 2048;
+  const bool small = !input.meshVertices || input.meshVertices->size() < kInlineVertices;
+  auto job = [this, input = std::move(input)] {
     auto skinned = std::make_shared<std::vector<engine::Vector3>>();
     SkinVertices(input, *skinned);
     PublishVertices(std::move(skinned));
-  });
+  };
+  if (small)
+    queue_.PostOrRun(std::move(job));
+  else
+    queue_.Post(std::move(job));
 }
 
 SkinningInput SkinnedMeshSourceObject::ReadCurrentSkinning() const {

@@ -19,36 +19,12 @@ float Slope(const Keyframe& a, const Keyframe& b) {
   return dt != 0 ? (b.value - a.value) / dt : 0.0f;
 }
 
-float Hermite(const Keyframe& k0, const Keyframe& k1, float t) {
-  const float d = k1.time - k0.time;
-  if (!(d > 0)) return k0.value;
-  if (!std::isfinite(k0.outTangent) || !std::isfinite(k1.inTangent)) return k0.value;
-  const float s = (t - k0.time) / d;
-  const float s2 = s * s;
-  const float s3 = s2 * s;
-  const float h00 = 2 * s3 - 3 * s2 + 1;
-  const float h10 = s3 - 2 * s2 + s;
-  const float h01 = -2 * s3 + 3 * s2;
-  const float h11 = s3 - s2;
-  return h00 * k0.value + h10 * d * k0.outTangent + h01 * k1.value + h11 * d * k1.inTangent;
-}
-
 }  // namespace
 
 AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys)
     : AnimationCurve(std::vector<Keyframe>(keys)) {}
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { set_keys(std::move(keys)); }
-
-float AnimationCurve::Evaluate(float time) const {
-  if (keys_.empty()) return 0;
-  if (std::isnan(time)) return std::numeric_limits<float>::quiet_NaN();
-  if (time <= keys_.front().time) return keys_.front().value;
-  if (time >= keys_.back().time) return keys_.back().value;
-  // First key after `time`; the range checks above keep it strictly inside.
-  const auto next = std::upper_bound(keys_.begin(), keys_.end(), Keyframe{time, 0}, EarlierThan);
-  return Hermite(*(next - 1), *next, time);
-}
 
 int AnimationCurve::AddKey(const Keyframe& key) {
   if (!std::isfinite(key.time)) return -1;

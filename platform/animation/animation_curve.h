@@ -10,7 +10,9 @@
 // - A NaN time evaluates to NaN.
 // A value type: copying a curve copies its keys.
 
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -33,6 +35,7 @@ class AnimationCurve {
   AnimationCurve(std::initializer_list<Keyframe> keys);
   explicit AnimationCurve(std::vector<Keyframe> keys);
 
+  // Inline, as particle passes call it for every particle.
   [[nodiscard]] float Evaluate(float time) const;
 
   // Inserts a key in time order and returns its index; -1 (and no change) when a key already
@@ -64,8 +67,36 @@ class AnimationCurve {
   [[nodiscard]] static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 
  private:
+  [[nodiscard]] static float Hermite(const Keyframe& k0, const Keyframe& k1, float t);
   void CheckIndex(int index) const;
   std::vector<Keyframe> keys_;
 };
+
+inline float AnimationCurve::Hermite(const Keyframe& k0, const Keyframe& k1, float t) {
+  const float d = k1.time - k0.time;
+  if (!(d > 0)) return k0.value;
+  if (!std::isfinite(k0.outTangent) || !std::isfinite(k1.inTangent)) return k0.value;
+  const float s = (t - k0.time) / d;
+  const float s2 = s * s;
+  const float s3 = s2 * s;
+  const float h00 = 2 * s3 - 3 * s2 + 1;
+  const float h10 = s3 - 2 * s2 + s;
+  const float h01 = -2 * s3 + 3 * s2;
+  const float h11 = s3 - s2;
+  return h00 * k0.value + h10 * d * k0.outTangent + h01 * k1.value + h11 * d * k1.inTangent;
+}
+
+// Curves hold a few keys, so a forward scan finds the segment faster than a binary search.
+inline float AnimationCurve::Evaluate(float time) const {
+  if (keys_.empty()) return 0;
+  if (std::isnan(time)) return std::numeric_limits<float>::quiet_NaN();
+  const Keyframe* const first = keys_.data();
+  const Keyframe* const last = first + keys_.size() - 1;
+  if (time <= first->time) return first->value;
+  if (time >= last->time) return last->value;
+  const Keyframe* next = first + 1;
+  while (next->time <= time) ++next;  // the first key after `time`; stops at `last` at the latest
+  return Hermite(*(next - 1), *next, time);
+}
 
 }  // namespace engine

@@ -15,10 +15,6 @@ std::string Color::ToString() const {
 
 Color Color::Lerp(const Color& a, const Color& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
-Color Color::LerpUnclamped(const Color& a, const Color& b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
   Color result{v, v, v, 1.0f};
   if (s != 0.0f && !std::isnan(h)) {

@@ -49,7 +49,9 @@ struct Color {
   [[nodiscard]] std::string ToString() const;
 
   [[nodiscard]] static Color Lerp(const Color& a, const Color& b, float t);
-  [[nodiscard]] static Color LerpUnclamped(const Color& a, const Color& b, float t);
+  [[nodiscard]] static constexpr Color LerpUnclamped(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+  }
   // Hue, saturation and value (each 0..1; hue wraps) to an opaque colour. Without hdr the channels
   // are clamped to 0..1.
   [[nodiscard]] static Color HSVToRGB(float h, float s, float v, bool hdr = true);
@@ -101,11 +103,12 @@ struct Color32 {
 };
 
 namespace detail {
-// Float channel to byte: clamped to 0..1, times 255, truncated; NaN gives 0.
+// Float channel to byte: clamped to 0..1, times 255, truncated; NaN gives 0. Written as selects
+// rather than early returns so that loops converting many colours vectorise.
 [[nodiscard]] constexpr std::uint8_t ChannelToByte(float c) {
-  if (!(c > 0.0f)) return 0;
-  if (c >= 1.0f) return 255;
-  return static_cast<std::uint8_t>(c * 255.0f);
+  const float low = c > 0.0f ? c : 0.0f;  // NaN fails the test and reads as 0
+  const float clamped = low < 1.0f ? low : 1.0f;
+  return static_cast<std::uint8_t>(static_cast<int>(clamped * 255.0f));
 }
 }  // namespace detail
 

@@ -117,19 +117,6 @@ int Mathf::FloorToInt(float f) { return SaturatingToInt(std::floor(f)); }
 int Mathf::CeilToInt(float f) { return SaturatingToInt(std::ceil(f)); }
 int Mathf::RoundToInt(float f) { return SaturatingToInt(Round(f)); }
 
-float Mathf::Clamp(float value, float min, float max) {
-  if (value < min) return min;
-  if (value > max) return max;
-  return value;
-}
-
-int Mathf::Clamp(int value, int min, int max) {
-  if (value < min) return min;
-  if (value > max) return max;
-  return value;
-}
-
-float Mathf::Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 float Mathf::Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 float Mathf::LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 

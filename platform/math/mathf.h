@@ -57,9 +57,13 @@ struct Mathf {
   [[nodiscard]] static int RoundToInt(float f);
 
   // Clamping and interpolation. Every Lerp clamps t to [0, 1] unless named Unclamped.
-  [[nodiscard]] static float Clamp(float value, float min, float max);
-  [[nodiscard]] static int Clamp(int value, int min, int max);
-  [[nodiscard]] static float Clamp01(float value);
+  [[nodiscard]] static constexpr float Clamp(float value, float min, float max) {
+    return value < min ? min : (value > max ? max : value);
+  }
+  [[nodiscard]] static constexpr int Clamp(int value, int min, int max) {
+    return value < min ? min : (value > max ? max : value);
+  }
+  [[nodiscard]] static constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
   [[nodiscard]] static float Lerp(float a, float b, float t);
   [[nodiscard]] static float LerpUnclamped(float a, float b, float t);
   // Where value lies between a and b, clamped to [0, 1]; 0 when a == b.

@@ -66,6 +66,9 @@ class ParticleSystem final : public Component {
   [[nodiscard]] const std::vector<Particle>& records() const noexcept { return records_; }
   // Number of SetParticles calls so far (what tests read to see a write-back).
   [[nodiscard]] int setCount() const noexcept { return setCount_; }
+  // Changes whenever the records may have changed (Emit, SetParticles, Clear), so readers can
+  // keep what they derive from them until then.
+  [[nodiscard]] std::uint64_t recordsVersion() const noexcept { return recordsVersion_; }
 
   void Play();
   void Pause();
@@ -82,6 +85,7 @@ class ParticleSystem final : public Component {
   std::vector<Particle> records_;
   State state_ = State::Stopped;
   int setCount_ = 0;
+  std::uint64_t recordsVersion_ = 0;
 };
 
 }  // namespace engine

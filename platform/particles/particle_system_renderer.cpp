@@ -9,6 +9,8 @@ Bounds ParticleSystemRenderer::bounds() const {
   const Ref<ParticleSystem> system = GetComponent<ParticleSystem>();
   const Transform& t = transform();
   const bool local = system && system->main.simulationSpace == ParticleSimulationSpace::Local;
+  const BoxKey key{system.Get(), system ? system->recordsVersion() : 0, local, t.placementStamp()};
+  if (boxKept_ && key == boxKey_) return box_;
   Bounds box(t.position(), Vector3::zero);
   bool any = false;
   if (system)
@@ -22,6 +24,9 @@ Bounds ParticleSystemRenderer::bounds() const {
         box = Bounds(at, extent);
       any = true;
     }
+  boxKept_ = true;
+  boxKey_ = key;
+  box_ = box;
   return box;
 }
 

@@ -2,7 +2,8 @@
 // Draws the records of the object's ParticleSystem. Its render mode says how each particle is
 // drawn; Stretch (1) stretches it along its velocity. Visibility and the OnBecameVisible /
 // OnBecameInvisible callbacks come from the render pass, as for every renderer: the renderer's
-// box holds the drawn particles (those of start size above 0).
+// box holds the drawn particles (those of start size above 0). The box is kept until the records,
+// the simulation space or the object's placement change.
 
 #include <cstdint>
 
@@ -19,6 +20,19 @@ class ParticleSystemRenderer final : public Renderer {
   ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
 
   [[nodiscard]] Bounds bounds() const override;
+
+ private:
+  // What the kept box was computed from.
+  struct BoxKey {
+    const void* system = nullptr;
+    std::uint64_t recordsVersion = 0;
+    bool local = false;
+    std::uint64_t placement = 0;  // the object's placement stamp
+    friend bool operator==(const BoxKey&, const BoxKey&) = default;
+  };
+  mutable bool boxKept_ = false;
+  mutable BoxKey boxKey_;
+  mutable Bounds box_;
 };
 
 }  // namespace engine

@@ -17,14 +17,30 @@ SerialQueue::SerialQueue(std::string name, WorkerPool* pool) : name_(std::move(n
 
 SerialQueue::~SerialQueue() { WaitIdle(); }
 
+// The drain goes to the pool with a claim token: whichever comes first, a worker or a thread
+// waiting for the queue, runs it; the other finds the token taken and leaves the queue alone.
 void SerialQueue::Post(Job job) {
+  auto claim = std::make_shared<std::atomic<bool>>(false);
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+    if (running_) return;  // the running drain takes it
+    running_ = true;
+    pendingDrain_ = claim;
+  }
+  pool().Post([this, claim] {
+    if (!claim->exchange(true)) Drain();
+  });
+}
+
+void SerialQueue::PostOrRun(Job job) {
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
     if (running_) return;  // the running drain takes it
     running_ = true;
   }
-  pool().Post([this] { Drain(); });
+  Drain();  // nothing was queued: this thread runs the queue until it is empty
 }
 
 void SerialQueue::Drain() {
@@ -34,6 +50,7 @@ void SerialQueue::Drain() {
       std::lock_guard lock(mutex_);
       if (jobs_.empty()) {
         running_ = false;
+        pendingDrain_.reset();
         drained_.notify_all();
         return;
       }
@@ -56,8 +73,15 @@ void SerialQueue::Drain() {
 
 bool SerialQueue::runningHere() const noexcept { return tRunningQueue == this; }
 
+// A drain no worker has started yet is run here: the caller would only wait for it.
 void SerialQueue::WaitIdle() {
   if (runningHere()) return;
+  std::shared_ptr<std::atomic<bool>> claim;
+  {
+    std::lock_guard lock(mutex_);
+    claim = pendingDrain_;
+  }
+  if (claim && !claim->exchange(true)) Drain();
   std::unique_lock lock(mutex_);
   drained_.wait(lock, [this] { return !running_ && jobs_.empty(); });
 }

@@ -6,9 +6,11 @@
 // A job that throws is reported to the pool's error queue with the queue's name, and the queue
 // goes on with its next job.
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -28,8 +30,14 @@ class SerialQueue {
   SerialQueue& operator=(const SerialQueue&) = delete;
 
   void Post(Job job);
-  // Blocks until every posted job has run. Called from one of this queue's own jobs it returns at
-  // once: that job already has the queue to itself, and waiting for itself would never end.
+  // Runs `job` on the calling thread at once when nothing is queued or running, as a job of this
+  // queue (marked as such, its errors reported the same way), as a pool of 0 threads would;
+  // otherwise posts it behind the rest. For work too small to be worth waking a worker.
+  void PostOrRun(Job job);
+  // Blocks until every posted job has run; when no worker has started on the queue yet, the
+  // caller runs its jobs itself instead of waiting. Called from one of this queue's own jobs it
+  // returns at once: that job already has the queue to itself, and waiting for itself would
+  // never end.
   void WaitIdle();
   // The calling thread is running one of this queue's jobs.
   [[nodiscard]] bool runningHere() const noexcept;
@@ -46,6 +54,8 @@ class SerialQueue {
   std::condition_variable drained_;
   std::deque<Job> jobs_;
   bool running_ = false;
+  // The claim of the drain posted to the pool, while one is posted; taken by whoever runs it.
+  std::shared_ptr<std::atomic<bool>> pendingDrain_;
 };
 
 }  // namespace engine

@@ -70,6 +70,15 @@ void WorkerPool::FlushErrors() {
   for (const std::string& e : errors) Debug::LogError(e);
 }
 
+void WorkerPool::FlushSharedErrors() {
+  WorkerPool* pool = nullptr;
+  {
+    std::lock_guard lock(sharedMutex);
+    pool = sharedPool.get();
+  }
+  if (pool) pool->FlushErrors();
+}
+
 WorkerPool& WorkerPool::Shared() {
   std::lock_guard lock(sharedMutex);
   if (!sharedPool) sharedPool = std::make_unique<WorkerPool>(configuredThreads());
@@ -94,7 +103,7 @@ int WorkerPool::HardwareThreads() noexcept {
 }
 
 void InstallWorkers(Engine& engine) {
-  engine.AddService(ServicePhase::FrameStart, "workers", [] { WorkerPool::Shared().FlushErrors(); });
+  engine.AddService(ServicePhase::FrameStart, "workers", [] { WorkerPool::FlushSharedErrors(); });
 }
 
 }  // namespace engine

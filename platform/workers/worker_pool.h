@@ -37,6 +37,9 @@ class WorkerPool {
   void ReportError(std::string message);
   // Logs the queued errors at error level, in the order they were reported (main thread).
   void FlushErrors();
+  // FlushErrors on the shared pool, if it has been made: a program whose work all runs inline
+  // never starts the threads.
+  static void FlushSharedErrors();
 
   // The process-wide pool, made with `configuredThreads()` threads on first use.
   [[nodiscard]] static WorkerPool& Shared();

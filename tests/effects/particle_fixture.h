@@ -56,6 +56,7 @@ class ParticleFixture : public ::testing::Test {
   static int Configure(int workers) {
     engine::WorkerPool::Configure(workers);
     ParticleEngineApi::ResetStatics();
+    ParticleEngineApi::inlinePassParticles = 0;  // every pass on the workers, however small
     RegisterParticleResources();
     engine::SystemRandom::ReseedDefaults(7);
     return workers;

@@ -25,6 +25,7 @@ std::uint64_t HashBytes(std::uint64_t h, const void* data, std::size_t size) {
 std::uint64_t RunScene(int workers) {
   engine::WorkerPool::Configure(workers);
   ParticleEngineApi::ResetStatics();
+  ParticleEngineApi::inlinePassParticles = 0;  // every pass on the workers, however small
   RegisterParticleResources();
   engine::ResetPhysicsForTests();
   engine::SystemRandom::ReseedDefaults(11);

@@ -44,6 +44,7 @@ engine::AssetRef<engine::Texture2D> Picture() {
 std::uint64_t RunSystems(int workers, int systems, int particles, int frames, int changeEvery) {
   engine::WorkerPool::Configure(workers);
   ParticleEngineApi::ResetStatics();
+  ParticleEngineApi::inlinePassParticles = 0;  // every pass on the workers, however small
   RegisterParticleResources();
   engine::SystemRandom::ReseedDefaults(42);
   std::uint64_t result = 0;
@@ -116,6 +117,7 @@ class ThreadedRun {
   explicit ThreadedRun(int workers) {
     engine::WorkerPool::Configure(workers);
     ParticleEngineApi::ResetStatics();
+    ParticleEngineApi::inlinePassParticles = 0;  // every pass on the workers, however small
     RegisterParticleResources();
     engine::SystemRandom::ReseedDefaults(42);
     world_.emplace();

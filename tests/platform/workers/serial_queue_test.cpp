@@ -1,0 +1,73 @@
+// Serial queues on a pool of worker threads: a job run at once on the caller, a job queued behind
+// a running one, and queued jobs taken over by the thread waiting for them.
+#include "platform/workers/serial_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "platform/workers/worker_pool.h"
+
+namespace engine {
+namespace {
+
+TEST(SerialQueue, PostOrRunRunsAtOnceOnAnIdleQueueAsOneOfItsJobs) {
+  WorkerPool pool(2);
+  SerialQueue queue("idle", &pool);
+  std::thread::id ranOn;
+  bool markedAsQueueJob = false;
+  queue.PostOrRun([&] {
+    ranOn = std::this_thread::get_id();
+    markedAsQueueJob = queue.runningHere();
+  });
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
+  EXPECT_TRUE(markedAsQueueJob);
+  EXPECT_TRUE(queue.idle());
+  // A failing job is reported like a posted one, never thrown at the caller.
+  EXPECT_NO_THROW(queue.PostOrRun([] { throw std::runtime_error("broken"); }));
+  EXPECT_TRUE(queue.idle());
+}
+
+TEST(SerialQueue, PostOrRunWaitsItsTurnBehindARunningJob) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> started{false};
+  std::vector<int> order;  // written by the queue's jobs only, one at a time
+  WorkerPool pool(2);
+  SerialQueue queue("busy", &pool);
+  queue.Post([&] {
+    started = true;
+    released.wait();
+    order.push_back(1);
+  });
+  while (!started) std::this_thread::yield();
+  queue.PostOrRun([&] { order.push_back(2); });  // queued: the first job still runs
+  release.set_value();
+  queue.WaitIdle();
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+TEST(SerialQueue, AWaiterRunsTheJobsNoWorkerHasStarted) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> started{false};
+  WorkerPool pool(1);  // joined before what its job uses goes away
+  pool.Post([&] {
+    started = true;
+    released.wait();  // keeps the only worker busy
+  });
+  while (!started) std::this_thread::yield();
+  SerialQueue queue("waited", &pool);
+  std::thread::id ranOn;
+  queue.Post([&] { ranOn = std::this_thread::get_id(); });
+  queue.WaitIdle();  // returns although the worker never got to the queue
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
+  release.set_value();
+}
+
+}  // namespace
+}  // namespace engine
