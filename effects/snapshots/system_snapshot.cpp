@@ -134,7 +134,8 @@ engine::Coroutine Transition(ParticleEngineSystem& s, std::shared_ptr<SystemSnap
     s.WaitIdle();
     if (s.particleSystem) s.particleSystem->SetParticles(s.particles);
     if (blend && to)
-      ParticleEngineApi::RunAsync(s, [&s, from, to, target, t] { Blend(s, *from, *to, target, t); });
+      ParticleEngineApi::RunPass(s, s.particles.size(),
+                                 [&s, from, to, target, t] { Blend(s, *from, *to, target, t); });
     co_await engine::NextFrame{};
   }
   s.WaitIdle();
@@ -217,8 +218,9 @@ void SystemSnapshot::CaptureSnapshotAsync(ParticleEngineSystem& system) {
   system.WaitIdle();
   system.CopySettingsTo(holder);
   ParticleEngineSystem* target = &holder;
-  ParticleEngineApi::RunAsync(
-      system, [&system, target] { target->snapshotArrays = CopyArrays(system.particleArrays); });
+  ParticleEngineApi::RunPass(system, system.particles.size(), [&system, target] {
+    target->snapshotArrays = CopyArrays(system.particleArrays);
+  });
 }
 
 void SystemSnapshot::ApplySnapshotAsync(ParticleEngineSystem& system) {
@@ -227,7 +229,8 @@ void SystemSnapshot::ApplySnapshotAsync(ParticleEngineSystem& system) {
   if (loadMode == 0 || loadMode == 1) holder.CopySettingsTo(system);
   if ((loadMode == 0 || loadMode == 2) && holder.snapshotArrays) {
     std::shared_ptr<const ParticleArrays> arrays = holder.snapshotArrays;
-    ParticleEngineApi::RunAsync(system, [&system, arrays] { system.particleArrays = arrays->Clone(); });
+    ParticleEngineApi::RunPass(system, system.particles.size(),
+                               [&system, arrays] { system.particleArrays = arrays->Clone(); });
   }
   if (applyTransform && system.systemTransform) transformSnapshot.ApplyTo(*system.systemTransform);
 }
