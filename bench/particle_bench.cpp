@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "effects/collisions/particle_collision.h"
+#include "effects/core/particle_engine_api.h"
+#include "effects/core/particle_resources.h"
 #include "effects/manipulators/manipulator_apply.h"
 #include "effects/manipulators/particle_manipulator.h"
-#include "effects/particle_engine_api.h"
-#include "effects/particle_resources.h"
 #include "platform/math/mathf.h"
 #include "platform/testing/headless_world.h"
 #include "platform/workers/worker_pool.h"

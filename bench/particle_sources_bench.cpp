@@ -8,8 +8,8 @@
 #include <memory>
 #include <random>
 
-#include "effects/particle_engine_api.h"
-#include "effects/particle_resources.h"
+#include "effects/core/particle_engine_api.h"
+#include "effects/core/particle_resources.h"
 #include "effects/sources/mesh_points.h"
 #include "effects/sources/ray_placed_sources.h"
 #include "effects/turbulence/simplex_noise.h"

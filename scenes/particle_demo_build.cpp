@@ -1,7 +1,7 @@
 #include "scenes/particle_demo_build.h"
 
-#include "effects/particle_engine_names.h"
-#include "effects/particle_engine_system.h"
+#include "effects/core/particle_engine_names.h"
+#include "effects/core/particle_engine_system.h"
 #include "platform/object/transform.h"
 #include "platform/scene/resources.h"
 #include "scenes/demo_scene_kit.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "effects/core/particle_engine_system.h"
 #include "effects/examples/demo_scene_switcher.h"
-#include "effects/particle_engine_system.h"
 #include "platform/math/vector.h"
 
 namespace scenes {

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "effects/core/particle_engine_api.h"
+#include "effects/core/particle_resources.h"
 #include "effects/events/particle_event.h"
 #include "effects/examples/event_examples.h"
 #include "effects/examples/manipulator_examples.h"
 #include "effects/manipulators/particle_manipulator.h"
-#include "effects/particle_engine_api.h"
-#include "effects/particle_resources.h"
 #include "platform/loop/time.h"
 #include "platform/object/transform.h"
 #include "platform/runtime/log.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "effects/core/particle_engine_api.h"
+#include "effects/core/particle_resources.h"
 #include "effects/events/particle_event.h"
 #include "effects/examples/emitter_examples.h"
 #include "effects/examples/movers.h"
 #include "effects/examples/switch_examples.h"
-#include "effects/particle_engine_api.h"
-#include "effects/particle_resources.h"
 #include "platform/loop/time.h"
 #include "platform/object/transform.h"
 #include "platform/physics/collider_2d.h"

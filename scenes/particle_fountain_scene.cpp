@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "effects/collisions/particle_collision.h"
+#include "effects/core/particle_engine_api.h"
+#include "effects/core/particle_resources.h"
 #include "effects/events/particle_event.h"
 #include "effects/gizmo/particle_event_gizmo.h"
 #include "effects/manipulators/particle_manipulator.h"
-#include "effects/particle_engine_api.h"
-#include "effects/particle_resources.h"
 #include "platform/loop/time.h"
 #include "platform/object/transform.h"
 #include "platform/render/gizmos.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "effects/core/particle_engine_api.h"
+#include "effects/core/particle_resources.h"
 #include "effects/examples/mesh_source_list.h"
-#include "effects/particle_engine_api.h"
-#include "effects/particle_resources.h"
 #include "platform/loop/time.h"
 #include "platform/object/transform.h"
 #include "platform/render/mesh_filter.h"

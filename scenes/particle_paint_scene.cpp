@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "effects/core/particle_engine_api.h"
+#include "effects/core/particle_resources.h"
 #include "effects/examples/movers.h"
 #include "effects/examples/paint_on_click.h"
-#include "effects/particle_engine_api.h"
-#include "effects/particle_resources.h"
 #include "platform/loop/time.h"
 #include "platform/object/transform.h"
 #include "platform/runtime/log.h"

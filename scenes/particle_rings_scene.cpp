@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "effects/core/particle_engine_api.h"
+#include "effects/core/particle_resources.h"
 #include "effects/examples/coroutine_emitters.h"
 #include "effects/examples/demo_scene_scripts.h"
 #include "effects/examples/ray_scripts.h"
 #include "effects/manipulators/particle_manipulator.h"
-#include "effects/particle_engine_api.h"
-#include "effects/particle_resources.h"
 #include "platform/loop/time.h"
 #include "platform/object/transform.h"
 #include "platform/runtime/log.h"

@@ -5,10 +5,10 @@
 #include <iterator>
 #include <string>
 
+#include "effects/core/particle_engine_api.h"
+#include "effects/core/particle_resources.h"
 #include "effects/events/particle_event.h"
 #include "effects/examples/demo_scene_scripts.h"
-#include "effects/particle_engine_api.h"
-#include "effects/particle_resources.h"
 #include "platform/object/coroutine.h"
 #include "platform/object/transform.h"
 #include "platform/runtime/log.h"

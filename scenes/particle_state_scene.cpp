@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "effects/particle_engine_api.h"
-#include "effects/particle_resources.h"
+#include "effects/core/particle_engine_api.h"
+#include "effects/core/particle_resources.h"
 #include "platform/loop/time.h"
 #include "platform/object/transform.h"
 #include "platform/runtime/log.h"

@@ -1,7 +1,7 @@
 #include "effects/collisions/particle_collision.h"
 
+#include "effects/core/particle_engine_api.h"
 #include "effects/events/particle_event.h"
-#include "effects/particle_engine_api.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/physics/rigidbody.h"

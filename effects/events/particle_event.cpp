@@ -1,6 +1,6 @@
 #include "effects/events/particle_event.h"
 
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 #include "platform/math/mathf.h"
 #include "platform/runtime/exceptions.h"
 

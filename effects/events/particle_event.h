@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "effects/particle_arrays.h"
-#include "effects/particle_engine_system.h"
-#include "effects/particle_types.h"
+#include "effects/core/particle_arrays.h"
+#include "effects/core/particle_engine_system.h"
+#include "effects/core/particle_types.h"
 #include "platform/math/color.h"
 #include "platform/object/transform.h"
 #include "platform/physics/collider.h"

@@ -1,6 +1,6 @@
 #include "effects/examples/coroutine_emitters.h"
 
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 #include "platform/loop/time.h"
 #include "platform/object/game_object.h"
 #include "platform/object/transform.h"

@@ -4,7 +4,7 @@
 // TimedCoroutineEmitter cycles a system through emission, a turbulence ramp, a stop and a rest.
 // Both run as coroutines of their component: deactivating or destroying the object ends them.
 
-#include "effects/particle_engine_system.h"
+#include "effects/core/particle_engine_system.h"
 #include "platform/math/color.h"
 #include "platform/math/vector.h"
 #include "platform/object/component.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "effects/core/particle_engine_system.h"
 #include "effects/examples/demo_names.h"
 #include "effects/examples/demo_scene_switcher.h"
-#include "effects/particle_engine_system.h"
 #include "platform/object/component.h"
 #include "platform/object/transform.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 #include "platform/gui/gui_layout.h"
 #include "platform/input/input.h"
 #include "platform/input/screen.h"

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "effects/core/particle_engine_system.h"
 #include "effects/examples/demo_names.h"
-#include "effects/particle_engine_system.h"
 #include "platform/object/component.h"
 
 namespace effects {

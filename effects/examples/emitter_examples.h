@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "effects/particle_engine_system.h"
+#include "effects/core/particle_engine_system.h"
 #include "platform/math/color.h"
 #include "platform/math/vector.h"
 #include "platform/object/component.h"

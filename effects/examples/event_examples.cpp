@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 #include "platform/math/mathf.h"
 #include "platform/object/game_object.h"
 #include "platform/render/shader.h"

@@ -15,8 +15,8 @@
 #include <mutex>
 #include <string_view>
 
+#include "effects/core/particle_engine_system.h"
 #include "effects/events/particle_event.h"
-#include "effects/particle_engine_system.h"
 #include "platform/math/vector.h"
 #include "platform/object/component.h"
 #include "platform/object/transform.h"

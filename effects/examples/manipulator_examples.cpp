@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 #include "platform/input/input.h"
 #include "platform/loop/time.h"
 #include "platform/math/mathf.h"

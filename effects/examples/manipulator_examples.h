@@ -7,8 +7,8 @@
 #include <memory>
 #include <string_view>
 
+#include "effects/core/particle_engine_system.h"
 #include "effects/manipulators/particle_manipulator.h"
-#include "effects/particle_engine_system.h"
 #include "platform/object/component.h"
 
 namespace effects {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "effects/particle_engine_system.h"
+#include "effects/core/particle_engine_system.h"
 #include "effects/sources/mesh_source.h"
 #include "platform/object/component.h"
 #include "platform/object/game_object.h"

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "effects/particle_engine_system.h"
+#include "effects/core/particle_engine_system.h"
 #include "platform/math/color.h"
 #include "platform/object/component.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "effects/core/particle_engine_api.h"
 #include "effects/examples/emitter_examples.h"
-#include "effects/particle_engine_api.h"
 #include "platform/input/input.h"
 #include "platform/math/mathf.h"
 #include "platform/object/game_object.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "effects/particle_engine_system.h"
+#include "effects/core/particle_engine_system.h"
 #include "platform/animation/gradient.h"
 #include "platform/object/component.h"
 #include "platform/object/layer_mask.h"

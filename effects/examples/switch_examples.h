@@ -4,7 +4,7 @@
 // target; ParticleEmitToggle and ClickActiveToggle switch emission or an object on each click;
 // SystemViewCuller stops the calculation of a system far away or outside the viewer's view angle.
 
-#include "effects/particle_engine_system.h"
+#include "effects/core/particle_engine_system.h"
 #include "platform/math/vector.h"
 #include "platform/object/component.h"
 #include "platform/object/game_object.h"

@@ -1,6 +1,6 @@
 #include "effects/gizmo/particle_event_gizmo.h"
 
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 #include "platform/render/gizmos.h"
 #include "platform/runtime/exceptions.h"
 

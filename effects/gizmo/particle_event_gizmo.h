@@ -7,8 +7,8 @@
 
 #include <mutex>
 
+#include "effects/core/particle_engine_system.h"
 #include "effects/events/particle_event.h"
-#include "effects/particle_engine_system.h"
 #include "platform/object/component.h"
 
 namespace effects {

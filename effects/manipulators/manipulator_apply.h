@@ -3,10 +3,10 @@
 // system's lock). The pass gives the particle's arrays, its engine record (whose start colour is
 // the particle colour) and the settings snapshot of the pass.
 
+#include "effects/core/particle_arrays.h"
+#include "effects/core/particle_settings.h"
+#include "effects/core/particle_types.h"
 #include "effects/manipulators/particle_manipulator.h"
-#include "effects/particle_arrays.h"
-#include "effects/particle_settings.h"
-#include "effects/particle_types.h"
 
 namespace effects {
 

@@ -1,6 +1,6 @@
 #include "effects/manipulators/manipulator_preparation.h"
 
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 
 namespace effects {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "effects/calculation_work_item.h"
+#include "effects/core/calculation_work_item.h"
 #include "effects/manipulators/particle_manipulator.h"
 
 namespace effects {

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/runtime/exceptions.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 #include "platform/math/mathf.h"
 #include "platform/object/transform.h"
 #include "platform/runtime/log.h"

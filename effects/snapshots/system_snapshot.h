@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "effects/core/particle_engine_system.h"
 #include "effects/manipulators/transform_snapshot.h"
-#include "effects/particle_engine_system.h"
 
 namespace effects {
 

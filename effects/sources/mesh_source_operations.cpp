@@ -2,7 +2,7 @@
 // that read a mesh source's vertices; with their forwards of the static interface.
 #include <string>
 
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 #include "effects/sources/mesh_source.h"
 #include "effects/sources/source_names.h"
 #include "platform/runtime/log.h"

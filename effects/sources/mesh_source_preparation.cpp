@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 #include "effects/sources/mesh_source.h"
 #include "platform/loop/time.h"
 

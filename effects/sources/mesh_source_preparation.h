@@ -3,7 +3,7 @@
 // when it wakes, and the preparation's refresh, which takes the source's placement and hands the
 // pass immutable copies of what it reads.
 
-#include "effects/calculation_work_item.h"
+#include "effects/core/calculation_work_item.h"
 
 namespace effects {
 

@@ -1,6 +1,6 @@
 #include "effects/sources/mesh_source_targets.h"
 
-#include "effects/particle_engine_system.h"
+#include "effects/core/particle_engine_system.h"
 
 namespace effects {
 

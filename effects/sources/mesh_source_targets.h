@@ -2,7 +2,7 @@
 // The source-target step of the skinned-mesh mode: the pass's skinned vertices are in world
 // space already, so only the layer offset and the scatter are added.
 
-#include "effects/particle_targets.h"
+#include "effects/core/particle_targets.h"
 
 namespace effects {
 

@@ -1,7 +1,7 @@
 // Systems and states from meshes and textures, and the whole-system blends toward a state.
 #include "effects/sources/point_cloud_factory.h"
 
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 #include "effects/sources/source_names.h"
 
 namespace effects {

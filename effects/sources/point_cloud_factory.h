@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "effects/particle_engine_system.h"
+#include "effects/core/particle_engine_system.h"
 
 namespace effects {
 

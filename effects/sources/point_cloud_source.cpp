@@ -1,7 +1,7 @@
 // Building point-cloud states from textures and meshes, and the shared texture reader.
-#include "effects/point_cloud_source.h"
+#include "effects/sources/point_cloud_source.h"
 
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 #include "effects/sources/source_names.h"
 #include "platform/runtime/log.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/runtime/exceptions.h"

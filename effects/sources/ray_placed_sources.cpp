@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "effects/particle_engine_system.h"
+#include "effects/core/particle_engine_system.h"
 #include "platform/runtime/exceptions.h"
 
 namespace effects {

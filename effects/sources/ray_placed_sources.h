@@ -3,8 +3,8 @@
 // their points by rays on the main thread; the preparation hands the pass an immutable copy of
 // the points, and the pass reads only that copy.
 
-#include "effects/calculation_work_item.h"
-#include "effects/particle_arrays.h"
+#include "effects/core/calculation_work_item.h"
+#include "effects/core/particle_arrays.h"
 #include "platform/math/color.h"
 #include "platform/object/transform.h"
 

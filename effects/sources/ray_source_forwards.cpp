@@ -1,5 +1,5 @@
 // Creating a system's paint and projection sources, and the static interface of painting.
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 
 namespace effects {
 

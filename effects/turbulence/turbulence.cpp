@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "effects/calculation_work_item.h"
+#include "effects/core/calculation_work_item.h"
 #include "effects/turbulence/simplex_noise.h"
 #include "platform/math/mathf.h"
 

@@ -6,8 +6,8 @@
 
 #include <cstddef>
 
-#include "effects/particle_arrays.h"
-#include "effects/particle_settings.h"
+#include "effects/core/particle_arrays.h"
+#include "effects/core/particle_settings.h"
 
 namespace effects {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "effects/particle_engine_api.h"
-#include "effects/particle_resources.h"
+#include "effects/core/particle_engine_api.h"
+#include "effects/core/particle_resources.h"
 #include "platform/math/random.h"
 #include "platform/testing/headless_world.h"
 #include "platform/workers/worker_pool.h"

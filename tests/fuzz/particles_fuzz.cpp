@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "effects/collisions/particle_collision.h"
+#include "effects/core/particle_engine_api.h"
+#include "effects/core/particle_resources.h"
 #include "effects/manipulators/manipulator_preparation.h"
 #include "effects/manipulators/particle_manipulator.h"
-#include "effects/particle_engine_api.h"
-#include "effects/particle_resources.h"
-#include "effects/point_cloud_source.h"
+#include "effects/sources/point_cloud_source.h"
 #include "platform/animation/gradient.h"
 #include "platform/math/matrix4x4.h"
 #include "platform/math/random.h"

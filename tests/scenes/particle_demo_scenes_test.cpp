@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "effects/core/particle_engine_api.h"
+#include "effects/core/particle_engine_system.h"
 #include "effects/examples/coroutine_emitters.h"
 #include "effects/examples/demo_scene_switcher.h"
 #include "effects/examples/ray_scripts.h"
-#include "effects/particle_engine_api.h"
-#include "effects/particle_engine_system.h"
 #include "platform/input/input_feed.h"
 #include "platform/input/screen.h"
 #include "platform/object/game_object.h"

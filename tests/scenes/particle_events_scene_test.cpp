@@ -11,10 +11,10 @@
 
 #include "app/input_script.h"
 #include "app/script_player.h"
+#include "effects/core/particle_engine_api.h"
 #include "effects/examples/demo_scene_switcher.h"
 #include "effects/examples/event_examples.h"
 #include "effects/manipulators/particle_manipulator.h"
-#include "effects/particle_engine_api.h"
 #include "platform/input/input_feed.h"
 #include "platform/object/game_object.h"
 #include "platform/render/camera.h"

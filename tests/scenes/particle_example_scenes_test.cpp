@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "effects/core/particle_engine_api.h"
+#include "effects/core/particle_engine_system.h"
 #include "effects/examples/effects_demo_browser.h"
 #include "effects/examples/spawners.h"
-#include "effects/particle_engine_api.h"
-#include "effects/particle_engine_system.h"
 #include "platform/input/input_feed.h"
 #include "platform/input/screen.h"
 #include "platform/object/game_object.h"

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "effects/core/particle_engine_api.h"
 #include "effects/examples/demo_scene_switcher.h"
-#include "effects/particle_engine_api.h"
 #include "effects/sources/mesh_source.h"
 #include "platform/testing/headless_world.h"
 #include "platform/workers/worker_pool.h"

@@ -9,7 +9,7 @@
 
 #include "app/input_script.h"
 #include "app/script_player.h"
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 #include "platform/input/input_feed.h"
 #include "platform/object/game_object.h"
 #include "platform/scene/scene_manager.h"

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 #include "platform/testing/headless_world.h"
 #include "platform/workers/worker_pool.h"
 #include "scenes/demo_scenes.h"

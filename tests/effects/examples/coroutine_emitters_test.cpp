@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "effects/particle_resources.h"
+#include "effects/core/particle_resources.h"
 #include "platform/object/game_object.h"
 #include "platform/object/transform.h"
 #include "platform/scene/resources.h"

@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 #include "platform/object/game_object.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/renderer.h"

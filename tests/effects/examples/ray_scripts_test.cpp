@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "effects/particle_resources.h"
+#include "effects/core/particle_resources.h"
 #include "platform/input/input_feed.h"
 #include "platform/input/screen.h"
 #include "platform/object/game_object.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/testing/headless_world.h"
 

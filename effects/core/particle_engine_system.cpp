@@ -1,11 +1,11 @@
 // The system's engine messages: waking, enabling, the start-up and visibility routines, and
 // destruction (which waits for the system's queued work).
-#include "effects/particle_engine_system.h"
+#include "effects/core/particle_engine_system.h"
 
+#include "effects/core/particle_engine_api.h"
+#include "effects/core/particle_engine_names.h"
 #include "effects/events/particle_event.h"
 #include "effects/manipulators/particle_manipulator.h"
-#include "effects/particle_engine_api.h"
-#include "effects/particle_engine_names.h"
 #include "effects/sources/mesh_source.h"
 #include "effects/sources/mesh_source_preparation.h"
 #include "platform/loop/time.h"

@@ -1,6 +1,6 @@
-#include "effects/particle_targets.h"
+#include "effects/core/particle_targets.h"
 
-#include "effects/particle_engine_system.h"
+#include "effects/core/particle_engine_system.h"
 #include "effects/sources/mesh_source_targets.h"
 #include "effects/sources/ray_placed_sources.h"
 

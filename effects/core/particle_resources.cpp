@@ -1,9 +1,9 @@
-#include "effects/particle_resources.h"
+#include "effects/core/particle_resources.h"
 
 #include <memory>
 #include <string>
 
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 #include "platform/scene/resources.h"
 
 namespace effects {

@@ -32,11 +32,11 @@
 #include <string>
 #include <vector>
 
-#include "effects/calculation_work_item.h"
-#include "effects/particle_arrays.h"
-#include "effects/particle_inbox.h"
-#include "effects/particle_settings.h"
-#include "effects/point_cloud_source.h"
+#include "effects/core/calculation_work_item.h"
+#include "effects/core/particle_arrays.h"
+#include "effects/core/particle_inbox.h"
+#include "effects/core/particle_settings.h"
+#include "effects/sources/point_cloud_source.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/random.h"
 #include "platform/object/component.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "effects/core/particle_engine_api.h"
 #include "effects/manipulators/particle_manipulator.h"
-#include "effects/particle_engine_api.h"
 #include "effects/sources/mesh_source.h"
 #include "platform/testing/headless_world.h"
 

@@ -10,7 +10,7 @@
 #include <random>
 #include <set>
 
-#include "effects/calculation_work_item.h"
+#include "effects/core/calculation_work_item.h"
 #include "effects/turbulence/simplex_noise.h"
 #include "platform/math/mathf.h"
 

@@ -4,8 +4,8 @@
 // point's frame. Sources with fewer points than particles repeat in layers shifted by the layer
 // offset.
 
-#include "effects/calculation_work_item.h"
-#include "effects/particle_arrays.h"
+#include "effects/core/calculation_work_item.h"
+#include "effects/core/particle_arrays.h"
 #include "platform/math/matrix4x4.h"
 #include "platform/math/quaternion.h"
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "effects/collisions/particle_collision.h"
+#include "effects/core/particle_engine_api.h"
+#include "effects/core/particle_system_internal.h"
 #include "effects/events/particle_event.h"
 #include "effects/manipulators/manipulator_preparation.h"
-#include "effects/particle_engine_api.h"
-#include "effects/particle_system_internal.h"
 #include "effects/sources/mesh_source_preparation.h"
 #include "effects/sources/ray_placed_sources.h"
 #include "platform/object/transform.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "effects/collisions/particle_collision.h"
+#include "effects/core/particle_engine_api.h"
 #include "effects/events/particle_event.h"
 #include "effects/manipulators/manipulator_preparation.h"
-#include "effects/particle_engine_api.h"
 
 namespace effects {
 namespace {

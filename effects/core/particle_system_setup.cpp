@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "effects/particle_engine_api.h"
-#include "effects/particle_system_internal.h"
+#include "effects/core/particle_engine_api.h"
+#include "effects/core/particle_system_internal.h"
 #include "platform/object/transform.h"
 #include "platform/runtime/log.h"
 

@@ -1,4 +1,4 @@
-#include "effects/particle_settings.h"
+#include "effects/core/particle_settings.h"
 
 namespace effects {
 namespace {

@@ -3,8 +3,8 @@
 // lifetime colour helpers. All on the main thread, while the system is idle.
 #include <algorithm>
 
-#include "effects/particle_engine_api.h"
-#include "effects/particle_system_internal.h"
+#include "effects/core/particle_engine_api.h"
+#include "effects/core/particle_system_internal.h"
 #include "platform/math/mathf.h"
 
 namespace effects {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "effects/collisions/particle_collision.h"
+#include "effects/core/particle_resources.h"
 #include "effects/events/particle_event.h"
 #include "effects/manipulators/particle_manipulator.h"
-#include "effects/particle_resources.h"
 #include "platform/physics/physics.h"
 #include "tests/effects/particle_fixture.h"
 

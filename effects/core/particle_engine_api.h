@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "effects/particle_engine_names.h"
-#include "effects/particle_engine_system.h"
+#include "effects/core/particle_engine_names.h"
+#include "effects/core/particle_engine_system.h"
 #include "platform/object/component.h"
 #include "platform/object/prefab.h"
 

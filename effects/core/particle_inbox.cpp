@@ -1,4 +1,4 @@
-#include "effects/particle_inbox.h"
+#include "effects/core/particle_inbox.h"
 
 #include <algorithm>
 #include <tuple>

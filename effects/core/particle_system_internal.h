@@ -3,7 +3,7 @@
 // operation, which first waits for the system to be idle) and inside the system's own worker
 // items (which must not wait for themselves). Each takes its generator and settings explicitly.
 
-#include "effects/particle_engine_system.h"
+#include "effects/core/particle_engine_system.h"
 
 namespace effects::detail {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "effects/core/particle_engine_system.h"
+#include "effects/core/particle_targets.h"
 #include "effects/manipulators/manipulator_apply.h"
 #include "effects/manipulators/particle_manipulator.h"
-#include "effects/particle_engine_system.h"
-#include "effects/particle_targets.h"
 #include "effects/sources/ray_placed_sources.h"
 #include "platform/math/mathf.h"
 

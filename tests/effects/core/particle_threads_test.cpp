@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "effects/core/particle_resources.h"
 #include "effects/events/particle_event.h"
 #include "effects/manipulators/particle_manipulator.h"
-#include "effects/particle_resources.h"
-#include "tests/effects/mesh_source_systems.h"
 #include "tests/effects/particle_fixture.h"
-#include "tests/effects/ray_source_systems.h"
+#include "tests/effects/sources/mesh_source_systems.h"
+#include "tests/effects/sources/ray_source_systems.h"
 
 namespace effects {
 namespace {

@@ -1,6 +1,6 @@
 // The static interface of the manager: each operation forwards to the system operation that
 // does the work.
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 #include "effects/sources/point_cloud_factory.h"
 
 namespace effects {

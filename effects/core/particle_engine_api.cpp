@@ -1,4 +1,4 @@
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 
 #include <algorithm>
 #include <exception>

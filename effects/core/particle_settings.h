@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "effects/particle_types.h"
+#include "effects/core/particle_types.h"
 #include "platform/math/color.h"
 #include "platform/math/vector.h"
 

@@ -2,8 +2,8 @@
 // order, never grown.
 #include <algorithm>
 
-#include "effects/particle_engine_api.h"
-#include "effects/particle_system_internal.h"
+#include "effects/core/particle_engine_api.h"
+#include "effects/core/particle_system_internal.h"
 #include "platform/runtime/log.h"
 
 namespace effects {

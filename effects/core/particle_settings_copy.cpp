@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "effects/collisions/particle_collision.h"
+#include "effects/core/particle_engine_system.h"
 #include "effects/events/particle_event.h"
 #include "effects/manipulators/particle_manipulator.h"
-#include "effects/particle_engine_system.h"
 #include "effects/sources/mesh_source_preparation.h"
 
 namespace effects {

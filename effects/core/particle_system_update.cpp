@@ -2,7 +2,7 @@
 // resets of what changed, the write-back of the last finished pass, then the next pass.
 #include <algorithm>
 
-#include "effects/particle_engine_api.h"
+#include "effects/core/particle_engine_api.h"
 
 namespace effects {
 namespace {

@@ -9,10 +9,10 @@
 #include <optional>
 #include <vector>
 
-#include "effects/particle_settings.h"
-#include "effects/point_cloud_source.h"
+#include "effects/core/particle_settings.h"
 #include "effects/sources/mesh_points.h"
 #include "effects/sources/paint_source.h"
+#include "effects/sources/point_cloud_source.h"
 #include "effects/sources/projection_source.h"
 #include "effects/turbulence/turbulence.h"
 #include "platform/math/quaternion.h"
