@@ -1,6 +1,6 @@
 #pragma once
-// The demonstration scenes (touch input, particles), registered after the game's scenes. Each runs on its own
-// with `petcare run --scene NAME`; their back buttons lead to the demonstration menu.
+// The touch-input demonstration scenes, listed after the game's scenes. Each runs on its own with
+// `petcare run --scene NAME`; their back buttons lead to the demonstration menu.
 
 #include <span>
 #include <string_view>
@@ -18,9 +18,7 @@ inline constexpr std::string_view TouchLayerDemoSceneName = "TouchLayerDemo";
 inline constexpr std::string_view StrokeGestureDemoSceneName = "StrokeGestureDemo";
 inline constexpr std::string_view JoystickDemoSceneName = "JoystickDemo";
 
-// The demonstration scenes' lines of the program's scene table (scenes.h), in build order.
-[[nodiscard]] std::span<const SceneEntry> DemoSceneTable();
-// Registers the demonstration scenes at the end of the build list; safe to call more than once.
-void RegisterDemoScenes();
+// The touch demonstrations' lines of the program's scene table (scenes.h), in build order.
+[[nodiscard]] std::span<const SceneEntry> TouchDemoSceneTable();
 
 }  // namespace scenes

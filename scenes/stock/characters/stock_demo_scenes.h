@@ -1,5 +1,5 @@
 #pragma once
-// The stock-script demonstration scenes, registered after the touch-input ones. Each runs on its
+// The stock-script demonstration scenes, listed after the particle scenes. Each runs on its
 // own with `petcare run --scene NAME`, driven by the on-screen controls (stock_demo_kit.h): drag
 // the stick to walk, tap the jump button; the log reports where the character got to and which
 // way it faces, when that changes.
@@ -13,7 +13,10 @@
 //                          under the beam it stays down; the log says when it crouches and stands
 //                          up), followed round the beam by a second one on a navigation agent
 
+#include <span>
 #include <string_view>
+
+#include "scenes/scene_entry.h"
 
 namespace scenes {
 
@@ -25,7 +28,7 @@ void BuildFootstepWalkerDemoScene();
 void BuildRigidbodyWalkerDemoScene();
 void BuildAnimatedCharacterDemoScene();
 
-// Registers the three at the end of the build list; safe to call more than once.
-void RegisterStockDemoScenes();
+// The three's lines of the program's scene table (scenes.h), in build order.
+[[nodiscard]] std::span<const SceneEntry> StockDemoSceneTable();
 
 }  // namespace scenes

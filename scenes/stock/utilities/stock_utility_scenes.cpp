@@ -1,15 +1,21 @@
 #include "scenes/stock/utilities/stock_utility_scenes.h"
 
-#include <string>
-
-#include "platform/scene/scene_manager.h"
+#include <array>
 
 namespace scenes {
+namespace {
 
-void RegisterStockUtilityScenes() {
-  engine::SceneRegistry::Register(std::string(RouteTrackerDemoSceneName), BuildRouteTrackerDemoScene);
-  engine::SceneRegistry::Register(std::string(WaterDemoSceneName), BuildWaterDemoScene);
-  engine::SceneRegistry::Register(std::string(RollingBallDemoSceneName), BuildRollingBallDemoScene);
-}
+constexpr std::string_view kUtilities =
+    "the stock utilities: a route tracker, reflective water, a rolling ball";
+
+constexpr auto kStockUtilityScenes = std::to_array<SceneEntry>({
+    {RouteTrackerDemoSceneName, BuildRouteTrackerDemoScene, kUtilities},
+    {WaterDemoSceneName, BuildWaterDemoScene, kUtilities},
+    {RollingBallDemoSceneName, BuildRollingBallDemoScene, kUtilities},
+});
+
+}  // namespace
+
+std::span<const SceneEntry> StockUtilitySceneTable() { return kStockUtilityScenes; }
 
 }  // namespace scenes

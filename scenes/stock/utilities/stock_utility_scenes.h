@@ -1,5 +1,5 @@
 #pragma once
-// The demonstration scenes of the stock utility scripts, registered after the other scenes. Each
+// The demonstration scenes of the stock utility scripts, listed after the stock characters. Each
 // runs on its own with `petcare run --scene NAME`:
 //   RouteTrackerDemo  two cars lap a square route, each steering at its progress tracker's target
 //                     (one smooth, one waypoint to waypoint); the NextCar button switches which
@@ -9,7 +9,10 @@
 //   RollingBallDemo   a ball on a course, rolled and hopped by on-screen buttons that feed the
 //                     virtual input hub; the Reset button reloads the course
 
+#include <span>
 #include <string_view>
+
+#include "scenes/scene_entry.h"
 
 namespace scenes {
 
@@ -21,7 +24,7 @@ void BuildRouteTrackerDemoScene();
 void BuildWaterDemoScene();
 void BuildRollingBallDemoScene();
 
-// Registers the stock utility demonstrations at the end of the build list; safe to call again.
-void RegisterStockUtilityScenes();
+// The stock utility demonstrations' lines of the program's scene table (scenes.h), in build order.
+[[nodiscard]] std::span<const SceneEntry> StockUtilitySceneTable();
 
 }  // namespace scenes

@@ -17,12 +17,13 @@
 #include "platform/testing/headless_world.h"
 #include "platform/ui/image.h"
 #include "platform/workers/worker_pool.h"
+#include "scenes/particles/particle_demo_build.h"
 #include "scenes/particles/particle_examples_scene.h"
 #include "scenes/particles/particle_fountain_scene.h"
 #include "scenes/particles/particle_rings_scene.h"
+#include "scenes/particles/particle_scenes.h"
 #include "scenes/particles/particle_snapshots_scene.h"
 #include "scenes/particles/particle_state_scene.h"
-#include "scenes/touch/touch_demo_scenes.h"
 
 namespace scenes {
 namespace {
@@ -37,7 +38,8 @@ class ParticleDemoScenesTest : public ::testing::Test {
   ParticleDemoScenesTest() {
     engine::WorkerPool::Configure(4);
     effects::ParticleEngineApi::ResetStatics();
-    RegisterDemoScenes();
+    UseParticleDemoBuild();
+    RegisterScenes(ParticleSceneTable());
   }
   ~ParticleDemoScenesTest() override { engine::WorkerPool::Configure(0); }
 

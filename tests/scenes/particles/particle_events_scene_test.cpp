@@ -23,7 +23,8 @@
 #include "platform/testing/headless_world.h"
 #include "platform/ui/event_system.h"
 #include "platform/workers/worker_pool.h"
-#include "scenes/touch/touch_demo_scenes.h"
+#include "scenes/particles/particle_demo_build.h"
+#include "scenes/particles/particle_scenes.h"
 
 namespace scenes {
 namespace {
@@ -43,7 +44,8 @@ class ParticleEventsSceneTest : public ::testing::Test {
 };
 
 TEST_F(ParticleEventsSceneTest, TheStreamSpinsTheSpinnerAndAClickSwitchesIt) {
-  RegisterDemoScenes();
+  UseParticleDemoBuild();
+  RegisterScenes(ParticleSceneTable());
   ASSERT_TRUE(world.LoadScene(std::string(ParticleEventsSceneName)));
   world.Step(kDt);
   const engine::Vector3 spinner =

@@ -14,8 +14,9 @@
 #include "platform/testing/headless_world.h"
 #include "platform/workers/worker_pool.h"
 #include "scenes/particles/effect_utilities_scene.h"
+#include "scenes/particles/particle_demo_build.h"
 #include "scenes/particles/particle_examples_scene.h"
-#include "scenes/touch/touch_demo_scenes.h"
+#include "scenes/particles/particle_scenes.h"
 
 namespace scenes {
 namespace {
@@ -42,7 +43,8 @@ class ParticleExampleScenesTest : public ::testing::Test {
 
 TEST_F(ParticleExampleScenesTest, ExamplesSparkStreamAndVolley) {
   engine::testing::HeadlessWorld world;
-  RegisterDemoScenes();
+  UseParticleDemoBuild();
+  RegisterScenes(ParticleSceneTable());
   ASSERT_TRUE(world.LoadScene(std::string(ParticleExamplesSceneName)));
   PointAtScreenCentre();
   world.RunFor(0.5);
@@ -59,7 +61,8 @@ TEST_F(ParticleExampleScenesTest, ExamplesSparkStreamAndVolley) {
 
 TEST_F(ParticleExampleScenesTest, UtilitiesShowAnEffectAndSpawnUnderThePointer) {
   engine::testing::HeadlessWorld world;
-  RegisterDemoScenes();
+  UseParticleDemoBuild();
+  RegisterScenes(ParticleSceneTable());
   ASSERT_TRUE(world.LoadScene(std::string(EffectUtilitiesSceneName)));
   world.Step();
   // The first effect button of the browser, in GUI coordinates (20, 18, 150, 18).

@@ -10,7 +10,8 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/testing/headless_world.h"
 #include "platform/workers/worker_pool.h"
-#include "scenes/touch/touch_demo_scenes.h"
+#include "scenes/particles/particle_demo_build.h"
+#include "scenes/particles/particle_scenes.h"
 
 namespace scenes {
 namespace {
@@ -20,7 +21,8 @@ TEST(ParticleFountainSceneTest, RunsThreeSecondsWithParticlesInTheAirAndNoWarnin
   effects::ParticleEngineApi::ResetStatics();
   {
     engine::testing::HeadlessWorld world;
-    RegisterDemoScenes();
+    UseParticleDemoBuild();
+    RegisterScenes(ParticleSceneTable());
     ASSERT_TRUE(world.LoadScene(std::string(ParticleFountainSceneName)));
     float highest = 0;
     float lowest = 0;

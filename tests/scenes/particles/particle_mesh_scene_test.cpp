@@ -11,7 +11,8 @@
 #include "effects/sources/mesh_source.h"
 #include "platform/testing/headless_world.h"
 #include "platform/workers/worker_pool.h"
-#include "scenes/touch/touch_demo_scenes.h"
+#include "scenes/particles/particle_demo_build.h"
+#include "scenes/particles/particle_scenes.h"
 
 namespace scenes {
 namespace {
@@ -23,7 +24,8 @@ TEST(ParticleMeshSceneTest, RunsThreeSecondsWithTheTailSwingingItsParticles) {
   effects::ParticleEngineApi::ResetStatics();
   {
     engine::testing::HeadlessWorld world;
-    RegisterDemoScenes();
+    UseParticleDemoBuild();
+    RegisterScenes(ParticleSceneTable());
     ASSERT_TRUE(world.LoadScene(std::string(ParticleMeshSceneName)));
     const auto tail =
         engine::GameObject::Find("TailParticles")->GetComponent<effects::ParticleEngineSystem>();

@@ -15,7 +15,8 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/testing/headless_world.h"
 #include "platform/workers/worker_pool.h"
-#include "scenes/touch/touch_demo_scenes.h"
+#include "scenes/particles/particle_demo_build.h"
+#include "scenes/particles/particle_scenes.h"
 
 namespace scenes {
 namespace {
@@ -46,7 +47,8 @@ TEST(ParticlePaintSceneTest, ClicksPaintOnTheBoxAndTheWallAndTheSlideLands) {
   effects::ParticleEngineApi::ResetStatics();
   {
     engine::testing::HeadlessWorld world;
-    RegisterDemoScenes();
+    UseParticleDemoBuild();
+    RegisterScenes(ParticleSceneTable());
     ASSERT_TRUE(world.LoadScene(std::string(ParticlePaintSceneName)));
     app::InputScript parsed = app::ParseInputScript(kClicks, "clicks");
     ASSERT_TRUE(parsed.ok());

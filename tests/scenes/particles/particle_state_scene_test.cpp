@@ -9,7 +9,8 @@
 #include "effects/particle_engine_api.h"
 #include "platform/testing/headless_world.h"
 #include "platform/workers/worker_pool.h"
-#include "scenes/touch/touch_demo_scenes.h"
+#include "scenes/particles/particle_demo_build.h"
+#include "scenes/particles/particle_scenes.h"
 
 namespace scenes {
 namespace {
@@ -19,7 +20,8 @@ TEST(ParticleStateSceneTest, RunsThreeSecondsWithTheTurbulenceMovingThePixels) {
   effects::ParticleEngineApi::ResetStatics();
   {
     engine::testing::HeadlessWorld world;
-    RegisterDemoScenes();
+    UseParticleDemoBuild();
+    RegisterScenes(ParticleSceneTable());
     ASSERT_TRUE(world.LoadScene(std::string(ParticleStateSceneName)));
     world.StepFrames(180);
     const auto system = engine::GameObject::Find("Picture")->GetComponent<effects::ParticleEngineSystem>();

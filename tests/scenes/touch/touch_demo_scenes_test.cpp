@@ -36,7 +36,7 @@ class DemoScenesTest : public ::testing::Test {
  protected:
   DemoScenesTest() {
     Reset();
-    RegisterDemoScenes();
+    RegisterScenes(TouchDemoSceneTable());
   }
   ~DemoScenesTest() override { Reset(); }
   static void Reset() {

@@ -49,7 +49,7 @@ class StockDemoScenesTest : public ::testing::Test {
   StockDemoScenesTest() {
     stock::VirtualInputHub::ResetForTesting();
     engine::SceneRegistry::Clear();
-    RegisterStockDemoScenes();
+    RegisterScenes(StockDemoSceneTable());
   }
   ~StockDemoScenesTest() override {
     stock::VirtualInputHub::ResetForTesting();

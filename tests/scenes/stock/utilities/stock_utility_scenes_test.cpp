@@ -34,7 +34,7 @@ class StockUtilityScenesTest : public ::testing::Test {
     engine::SceneRegistry::Clear();
     stock::ReflectiveWater::isRendering = false;
     stock::VirtualInputHub::ResetForTesting();
-    RegisterStockUtilityScenes();
+    RegisterScenes(StockUtilitySceneTable());
   }
   ~StockUtilityScenesTest() override {
     engine::SceneRegistry::Clear();
