@@ -1,6 +1,6 @@
 #pragma once
-// Small builders the touch-input demonstration scenes share: a camera, the gesture engine, coloured
-// pickable shapes, 3-D text labels and the demonstrations' prefabs.
+// Small builders the touch-input demonstrations and the particle scenes share: a camera, the gesture
+// engine, coloured pickable shapes, 3-D text labels and the demonstrations' prefabs.
 
 #include <string>
 #include <string_view>
