@@ -10,15 +10,17 @@
 
 namespace scenes {
 
-void RegisterScene(const SceneEntry& scene) {
-  if (scene.announcesItself) {
-    engine::SceneRegistry::Register(std::string(scene.name), scene.build);
-    return;
+void RegisterScenes(std::span<const SceneEntry> scenes) {
+  for (const SceneEntry& scene : scenes) {
+    if (scene.announcesItself) {
+      engine::SceneRegistry::Register(std::string(scene.name), scene.build);
+      continue;
+    }
+    engine::SceneRegistry::Register(std::string(scene.name), [scene] {
+      engine::Debug::Log(fmt::format("{}{}", game::SceneBuiltLogPrefix, scene.name));
+      scene.build();
+    });
   }
-  engine::SceneRegistry::Register(std::string(scene.name), [scene] {
-    engine::Debug::Log(fmt::format("{}{}", game::SceneBuiltLogPrefix, scene.name));
-    scene.build();
-  });
 }
 
 }  // namespace scenes

@@ -1,7 +1,8 @@
 #pragma once
 // One scene of the program's table (scenes.h): its name, its builder and what `petcare --help`
-// says about it.
+// says about it; and the registration of a family's lines of that table.
 
+#include <span>
 #include <string_view>
 
 namespace scenes {
@@ -17,8 +18,9 @@ struct SceneEntry {
   bool announcesItself = false;
 };
 
-// Registers `scene` with the engine's scene registry under its name; a scene that does not
-// announce itself logs "scene loaded: NAME" first.
-void RegisterScene(const SceneEntry& scene);
+// Registers each of `scenes` in turn with the engine's scene registry under its name, after those
+// registered before; a scene that does not announce itself logs "scene loaded: NAME" first.
+// Registering a name again keeps its index.
+void RegisterScenes(std::span<const SceneEntry> scenes);
 
 }  // namespace scenes

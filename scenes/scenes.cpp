@@ -7,39 +7,30 @@
 #include "game/controller/controller_names.h"
 #include "game/menu/menu_names.h"
 #include "platform/scene/scene_manager.h"
-#include "scenes/demo_scenes.h"
-#include "scenes/game_scene.h"
-#include "scenes/loading_scene.h"
-#include "scenes/menu_scene.h"
-#include "scenes/particle_demo_build.h"
-#include "scenes/showcase_scene.h"
-#include "scenes/stock_demo_scenes.h"
-#include "scenes/stock_utilities/stock_utility_scenes.h"
-#include "scenes/task_components_scene.h"
+#include "scenes/game/game_scene.h"
+#include "scenes/game/loading_scene.h"
+#include "scenes/game/menu_scene.h"
+#include "scenes/particles/particle_demo_build.h"
+#include "scenes/particles/particle_scenes.h"
+#include "scenes/stock/characters/stock_demo_scenes.h"
+#include "scenes/stock/utilities/stock_utility_scenes.h"
+#include "scenes/tasks/showcase_scene.h"
+#include "scenes/tasks/task_components_scene.h"
+#include "scenes/touch/touch_demo_scenes.h"
 #include "tasks/scene/object_spawner.h"
 
 namespace scenes {
 namespace {
 
 constexpr std::string_view kGame = "the game's scenes (Loading is the first)";
-constexpr std::string_view kStock =
-    "the stock characters, played with a drag stick at 150 150 and a jump button at 874 150";
-constexpr std::string_view kUtilities =
-    "the stock utilities: a route tracker, reflective water, a rolling ball";
-// The game's scenes come first, then the demonstrations (demo_scenes.cpp), then these.
+
 constexpr auto kGameScenes = std::to_array<SceneEntry>({
     {game::LoadingSceneName, BuildLoadingScene, kGame, true},
     {game::MenuSceneName, BuildMenuScene, kGame, true},
     {game::GameSceneName, BuildGameScene, kGame, true},
 });
 
-constexpr auto kOtherScenes = std::to_array<SceneEntry>({
-    {FootstepWalkerDemoSceneName, BuildFootstepWalkerDemoScene, kStock},
-    {RigidbodyWalkerDemoSceneName, BuildRigidbodyWalkerDemoScene, kStock},
-    {AnimatedCharacterDemoSceneName, BuildAnimatedCharacterDemoScene, kStock},
-    {RouteTrackerDemoSceneName, BuildRouteTrackerDemoScene, kUtilities},
-    {WaterDemoSceneName, BuildWaterDemoScene, kUtilities},
-    {RollingBallDemoSceneName, BuildRollingBallDemoScene, kUtilities},
+constexpr auto kTaskScenes = std::to_array<SceneEntry>({
     {ShowcaseSceneName, BuildShowcaseScene,
      "the dog showcase: the models, their mode, speed, material and shape buttons and the orbit camera"},
     {TaskComponentsSceneName, BuildTaskComponentsScene,
@@ -75,19 +66,21 @@ std::vector<std::string> Wrap(std::string_view text, std::size_t width) {
 
 std::span<const SceneEntry> SceneTable() {
   static const std::vector<SceneEntry> table = [] {
-    std::vector<SceneEntry> all(kGameScenes.begin(), kGameScenes.end());
-    const std::span<const SceneEntry> demos = DemoSceneTable();
-    all.insert(all.end(), demos.begin(), demos.end());
-    all.insert(all.end(), kOtherScenes.begin(), kOtherScenes.end());
+    const std::span<const SceneEntry> families[] = {
+        kGameScenes,           TouchDemoSceneTable(),    ParticleSceneTable(),
+        StockDemoSceneTable(), StockUtilitySceneTable(), kTaskScenes,
+    };
+    std::vector<SceneEntry> all;
+    for (const std::span<const SceneEntry> family : families)
+      all.insert(all.end(), family.begin(), family.end());
     return all;
   }();
   return table;
 }
 
-// Registering again keeps each index.
 void RegisterScenes() {
   UseParticleDemoBuild();
-  for (const SceneEntry& scene : SceneTable()) RegisterScene(scene);
+  RegisterScenes(SceneTable());
   // Every scene gets one event system: its own, or one added when its build ends.
   engine::SceneRegistry::SetClosingStep(tasks::ObjectSpawner::EnsureEventSystem);
 }

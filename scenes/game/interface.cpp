@@ -10,9 +10,9 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
+#include "scenes/game/interface_animators.h"
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_parts.h"
-#include "scenes/interface_animators.h"
 
 namespace scenes::game_scene {
 

@@ -23,10 +23,10 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/ui/rect_transform.h"
+#include "scenes/game/interface_animators.h"
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_layout.h"
 #include "scenes/game/scene_parts.h"
-#include "scenes/interface_animators.h"
 
 namespace scenes::game_scene {
 

@@ -12,10 +12,10 @@
 #include "game/controller/pet_toggled_behaviour.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/ui/canvas_group.h"
+#include "scenes/game/interface_animators.h"
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_layout.h"
 #include "scenes/game/scene_parts.h"
-#include "scenes/interface_animators.h"
 
 namespace scenes::game_scene {
 

@@ -18,7 +18,7 @@
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_layout.h"
 #include "scenes/game/scene_parts.h"
-#include "scenes/state_reporter.h"
+#include "scenes/kit/state_reporter.h"
 #include "tasks/common/task_names.h"
 #include "tasks/walk/pet_waypoint_mover.h"
 

@@ -23,7 +23,7 @@
 #include "platform/testing/headless_world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "scenes/interface_animators.h"
+#include "scenes/game/interface_animators.h"
 
 namespace game::testing {
 

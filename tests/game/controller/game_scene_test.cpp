@@ -1,7 +1,7 @@
 // The real game scene, loaded on a fresh store as a first run: what the start-up does with it,
 // the guest pet's arrival, the loading toggle, and the scene's wiring (every controller reference
 // set, every button's method callable by name).
-#include "scenes/game_scene.h"
+#include "scenes/game/game_scene.h"
 
 #include <gtest/gtest.h>
 

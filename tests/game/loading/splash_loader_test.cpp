@@ -19,7 +19,7 @@
 #include "platform/object/game_object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/testing/headless_world.h"
-#include "scenes/loading_scene.h"
+#include "scenes/game/loading_scene.h"
 
 namespace game {
 namespace {

@@ -27,8 +27,8 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/testing/headless_world.h"
 #include "platform/ui/event_system.h"
-#include "scenes/loading_scene.h"
-#include "scenes/menu_scene.h"
+#include "scenes/game/loading_scene.h"
+#include "scenes/game/menu_scene.h"
 #include "scenes/scenes.h"
 
 namespace game {

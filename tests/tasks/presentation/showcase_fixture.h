@@ -11,7 +11,7 @@
 #include "platform/testing/headless_world.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
-#include "scenes/showcase_scene.h"
+#include "scenes/tasks/showcase_scene.h"
 #include "tasks/presentation/animation_switcher.h"
 #include "tasks/presentation/caption_cycler.h"
 #include "tasks/presentation/model_showcase.h"

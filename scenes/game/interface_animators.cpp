@@ -1,0 +1,88 @@
+#include "scenes/game/interface_animators.h"
+
+#include <string>
+
+#include "game/controller/controller_names.h"
+#include "platform/animation/animator_controller.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
+
+namespace scenes {
+
+using engine::AnimationClip;
+using engine::AnimatorConditionMode;
+using engine::AnimatorController;
+using engine::AssetRef;
+
+namespace {
+
+constexpr std::string_view kShownState = "Shown";
+constexpr std::string_view kHiddenState = "Hidden";
+constexpr float kSlideSeconds = 0.3f;
+constexpr float kSlideBlendSeconds = 0.1f;
+// Where a slid-out element waits: this far below its place.
+constexpr engine::Vector2 kSlideAway{0.0f, -400.0f};
+constexpr float kCurtainSeconds = 0.5f;
+constexpr float kCurtainBlendSeconds = 0.25f;
+
+template <class T>
+T& Ensure(engine::GameObject& object) {
+  engine::Ref<T> found = object.GetComponent<T>();
+  return found ? *found : object.AddComponent<T>();
+}
+
+// Two states, `on` while `boolName` holds and `off` while it does not.
+AssetRef<AnimatorController> TwoWay(std::string name, std::string_view boolName, bool startsOn,
+                                    std::string_view on, AssetRef<AnimationClip> onClip, std::string_view off,
+                                    AssetRef<AnimationClip> offClip, float blendSeconds) {
+  auto controller = AssetRef<AnimatorController>::Make(std::move(name));
+  controller->AddParameter(std::string(boolName), engine::AnimatorParameterType::Bool,
+                           startsOn ? 1.0f : 0.0f);
+  controller->AddState(std::string(on), std::move(onClip));
+  controller->AddState(std::string(off), std::move(offClip));
+  controller->SetDefaultState(startsOn ? on : off);
+  controller->AddTransition(std::string(on), std::string(off), blendSeconds)
+      .When(AnimatorConditionMode::IfNot, std::string(boolName));
+  controller->AddTransition(std::string(off), std::string(on), blendSeconds)
+      .When(AnimatorConditionMode::If, std::string(boolName));
+  return controller;
+}
+
+engine::Animator& Run(engine::GameObject& object, const AssetRef<AnimatorController>& controller,
+                      std::string_view boolName, bool value) {
+  auto& animator = Ensure<engine::Animator>(object);
+  animator.SetController(controller);
+  animator.SetBool(boolName, value);  // also when the animator had the bool before
+  return animator;
+}
+
+}  // namespace
+
+engine::Animator& AddSlide(engine::GameObject& object, std::string_view boolName, bool shown) {
+  const engine::Vector2 home = Ensure<engine::RectTransform>(object).anchoredPosition();
+  Ensure<engine::CanvasGroup>(object);
+  auto in = AssetRef<AnimationClip>::Make(object.name + "In", kSlideSeconds);
+  in->SetAnchoredPosition(0, home).SetAlpha(0, 1).SetInteractable(0, true);
+  auto out = AssetRef<AnimationClip>::Make(object.name + "Out", kSlideSeconds);
+  out->SetInteractable(0, false)
+      .SetAlpha(kSlideSeconds, 0)
+      .SetAnchoredPosition(kSlideSeconds, home + kSlideAway);
+  return Run(object,
+             TwoWay(object.name + "Slide", boolName, shown, kShownState, std::move(in), kHiddenState,
+                    std::move(out), kSlideBlendSeconds),
+             boolName, shown);
+}
+
+engine::Animator& AddLoadingCurtain(engine::GameObject& object) {
+  Ensure<engine::CanvasGroup>(object);
+  auto covering = AssetRef<AnimationClip>::Make("CurtainDown", kCurtainSeconds);
+  covering->SetAlpha(0, 1);
+  auto lifted = AssetRef<AnimationClip>::Make("CurtainUp", kCurtainSeconds);
+  lifted->SetAlpha(kCurtainSeconds, 0);
+  return Run(object,
+             TwoWay("LoadingCurtain", game::LoadingScreenOpenBool, false, game::LoadingStateB,
+                    std::move(lifted), game::LoadingStateA, std::move(covering), kCurtainBlendSeconds),
+             game::LoadingScreenOpenBool, false);
+}
+
+}  // namespace scenes

@@ -1,0 +1,69 @@
+#include "scenes/stock/utilities/demo_kit.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "platform/physics/primitive_colliders.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "platform/render/shader.h"
+#include "platform/runtime/log.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
+
+namespace scenes::utility_demo {
+
+GameObject& Node(std::string name, GameObject* parent, const engine::Vector3& localPosition) {
+  GameObject& object = GameObject::Create(std::move(name));
+  if (parent) object.transform().SetParent(&parent->transform(), false);
+  object.transform().set_localPosition(localPosition);
+  return object;
+}
+
+engine::Camera& MainCamera(const engine::Vector3& position, const engine::Vector3& euler) {
+  GameObject& object = Node("Main Camera", nullptr, position);
+  object.tag = std::string(engine::kMainCameraTag);
+  object.transform().set_eulerAngles(euler);
+  return object.AddComponent<engine::Camera>();
+}
+
+GameObject& Box(std::string name, const engine::Vector3& position, const engine::Vector3& size,
+                const engine::Color& color) {
+  GameObject& object = Node(std::move(name), nullptr, position);
+  object.transform().set_localScale(size);
+  object.AddComponent<engine::BoxCollider>();
+  auto material = engine::AssetRef<engine::Material>::Make(engine::Shader::Find("Standard"));
+  material->name = object.name + " paint";
+  material->set_color(color);
+  object.AddComponent<engine::MeshRenderer>().set_sharedMaterial(material);
+  return object;
+}
+
+GameObject& Canvas() {
+  Node("EventSystem").AddComponent<engine::EventSystem>();
+  GameObject& canvas = Node("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  return canvas;
+}
+
+engine::Text& Label(GameObject& canvas, std::string name, std::string_view text) {
+  GameObject& object = Node(std::move(name), &canvas);
+  object.AddComponent<engine::RectTransform>();
+  auto& label = object.AddComponent<engine::Text>();
+  label.text = std::string(text);
+  return label;
+}
+
+engine::Button& Button(GameObject& canvas, std::string name) {
+  GameObject& object = Node(std::move(name), &canvas);
+  object.AddComponent<engine::RectTransform>();
+  return object.AddComponent<engine::Button>();
+}
+
+void LogBuilt(std::string_view sceneName) {
+  engine::Debug::Log(fmt::format("Demo scene ready: {}", sceneName));
+}
+
+}  // namespace scenes::utility_demo
