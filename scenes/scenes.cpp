@@ -34,10 +34,10 @@ constexpr auto kTaskScenes = std::to_array<SceneEntry>({
     {ShowcaseSceneName, BuildShowcaseScene,
      "the dog showcase: the models, their mode, speed, material and shape buttons and the orbit camera"},
     {TaskComponentsSceneName, BuildTaskComponentsScene,
-     "the task scripts the game scene does not carry: the selected slot's dog at a marker, a checkpoint "
-     "counting "
-     "riders, a spinner to drag, a screen fade a click starts, a fitted backdrop, touch pan and look "
-     "cameras, a stroke surface, a dog steered by the joystick at 130 130",
+     "the task scripts the game scene does not carry: the selected slot's dog at a marker, a "
+     "checkpoint counting riders, a spinner to drag, a screen fade a click starts, a fitted "
+     "backdrop, touch pan and look cameras, a stroke surface, a dog steered by the joystick at 130 "
+     "130",
      true},
 });
 
