@@ -6,6 +6,7 @@
 
 #include "platform/loop/engine.h"
 #include "platform/runtime/log.h"
+#include "platform/workers/spin.h"
 
 namespace engine {
 namespace {
@@ -38,12 +39,14 @@ void WorkerPool::Post(Job job) {
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
+    queued_.store(jobs_.size(), std::memory_order_release);
   }
   wake_.notify_one();
 }
 
 void WorkerPool::RunWorker() {
   for (;;) {
+    SpinUntil([this] { return queued_.load(std::memory_order_acquire) > 0 || stopping_; }, kSpinBeforeSleep);
     Job job;
     {
       std::unique_lock lock(mutex_);
@@ -51,6 +54,7 @@ void WorkerPool::RunWorker() {
       if (jobs_.empty()) return;  // stopping, nothing left
       job = std::move(jobs_.front());
       jobs_.pop_front();
+      queued_.store(jobs_.size(), std::memory_order_release);
     }
     job();
   }
