@@ -1,5 +1,6 @@
 #include "platform/workers/worker_pool.h"
 
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -44,14 +45,24 @@ void WorkerPool::Post(Job job) {
   wake_.notify_one();
 }
 
+// After each job the worker polls for the next one until the spin time is up, then sleeps. Losing
+// a job to another worker sends it back to polling, not to sleep.
 void WorkerPool::RunWorker() {
   for (;;) {
-    SpinUntil([this] { return queued_.load(std::memory_order_acquire) > 0 || stopping_; }, kSpinBeforeSleep);
     Job job;
-    {
+    const auto sleepAt = std::chrono::steady_clock::now() + kSpinBeforeSleep;
+    while (!job) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::microseconds>(sleepAt - std::chrono::steady_clock::now());
+      const bool polled =
+          left.count() > 0 &&
+          SpinUntil([this] { return queued_.load(std::memory_order_acquire) > 0 || stopping_; }, left);
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-      if (jobs_.empty()) return;  // stopping, nothing left
+      if (!polled) wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (jobs_.empty()) {
+        if (stopping_) return;  // nothing left
+        continue;               // another worker took it
+      }
       job = std::move(jobs_.front());
       jobs_.pop_front();
       queued_.store(jobs_.size(), std::memory_order_release);
