@@ -2,9 +2,11 @@
 // A short busy wait before a thread goes to sleep on a condition: a frame's work arrives and
 // finishes within microseconds of each other, and a sleeping thread takes far longer than that to
 // wake (on a virtual machine most of all). The wait gives up after `limit` and the caller then
-// blocks as usual, so an idle pool costs no processor time.
+// blocks as usual, so an idle pool costs no processor time. Between polls the thread yields, so
+// on a busy machine a spinning thread gives way to one with work.
 
 #include <chrono>
+#include <thread>
 
 namespace engine {
 
@@ -23,6 +25,7 @@ bool SpinUntil(Ready ready, std::chrono::microseconds limit) {
 #endif
     }
     if (std::chrono::steady_clock::now() >= end) return ready();
+    std::this_thread::yield();
   }
 }
 
