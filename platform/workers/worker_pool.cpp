@@ -46,7 +46,7 @@ void WorkerPool::Post(Job job) {
 }
 
 // After each job the worker polls for the next one until the spin time is up, then sleeps. Losing
-// a job to another worker sends it back to polling, not to sleep.
+// a job (or the lock) to another thread sends it back to polling, not to sleep.
 void WorkerPool::RunWorker() {
   for (;;) {
     Job job;
@@ -57,8 +57,14 @@ void WorkerPool::RunWorker() {
       const bool polled =
           left.count() > 0 &&
           SpinUntil([this] { return queued_.load(std::memory_order_acquire) > 0 || stopping_; }, left);
-      std::unique_lock lock(mutex_);
-      if (!polled) wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      // A polling worker never queues up on the lock: it would sleep in the lock instead.
+      std::unique_lock lock(mutex_, std::defer_lock);
+      if (!polled) {
+        lock.lock();
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      } else if (!lock.try_lock()) {
+        continue;
+      }
       if (jobs_.empty()) {
         if (stopping_) return;  // nothing left
         continue;               // another worker took it
