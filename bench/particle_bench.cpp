@@ -3,7 +3,8 @@
 // same arrays and records (the settings tested once, not per particle); two configurations, the
 // plain fountain and one with a vortex, a colour manipulator and death events. The reference is
 // checked to leave the arrays and records bit-identical to the pass's. Also systems on the worker
-// pool as the manager runs them (8 systems of N/8 at 0, 1, 2, 4 and 8 workers), the pass with 0 to
+// pool as the manager runs them (8 systems of N/8 at 0, 1, 2, 4 and 8 workers) beside the same
+// dispatch of plain streaming jobs over as many bytes (the machine's ceiling), the pass with 0 to
 // 64 manipulators, and the collision pass with 1 and 8 planes (100k).
 //
 // Goals: the pass at >= 0.7 of its reference; 8 systems at >= 0.9 / 0.85 / 0.8 parallel efficiency
@@ -22,6 +23,7 @@
 #include "effects/manipulators/particle_manipulator.h"
 #include "platform/math/mathf.h"
 #include "platform/testing/headless_world.h"
+#include "platform/workers/serial_queue.h"
 #include "platform/workers/worker_pool.h"
 
 namespace effects {
@@ -113,18 +115,7 @@ struct PassState {
   }
   [[nodiscard]] bool Same(const ParticleEngineSystem& s) const {
     bool same = SameBits(records, s.particles);
-    if (!same) {
-      for (size_t i = 0; i < records.size(); ++i)
-        if (std::memcmp(&records[i], &s.particles[i], sizeof(Particle))) {
-          fprintf(stderr, "rec %zu\n", i);
-          break;
-        }
-    }
-#define BENCH_SAME_ARRAY(type, name)                   \
-  if (!SameBits(arrays.name, s.particleArrays.name)) { \
-    fprintf(stderr, "%s\n", #name);                    \
-    same = false;                                      \
-  }
+#define BENCH_SAME_ARRAY(type, name) same = same && SameBits(arrays.name, s.particleArrays.name);
     EFFECTS_PARTICLE_ARRAYS(BENCH_SAME_ARRAY)
 #undef BENCH_SAME_ARRAY
     return same;
@@ -341,6 +332,39 @@ void BM_EightSystems(benchmark::State& state) {
   Report(state, total);
 }
 BENCHMARK(BM_EightSystems)
+    ->ArgsProduct({{100'000, 1'000'000}, {0, 1, 2, 4, 8}})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+// What the machine allows the passes: the same dispatch as BM_EightSystems (eight serial queues,
+// one wait for all) with each job streaming through as many bytes per particle as the fountain
+// pass reads and writes (its arrays and records, about 150), doing next to no arithmetic on them.
+// Its parallel efficiency is the ceiling of the passes' where memory traffic bounds them.
+void BM_StreamCeiling(benchmark::State& state) {
+  constexpr std::size_t kFloatsPerParticle = 38;
+  const auto total = static_cast<std::size_t>(state.range(0));
+  engine::WorkerPool::Configure(static_cast<int>(state.range(1)));
+  {
+    std::vector<std::vector<float>> blocks(8, std::vector<float>(total / 8 * kFloatsPerParticle, 1.0f));
+    std::vector<std::unique_ptr<engine::SerialQueue>> queues;
+    std::vector<engine::SerialQueue*> waited;
+    for (int k = 0; k < 8; ++k) {
+      queues.push_back(std::make_unique<engine::SerialQueue>("stream"));
+      waited.push_back(queues.back().get());
+    }
+    for (auto _ : state) {
+      for (std::size_t k = 0; k < 8; ++k)
+        queues[k]->Post([&block = blocks[k]] {
+          for (float& x : block) x = x * 0.5f + 0.5f;
+        });
+      engine::SerialQueue::WaitIdleAll(waited);
+    }
+    benchmark::DoNotOptimize(blocks.front().front());
+  }
+  engine::WorkerPool::Configure(0);
+  Report(state, static_cast<std::int64_t>(total));
+}
+BENCHMARK(BM_StreamCeiling)
     ->ArgsProduct({{100'000, 1'000'000}, {0, 1, 2, 4, 8}})
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();

@@ -147,10 +147,13 @@ void ParticleEngineApi::Unregister(const ParticleEngineSystem& system) {
                 [&](const engine::Ref<ParticleEngineSystem>& s) { return s.Get() == &system; });
 }
 
-// One wait per system, in list order; a pass no worker has started yet runs here meanwhile.
+// One wait for all the systems: the passes no worker has started yet run here meanwhile.
 void ParticleEngineApi::WaitForSystems() const {
+  std::vector<engine::SerialQueue*> queues;
+  queues.reserve(particleSystems.size());
   for (const engine::Ref<ParticleEngineSystem>& s : particleSystems)
-    if (ParticleEngineSystem* system = s.Get()) system->WaitIdle();
+    if (ParticleEngineSystem* system = s.Get()) queues.push_back(&system->queue());
+  engine::SerialQueue::WaitIdleAll(queues);
 }
 
 void ParticleEngineApi::DrainInboxes() const {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/runtime/exceptions.h"
+#include "platform/workers/spin.h"
 
 namespace engine {
 namespace {
@@ -26,6 +27,7 @@ void SerialQueue::Post(Job job) {
     jobs_.push_back(std::move(job));
     if (running_) return;  // the running drain takes it
     running_ = true;
+    busy_ = true;
     pendingDrain_ = claim;
   }
   pool().Post([this, claim] {
@@ -39,6 +41,7 @@ void SerialQueue::PostOrRun(Job job) {
     jobs_.push_back(std::move(job));
     if (running_) return;  // the running drain takes it
     running_ = true;
+    busy_ = true;
   }
   Drain();  // nothing was queued: this thread runs the queue until it is empty
 }
@@ -50,6 +53,7 @@ void SerialQueue::Drain() {
       std::lock_guard lock(mutex_);
       if (jobs_.empty()) {
         running_ = false;
+        busy_ = false;
         pendingDrain_.reset();
         drained_.notify_all();
         return;
@@ -73,17 +77,33 @@ void SerialQueue::Drain() {
 
 bool SerialQueue::runningHere() const noexcept { return tRunningQueue == this; }
 
-// A drain no worker has started yet is run here: the caller would only wait for it.
-void SerialQueue::WaitIdle() {
-  if (runningHere()) return;
+void SerialQueue::RunUnclaimedDrain() {
   std::shared_ptr<std::atomic<bool>> claim;
   {
     std::lock_guard lock(mutex_);
     claim = pendingDrain_;
   }
   if (claim && !claim->exchange(true)) Drain();
+}
+
+// A drain no worker has started yet is run here: the caller would only wait for it. One running
+// on a worker is polled for a short while before the caller sleeps: it usually ends sooner than a
+// sleeping thread wakes.
+void SerialQueue::WaitIdle() {
+  if (runningHere()) return;
+  RunUnclaimedDrain();
+  if (SpinUntil([this] { return !busy_.load(); }, kSpinBeforeSleep)) {
+    std::lock_guard lock(mutex_);  // pairs with the drain's last unlock: its writes are seen here
+    if (!running_ && jobs_.empty()) return;
+  }
   std::unique_lock lock(mutex_);
   drained_.wait(lock, [this] { return !running_ && jobs_.empty(); });
+}
+
+void SerialQueue::WaitIdleAll(std::span<SerialQueue* const> queues) {
+  for (auto it = queues.rbegin(); it != queues.rend(); ++it)
+    if (!(*it)->runningHere()) (*it)->RunUnclaimedDrain();
+  for (SerialQueue* queue : queues) queue->WaitIdle();
 }
 
 bool SerialQueue::idle() const {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 
 #include "platform/workers/worker_pool.h"
@@ -39,6 +40,11 @@ class SerialQueue {
   // returns at once: that job already has the queue to itself, and waiting for itself would
   // never end.
   void WaitIdle();
+  // WaitIdle on each of `queues` (none of them the caller's own), waiting once for them all: the
+  // drains no worker has started yet are run here first, the last posted first (the workers take
+  // the pool's jobs from the front), so the caller works while the workers do and then only
+  // waits for the drains that were already running.
+  static void WaitIdleAll(std::span<SerialQueue* const> queues);
   // The calling thread is running one of this queue's jobs.
   [[nodiscard]] bool runningHere() const noexcept;
   // No job queued or running.
@@ -46,6 +52,8 @@ class SerialQueue {
 
  private:
   void Drain();
+  // Runs the posted drain here when no worker has claimed it yet.
+  void RunUnclaimedDrain();
   [[nodiscard]] WorkerPool& pool() const { return pool_ ? *pool_ : WorkerPool::Shared(); }
 
   std::string name_;
@@ -54,6 +62,7 @@ class SerialQueue {
   std::condition_variable drained_;
   std::deque<Job> jobs_;
   bool running_ = false;
+  std::atomic<bool> busy_{false};  // running_ || !jobs_.empty(), for a waiter's polling
   // The claim of the drain posted to the pool, while one is posted; taken by whoever runs it.
   std::shared_ptr<std::atomic<bool>> pendingDrain_;
 };

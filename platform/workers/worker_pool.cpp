@@ -1,11 +1,13 @@
 #include "platform/workers/worker_pool.h"
 
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <utility>
 
 #include "platform/loop/engine.h"
 #include "platform/runtime/log.h"
+#include "platform/workers/spin.h"
 
 namespace engine {
 namespace {
@@ -38,19 +40,38 @@ void WorkerPool::Post(Job job) {
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
+    queued_.store(jobs_.size(), std::memory_order_release);
   }
   wake_.notify_one();
 }
 
+// After each job the worker polls for the next one until the spin time is up, then sleeps. Losing
+// a job (or the lock) to another thread sends it back to polling, not to sleep.
 void WorkerPool::RunWorker() {
   for (;;) {
     Job job;
-    {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-      if (jobs_.empty()) return;  // stopping, nothing left
+    const auto sleepAt = std::chrono::steady_clock::now() + kSpinBeforeSleep;
+    while (!job) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::microseconds>(sleepAt - std::chrono::steady_clock::now());
+      const bool polled =
+          left.count() > 0 &&
+          SpinUntil([this] { return queued_.load(std::memory_order_acquire) > 0 || stopping_; }, left);
+      // A polling worker never queues up on the lock: it would sleep in the lock instead.
+      std::unique_lock lock(mutex_, std::defer_lock);
+      if (!polled) {
+        lock.lock();
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      } else if (!lock.try_lock()) {
+        continue;
+      }
+      if (jobs_.empty()) {
+        if (stopping_) return;  // nothing left
+        continue;               // another worker took it
+      }
       job = std::move(jobs_.front());
       jobs_.pop_front();
+      queued_.store(jobs_.size(), std::memory_order_release);
     }
     job();
   }

@@ -1,12 +1,14 @@
 #pragma once
 // The engine's worker-thread pool: a fixed set of threads taking jobs in the order they were
 // posted. Its size is a setting (default: the machine's hardware threads); 0 threads runs every
-// job on the posting thread at once, which tests use for a fixed interleaving.
+// job on the posting thread at once, which tests use for a fixed interleaving. A worker that runs
+// out of jobs polls for a new one for a short while before it sleeps (spin.h).
 //
 // A job that throws does not end its thread: the error is queued and `FlushErrors` (called on the
 // main thread once per frame by the engine service) writes it to the log. Work for one owner that
 // must not overlap goes through a SerialQueue (serial_queue.h), never straight to the pool.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -56,7 +58,8 @@ class WorkerPool {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Job> jobs_;
-  bool stopping_ = false;
+  std::atomic<std::size_t> queued_{0};  // jobs_.size(), for the workers' polling
+  std::atomic<bool> stopping_{false};
   std::vector<std::thread> threads_;
 
   std::mutex errorMutex_;

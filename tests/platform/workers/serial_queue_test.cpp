@@ -1,5 +1,6 @@
 // Serial queues on a pool of worker threads: a job run at once on the caller, a job queued behind
-// a running one, and queued jobs taken over by the thread waiting for them.
+// a running one, and queued jobs taken over by the thread waiting for them, for one queue or for
+// several at once.
 #include "platform/workers/serial_queue.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,43 @@ TEST(SerialQueue, AWaiterRunsTheJobsNoWorkerHasStarted) {
   queue.WaitIdle();  // returns although the worker never got to the queue
   EXPECT_EQ(ranOn, std::this_thread::get_id());
   release.set_value();
+}
+
+TEST(SerialQueue, WaitingForSeveralQueuesRunsTheUnstartedOnesHereAndWaitsForTheRunningOne) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> started{false};
+  WorkerPool pool(1);
+  SerialQueue running("running", &pool);
+  running.Post([&] {
+    started = true;
+    released.wait();  // holds the only worker until the waiter has run the others
+  });
+  while (!started) std::this_thread::yield();
+  SerialQueue first("first", &pool);
+  SerialQueue second("second", &pool);
+  std::vector<int> order;  // the waiter runs both drains, one after the other
+  std::thread::id firstOn;
+  std::thread::id secondOn;
+  first.Post([&] {
+    firstOn = std::this_thread::get_id();
+    order.push_back(1);
+    release.set_value();  // the waiter's last drain: only now may the running queue finish
+  });
+  second.Post([&] {
+    secondOn = std::this_thread::get_id();
+    order.push_back(2);
+  });
+  second.Post([&] { order.push_back(3); });
+  SerialQueue* const queues[] = {&running, &first, &second};
+  SerialQueue::WaitIdleAll(queues);
+  EXPECT_EQ(firstOn, std::this_thread::get_id());
+  EXPECT_EQ(secondOn, std::this_thread::get_id());
+  // The last posted first: the worker meets the list from the other end.
+  EXPECT_EQ(order, (std::vector<int>{2, 3, 1}));
+  EXPECT_TRUE(running.idle());
+  EXPECT_TRUE(first.idle());
+  EXPECT_TRUE(second.idle());
 }
 
 }  // namespace
