@@ -27,7 +27,6 @@ void SerialQueue::Post(Job job) {
     jobs_.push_back(std::move(job));
     if (running_) return;  // the running drain takes it
     running_ = true;
-    busy_ = true;
     pendingDrain_ = claim;
   }
   pool().Post([this, claim] {
@@ -41,7 +40,6 @@ void SerialQueue::PostOrRun(Job job) {
     jobs_.push_back(std::move(job));
     if (running_) return;  // the running drain takes it
     running_ = true;
-    busy_ = true;
   }
   Drain();  // nothing was queued: this thread runs the queue until it is empty
 }
@@ -53,7 +51,6 @@ void SerialQueue::Drain() {
       std::lock_guard lock(mutex_);
       if (jobs_.empty()) {
         running_ = false;
-        busy_ = false;
         pendingDrain_.reset();
         drained_.notify_all();
         return;
@@ -92,7 +89,7 @@ void SerialQueue::RunUnclaimedDrain() {
 void SerialQueue::WaitIdle() {
   if (runningHere()) return;
   RunUnclaimedDrain();
-  if (SpinUntil([this] { return !busy_.load(); }, kSpinBeforeSleep)) {
+  if (SpinUntil([this] { return !running_.load(); }, kSpinBeforeSleep)) {
     std::lock_guard lock(mutex_);  // pairs with the drain's last unlock: its writes are seen here
     if (!running_ && jobs_.empty()) return;
   }

@@ -61,8 +61,9 @@ class SerialQueue {
   mutable std::mutex mutex_;
   std::condition_variable drained_;
   std::deque<Job> jobs_;
-  bool running_ = false;
-  std::atomic<bool> busy_{false};  // running_ || !jobs_.empty(), for a waiter's polling
+  // A drain is running or posted; queued jobs always have one. Atomic so that a waiter can poll it
+  // without the lock.
+  std::atomic<bool> running_{false};
   // The claim of the drain posted to the pool, while one is posted; taken by whoever runs it.
   std::shared_ptr<std::atomic<bool>> pendingDrain_;
 };

@@ -34,9 +34,8 @@ constexpr auto kParticleScenes = std::to_array<SceneEntry>({
     {ParticleRingsSceneName, BuildParticleRingsScene, kRings},
     {ParticleSnapshotsSceneName, BuildParticleSnapshotsScene, kRings},
     {ParticleEventsSceneName, BuildParticleEventsScene,
-     "particles that spin a spinner (click it to switch), a sink, and a magnet that pulls while the mouse "
-     "button "
-     "is held"},
+     "particles that spin a spinner (click it to switch), a sink, and a magnet that pulls while "
+     "the mouse button is held"},
 });
 
 }  // namespace
