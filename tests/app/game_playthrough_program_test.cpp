@@ -248,9 +248,9 @@ const Step kSecondRun{
     }};
 
 // The whole game, in order.
-const std::vector<const Step*> kSteps{&kFirstVisit, &kTutorial, &kCareItems,   &kBathing,    &kTraining,
-                                      &kTracking,   &kDayEnd,   &kDailyReward, &kVideoCoins, &kStage,
-                                      &kPetShop,    &kRateUs,   &kSecondRun};
+const std::vector<const Step*> kSteps{&kFirstVisit, &kTutorial, &kCareItems, &kBathing,     &kTraining,
+                                      &kWalks,      &kTracking, &kDayEnd,    &kDailyReward, &kVideoCoins,
+                                      &kStage,      &kPetShop,  &kRateUs,    &kSecondRun};
 
 class GamePlaythroughProgramTest : public ::testing::Test {
  protected:
