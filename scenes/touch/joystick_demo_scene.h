@@ -1,5 +1,6 @@
 #pragma once
-// The move joystick at the bottom left drives a cube; its settings panel edits it live.
+// The move joystick at the bottom left drives a cube; its settings panel edits it live, and a
+// listener template hears its events.
 
 namespace scenes {
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "scenes/touch/button_demo_scene.h"
 #include "scenes/touch/joystick_demo_scene.h"
 #include "scenes/touch/stroke_gesture_demo_scene.h"
 #include "scenes/touch/touch_demo_menu_scene.h"
@@ -23,6 +24,7 @@ constexpr auto kTouchDemoScenes = std::to_array<SceneEntry>({
     {TouchLayerDemoSceneName, BuildTouchLayerDemoScene, kTouch},
     {StrokeGestureDemoSceneName, BuildStrokeGestureDemoScene, kTouch},
     {JoystickDemoSceneName, BuildJoystickDemoScene, kTouch},
+    {ButtonDemoSceneName, BuildButtonDemoScene, kTouch},
 });
 
 }  // namespace

@@ -17,6 +17,7 @@ inline constexpr std::string_view TouchPairDemoSceneName = "TouchPairDemo";
 inline constexpr std::string_view TouchLayerDemoSceneName = "TouchLayerDemo";
 inline constexpr std::string_view StrokeGestureDemoSceneName = "StrokeGestureDemo";
 inline constexpr std::string_view JoystickDemoSceneName = "JoystickDemo";
+inline constexpr std::string_view ButtonDemoSceneName = "ButtonDemo";
 
 // The touch demonstrations' lines of the program's scene table (scenes.h), in build order.
 [[nodiscard]] std::span<const SceneEntry> TouchDemoSceneTable();

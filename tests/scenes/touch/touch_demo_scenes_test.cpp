@@ -91,9 +91,9 @@ class DemoScenesTest : public ::testing::Test {
 };
 
 TEST_F(DemoScenesTest, EverySceneRunsAFewSecondsWithoutErrors) {
-  for (std::string_view name :
-       {TouchDemoMenuSceneName, TouchPhysicsDemoSceneName, TouchManipulateDemoSceneName,
-        TouchPairDemoSceneName, TouchLayerDemoSceneName, StrokeGestureDemoSceneName, JoystickDemoSceneName}) {
+  for (std::string_view name : {TouchDemoMenuSceneName, TouchPhysicsDemoSceneName,
+                                TouchManipulateDemoSceneName, TouchPairDemoSceneName, TouchLayerDemoSceneName,
+                                StrokeGestureDemoSceneName, JoystickDemoSceneName, ButtonDemoSceneName}) {
     SCOPED_TRACE(name);
     world.log().Clear();
     Load(name);
