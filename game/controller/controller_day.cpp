@@ -3,7 +3,8 @@
 //
 // A pet's day is complete when its task average (food + training + bathing) / 3 reaches 1.0; a
 // pet whose energy is used up ends its day without reward. Each pet that ends its day advances
-// DayCountKey by one; the game scene is then reloaded and greets the new day.
+// DayCountKey by one; the game scene is then reloaded and greets the new day. The result panel
+// shows each complete pet's result in turn.
 
 #include <cmath>
 #include <cstdint>
@@ -40,7 +41,7 @@ constexpr std::int32_t kDayExperience = 100;
 constexpr float kDayLevelProgress = 1.0f;
 // A care value at or above this is full: a complete day, a rested pet.
 constexpr float kFull = 1.0f;
-// Food after the daily reset: a complete pet whose food was full, and a tired pet.
+// Food after the daily reset: a complete pet whose food was full (1.0 or more), and a tired pet.
 constexpr float kFullFoodRedrawMin = 0.5f;
 constexpr float kTiredFoodRedrawMin = 0.25f;
 // Energy and care spent by one finished bath or training.
@@ -90,6 +91,15 @@ void DeleteCareItemFlags(int slot) {
   PlayerPrefs::DeleteKey(PetKey(CareItemAName, slot));
 }
 
+// Training and bathing carry over to the next day, but a surplus above full does not: a day is
+// complete again only after new care, never on what was done before.
+void DropCareSurplus(int slot) {
+  for (std::string_view prefix : {TrainingKeyPrefix, BathingKeyPrefix}) {
+    const std::string key = PetKey(prefix, slot);
+    if (PlayerPrefs::GetFloat(key) > kFull) PlayerPrefs::SetFloat(key, kFull);
+  }
+}
+
 void RestEnergy(int slot) {
   const std::string key = PetKey(EnergyKeyPrefix, slot);
   if (PlayerPrefs::GetFloat(key) < kFull) PlayerPrefs::SetFloat(key, kFull);
@@ -112,6 +122,8 @@ void MainGameController::AdvanceDay() {
 
   // One day end shows one interstitial at most, however many pets end their day in it.
   bool interstitialShown = false;
+  // The panel shows the first complete pet's result; the next button steps through the others.
+  bool resultShown = false;
   for (int i = 0; i < PetsOfTheDay(*this); ++i) {
     const float average = taskAverages[i];
     if (average >= kFull) {
@@ -126,12 +138,17 @@ void MainGameController::AdvanceDay() {
       AddExperience();
       AddCoins250();
       SetChildText(dayResultPanel, kResultTextChild, DayCompleteText);
+      if (!resultShown) {
+        dayResultIndex = i + 1;
+        resultShown = true;
+      }
       RefreshPetLabels();
 
       DeleteCareItemFlags(i);
       const std::string foodKey = PetKey(FoodKeyPrefix, i);
-      if (PlayerPrefs::GetFloat(foodKey) == kFull)
+      if (PlayerPrefs::GetFloat(foodKey) >= kFull)
         PlayerPrefs::SetFloat(foodKey, engine::Random::Range(kFullFoodRedrawMin, kFull));
+      DropCareSurplus(i);
       RestEnergy(i);
       CountDayChange();
     } else if (PlayerPrefs::GetFloat(PetKey(EnergyKeyPrefix, i)) < kFull) {
@@ -147,6 +164,7 @@ void MainGameController::AdvanceDay() {
 
       DeleteCareItemFlags(i);
       PlayerPrefs::SetFloat(PetKey(FoodKeyPrefix, i), engine::Random::Range(kTiredFoodRedrawMin, kFull));
+      DropCareSurplus(i);
       RestEnergy(i);
       SetAnimatorBool(loadingScreen, LoadingScreenOpenBool, true);
       Invoke(&MainGameController::ToggleLoadingPanel, kTiredLoadingToggleSeconds);
@@ -178,21 +196,25 @@ void MainGameController::AddExperience() {
 
 void MainGameController::AddCoins250() { CoinWallet::Earn(kDayCoins); }
 
-// The last complete created pet names the result and walks its end-of-day route.
+// The result panel names the pet whose result it shows, the slot before dayResultIndex; the last
+// complete created pet walks its end-of-day route.
 void MainGameController::RefreshPetLabels() {
   if (!routeWalkOn) return;
+  const int shown = dayResultIndex - 1;  // -1 before any result
+  if (shown >= 0)
+    SetChildText(dayResultPanel, kPetNameTextChild, PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, shown)));
   for (int i = 0; i < PetsOfTheDay(*this); ++i) {
     if (PlayerPrefs::GetInt(PetKey(CollectibleFoundKeyPrefix, i)) != 1) continue;
     if (TaskAverageImage(totalTasksBar).fillAmount() >= kFull && taskAverages[i] >= kFull) {
-      SetChildText(dayResultPanel, kPetNameTextChild, PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, i)));
       routeIndex = i;
       routeDoneFlag = 1.0f;
     }
   }
 }
 
-// Steps to the next complete created pet's result, or, when none is left, reloads the scene.
-// Indexes of pets whose day is not complete are passed over, so the flow always ends in a reload.
+// Steps to the next complete created pet's result, after the one shown, or, when none is left,
+// reloads the scene. Pets whose day is not complete are passed over, so the flow always ends in a
+// reload.
 void MainGameController::OnDayResultNext() {
   Require<engine::AudioSource>(buttonSound).Play();
   SetAnimatorBool(dayResultPanel, DayResultOpenBool, false);
@@ -200,9 +222,8 @@ void MainGameController::OnDayResultNext() {
 
   for (int n = dayResultIndex; n < PetsOfTheDay(*this); ++n) {
     if (PlayerPrefs::GetInt(PetKey(CollectibleFoundKeyPrefix, n)) == 1 && taskAverages[n] >= kFull) {
-      Invoke(&MainGameController::OpenDayResultPanel, kResultReopenSeconds);
-      RefreshPetLabels();
       dayResultIndex = n + 1;
+      Invoke(&MainGameController::OpenDayResultPanel, kResultReopenSeconds);
       return;
     }
   }
@@ -211,7 +232,11 @@ void MainGameController::OnDayResultNext() {
   Invoke(&MainGameController::ReloadGameScene, kResultsDoneReloadSeconds);
 }
 
-void MainGameController::OpenDayResultPanel() { SetAnimatorBool(dayResultPanel, DayResultOpenBool, true); }
+// The panel comes back with the next pet's name (the closing panel keeps the one it showed).
+void MainGameController::OpenDayResultPanel() {
+  RefreshPetLabels();
+  SetAnimatorBool(dayResultPanel, DayResultOpenBool, true);
+}
 
 // --- task reward
 

@@ -197,13 +197,55 @@ TEST_F(DayTest, CompleteDayPaysRewardsResetsThePetAndCountsTheDay) {
   EXPECT_EQ(world.log().Count(LogLevel::Error), 0u);
 }
 
-TEST_F(DayTest, CompletePetWhoseFoodWasNotFullKeepsItsFood) {
-  AddPet(0, 0.9f, 0.9f, 1.2f, 1.0f);
-  RefreshSelected();
+// The daily reset of a complete pet: food at or above full is drawn again in [0.5, 1], food below
+// full is kept, and training and bathing keep at most full, so the next day is complete only after
+// new care.
+TEST_F(DayTest, DailyResetOfACompletePetTable) {
+  struct Case {
+    float food, training, bathing;
+    bool foodRedrawn;
+    float trainingAfter, bathingAfter;
+  };
+  const Case cases[] = {
+      {1.0f, 1.0f, 1.0f, true, 1.0f, 1.0f},     // all exactly full
+      {0.9f, 0.9f, 1.2f, false, 0.9f, 1.0f},    // (0.9 + 0.9 + 1.2) / 3 is exactly 1
+      {1.13f, 1.0f, 1.25f, true, 1.0f, 1.0f},   // food raised past full by a care item
+      {0.5f, 1.25f, 1.25f, false, 1.0f, 1.0f},  // surplus training and bathing alone
+      {1.26f, 0.8f, 0.95f, true, 0.8f, 0.95f},  // values below full are kept
+  };
+  for (const Case& k : cases) {
+    AddPet(0, k.food, k.training, k.bathing, 1.0f);
+    PlayerPrefs::SetInt(CoinsKey, 0);
+    c->AdvanceDay();
+    SCOPED_TRACE(testing::Message() << k.food << " " << k.training << " " << k.bathing);
+    EXPECT_EQ(PlayerPrefs::GetInt(CoinsKey), 250);
+    const float food = PlayerPrefs::GetFloat(PetKey(FoodKeyPrefix, 0));
+    if (k.foodRedrawn) {
+      EXPECT_GE(food, 0.5f);
+      EXPECT_LE(food, 1.0f);
+    } else {
+      EXPECT_EQ(food, k.food);
+    }
+    EXPECT_EQ(PlayerPrefs::GetFloat(PetKey(TrainingKeyPrefix, 0)), k.trainingAfter);
+    EXPECT_EQ(PlayerPrefs::GetFloat(PetKey(BathingKeyPrefix, 0)), k.bathingAfter);
+  }
+}
+
+// Day ends in a row: a pet paid for its day is not paid again until it has been cared for again.
+TEST_F(DayTest, APaidDayIsNotPaidAgainWithoutNewCare) {
+  AddPet(0, 0.9f, 1.15f, 1.05f, 1.0f);
   c->AdvanceDay();
-  EXPECT_EQ(PlayerPrefs::GetInt(CoinsKey), 250);  // (0.9 + 0.9 + 1.2) / 3 is exactly 1
-  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(PetKey(FoodKeyPrefix, 0)), 0.9f);
-  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(PetKey(BathingKeyPrefix, 0)), 1.2f);
+  ASSERT_EQ(PlayerPrefs::GetInt(CoinsKey), 250);
+
+  for (int day = 0; day < 3; ++day) c->AdvanceDay();
+  EXPECT_EQ(PlayerPrefs::GetInt(CoinsKey), 250);
+  EXPECT_EQ(PlayerPrefs::GetInt(DayCountKey), 5);
+  EXPECT_EQ(ChildText(c->hintPointer, 0), DayNotDoneHintText);
+
+  PlayerPrefs::SetFloat(PetKey(FoodKeyPrefix, 0), 0.9f + 0.13f);  // a care item placed
+  c->AdvanceDay();
+  EXPECT_EQ(PlayerPrefs::GetInt(CoinsKey), 500);
+  EXPECT_EQ(PlayerPrefs::GetInt(DayCountKey), 6);
 }
 
 TEST_F(DayTest, TiredPetEndsItsDayWithoutRewardAndReloadsAfterThreeSeconds) {
@@ -225,6 +267,7 @@ TEST_F(DayTest, TiredPetEndsItsDayWithoutRewardAndReloadsAfterThreeSeconds) {
   EXPECT_FALSE(PlayerPrefs::HasKey(PetKey(CareItemBKeyPrefix, 0)));
   EXPECT_EQ(PlayerPrefs::GetInt(DayCountSeenKey), 4);
   EXPECT_EQ(PlayerPrefs::GetInt(DayCountKey), 5);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(PetKey(TrainingKeyPrefix, 0)), 0.6f);
   EXPECT_TRUE(AnimatorBool(c->loadingScreen, LoadingScreenOpenBool));
   EXPECT_FALSE(c->dayResultPanel->activeSelf());
 
@@ -233,6 +276,15 @@ TEST_F(DayTest, TiredPetEndsItsDayWithoutRewardAndReloadsAfterThreeSeconds) {
   EXPECT_TRUE(c->IsInvoking("ToggleLoadingPanel"));
   world.RunUntil(static_cast<double>(engine::Time::time()) + 0.2);
   EXPECT_FALSE(c->IsInvoking("ReloadGameScene"));
+}
+
+// A tired pet's redrawn food must not complete its next day on a surplus of training and bathing.
+TEST_F(DayTest, TiredPetLosesItsCareSurplus) {
+  AddPet(0, 0.25f, 1.25f, 1.2f, 0.25f);
+  c->AdvanceDay();
+  EXPECT_EQ(PlayerPrefs::GetInt(CoinsKey), 0);
+  EXPECT_EQ(PlayerPrefs::GetFloat(PetKey(TrainingKeyPrefix, 0)), 1.0f);
+  EXPECT_EQ(PlayerPrefs::GetFloat(PetKey(BathingKeyPrefix, 0)), 1.0f);
 }
 
 TEST_F(DayTest, TiredIndexWithoutACreatedPetIsOnlyShownTheAdvertisement) {
@@ -275,8 +327,8 @@ TEST_F(DayTest, TwoCompletePetsAdvanceTheDayTwiceWithOneInterstitial) {
   EXPECT_EQ(PlayerPrefs::GetInt(LevelKey), 3);
   EXPECT_EQ(PlayerPrefs::GetInt(DayCountSeenKey), 5);
   EXPECT_EQ(PlayerPrefs::GetInt(DayCountKey), 6);
-  EXPECT_EQ(c->routeIndex, 1);  // the last complete pet walks
-  EXPECT_EQ(ChildText(c->dayResultPanel, 3), "Pet1");
+  EXPECT_EQ(c->routeIndex, 1);                         // the last complete pet walks
+  EXPECT_EQ(ChildText(c->dayResultPanel, 3), "Pet0");  // the first result is shown first
 }
 
 // The scene gives the pets' tag to more than the pets (the slots' pick areas, the collectibles):
@@ -287,7 +339,6 @@ TEST_F(DayTest, ObjectsSharingThePetsTagAreNotPetsOfTheDay) {
   AddPet(0, 1.0f, 1.0f, 1.0f, 1.0f);
   RefreshSelected();
   c->AdvanceDay();
-  c->OnDayResultNext();
   c->OnDayResultNext();
 
   EXPECT_EQ(world.log().Count(LogLevel::Error), 0u);
@@ -320,7 +371,7 @@ TEST_F(DayTest, NinePetsEndTheirDayOnceEachWithOneInterstitial) {
     EXPECT_EQ(PlayerPrefs::GetFloat(PetKey(EnergyKeyPrefix, slot)), 1.0f) << slot;
     EXPECT_FALSE(PlayerPrefs::HasKey(PetKey(CareItemAName, slot))) << slot;
   }
-  EXPECT_EQ(ChildText(c->dayResultPanel, 3), "Pet8");
+  EXPECT_EQ(ChildText(c->dayResultPanel, 3), "Pet0");
   EXPECT_EQ(world.log().Count(LogLevel::Error), 0u);
 }
 
@@ -394,20 +445,27 @@ TEST_F(DayTest, NoInterstitialWhenAdsAreRemovedOrAlreadyShown) {
 
 // --- the result panels
 
-TEST_F(DayTest, ResultPanelFlowReopensForTheCompletePetThenReloads) {
+// Each complete pet's result is shown once, with its name: the day end shows the first, each Next
+// the one after it (the name changes when the panel comes back), and the Next of the last reloads.
+TEST_F(DayTest, ResultPanelFlowShowsEachCompletePetOnceThenReloads) {
   AddPet(0, 1.0f, 1.0f, 1.0f, 1.0f);
+  AddPet(1, 1.0f, 1.0f, 1.0f, 1.0f);
   RefreshSelected();
   c->AdvanceDay();
+  EXPECT_EQ(ChildText(c->dayResultPanel, 3), "Pet0");
+  EXPECT_EQ(c->dayResultIndex, 1);
 
   c->OnDayResultNext();
   EXPECT_FALSE(AnimatorBool(c->dayResultPanel, DayResultOpenBool));
   EXPECT_TRUE(GameObject::Find(ResultScreenObjectName)->transform().GetChild(2).gameObject().activeSelf());
   EXPECT_EQ(engine::AudioLog::Entries().back().objectName, "ButtonSound");
-  EXPECT_EQ(c->dayResultIndex, 1);
+  EXPECT_EQ(c->dayResultIndex, 2);
+  EXPECT_EQ(ChildText(c->dayResultPanel, 3), "Pet0");  // the closing panel keeps its pet
   EXPECT_TRUE(c->IsInvoking("OpenDayResultPanel"));
   EXPECT_FALSE(c->IsInvoking("ReloadGameScene"));
   world.RunUntil(static_cast<double>(engine::Time::time()) + 1.55);
   EXPECT_TRUE(AnimatorBool(c->dayResultPanel, DayResultOpenBool));
+  EXPECT_EQ(ChildText(c->dayResultPanel, 3), "Pet1");
 
   c->OnDayResultNext();
   EXPECT_FALSE(AnimatorBool(c->loadingScreen, LoadingScreenOpenBool));
@@ -428,11 +486,12 @@ TEST_F(DayTest, ResultFlowPassesOverAPetWhoseDayIsNotComplete) {
   RefreshSelected();
   c->AdvanceDay();
 
-  c->dayResultIndex = 1;
   c->OnDayResultNext();
   EXPECT_EQ(c->dayResultIndex, 3);
   EXPECT_TRUE(c->IsInvoking("OpenDayResultPanel"));
   EXPECT_FALSE(c->IsInvoking("ReloadGameScene"));
+  world.RunUntil(static_cast<double>(engine::Time::time()) + 1.55);
+  EXPECT_EQ(ChildText(c->dayResultPanel, 3), "Pet2");
 
   c->OnDayResultNext();
   EXPECT_TRUE(c->IsInvoking("ReloadGameScene"));
@@ -444,8 +503,7 @@ TEST_F(DayTest, ResultFlowReloadsWhenOnlyIncompletePetsAreLeft) {
   RefreshSelected();
   c->AdvanceDay();
   c->OnDayResultNext();
-  ASSERT_EQ(c->dayResultIndex, 1);
-  c->OnDayResultNext();
+  EXPECT_FALSE(c->IsInvoking("OpenDayResultPanel"));
   EXPECT_TRUE(c->IsInvoking("ReloadGameScene"));
 }
 
