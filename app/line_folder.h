@@ -14,7 +14,7 @@
 //   the held lines themselves            a single repeat, or a text's run of up to ten changes
 //   LINE [repeated N more times]         N repeats of the line written
 //   LAST LINE [after N more changes]     a text that changed N times, more than ten
-// so the first value of a text, each value another line follows, and its last one are written.
+// so a text's first value, its last before each other line, and its final one are written.
 
 #include <cstdint>
 #include <map>
