@@ -1,14 +1,20 @@
 // petcare: the game's headless front end.
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <variant>
 
 #include "app/cli.h"
 #include "app/commands.h"
+#include "app/standard_descriptors.h"
 #include "platform/runtime/printable.h"
 #include "scenes/scenes.h"
 
 int main(int argc, char** argv) {
+  if (const std::string problem = app::TakeClosedStandardDescriptors(); !problem.empty()) {
+    std::fprintf(stderr, "petcare: %s\n", problem.c_str());
+    return app::kExitFailure;
+  }
   try {
     auto parsed = app::ParseCommandLine(argc, argv);
     if (auto* error = std::get_if<app::UsageError>(&parsed)) {

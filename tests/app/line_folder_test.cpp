@@ -1,5 +1,6 @@
-// LineFolder: runs of repeated lines, and of a screen text changing frame after frame, become the
-// first line and one closing line with the count; lines of one frame are never folded as changes.
+// LineFolder: runs of repeated lines, and of a screen text changing frame after frame (also while
+// other texts change between), become the first line and one closing line with the count; a
+// short run of changes, lines of one frame and a text that changes its form are written whole.
 #include "app/line_folder.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,26 @@ struct FoldCase {
 };
 
 void PrintTo(const FoldCase& c, std::ostream* os) { *os << c.name; }
+
+std::string Text(const std::string& name, int value) {
+  return "screen: " + name + ": \"" + std::to_string(value) + "\"";
+}
+
+// `names` ticking together, one value each frame from `frame` on: name i shows `from + i` first,
+// then counts by `step`.
+std::vector<Input> Ticking(const std::vector<std::string>& names, int from, int step, int frames,
+                           double frame = 1) {
+  std::vector<Input> lines;
+  for (int f = 0; f < frames; ++f)
+    for (std::size_t i = 0; i < names.size(); ++i)
+      lines.push_back({Text(names[i], from + static_cast<int>(i) + f * step), frame + f});
+  return lines;
+}
+
+std::vector<Input> Then(std::vector<Input> lines, const std::vector<Input>& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
+}
 
 class LineFolderTest : public ::testing::TestWithParam<FoldCase> {};
 
@@ -46,10 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
         FoldCase{"RepeatsInOneFrameAreCounted",
                  {{"warning: w", 1}, {"warning: w", 1}, {"warning: w", 1}},
                  {"warning: w", "warning: w [repeated 2 more times]"}},
-        FoldCase{
-            "ACountdownIsItsFirstAndLastValue",
-            {{"screen: Timer: \"0:03\"", 1}, {"screen: Timer: \"0:02\"", 2}, {"screen: Timer: \"0:01\"", 3}},
-            {"screen: Timer: \"0:03\"", "screen: Timer: \"0:01\" [after 2 more changes]"}},
+        FoldCase{"ACountdownIsItsFirstAndLastValue",
+                 Ticking({"Timer"}, 20, -1, 21),
+                 {Text("Timer", 20), Text("Timer", 0) + " [after 20 more changes]"}},
+        FoldCase{"AShortCountdownIsWrittenWhole",
+                 Then(Ticking({"Timer"}, 10, -1, 10), {{"screen: Timer: \"Go!\"", 11}}),
+                 {Text("Timer", 10), Text("Timer", 9), Text("Timer", 8), Text("Timer", 7), Text("Timer", 6),
+                  Text("Timer", 5), Text("Timer", 4), Text("Timer", 3), Text("Timer", 2), Text("Timer", 1),
+                  "screen: Timer: \"Go!\""}},
         FoldCase{"TextsOfOneFrameStay",
                  {{"screen: GUI Label: \"a\"", 1},
                   {"screen: GUI Label: \"b\"", 1},
@@ -59,11 +84,30 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"screen: pet at 1 2", 1}, {"screen: pet at 3 4", 2}},
                  {"screen: pet at 1 2", "screen: pet at 3 4"}},
         FoldCase{"AnotherTextEndsTheRun",
-                 {{"screen: A: \"1\"", 1},
-                  {"screen: A: \"2\"", 2},
-                  {"screen: A: \"3\"", 3},
-                  {"screen: B: \"x\"", 3}},
-                 {"screen: A: \"1\"", "screen: A: \"3\" [after 2 more changes]", "screen: B: \"x\""}}),
+                 Then(Ticking({"A"}, 1, 1, 12), {{"screen: B: \"x\"", 12}}),
+                 {Text("A", 1), Text("A", 12) + " [after 11 more changes]", "screen: B: \"x\""}},
+        FoldCase{"InterleavedTextsFoldEach",
+                 Ticking({"A", "B"}, 0, 2, 12),
+                 {Text("A", 0), Text("B", 1), Text("A", 22) + " [after 11 more changes]",
+                  Text("B", 23) + " [after 11 more changes]"}},
+        FoldCase{"ATextOfAnotherFormIsWrittenAtOnce",
+                 Then(Ticking({"T", "C"}, 30, -2, 12), {{"screen: T: \"Claim!\"", 13}, {Text("C", 7), 13}}),
+                 {Text("T", 30), Text("C", 31), Text("T", 8) + " [after 11 more changes]",
+                  Text("C", 9) + " [after 11 more changes]", "screen: T: \"Claim!\"", Text("C", 7)}},
+        FoldCase{
+            "AChangeThatHappensOnceIsWritten",
+            Then(Then(Then(Ticking({"P"}, 0, 1, 1), {{Text("Coins", 600), 1}}), Ticking({"P"}, 1, 1, 5, 2)),
+                 Then({{Text("Coins", 640), 6}}, Ticking({"P"}, 6, 1, 10, 7))),
+            {Text("P", 0), Text("Coins", 600), Text("Coins", 640),
+             Text("P", 15) + " [after 15 more changes]"}},
+        FoldCase{
+            "AnyOtherLineClosesEveryRun",
+            Then(Then(Ticking({"A", "B"}, 0, 2, 12), {{"info: x", 12}}), Ticking({"A", "B"}, 24, 2, 1, 13)),
+            {Text("A", 0), Text("B", 1), Text("A", 22) + " [after 11 more changes]",
+             Text("B", 23) + " [after 11 more changes]", "info: x", Text("A", 24), Text("B", 25)}},
+        FoldCase{"ARepeatFoldsOnlyAfterTheSameLine",
+                 {{"warning: w", 1}, {"screen: A: \"1\"", 1}, {"warning: w", 2}, {"warning: w", 2}},
+                 {"warning: w", "screen: A: \"1\"", "warning: w", "warning: w"}}),
     [](const ::testing::TestParamInfo<FoldCase>& param) { return param.param.name; });
 
 TEST(LineFolderStampTest, TheClosingLineCarriesTheStampOfTheLastRepeat) {
@@ -76,6 +120,23 @@ TEST(LineFolderStampTest, TheClosingLineCarriesTheStampOfTheLastRepeat) {
   folder.Flush(write);
   EXPECT_EQ(written,
             (std::vector<std::string>{"[1.000] info: a", "[3.000] info: a [repeated 2 more times]"}));
+}
+
+// The runs write in the order their lines came, each line with its own stamp: a short run's lines
+// between the first and the closing line of a folded one.
+TEST(LineFolderStampTest, HeldLinesComeInTheirOrderEachWithItsStamp) {
+  LineFolder folder;
+  std::vector<std::string> written;
+  const auto write = [&written](std::string_view line) { written.emplace_back(line); };
+  for (int second = 0; second <= 20; ++second) {
+    const std::string stamp = "[" + std::to_string(second) + "] ";
+    folder.Add(Text("Clock", second), second, stamp, write);
+    if (second == 0 || second == 5) folder.Add(Text("Coins", 600 + second), second + 0.5, stamp, write);
+  }
+  folder.Flush(write);
+  EXPECT_EQ(written, (std::vector<std::string>{"[0] " + Text("Clock", 0), "[0] " + Text("Coins", 600),
+                                               "[5] " + Text("Coins", 605),
+                                               "[20] " + Text("Clock", 20) + " [after 20 more changes]"}));
 }
 
 }  // namespace

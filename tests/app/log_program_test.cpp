@@ -1,12 +1,13 @@
 // The program's log as a reader meets it: every scene's first line names the scene, runs of
-// repeated lines are folded with a count, and --timestamps stamps each line with the simulated
-// time it was written at.
+// repeated lines and of changing texts are folded with a count, and --timestamps stamps each line
+// with the simulated time it was written at.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
 
+#include "tests/app/game_scene_play.h"
 #include "tests/app/program_runner.h"
 #include "tests/platform/prefs/prefs_test_files.h"
 
@@ -71,6 +72,36 @@ TEST(LogProgramTest, TimestampsGiveTheSimulatedTimeOfEachLine) {
   // Every line of the log and the screen is stamped.
   const std::regex unstamped("(^|\n)(?!\\[[0-9]+\\.[0-9]{3}\\] )[^\n]");
   EXPECT_FALSE(std::regex_search(r.out, unstamped)) << r.out;
+}
+
+// Six hours in the game scene after a daily reward is claimed: the play-time clock and the reward's
+// countdown change every second, one after the other. Each is folded to its first value and its
+// last before another line; the countdown's end and the clock's last values are written, at the
+// times they came. (Two frames a second keep the run short; the labels change as often.)
+TEST(LogProgramTest, ASixHourWaitInTheGameScenePrintsAFewLines) {
+  const engine::testing_prefs::TempDir dir;
+  const auto save = dir / "p";
+  engine::testing_prefs::WriteFile(save, testing::OnePetSave());
+  testing::ProgramOptions options;
+  options.input =
+      "wait 2\nclick DailyRewardClaimButton\nwait 1\nclick DailyRewardGift\nwait 3\n"
+      "click DailyRewardCloseButton\nwait 21600\n";
+  const testing::ProgramResult r =
+      testing::RunProgram({"run", "--scene", "Game", "--seed", "1", "--clock", "2026-01-01T08:00:00Z",
+                           "--fps", "2", "--prefs", save.string(), "--script", "-", "--timestamps"},
+                          options);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_LT(Count(r.out, "\n"), 200u) << r.out;
+  testing::ExpectInOrder(
+      r.out, {"[6.000] screen: DailyRewardCountdown: \"05:59:55\"\n",
+              "[21601.000] screen: DailyRewardCountdown: \"00:00:00\" [after 21578 more changes]\n",
+              "[21601.500] screen: PlayTimeLabel: \"06:00:01\" [after 21578 more changes]\n",
+              "[21601.500] screen: DailyRewardCountdown: \"Claim!\"\n",
+              "[21602.500] screen: PlayTimeLabel: \"06:00:02\"\n"});
+  EXPECT_THAT(r.out, ::testing::EndsWith("[21605.500] screen: PlayTimeLabel: \"06:00:05\"\n"));
+  EXPECT_THAT(testing::RunProgram({"prefs", "--prefs", save.string()}).out,
+              HasSubstr("PlayTime\tfloat\t21606\n"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -195,6 +196,44 @@ TEST_F(ProgramTest, AClosedOutputPipeIsReportedOnceAndDoesNotStopTheSave) {
   EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_EQ(r.err, "petcare: standard output: Broken pipe; its lines from here on are lost\n");
   EXPECT_TRUE(fs::exists(save_));
+}
+
+// A launcher may start the program with standard descriptors closed. Its own files never take
+// their numbers: the lock file stays empty and the save is the one a run with them open writes; a
+// closed standard output is reported like a lost one, and the run fails as its output is lost.
+TEST_F(ProgramTest, ClosedStandardDescriptorsAreNeverTheProgramsFiles) {
+  const std::vector<std::string> args{"--scene", "Game", "--seconds", "3",
+                                      "--seed",  "1",    "--clock",   "2026-01-01T08:00:00Z"};
+  const fs::path reference = dir_ / "reference.txt";
+  ASSERT_EQ(RunProgram({"run", "--prefs", reference.string(), "--scene", "Game", "--seconds", "3", "--seed",
+                        "1", "--clock", "2026-01-01T08:00:00Z"})
+                .status,
+            0);
+  struct Case {
+    std::string what;
+    std::vector<int> closed;
+    std::string err;
+  };
+  const std::vector<Case> cases{
+      {"output",
+       {STDOUT_FILENO},
+       "petcare: standard output: Bad file descriptor; its lines from here on are lost\n"},
+      {"output and error", {STDOUT_FILENO, STDERR_FILENO}, ""},
+      {"all three", {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(save_);
+    ProgramOptions options;
+    options.inChild = [&c] {
+      for (const int fd : c.closed) ::close(fd);
+    };
+    const ProgramResult r = RunProgram(Run(args), options);
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(ReadFile(save_.string() + ".lock"), "");
+    EXPECT_EQ(ReadFile(save_), ReadFile(reference));
+  }
 }
 
 TEST_F(ProgramTest, AFileSizeLimitIsAReportedWriteFailure) {
