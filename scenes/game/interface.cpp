@@ -172,7 +172,9 @@ void BuildPopups(game::MainGameController& c, GameObject& canvas) {
     GameObject& object = Node(name, &card);
     auto& readout = Node(name + "Value", &object).AddComponent<BarReadout>();
     readout.bar = AddImage(object, 0.0f);
-    readout.readout = AddText(readout.gameObject());
+    engine::Text& value = AddText(readout.gameObject());
+    value.raycastTarget = false;  // a caption: taps go to the card
+    readout.readout = value;
     return object;
   };
   c.foodBar = bar("FoodBar");

@@ -135,6 +135,7 @@ void BuildStageMenu(game::MainGameController& c) {
   AddButton(Node("StageToggleButton", &object), menu, "Toggle");
   for (int i = 0; i < kStages; ++i) {
     const int stage = i + 1;
+    // The scenery the bath shows for this stage, named for the screen.
     GameObject& scenery = setsA.transform().GetChild(i).gameObject();
     scenery.AddComponent<engine::WorldLabel>().text = "stage " + std::to_string(stage);
     menu.stageObjectsA[i] = scenery;
@@ -143,10 +144,10 @@ void BuildStageMenu(game::MainGameController& c) {
     Node("StageHint" + std::to_string(stage), &hint, {}, false);
     menu.stageObjectsB[i] = hint;
 
-    // Shown by the toggle only.
+    // Slid in and out by the toggle; away at first.
     GameObject& button = Node("StageButton" + std::to_string(stage), &object);
-    AddSlide(button, game::StageButtonsBool, false);
     AddButton(button, menu, "SelectStage", stage);
+    AddSlide(button, game::StageButtonsBool, false);
     Node("StageLock" + std::to_string(stage), &button, {}, stage != 1);  // stage 1 is always open
     menu.stageButtons[i] = button;
   }

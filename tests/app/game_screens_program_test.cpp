@@ -61,7 +61,7 @@ TEST(GameScreensProgramTest, TheStageMenuShowsItsButtonsItsMessageAndTheStageCho
   // Before the toggle no stage button, and no message's button before a message.
   const std::string beforeToggle = out.substr(0, out.find("screen: button StageButton1 clickable"));
   EXPECT_THAT(beforeToggle, Not(HasSubstr("StageMessageCloseButton")));
-  EXPECT_THAT(testing::ButtonsAtTheEnd(out), Not(HasSubstr("StageMessageCloseButton")));
+  EXPECT_EQ(Count(out, "screen: StageMessageText: \"Stage 3 is already open, or you need 1000 coins.\""), 2u);
   EXPECT_THAT(played.save, HasSubstr("CurrentStage\tint\t2\n"));
   EXPECT_THAT(played.save, HasSubstr("StageUnlocked2\tint\t1\n"));
   EXPECT_THAT(played.save, HasSubstr("Coins\tint\t600\n"));
