@@ -167,14 +167,15 @@ void WorldWatch::Capture(WorldView& view) {
     texts_.clear();
     for (const GameObject* object : world->GameObjects()) {
       if (!object) continue;
-      if (const Ref<WorldLabel> label = object->GetComponent<WorldLabel>()) {
-        Labelled entry{object, label.Get(), {}};
+      const std::vector<Ref<WorldLabel>> labels = object->GetComponents<WorldLabel>();
+      if (!labels.empty()) {
+        std::vector<const Collider*> colliders;
         for (const Ref<Collider>& collider : object->GetComponentsInChildren<Collider>(true))
-          entry.colliders.push_back(collider.Get());
+          colliders.push_back(collider.Get());
         // Its own colliders first, as ColliderOf takes them.
-        std::stable_partition(entry.colliders.begin(), entry.colliders.end(),
+        std::stable_partition(colliders.begin(), colliders.end(),
                               [object](const Collider* c) { return &c->gameObject() == object; });
-        labelled_.push_back(std::move(entry));
+        for (const Ref<WorldLabel>& label : labels) labelled_.push_back({object, label.Get(), colliders});
       }
       if (const Ref<TextMesh> mesh = object->GetComponent<TextMesh>()) texts_.push_back({object, mesh.Get()});
     }
@@ -198,8 +199,8 @@ void WorldWatch::Capture(WorldView& view) {
       const Vector3 s =
           camera->WorldToScreenPoint(collider ? collider->bounds().center : object.transform().position());
       if (!OnScreen(s)) continue;
-      view.items.push_back({object.GetInstanceID(), std::move(label), Rounded(s.x, s.y), ColourOf(object),
-                            entry.label->followed});
+      view.items.push_back({entry.label->GetInstanceID(), std::move(label), Rounded(s.x, s.y),
+                            ColourOf(object), entry.label->followed});
     }
   }
   for (const Labelling& entry : texts_) {

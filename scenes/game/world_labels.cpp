@@ -47,8 +47,13 @@ bool FocusedInFreePlay(int slot) {
          game::SelectedPet() == slot && !PetName(slot).empty();
 }
 
+// The care items' bar is out of the way while the drag task runs.
+bool CareItemsOffered(int slot) {
+  return FocusedInFreePlay(slot) && game::StoredInt(game::DragTaskModeKey) == 0;
+}
+
 bool SpotInUse(int slot, std::string_view placedKeyPrefix) {
-  return FocusedInFreePlay(slot) && game::StoredInt(game::PetKey(placedKeyPrefix, slot)) != 1;
+  return CareItemsOffered(slot) && game::StoredInt(game::PetKey(placedKeyPrefix, slot)) != 1;
 }
 
 void LabelSpot(GameObject& set, int slot, std::string_view spotPrefix, std::string_view placedKeyPrefix,
@@ -69,7 +74,7 @@ void LabelItemDSpots(const Controller& c, int slot) {
         c.petSlots[slot]->transform().GetChild(child).gameObject().AddComponent<engine::WorldLabel>();
     label.dragFrom = c.careItemD;
     label.textFor = [slot, text = "care item D to spot " + std::string(name)] {
-      return FocusedInFreePlay(slot) && game::StoredInt(game::DragTaskModeKey) == 0 ? text : std::string();
+      return CareItemsOffered(slot) ? text : std::string();
     };
   }
 }
@@ -115,7 +120,7 @@ void LabelBathPets(Controller& c) {
       auto& label = pet.AddComponent<engine::WorldLabel>();
       const Ref<GameObject> self(pet);
       label.textFor = [controller, self, tool] {
-        return controller ? BathToolLabel(*controller, tool(self)) : "";
+        return controller ? BathToolLabel(*controller, tool(self)) : std::string();
       };
       label.dragFromFor = [self, tool] { return tool(self); };
       return pet;
