@@ -2,7 +2,9 @@
 
 namespace engine {
 
-ComponentWatch::ComponentWatch() noexcept : previous_(detail::componentWatch) { detail::componentWatch = this; }
+ComponentWatch::ComponentWatch() noexcept : previous_(detail::componentWatch) {
+  detail::componentWatch = this;
+}
 
 ComponentWatch::~ComponentWatch() { detail::componentWatch = previous_; }
 

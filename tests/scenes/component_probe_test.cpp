@@ -32,6 +32,18 @@ const std::map<std::string_view, std::string_view> kNotInAnyScene = {
     // Abstract bases: only their derived classes are ever components.
     {"DemoPanelBehaviour", "abstract base of the touch demonstrations' text panels"},
     {"GestureDemoBehaviour", "abstract base of the touch demonstrations' gesture scripts"},
+    // The particle engine's pieces no particle scene carries yet.
+    {"DerivedParticleEngineSystem", "no particle scene builds a system of this type"},
+    {"EmptyScriptB", "EffectUtilities carries EmptyScriptA only"},
+    {"EmptyScriptC", "EffectUtilities carries EmptyScriptA only"},
+    {"EmptyScriptD", "EffectUtilities carries EmptyScriptA only"},
+    {"EmptyScriptE", "EffectUtilities carries EmptyScriptA only"},
+    {"MouseOrbitScript", "no particle scene's camera orbits by it (EffectUtilities' has the zooming orbit)"},
+    {"ParticleBurstOnClick", "no particle scene emits its burst on a click by it"},
+    // Task-scene pieces no scene attaches.
+    {"ObjectSpawner", "its one operation is static, run after every scene's build; no scene attaches it"},
+    {"PrefsFlagReader", "a task scene's marker with no behaviour; no scene attaches it"},
+    {"StageFlagReader", "a task scene's marker with no behaviour; no scene attaches it"},
 };
 
 // How long a scene plays when its script is shorter (or it has none).
@@ -96,13 +108,13 @@ std::vector<ProbeRun> Runs(const fs::path& dir) {
 TEST(ComponentProbe, TheSourceScanFindsTheDeclaredClasses) {
   const auto declared = DeclaredComponents(PETCARE_SOURCE_DIR, kFolders);
   // One class of each folder, and no mention of the macro in a comment.
-  for (const char* name : {"MainGameController", "VirtualButton", "TaskSceneController", "ParticleEngineSystem",
-                           "RollingBall"})
+  for (const char* name :
+       {"MainGameController", "VirtualButton", "TaskSceneController", "ParticleEngineSystem", "RollingBall"})
     EXPECT_TRUE(declared.contains(name)) << name;
   EXPECT_FALSE(declared.contains("Type"));
 }
 
-TEST(ComponentProbe, EveryScenesRunsConstructAndStartEveryComponentClass) {
+TEST(ComponentProbe, TheScenesConstructAndStartEveryComponentClass) {
   const engine::testing_prefs::TempDir dir;
   std::set<std::string> attached;
   std::set<std::string> scripts;
@@ -122,8 +134,8 @@ TEST(ComponentProbe, EveryScenesRunsConstructAndStartEveryComponentClass) {
     const bool excused = kNotInAnyScene.contains(name);
     if (seen && excused) ADD_FAILURE() << name << " now runs: take it off the list of classes no scene runs";
     if (seen || excused) continue;
-    missing += "\n  " + name + " (" + where + "): " +
-               (attached.contains(name) ? "constructed, never started" : "never constructed");
+    missing += "\n  " + name + " (" + where +
+               "): " + (attached.contains(name) ? "constructed, never started" : "never constructed");
   }
   EXPECT_TRUE(missing.empty()) << "component classes no scene runs:" << missing;
   for (const auto& [name, reason] : kNotInAnyScene)

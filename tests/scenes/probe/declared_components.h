@@ -13,7 +13,7 @@ namespace scenes::probe {
 
 // Class name to "folder/file.h:line" of its declaration, for every class declared under
 // root/folder (each folder searched whole).
-[[nodiscard]] std::map<std::string, std::string> DeclaredComponents(const std::filesystem::path& root,
-                                                                    std::span<const std::string_view> folders);
+[[nodiscard]] std::map<std::string, std::string> DeclaredComponents(
+    const std::filesystem::path& root, std::span<const std::string_view> folders);
 
 }  // namespace scenes::probe

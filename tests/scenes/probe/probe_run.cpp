@@ -164,14 +164,16 @@ ProbeResult PlayInChild(const ProbeRun& run) {
   close(pipeEnds[1]);
   std::string report;
   char buffer[4096];
-  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    report.append(buffer, static_cast<std::size_t>(n));
   close(pipeEnds[0]);
   int status = 0;
   waitpid(child, &status, 0);
   ProbeResult result = Decode(report);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    result.problems.push_back(WIFSIGNALED(status) ? "the run died of signal " + std::to_string(WTERMSIG(status))
-                                                  : "the run failed");
+    result.problems.push_back(WIFSIGNALED(status)
+                                  ? "the run died of signal " + std::to_string(WTERMSIG(status))
+                                  : "the run failed");
   return result;
 }
 
