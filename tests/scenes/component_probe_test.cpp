@@ -38,8 +38,6 @@ const std::map<std::string_view, std::string_view> kNotInAnyScene = {
     {"EmptyScriptC", "EffectUtilities carries EmptyScriptA only"},
     {"EmptyScriptD", "EffectUtilities carries EmptyScriptA only"},
     {"EmptyScriptE", "EffectUtilities carries EmptyScriptA only"},
-    {"MouseOrbitScript", "no particle scene's camera orbits by it (EffectUtilities' has the zooming orbit)"},
-    {"ParticleBurstOnClick", "no particle scene emits its burst on a click by it"},
     // Task-scene pieces no scene attaches.
     {"ObjectSpawner", "its one operation is static, run after every scene's build; no scene attaches it"},
     {"PrefsFlagReader", "a task scene's marker with no behaviour; no scene attaches it"},
