@@ -34,10 +34,6 @@ const std::map<std::string_view, std::string_view> kNotInAnyScene = {
     {"GestureDemoBehaviour", "abstract base of the touch demonstrations' gesture scripts"},
     // The particle engine's pieces no particle scene carries yet.
     {"DerivedParticleEngineSystem", "no particle scene builds a system of this type"},
-    {"EmptyScriptB", "EffectUtilities carries EmptyScriptA only"},
-    {"EmptyScriptC", "EffectUtilities carries EmptyScriptA only"},
-    {"EmptyScriptD", "EffectUtilities carries EmptyScriptA only"},
-    {"EmptyScriptE", "EffectUtilities carries EmptyScriptA only"},
     // Task-scene pieces no scene attaches.
     {"ObjectSpawner", "its one operation is static, run after every scene's build; no scene attaches it"},
     {"PrefsFlagReader", "a task scene's marker with no behaviour; no scene attaches it"},
