@@ -87,8 +87,9 @@ void BuildCameras(game::MainGameController& c) {
 
   // The training camera follows the dog (child 0 of PetHolderName) through the course viewpoints.
   // The tracking camera stands inside the follow camera's tracking box, looking down on the
-  // tracking area; it takes a follow of its own once the tracking task keeps its dog under the
-  // pet holder (a follow without a dog is one error line a frame).
+  // tracking area, and takes no follow: the game's tracking task has no dog under a pet holder,
+  // and a follow without one is one error line a frame. The task components scene shows the
+  // follow's tracking clamp at work.
   GameObject& training =
       TaskCamera("TrainingCamera", kTrainingCourse + Vector3{0, 8, -12}, kViewpointPitchDegrees);
   training.AddComponent<tasks::ClampedSmoothFollow>().anchorRig = CourseViewpoints();
