@@ -79,7 +79,9 @@ void MainGameController::OnWatchAdForCoinsClicked() {
     return;
   }
 
-  engine::Debug::LogError(AdNotReadyLogText);
+  // No video to show (none loaded, or one is playing): the player's click is refused, which is no
+  // fault of the program, so a warning; the popup tells the player.
+  engine::Debug::LogWarning(AdNotReadyLogText);
   OpenRewardPopup(*this);
   rewardSound->SetActive(true);
   Require<AudioSource>(rewardSound).Play();

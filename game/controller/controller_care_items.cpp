@@ -512,6 +512,9 @@ void MainGameController::OnDropTask(const std::string& item) {
     PetReactionIcon(*this).SetActive(false);
     dragTaskTool->SetActive(false);
     DragProgress(*this).set_fillAmount(0.0f);
+    // Its progress panel goes with the tool, as at the task end: the bath tools on it lie where
+    // the care items are.
+    bathItemsPanel->SetActive(false);
   } else {
     engine::Debug::LogWarning(fmt::format("OnDropTask: no draggable item named '{}'", item));
   }

@@ -143,6 +143,8 @@ void MainGameController::ToggleBathingMode() {
   PlayerPrefs::SetInt(BathingModeKey, 0);
   PlayerPrefs::SetInt(FreePlayModeKey, 1);
   engine::Object::Destroy(taskObject);
+  // The bath tools' panel goes with the bath: its tools lie where the care items are.
+  bathItemsPanel->SetActive(false);
   SetTaskPanel(*this, true);
   SetPanelA(true);
   SetModeButtons(true);

@@ -53,12 +53,14 @@ std::vector<std::string> WorldChanges::Update(const WorldView& now, float second
     const bool rests = seconds - t.restingSince >= kRestSeconds;
     const bool moved =
         !t.reported || !Near(t.reportedAt, t.resting, kMovePixels) || t.reportedLabel != t.label;
-    if (rests && moved) {
+    const bool onItsWay = item.followed && (!t.reported || seconds - t.reportedSince >= kFollowSeconds);
+    if ((rests || onItsWay) && moved) {
       if (t.reported && t.reportedLabel != t.label)
         lines.push_back(fmt::format("screen: {} gone", Printable(t.reportedLabel)));
       shown.push_back(fmt::format("screen: {} at {} {}", Printable(t.label), t.resting.x, t.resting.y));
       t.reported = true;
       t.reportedAt = t.resting;
+      t.reportedSince = seconds;
       t.reportedLabel = t.label;
       t.colour = item.colour;
     } else if (t.colour != item.colour) {

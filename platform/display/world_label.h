@@ -16,14 +16,25 @@ class WorldLabel final : public Component {
  public:
   ENGINE_COMPONENT(WorldLabel)
 
+  // How a player touches what carries no drag source: a tap, a press held on it, or not at all
+  // (something only watched, as an object the player follows).
+  enum class Touch { Tap, Hold, None };
+
   // The name a player reads, as in "pet Bella"; `textFor`, when set, decides it at each look
   // instead. An empty name leaves the object out for now (an empty pet slot, a spot not in use).
   std::string text;
   std::function<std::string()> textFor;
-  // A drop spot: the user-interface element dragged onto it. None for what takes a tap.
+  // A drop spot: the user-interface element dragged onto it; `dragFromFor`, when set, decides it
+  // at each look instead (a spot that takes one tool after another). None for the other touches.
   Ref<GameObject> dragFrom;
+  std::function<Ref<GameObject>()> dragFromFor;
+  Touch touch = Touch::Tap;
+  // The screen reports it also while it moves (at WorldChanges' pace), not only where it comes to
+  // rest: an object the player has to keep up with.
+  bool followed = false;
 
   [[nodiscard]] std::string Current() const { return textFor ? textFor() : text; }
+  [[nodiscard]] Ref<GameObject> DragFrom() const { return dragFromFor ? dragFromFor() : dragFrom; }
 };
 
 }  // namespace engine

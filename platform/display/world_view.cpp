@@ -41,12 +41,6 @@ constexpr std::array<NamedColour, 9> kNamedColours = {{{&Color::white, "white"},
                                                        {&Color::magenta, "magenta"},
                                                        {&Color::gray, "gray"}}};
 
-std::string ColourName(const Color& c) {
-  for (const NamedColour& named : kNamedColours)
-    if (*named.colour == c) return std::string(named.name);
-  return fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", c.r, c.g, c.b, c.a);
-}
-
 std::string ColourOf(const GameObject& object) {
   const Ref<Renderer> renderer = object.GetComponent<Renderer>();
   if (!renderer) return {};
@@ -73,16 +67,20 @@ Ref<Collider> ColliderOf(const GameObject& object) {
   return {};
 }
 
-bool TapReaches(const Camera& camera, const GameObject& object, const ScreenPoint& p) {
+// What a tap at `p` meets first in the world; none under a user-interface element, which takes
+// the touch first.
+const Collider* FirstHit(const Camera& camera, const ScreenPoint& p) {
   const Vector2 point(static_cast<float>(p.x), static_cast<float>(p.y));
-  if (detail::TopmostUiHit(point).isValid()) return false;
+  if (detail::TopmostUiHit(point).isValid()) return nullptr;
   RaycastHit hit;
-  if (!Physics::Raycast(camera.ScreenPointToRay(Vector3(point)), hit)) return false;
-  return Within(hit.collider->gameObject(), object);
+  if (!Physics::Raycast(camera.ScreenPointToRay(Vector3(point)), hit)) return nullptr;
+  return hit.collider.Get();
 }
 
 std::optional<ScreenPoint> ElementPoint(const GameObject& object, const RectTransform& rect) {
   const Vector2 centre = rect.ScreenRect().center();
+  // An element slid off the screen is out of reach.
+  if (!OnScreen(Vector3(centre.x, centre.y, 1.0f))) return std::nullopt;
   const ScreenPoint p = Rounded(centre.x, centre.y);
   const RaycastResult top = detail::TopmostUiHit(Vector2(static_cast<float>(p.x), static_cast<float>(p.y)));
   if (!top.isValid() || !Within(*top.gameObject, object)) return std::nullopt;
@@ -114,32 +112,46 @@ Outline OutlineOf(const Camera& camera, const Bounds& bounds) {
   return o;
 }
 
+// The point nearest the collider's centre where a tap meets that collider itself, which is what
+// a script reads by its tag and name; failing that, one where it meets another part of the object.
 std::optional<ScreenPoint> WherePicked(const Camera& camera, const GameObject& object,
                                        const Collider& collider) {
+  struct Found {
+    std::optional<ScreenPoint> at;
+    float distance = INFINITY;
+  };
+  Found itself;
+  Found part;
+  const auto consider = [&](const ScreenPoint& p, float distance) {
+    if (distance >= itself.distance) return;
+    const Collider* hit = FirstHit(camera, p);
+    if (hit == &collider)
+      itself = {p, distance};
+    else if (hit && distance < part.distance && Within(hit->gameObject(), object))
+      part = {p, distance};
+  };
   const Outline o = OutlineOf(camera, collider.bounds());
-  if (o.centre.z > 0.0f) {
-    const ScreenPoint centre = Rounded(o.centre.x, o.centre.y);
-    if (OnScreen(o.centre) && TapReaches(camera, object, centre)) return centre;
-  }
-  if (!(o.left <= o.right && o.bottom <= o.top)) return std::nullopt;
-  std::optional<ScreenPoint> best;
-  float bestDistance = INFINITY;
-  for (int i = 0; i < kSearchGrid; ++i) {
-    for (int j = 0; j < kSearchGrid; ++j) {
-      const float fx = (static_cast<float>(i) + 0.5f) / kSearchGrid;
-      const float fy = (static_cast<float>(j) + 0.5f) / kSearchGrid;
-      const ScreenPoint p = Rounded(o.left + (o.right - o.left) * fx, o.bottom + (o.top - o.bottom) * fy);
-      const float d = std::hypot(static_cast<float>(p.x) - o.centre.x, static_cast<float>(p.y) - o.centre.y);
-      if (d < bestDistance && TapReaches(camera, object, p)) {
-        best = p;
-        bestDistance = d;
+  if (o.centre.z > 0.0f && OnScreen(o.centre)) consider(Rounded(o.centre.x, o.centre.y), 0.0f);
+  if (!itself.at && o.left <= o.right && o.bottom <= o.top) {
+    for (int i = 0; i < kSearchGrid; ++i) {
+      for (int j = 0; j < kSearchGrid; ++j) {
+        const float fx = (static_cast<float>(i) + 0.5f) / kSearchGrid;
+        const float fy = (static_cast<float>(j) + 0.5f) / kSearchGrid;
+        const ScreenPoint p = Rounded(o.left + (o.right - o.left) * fx, o.bottom + (o.top - o.bottom) * fy);
+        consider(p, std::hypot(static_cast<float>(p.x) - o.centre.x, static_cast<float>(p.y) - o.centre.y));
       }
     }
   }
-  return best;
+  return itself.at ? itself.at : part.at;
 }
 
 }  // namespace
+
+std::string ColourName(const Color& c) {
+  for (const NamedColour& named : kNamedColours)
+    if (*named.colour == c) return std::string(named.name);
+  return fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", c.r, c.g, c.b, c.a);
+}
 
 void WorldWatch::Capture(WorldView& view) {
   view.items.clear();
@@ -155,14 +167,15 @@ void WorldWatch::Capture(WorldView& view) {
     texts_.clear();
     for (const GameObject* object : world->GameObjects()) {
       if (!object) continue;
-      if (const Ref<WorldLabel> label = object->GetComponent<WorldLabel>()) {
-        Labelled entry{object, label.Get(), {}};
+      const std::vector<Ref<WorldLabel>> labels = object->GetComponents<WorldLabel>();
+      if (!labels.empty()) {
+        std::vector<const Collider*> colliders;
         for (const Ref<Collider>& collider : object->GetComponentsInChildren<Collider>(true))
-          entry.colliders.push_back(collider.Get());
+          colliders.push_back(collider.Get());
         // Its own colliders first, as ColliderOf takes them.
-        std::stable_partition(entry.colliders.begin(), entry.colliders.end(),
+        std::stable_partition(colliders.begin(), colliders.end(),
                               [object](const Collider* c) { return &c->gameObject() == object; });
-        labelled_.push_back(std::move(entry));
+        for (const Ref<WorldLabel>& label : labels) labelled_.push_back({object, label.Get(), colliders});
       }
       if (const Ref<TextMesh> mesh = object->GetComponent<TextMesh>()) texts_.push_back({object, mesh.Get()});
     }
@@ -186,7 +199,8 @@ void WorldWatch::Capture(WorldView& view) {
       const Vector3 s =
           camera->WorldToScreenPoint(collider ? collider->bounds().center : object.transform().position());
       if (!OnScreen(s)) continue;
-      view.items.push_back({object.GetInstanceID(), std::move(label), Rounded(s.x, s.y), ColourOf(object)});
+      view.items.push_back({entry.label->GetInstanceID(), std::move(label), Rounded(s.x, s.y),
+                            ColourOf(object), entry.label->followed});
     }
   }
   for (const Labelling& entry : texts_) {
@@ -213,26 +227,37 @@ std::optional<ScreenPoint> TouchPointOf(const GameObject& object) {
   return WherePicked(*camera, object, *collider);
 }
 
+namespace {
+
+// The command that touches what `label` names on `object`, when something reaches it.
+void ListTouchable(const GameObject& object, const WorldLabel& label, std::vector<std::string>& lines) {
+  const std::string name = label.Current();
+  if (name.empty()) return;
+  const Ref<GameObject> dragFrom = label.DragFrom();
+  if (!dragFrom && label.touch == WorldLabel::Touch::None) return;
+  const std::optional<ScreenPoint> at = TouchPointOf(object);
+  if (!at) return;
+  if (dragFrom) {
+    if (const std::optional<ScreenPoint> from = TouchPointOf(*dragFrom))
+      lines.push_back(
+          fmt::format("drag {} {} {} {} 1   # {}", from->x, from->y, at->x, at->y, Printable(name)));
+  } else if (label.touch == WorldLabel::Touch::Hold) {
+    lines.push_back(fmt::format("mouse {} {} down   # {}", at->x, at->y, Printable(name)));
+  } else {
+    lines.push_back(fmt::format("tap {} {}   # {}", at->x, at->y, Printable(name)));
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> ListTouchables() {
   std::vector<std::string> lines;
   const detail::World* world = detail::TryCurrentWorld();
   if (!world) return lines;
   for (const GameObject* object : world->GameObjects()) {
     if (!object || !object->activeInHierarchy()) continue;
-    const Ref<WorldLabel> label = object->GetComponent<WorldLabel>();
-    if (!label) continue;
-    const std::string name = label->Current();
-    if (name.empty()) continue;
-    const std::optional<ScreenPoint> at = TouchPointOf(*object);
-    if (!at) continue;
-    if (!label->dragFrom) {
-      lines.push_back(fmt::format("tap {} {}   # {}", at->x, at->y, Printable(name)));
-      continue;
-    }
-    const std::optional<ScreenPoint> from = TouchPointOf(*label->dragFrom);
-    if (from)
-      lines.push_back(
-          fmt::format("drag {} {} {} {} 1   # {}", from->x, from->y, at->x, at->y, Printable(name)));
+    for (const Ref<WorldLabel>& label : object->GetComponents<WorldLabel>())
+      ListTouchable(*object, *label, lines);
   }
   return lines;
 }

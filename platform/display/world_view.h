@@ -2,9 +2,9 @@
 // The world as the headless screen shows it, beside the user interface (screen_view.h): where the
 // labelled objects (world_label.h) stand on the screen, their colour, and the 3-D text labels.
 //
-//   items   every active WorldLabel with a name now, whose object stands in front of the main
-//           camera and inside the screen: where its collider's (or its own) centre shows, and
-//           its renderer's colour
+//   items   every WorldLabel of an active object with a name now, whose object stands in front
+//           of the main camera and inside the screen: where its collider's (or its own) centre
+//           shows, and its renderer's colour
 //   texts   every TextMesh on an active object, with a non-empty text
 // Each list is in the order of the objects' creation.
 
@@ -19,15 +19,17 @@
 namespace engine {
 
 class Collider;
+struct Color;
 class GameObject;
 class TextMesh;
 class WorldLabel;
 
 struct WorldItem {
-  int id = 0;          // the object's instance id
-  std::string label;   // the name a player reads (raw)
-  ScreenPoint at;      // where it shows
-  std::string colour;  // its renderer's colour, named when it is a plain one; empty without a renderer
+  int id = 0;             // the label's instance id (an object may carry several)
+  std::string label;      // the name a player reads (raw)
+  ScreenPoint at;         // where it shows
+  std::string colour;     // its renderer's colour, named when it is a plain one; empty without a renderer
+  bool followed = false;  // reported also while it moves (WorldLabel::followed)
   friend bool operator==(const WorldItem&, const WorldItem&) = default;
 };
 
@@ -69,19 +71,27 @@ class WorldWatch {
   std::vector<Labelling> texts_;
 };
 
+// A colour as the screen lines name it: "white", "blue", ... for a plain one, else
+// "(r, g, b, a)" with two decimals.
+[[nodiscard]] std::string ColourName(const Color& c);
+
 // The labelled objects and text labels of the current world now.
 [[nodiscard]] WorldView CaptureWorld();
 
 // Where a tap reaches `object` through the engine's own picking: a point of the screen whose ray
-// from the main camera meets the object's collider (or a collider of its children) first, with no
-// user-interface element over it, nearest the collider's centre. For a user-interface element,
-// the centre of its rectangle when the element is the topmost there. None when nothing reaches it.
+// from the main camera meets the object's collider (its own, else one of its children's) first,
+// with no user-interface element over it, nearest that collider's centre; failing that, a point
+// whose ray meets another collider of the object or its children first. For a user-interface
+// element, the centre of its rectangle when that is on the screen and the element is the topmost
+// there. None when nothing reaches it.
 [[nodiscard]] std::optional<ScreenPoint> TouchPointOf(const GameObject& object);
 
 // What the player can touch in the world now, as the input-script commands that do it:
 //   tap X Y   # LABEL                  an object that takes a tap
 //   drag X1 Y1 X2 Y2 1   # LABEL       a drop spot, from the element dragged onto it
-// in the order of the objects' creation; objects nothing reaches are left out.
+//   mouse X Y down   # LABEL           a place to press and hold (`mouse X Y up` lets go)
+// in the order of the objects' creation; objects nothing reaches, and those only watched, are
+// left out.
 [[nodiscard]] std::vector<std::string> ListTouchables();
 
 }  // namespace engine

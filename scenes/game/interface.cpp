@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
+#include "scenes/game/bar_readout.h"
 #include "scenes/game/interface_animators.h"
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_parts.h"
@@ -161,7 +162,7 @@ void BuildPopups(game::MainGameController& c, GameObject& canvas) {
   AddButton(Node("IntroTapButton", &intro), c, "OnTutorialTap");
   c.petIntroPanel = intro;
 
-  // The pet card: its five bars, and the pet's name on child 13.
+  // The pet card: its five bars, each read out in percent, and the pet's name on child 13.
   GameObject& card = Node("PetCardPanel", &canvas, {}, false);
   AddSlide(card, game::PetCardBool, false);
   Node("CardBackdrop", &card);
@@ -169,7 +170,11 @@ void BuildPopups(game::MainGameController& c, GameObject& canvas) {
   const auto bar = [&card](const std::string& name) -> GameObject& {
     Node(name + "Icon", &card);
     GameObject& object = Node(name, &card);
-    AddImage(object, 0.0f);
+    auto& readout = Node(name + "Value", &object).AddComponent<BarReadout>();
+    readout.bar = AddImage(object, 0.0f);
+    engine::Text& value = AddText(readout.gameObject());
+    value.raycastTarget = false;  // a caption: taps go to the card
+    readout.readout = value;
     return object;
   };
   c.foodBar = bar("FoodBar");

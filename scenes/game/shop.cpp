@@ -18,6 +18,7 @@
 #include "game/stage/found_item_unlocker.h"
 #include "game/stage/stage_menu.h"
 #include "game/stage/stage_names.h"
+#include "platform/display/world_label.h"
 #include "platform/object/layer_mask.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
@@ -134,15 +135,19 @@ void BuildStageMenu(game::MainGameController& c) {
   AddButton(Node("StageToggleButton", &object), menu, "Toggle");
   for (int i = 0; i < kStages; ++i) {
     const int stage = i + 1;
-    menu.stageObjectsA[i] = setsA.transform().GetChild(i).gameObject();
+    // The scenery the bath shows for this stage, named for the screen.
+    GameObject& scenery = setsA.transform().GetChild(i).gameObject();
+    scenery.AddComponent<engine::WorldLabel>().text = "stage " + std::to_string(stage);
+    menu.stageObjectsA[i] = scenery;
     GameObject& hint = setsB.transform().GetChild(i).gameObject();
     AddAnimator(hint, {game::StageHintBool});
     Node("StageHint" + std::to_string(stage), &hint, {}, false);
     menu.stageObjectsB[i] = hint;
 
+    // Slid in and out by the toggle; away at first.
     GameObject& button = Node("StageButton" + std::to_string(stage), &object);
-    AddAnimator(button, {game::StageButtonsBool});
     AddButton(button, menu, "SelectStage", stage);
+    AddSlide(button, game::StageButtonsBool, false);
     Node("StageLock" + std::to_string(stage), &button, {}, stage != 1);  // stage 1 is always open
     menu.stageButtons[i] = button;
   }
@@ -152,8 +157,9 @@ void BuildStageMenu(game::MainGameController& c) {
   AddButton(Node("StageUnlockCloseButton", &unlock), menu, "HidePanel");
   menu.unlockPanel = unlock;
 
+  // Slid in by its bool, away until a message opens it.
   GameObject& message = Node("StageMessagePopup", &object);
-  AddAnimator(message, {game::MessagePopupBool});
+  AddSlide(message, game::MessagePopupBool, false);
   AddText(Node("StageMessageText", &message));
   AddButton(Node("StageMessageCloseButton", &message), menu, "HideHint");
   menu.messagePopup = message;

@@ -4,15 +4,19 @@
 // begins. The tracked object stands on the stage object, so it comes out with the first stage
 // and goes at the success; the player keeps the pointer on the scene to follow it. The tracking
 // camera is the main camera while it is on, and the log reports the task's stage while it runs
-// (1 to 4 the waypoint it heads for, 0 idle or done, 6 failed).
+// (1 to 4 the waypoint it heads for, 0 idle or done, 6 failed). While the task runs, the screen
+// follows the tracked object as it walks, and the touchable listing offers the ground to hold.
 
 #include <fmt/format.h>
 
 #include <array>
 #include <string>
 
+#include "game/common/pet_care_record.h"
 #include "platform/animation/animation.h"
+#include "platform/display/world_label.h"
 #include "platform/physics/primitive_colliders.h"
+#include "platform/prefs/player_prefs.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "scenes/game/scene_kit.h"
@@ -39,6 +43,30 @@ constexpr Vector3 kTrackGround{30, 0.2f, 30};
 Vector3 GroundInSight(const engine::Transform& view) {
   const Vector3 forward = view.forward();
   return view.position() + forward * (view.position().y / -forward.y);
+}
+
+bool Tracking() { return engine::PlayerPrefs::GetInt(std::string(game::TrackingModeKey)) == 1; }
+
+// The ground the player presses and holds, until the task is won or lost; the tracked object,
+// reported as it walks from the first stage until the task is won or lost, while it shows.
+void LabelTracking(GameObject& ground, const engine::Ref<tasks::CountdownTask>& task, GameObject& tracked) {
+  const auto over = [task] {
+    return !task || task->stage == tasks::CountdownTask::kFailedStage ||
+           task->successObject->activeInHierarchy();
+  };
+  auto& hold = ground.AddComponent<engine::WorldLabel>();
+  hold.touch = engine::WorldLabel::Touch::Hold;
+  hold.textFor = [over] {
+    return Tracking() && !over() ? std::string("hold on the tracking ground") : std::string();
+  };
+  auto& seen = tracked.AddComponent<engine::WorldLabel>();
+  seen.touch = engine::WorldLabel::Touch::None;
+  seen.followed = true;
+  seen.textFor = [over, task,
+                  renderer = engine::Ref<engine::Renderer>(*tracked.GetComponent<engine::Renderer>())] {
+    const bool walking = Tracking() && !over() && task->stage >= 1.0f && renderer && renderer->enabled();
+    return walking ? std::string("tracked object") : std::string();
+  };
 }
 
 }  // namespace
@@ -72,6 +100,7 @@ void BuildTrackingTask(game::MainGameController& c) {
   follower.Begin();
   c.trackingObject = tracked;
 
+  LabelTracking(area, tracking, tracked);
   task.AddComponent<StateReporter>().Watch("tracking", [task = engine::Ref<tasks::CountdownTask>(tracking)] {
     return fmt::format("stage {}", task->stage);
   });

@@ -1,14 +1,22 @@
-// Game scene: what a player calls the pets and the care items' spots, for the headless screen
-// and the program's touchable listing. A pet is named while its slot is unlocked; a spot while its
-// slot's pet is the one in focus and its item is not yet placed there.
+// Game scene: what a player calls the pets and the places the care items and bath tools go, for
+// the headless screen and the program's touchable listing. A pet is named while its slot is
+// unlocked. Each drop place is named, with the item dragged onto it, only while that drop acts
+// as the drag and drop handlers see it: care items A and B onto their spots and D onto the slot's
+// three spots in the focused pet's free play, C onto the pet (which starts the drag task), the
+// drag-task tool over the pet while that task runs, and in the bath the one tool whose turn it
+// is over the bath pet.
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/common/pet_care_record.h"
+#include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/main_game_controller.h"
+#include "game/stage/stage_menu.h"
 #include "platform/display/world_label.h"
 #include "platform/prefs/player_prefs.h"
 #include "scenes/game/scene_parts.h"
@@ -18,8 +26,14 @@ namespace scenes::game_scene {
 
 using engine::GameObject;
 using engine::PlayerPrefs;
+using engine::Ref;
+using Controller = game::MainGameController;
 
 namespace {
+
+// The slot set children where care item D is put down (SlotMarkerName3 to 5), as a player calls
+// them.
+constexpr std::array<std::pair<int, std::string_view>, 3> kItemDSpots = {{{3, "A"}, {4, "B"}, {5, "C"}}};
 
 std::string PetName(int slot) {
   if (PlayerPrefs::GetInt(game::PetKey(game::PetFlagKeyPrefix, slot)) != 1) return {};
@@ -27,16 +41,24 @@ std::string PetName(int slot) {
   return name.empty() ? "in slot " + std::to_string(slot) : name;
 }
 
-// As the task tick sees the spots: in free play, with this slot's pet focused.
+// As the task tick sees the area: in free play, with this slot's pet focused.
+bool FocusedInFreePlay(int slot) {
+  return game::GameFlags::busy && game::StoredInt(game::FreePlayModeKey) == 1 &&
+         game::SelectedPet() == slot && !PetName(slot).empty();
+}
+
+// The care items' bar is out of the way while the drag task runs.
+bool CareItemsOffered(int slot) {
+  return FocusedInFreePlay(slot) && game::StoredInt(game::DragTaskModeKey) == 0;
+}
+
 bool SpotInUse(int slot, std::string_view placedKeyPrefix) {
-  return game::GameFlags::busy && PlayerPrefs::GetInt(std::string(game::FreePlayModeKey)) == 1 &&
-         PlayerPrefs::GetInt(std::string(game::SelectedPetKey)) == slot && !PetName(slot).empty() &&
-         PlayerPrefs::GetInt(game::PetKey(placedKeyPrefix, slot)) != 1;
+  return CareItemsOffered(slot) && game::StoredInt(game::PetKey(placedKeyPrefix, slot)) != 1;
 }
 
 void LabelSpot(GameObject& set, int slot, std::string_view spotPrefix, std::string_view placedKeyPrefix,
-               const game::Ref<GameObject>& item, std::string_view itemName) {
-  const engine::Ref<engine::Transform> spot = set.transform().Find(game::PetKey(spotPrefix, slot));
+               const Ref<GameObject>& item, std::string_view itemName) {
+  const Ref<engine::Transform> spot = set.transform().Find(game::PetKey(spotPrefix, slot));
   if (!spot) return;
   auto& label = spot->gameObject().AddComponent<engine::WorldLabel>();
   label.dragFrom = item;
@@ -45,24 +67,130 @@ void LabelSpot(GameObject& set, int slot, std::string_view spotPrefix, std::stri
   };
 }
 
+// Care item D's three spots beside the focused pet (a spot is hidden while a placed toy is on it).
+void LabelItemDSpots(const Controller& c, int slot) {
+  for (const auto& [child, name] : kItemDSpots) {
+    auto& label =
+        c.petSlots[slot]->transform().GetChild(child).gameObject().AddComponent<engine::WorldLabel>();
+    label.dragFrom = c.careItemD;
+    label.textFor = [slot, text = "care item D to spot " + std::string(name)] {
+      return CareItemsOffered(slot) ? text : std::string();
+    };
+  }
+}
+
+bool Bathing(const Controller& c) { return game::StoredInt(game::BathingModeKey) == 1 && c.taskObject; }
+
+// The bath tool whose turn it is and counts over the bath pet's body and its part (B and D; the
+// last one only once the stage menu's hint step has run), or over the zone round its body and its
+// part (A and C).
+Ref<GameObject> BathToolOverThePet(const Controller& c) {
+  if (c.bathStepB) return c.bathToolB;
+  if (c.bathStepD && game::StageMenu::hintStepDone) return c.bathToolD;
+  return {};
+}
+Ref<GameObject> BathToolOverTheZone(const Controller& c) {
+  if (c.bathStepA) return c.bathToolA;
+  if (c.bathStepC) return c.bathToolC;
+  return {};
+}
+
+std::string BathToolLabel(const Controller& c, const Ref<GameObject>& tool) {
+  if (!tool) return {};
+  return std::string("bath tool ") +
+         (tool == c.bathToolA   ? "A"
+          : tool == c.bathToolB ? "B"
+          : tool == c.bathToolC ? "C"
+                                : "D") +
+         " over the bath pet";
+}
+
+// The bath pet takes bath tools B and D (every pet made from a breed carries the label; it names
+// something only on the bath pet).
+void LabelBathPets(Controller& c) {
+  const Ref<Controller> controller(c);
+  const auto tool = [controller](const Ref<GameObject>& self) {
+    return controller && self && controller->taskObject == self && Bathing(*controller)
+               ? BathToolOverThePet(*controller)
+               : Ref<GameObject>();
+  };
+  for (engine::Prefab& prefab : c.petPrefabs) {
+    prefab.build = [build = std::move(prefab.build), controller, tool]() -> GameObject& {
+      GameObject& pet = build();
+      auto& label = pet.AddComponent<engine::WorldLabel>();
+      const Ref<GameObject> self(pet);
+      label.textFor = [controller, self, tool] {
+        return controller ? BathToolLabel(*controller, tool(self)) : std::string();
+      };
+      label.dragFromFor = [self, tool] { return tool(self); };
+      return pet;
+    };
+  }
+}
+
+// A pet's pick area, which the task tick reads as the pet, takes care item C (which starts the
+// drag task), then the drag-task tool while that task runs.
+Ref<GameObject> DraggedOntoPet(const Controller& c, int slot) {
+  if (!FocusedInFreePlay(slot)) return {};
+  if (game::StoredInt(game::DragTaskModeKey) == 1) return c.dragTaskTool;
+  return game::StoredInt(game::PetKey(game::CollectibleFoundKeyPrefix, slot)) == 1 ? c.careItemC
+                                                                                   : Ref<GameObject>();
+}
+
+void LabelPetDrops(Controller& c, GameObject& area, int slot) {
+  auto& label = area.AddComponent<engine::WorldLabel>();
+  const Ref<Controller> controller(c);
+  label.textFor = [controller, slot]() -> std::string {
+    if (!controller) return {};
+    const Ref<GameObject> item = DraggedOntoPet(*controller, slot);
+    if (!item) return {};
+    return item == controller->careItemC ? "care item C onto the pet" : "drag-task tool over the pet";
+  };
+  label.dragFromFor = [controller, slot] {
+    return controller ? DraggedOntoPet(*controller, slot) : Ref<GameObject>();
+  };
+}
+
+// The zone round the bath pet's body (tools A and C count over it).
+void LabelBathZone(Controller& c) {
+  const Ref<GameObject> zones = GameObject::Find("BathZones");
+  const Ref<engine::Transform> zone =
+      zones ? zones->transform().Find(game::BathZoneTagA) : Ref<engine::Transform>();
+  if (!zone) return;
+  auto& label = zone->gameObject().AddComponent<engine::WorldLabel>();
+  const Ref<Controller> controller(c);
+  label.textFor = [controller] {
+    return controller && Bathing(*controller) ? BathToolLabel(*controller, BathToolOverTheZone(*controller))
+                                              : std::string();
+  };
+  label.dragFromFor = [controller] {
+    return controller && Bathing(*controller) ? BathToolOverTheZone(*controller) : Ref<GameObject>();
+  };
+}
+
 }  // namespace
 
-void LabelWorldObjects(game::MainGameController& c) {
-  const engine::Ref<GameObject> picks = engine::GameObject::Find("PickAreas");
+void LabelWorldObjects(Controller& c) {
+  const Ref<GameObject> picks = GameObject::Find("PickAreas");
   for (int slot = 0; slot < game::kPetSlots; ++slot) {
-    const engine::Ref<engine::Transform> area =
+    const Ref<engine::Transform> area =
         picks ? picks->transform().Find(game::PetKey(tasks::PetObjectNamePrefix, slot))
-              : engine::Ref<engine::Transform>();
-    if (area)
+              : Ref<engine::Transform>();
+    if (area) {
       area->gameObject().AddComponent<engine::WorldLabel>().textFor = [slot] {
         const std::string name = PetName(slot);
         return name.empty() ? name : "pet " + name;
       };
+      LabelPetDrops(c, area->gameObject(), slot);
+    }
     LabelSpot(*c.slotObjectsA[slot], slot, game::CareItemAName, game::CareItemAName, c.careItemA,
               "care item A");
     LabelSpot(*c.slotObjectsB[slot], slot, game::CareItemBName, game::CareItemBKeyPrefix, c.careItemB,
               "care item B");
+    LabelItemDSpots(c, slot);
   }
+  LabelBathPets(c);
+  LabelBathZone(c);
 }
 
 }  // namespace scenes::game_scene

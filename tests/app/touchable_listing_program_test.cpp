@@ -1,6 +1,8 @@
 // The touchable listing: `petcare run --list-buttons` ends with what in the world takes a tap or a
 // drag, as script commands. A script written from the listing alone finds the guest pet, focuses
-// it, and drops care item A on its spot, which the save then records.
+// it, and drops care item A on its spot, which the save then records; care item D on a spot
+// beside the pet; care item C on the pet, which starts the drag task whose tool the listing then
+// offers until the task is done.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -36,7 +38,7 @@ testing::ProgramResult Play(const std::filesystem::path& prefs, const std::strin
 // The command of the listing line that ends with "# LABEL".
 std::string ListedCommand(const std::string& out, const std::string& label) {
   std::smatch match;
-  const std::regex line("\n  ((tap|drag)[ 0-9]+?)   # " + label + "\n");
+  const std::regex line("\n  ((tap|drag|mouse)[ 0-9]+?( down)?)   # " + label + "\n");
   if (!std::regex_search(out, match, line)) return {};
   return match[1];
 }
@@ -64,6 +66,43 @@ TEST(TouchableListingProgramTest, APetAndADropSpotFoundFromTheListingAreUsedByAS
   EXPECT_TRUE(ListedCommand(placed.out, "care item A to its spot").empty());
   const testing::ProgramResult saved = testing::RunProgram({"prefs", "--prefs", (dir / "c.prefs").string()});
   EXPECT_THAT(saved.out, HasSubstr("CareItemA0\tint\t1\n"));
+}
+
+TEST(TouchableListingProgramTest, CareItemsCAndDAndTheDragTaskToolActWhereTheListingSays) {
+  const engine::testing_prefs::TempDir dir;
+  const testing::ProgramResult arrived = Play(dir / "a.prefs", std::string(kArrival));
+  const std::string focus = std::string(kArrival) + ListedCommand(arrived.out, "pet Bella") + "\nwait 3\n";
+  const testing::ProgramResult focused = Play(dir / "b.prefs", focus);
+  ASSERT_EQ(focused.status, 0) << focused.err;
+  const std::string dropD = ListedCommand(focused.out, "care item D to spot A");
+  const std::string dropC = ListedCommand(focused.out, "care item C onto the pet");
+  ASSERT_THAT(dropD, ::testing::StartsWith("drag ")) << focused.out;
+  ASSERT_THAT(dropC, ::testing::StartsWith("drag ")) << focused.out;
+  EXPECT_THAT(ListedCommand(focused.out, "care item D to spot B"), ::testing::StartsWith("drag "));
+  EXPECT_THAT(ListedCommand(focused.out, "care item D to spot C"), ::testing::StartsWith("drag "));
+
+  // The toy taken by spot A hides that spot.
+  const testing::ProgramResult toy = Play(dir / "c.prefs", focus + dropD + "\nwait 1\n");
+  ASSERT_EQ(toy.status, 0) << toy.err;
+  EXPECT_THAT(toy.out, HasSubstr("screen: care item D to spot A gone"));
+  EXPECT_TRUE(ListedCommand(toy.out, "care item D to spot A").empty()) << toy.out;
+
+  // Care item C starts the drag task: only its tool is offered, over the pet, till it is done.
+  std::string groom = focus + dropC + "\nwait 3\n";
+  const testing::ProgramResult started = Play(dir / "d.prefs", groom);
+  ASSERT_EQ(started.status, 0) << started.err;
+  const std::string rub = ListedCommand(started.out, "drag-task tool over the pet");
+  ASSERT_THAT(rub, ::testing::StartsWith("drag ")) << started.out;
+  EXPECT_TRUE(ListedCommand(started.out, "care item A to its spot").empty()) << started.out;
+  for (int i = 0; i < 6; ++i) groom += rub + "\nwait 0.2\n";
+  const testing::ProgramResult groomed = Play(dir / "e.prefs", groom + "wait 6\n");
+  ASSERT_EQ(groomed.status, 0) << groomed.err;
+  EXPECT_THAT(groomed.out, HasSubstr("screen: panel BathItemsPanel closed"));
+  EXPECT_TRUE(ListedCommand(groomed.out, "drag-task tool over the pet").empty()) << groomed.out;
+  EXPECT_THAT(ListedCommand(groomed.out, "care item A to its spot"), ::testing::StartsWith("drag "))
+      << groomed.out;
+  const testing::ProgramResult saved = testing::RunProgram({"prefs", "--prefs", (dir / "e.prefs").string()});
+  EXPECT_THAT(saved.out, HasSubstr("DragTaskMode\tint\t0\n"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/kits/ads/video_screen.h"
 #include "platform/kits/kit_delivery.h"
 #include "platform/kits/kit_log.h"
 #include "platform/kits/kit_switches.h"
@@ -35,7 +36,10 @@ void DeliverResult(int frames, double seconds, std::string placementId, ShowResu
   detail::QueueKitDelivery(
       frames,
       [placementId = std::move(placementId), result, callback = std::move(callback), endsShow] {
-        if (endsShow) Service().showing = false;
+        if (endsShow) {
+          Service().showing = false;
+          CloseVideoScreen();
+        }
         KitLog::RecordEvent(
             fmt::format("VideoAds.ShowResult placement={} result={}", placementId, static_cast<int>(result)));
         if (callback) callback(result);
@@ -85,10 +89,14 @@ void VideoAds::Show(std::string_view placementId, ShowOptions options) {
   KitLog::RecordCall(fmt::format("VideoAds.Show placement={}", placementId));
   const KitSwitches& switches = KitSwitches::Current();
   Service().showing = true;
+  OpenVideoScreen();
   DeliverResult(std::max(switches.adScreenFrames, 1), switches.videoPlaySeconds, std::string(placementId),
                 switches.videoShowResult, std::move(options.resultCallback), true);
 }
 
-void VideoAds::ResetForTests() { Service() = VideoService{}; }
+void VideoAds::ResetForTests() {
+  Service() = VideoService{};
+  CloseVideoScreen();
+}
 
 }  // namespace engine::ads

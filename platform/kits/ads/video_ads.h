@@ -7,8 +7,9 @@
 //   IsReady      true while the service is up, the placement id is not empty, no show is under
 //                way and KitSwitches::videoReady is set.
 //   Show         plays the placement: after KitSwitches::adScreenFrames frames and
-//                KitSwitches::videoPlaySeconds the callback gets KitSwitches::videoShowResult. Showing while
-//                not ready gives Failed, a frame later.
+//                KitSwitches::videoPlaySeconds the callback gets KitSwitches::videoShowResult; the
+//                screen shows the video meanwhile (video_screen.h). Showing while not ready gives
+//                Failed, a frame later.
 // The callback may run after the object that asked for the show is gone: capture a Ref, not a
 // raw `this`.
 

@@ -264,7 +264,10 @@ TEST_F(ControllerAdsTest, WatchAdWithTheVideoNotReadyOpensTheRewardPopupWithTheM
 
   EXPECT_TRUE(Played("ButtonSound"));
   EXPECT_FALSE(Called("VideoAds.Show"));
-  EXPECT_EQ(world.log().Messages(LogLevel::Error), std::vector<std::string>{std::string(AdNotReadyLogText)});
+  // The player's click is refused, not a fault: a warning, and the popup tells the player.
+  EXPECT_EQ(world.log().Messages(LogLevel::Warning),
+            std::vector<std::string>{std::string(AdNotReadyLogText)});
+  EXPECT_EQ(world.log().Count(LogLevel::Error), 0u);
   EXPECT_TRUE(c->rewardBackdrop->activeSelf());
   EXPECT_TRUE(c->rewardPopup->activeSelf());
   EXPECT_TRUE(c->rewardPopup->GetComponent<Animator>()->GetBool(RewardPopupOpenBool));

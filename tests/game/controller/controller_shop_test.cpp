@@ -24,6 +24,7 @@
 #include "platform/object/game_object.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/testing/headless_world.h"
+#include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 #include "scenes/scenes.h"
@@ -78,6 +79,9 @@ class ShopSceneTest : public ::testing::Test {
   }
 
   static void Click(std::string_view name) { ASSERT_TRUE(EventSystem::Click(name)) << name; }
+  static bool TakesInput(std::string_view name) {
+    return GameObject::Find(name)->GetComponent<engine::Button>()->TakesInput();
+  }
   static GameObject& ChildOf(const Ref<GameObject>& object, int index) {
     return object->transform().GetChild(index).gameObject();
   }
@@ -254,6 +258,11 @@ TEST_F(ShopSceneTest, TheStageMenuSwitchesTheStoredStageAndUnlocksStageTwoAt500C
   c.stageMenu->SetActive(true);
   world->Step();
   EXPECT_TRUE(ChildOf(menu.stageButtons[1], 0).activeSelf());  // stage 2's lock mark
+  // The stage buttons are out of reach until the toggle brings them.
+  EXPECT_FALSE(TakesInput("StageButton1"));
+  Click("StageToggleButton");
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(GetBool(menu.stageButtons[i], StageButtonsBool)) << i;
+  world->Step();
   Click("StageButton1");
   EXPECT_EQ(PlayerPrefs::GetInt(CurrentStageKey), 1);
   Click("StageButton2");
@@ -269,10 +278,13 @@ TEST_F(ShopSceneTest, TheStageMenuSwitchesTheStoredStageAndUnlocksStageTwoAt500C
   EXPECT_FALSE(ChildOf(menu.stageButtons[1], 0).activeSelf());
 
   Click("StageToggleButton");
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(GetBool(menu.stageButtons[i], StageButtonsBool)) << i;
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(GetBool(menu.stageButtons[i], StageButtonsBool)) << i;
+  // The message popup's close button is in reach only while a message is open.
+  EXPECT_FALSE(TakesInput("StageMessageCloseButton"));
   Click("StageHintButton");  // outside the hint step: the not-ready message
   EXPECT_TRUE(GetBool(menu.messagePopup, MessagePopupBool));
   EXPECT_EQ(ChildOf(menu.messagePopup, 0).GetComponent<engine::Text>()->text, StageHintNotReadyText);
+  world->Step();
   Click("StageMessageCloseButton");
   EXPECT_FALSE(GetBool(menu.messagePopup, MessagePopupBool));
   EXPECT_EQ(Problems(), std::vector<std::string>{});

@@ -1,5 +1,6 @@
 // The world's screen lines: a named object is reported where it comes to rest, once; its colour
-// changes and its going are reported after that; 3-D text labels like the interface's texts.
+// changes and its going are reported after that; an object the player follows is also reported on
+// its way, about once a second; 3-D text labels like the interface's texts.
 #include "platform/display/world_changes.h"
 
 #include <gmock/gmock.h>
@@ -34,6 +35,28 @@ TEST(WorldChangesTest, AnObjectIsReportedWhereItComesToRestAndNotWhileItMoves) {
   EXPECT_THAT(changes.Update(Items({{1, "ball", {305, 101}, "green"}}), t += 1.0f),
               ElementsAre("screen: ball turns green"));
   EXPECT_THAT(changes.Update(Items({}), t += kFrame), ElementsAre("screen: ball gone"));
+}
+
+TEST(WorldChangesTest, AFollowedObjectIsReportedOnItsWayAtMostOnceASecond) {
+  WorldChanges changes;
+  constexpr float kStep = 1.0f / 16.0f;  // exact in binary, so the seconds add up exactly
+  std::vector<std::string> lines;
+  float t = 0.0f;
+  // Two seconds and a half of walking 8 pixels a step, then a stop.
+  for (long step = 0; step < 40; ++step, t += kStep) {
+    const WorldItem item{1, "tracked object", {100 + 8 * step, 200}, "", true};
+    for (std::string& line : changes.Update(Items({item}), t)) lines.push_back(line);
+  }
+  EXPECT_THAT(lines, ElementsAre("screen: tracked object at 100 200", "screen: tracked object at 228 200",
+                                 "screen: tracked object at 356 200"));
+  lines.clear();
+  for (int step = 0; step < 16; ++step, t += kStep)
+    for (std::string& line : changes.Update(Items({{1, "tracked object", {420, 200}, "", true}}), t))
+      lines.push_back(line);
+  EXPECT_THAT(lines, ElementsAre("screen: tracked object at 420 200"));
+  // Standing still, nothing more; gone when it goes.
+  EXPECT_THAT(changes.Update(Items({{1, "tracked object", {420, 200}, "", true}}), t += 2.0f), IsEmpty());
+  EXPECT_THAT(changes.Update(Items({}), t += kStep), ElementsAre("screen: tracked object gone"));
 }
 
 TEST(WorldChangesTest, WhatNeverCameToRestGoesUnsaid) {

@@ -1,5 +1,7 @@
 // Where a tap reaches a named object: through the main camera and the colliders, as a script's
-// tap would, and never under an interface element that takes the touch first.
+// tap would, on the object's own collider where it shows, and never under an interface element
+// that takes the touch first. Each label of an object is a line of its own: a tap, a drag from
+// the element it names now, a press to hold, or nothing for what is only watched.
 #include "platform/display/world_view.h"
 
 #include <gmock/gmock.h>
@@ -82,6 +84,62 @@ TEST_F(WorldViewTest, AnInterfaceElementOverAnObjectHidesItAndADropSpotIsADragFr
   item.transform().set_position({100.0f, 80.0f, 0.0f});
   world.Step();
   EXPECT_THAT(ListTouchables(), ElementsAre("drag 100 80 512 384 1   # item to its spot"));
+}
+
+TEST_F(WorldViewTest, ThePointIsOnTheObjectsOwnColliderWhereItShows) {
+  // A wide body whose middle is covered, from the camera, by a part of its own.
+  GameObject& body = world.Create("Body");
+  body.AddComponent<BoxCollider>().size = {4.0f, 1.0f, 1.0f};
+  body.AddComponent<WorldLabel>().text = "body";
+  GameObject& part = world.Create("Part", &body);
+  part.transform().set_localPosition({0.0f, 0.0f, -1.0f});
+  part.AddComponent<BoxCollider>();
+  world.Step();
+  const std::optional<ScreenPoint> p = TouchPointOf(body);
+  ASSERT_TRUE(p);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(
+      Camera::main()->ScreenPointToRay(Vector3(static_cast<float>(p->x), static_cast<float>(p->y), 0.0f)),
+      hit));
+  EXPECT_EQ(hit.collider->gameObject().name, "Body");
+  // Wholly covered by its part, it is reached through the part.
+  part.transform().set_localScale({5.0f, 2.0f, 1.0f});
+  world.Step();
+  EXPECT_TRUE(TouchPointOf(body));
+}
+
+TEST_F(WorldViewTest, EachLabelIsALineAsItsTouchSays) {
+  GameObject& box = Box("Box", {0.0f, 0.0f, 0.0f}, "box");
+  GameObject& canvas = world.Create("Canvas");
+  canvas.AddComponent<Canvas>();
+  GameObject& tool = world.Create("Tool", &canvas);
+  tool.AddComponent<RectTransform>().sizeDelta = {60.0f, 60.0f};
+  tool.AddComponent<Image>();
+  tool.transform().set_position({100.0f, 80.0f, 0.0f});
+  bool toolInTurn = false;
+  auto& drop = box.AddComponent<WorldLabel>();
+  drop.textFor = [&toolInTurn] { return toolInTurn ? std::string("tool over the box") : std::string(); };
+  drop.dragFromFor = [&toolInTurn, &tool] { return toolInTurn ? Ref<GameObject>(tool) : Ref<GameObject>(); };
+  auto& hold = box.AddComponent<WorldLabel>();
+  hold.text = "hold on the box";
+  hold.touch = WorldLabel::Touch::Hold;
+  auto& watched = box.AddComponent<WorldLabel>();
+  watched.text = "watched box";
+  watched.touch = WorldLabel::Touch::None;
+  world.Step();
+  EXPECT_THAT(ListTouchables(), ElementsAre("tap 512 384   # box", "mouse 512 384 down   # hold on the box"));
+  toolInTurn = true;
+  EXPECT_THAT(ListTouchables(),
+              ElementsAre("tap 512 384   # box", "drag 100 80 512 384 1   # tool over the box",
+                          "mouse 512 384 down   # hold on the box"));
+  // The screen shows every label, the watched one too, each as an item of its own.
+  const WorldView view = CaptureWorld();
+  ASSERT_EQ(view.items.size(), 4u);
+  EXPECT_EQ(view.items[3].label, "watched box");
+  EXPECT_NE(view.items[0].id, view.items[3].id);
+  // A tool slid off the screen is out of reach, and so is its drop.
+  tool.transform().set_position({100.0f, -300.0f, 0.0f});
+  EXPECT_THAT(ListTouchables(), ElementsAre("tap 512 384   # box", "mouse 512 384 down   # hold on the box"));
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 #include "platform/kits/ads/video_ads.h"
 
 #include "platform/kits/ad_settings.h"
+#include "platform/kits/ads/video_screen.h"
 #include "platform/kits/kit_log.h"
 #include "platform/kits/kit_switches.h"
+#include "platform/object/game_object.h"
 #include "platform/runtime/log.h"
+#include "platform/ui/text.h"
 #include "tests/platform/kits/kit_fixture.h"
 
 namespace engine::testing {
@@ -70,8 +73,32 @@ TEST_F(VideoAdsTest, AVideoPlaysForItsSimulatedTimeBeforeItsResult) {
   EXPECT_TRUE(VideoAds::IsReady(ads::VideoAdsPlacementId));
 }
 
+// The screen's video panel, when shown.
+Ref<GameObject> VideoPanel() {
+  const Ref<GameObject> panel = GameObject::Find(ads::VideoScreenName);
+  return panel && panel->activeInHierarchy() ? panel : Ref<GameObject>();
+}
+
+TEST_F(VideoAdsTest, AVideoCoversTheScreenWithItsCaptionUntilItsResult) {
+  StartService();
+  KitSwitches::Current().videoPlaySeconds = KitSwitches::kVideoPlaySeconds;
+  VideoAds::Show(ads::VideoAdsPlacementId, Recording());
+  world.RunFor(29.9);
+  const Ref<GameObject> panel = VideoPanel();
+  ASSERT_TRUE(panel);
+  const Ref<Text> caption = panel->transform().GetChild(0).gameObject().GetComponent<Text>();
+  ASSERT_TRUE(caption);
+  EXPECT_EQ(caption->text, ads::VideoScreenText);
+  EXPECT_FALSE(caption->raycastTarget);  // what lies under it still takes the pointer
+  world.RunFor(0.2);
+  ASSERT_EQ(events.seen.size(), 1u);
+  world.Step();
+  EXPECT_FALSE(VideoPanel());
+}
+
 TEST_F(VideoAdsTest, ShowingWhenNotReadyGivesFailedAFrameLater) {
   VideoAds::Show(ads::VideoAdsPlacementId, Recording());  // never initialised
+  EXPECT_FALSE(VideoPanel());                             // no video plays
   world.Step();
   EXPECT_EQ(events.seen, (std::vector<std::string>{"result 0@1"}));
   EXPECT_TRUE(world.log().Contains(LogLevel::Warning, "not ready"));
