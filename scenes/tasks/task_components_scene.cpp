@@ -41,6 +41,7 @@
 #include "platform/ui/image.h"
 #include "scenes/game/scene_kit.h"
 #include "scenes/kit/state_reporter.h"
+#include "scenes/tasks/task_components_saved_modes.h"
 #include "scenes/tasks/task_components_steering.h"
 #include "stock/utilities/delayed_action_list.h"
 #include "tasks/cameras/orbit_camera_touch.h"
@@ -345,6 +346,7 @@ void BuildTaskComponentsScene() {
   watched.lookAround = BuildLookAroundRig();
   watched.fade = BuildScreenFade();
   BuildSteeredDog();
+  BuildSavedModeParts();
   BuildReport(watched);
   engine::Debug::Log(fmt::format("{}{}", game::SceneBuiltLogPrefix, TaskComponentsSceneName));
 }
