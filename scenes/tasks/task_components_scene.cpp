@@ -51,6 +51,7 @@
 #include "tasks/common/task_names.h"
 #include "tasks/scene/child_transform_helper.h"
 #include "tasks/scene/mouse_drag_spinner.h"
+#include "tasks/scene/object_spawner.h"
 #include "tasks/scene/screen_fader.h"
 #include "tasks/scene/viewport_scaler.h"
 #include "tasks/small/task_scene_behaviours.h"
@@ -347,6 +348,8 @@ void BuildTaskComponentsScene() {
   watched.fade = BuildScreenFade();
   BuildSteeredDog();
   BuildSavedModeParts();
+  // The scene's event system is made by the spawner's operation when the build ends.
+  Node("ObjectSpawner").AddComponent<tasks::ObjectSpawner>();
   BuildReport(watched);
   engine::Debug::Log(fmt::format("{}{}", game::SceneBuiltLogPrefix, TaskComponentsSceneName));
 }
