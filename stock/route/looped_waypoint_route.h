@@ -57,6 +57,8 @@ class LoopedWaypointRoute final : public engine::Script {
 
   void Awake() override { Prepare(); }
   void Prepare();
+  // Throws the MissingReferenceError of a route without tables (fewer than two waypoints).
+  [[noreturn]] void FailWithoutTables() const;
 
   [[nodiscard]] RoutePoint SampleRoute(float distance);
   [[nodiscard]] engine::Vector3 PositionAt(float distance);
