@@ -1,5 +1,7 @@
 #include "effects/core/particle_engine_api.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
 #include <mutex>
@@ -161,7 +163,14 @@ void ParticleEngineApi::DrainInboxes() const {
   for (const engine::Ref<ParticleEngineSystem>& ref : systems) {
     ParticleEngineSystem* s = ref.Get();
     if (!s || s->inbox.empty()) continue;
-    for (const EmitRequest& r : s->inbox.TakeAll()) s->CarryOut(r);
+    const auto most = static_cast<std::size_t>(std::max(0, s->particleCount));
+    const InboxBatch batch = s->inbox.TakeAll(most);
+    if (batch.dropped > 0)
+      engine::Debug::LogWarning(fmt::format(
+          "particle system '{}': {} emission requests dropped this frame; it carries out at most {} "
+          "a frame, as many as it has particles",
+          s->name(), batch.dropped, most));
+    for (const EmitRequest& r : batch.requests) s->CarryOut(r);
   }
 }
 

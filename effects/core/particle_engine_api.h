@@ -84,7 +84,8 @@ class ParticleEngineApi final : public engine::Script {
   void Unregister(const ParticleEngineSystem& system);
   // Waits for every listed system's queued work (main thread).
   void WaitForSystems() const;
-  // Emits what each system's inbox holds, in list order.
+  // Emits what each system's inbox holds, in list order, at most its particle count of emission
+  // requests a system (the rest dropped, with one warning for the system that frame).
   void DrainInboxes() const;
 
   static ParticleEngineSystem& CreateSystem();
