@@ -49,14 +49,18 @@ class ParticleEngineApi final : public engine::Script {
   static engine::SystemRandom& random();
   // A new generator of the engine (a system's, a re-draw's, the shared one). Its seed comes from
   // the engine's seed stream, which every manager start-up restarts from the same value (taken
-  // once from the process-wide seed source, so the run's seed decides it): a scene loaded again
-  // draws the same seeds in the same order and shows the same particles. Main thread.
+  // from the process-wide seed source at the stream's first use, so the run's seed decides it): a
+  // scene loaded again draws the same seeds in the same order and shows the same particles.
+  // Main thread.
   [[nodiscard]] static engine::SystemRandom NewGenerator();
   static void RestartSeeds();
   static inline int systemCounter = 0;
   static inline std::string versionText{EngineVersionText};
   static inline std::string versionSuffix;
 
+  // Puts the static state back as the process started, the seed stream included: its start is
+  // taken again at its next use, so a caller that seeds the process-wide source after the reset
+  // gets the same particles in every process, whatever ran before.
   static void ResetStatics();
 
   // --- Settings of the manager ---
