@@ -35,7 +35,7 @@ void LoopedWaypointRoute::FailWithoutTables() const {
 }
 
 Vector3 LoopedWaypointRoute::PositionAt(float distance) {
-  if (distances.Length() == 0) FailWithoutTables();
+  if (distances.Length() == 0 || numPoints < 2) FailWithoutTables();
   const int n = numPoints;
   if (length_ == 0.0f) length_ = distances[distances.Length() - 1];
   const float d = engine::Mathf::Repeat(distance, length_);
