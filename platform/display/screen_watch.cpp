@@ -16,7 +16,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_raycast.h"
 
 namespace engine {
 namespace {
@@ -90,6 +93,9 @@ bool ScreenWatch::Prepare() {
       if (c.object->activeInHierarchy()) active_.push_back(&c);
     activityVersion_ = detail::ActivityVersion();
   }
+  live_.clear();
+  for (const Target& t : targets_)
+    if (detail::IsRaycastTarget(*t.object)) live_.push_back({t.object, t.rect->ScreenRect()});
   PlaceGui();
   return true;
 }
@@ -98,13 +104,17 @@ void ScreenWatch::Rebuild(const detail::World& world) {
   active_.clear();
   candidates_.clear();
   groups_.clear();
+  targets_.clear();
   for (const GameObject* object : world.GameObjects()) {
     if (!object) continue;
+    const RectTransform* rect = object->GetComponent<RectTransform>().Get();
+    if (rect && object->GetComponent<Graphic>()) targets_.push_back({object, rect});
     Candidate c;
     c.object = object;
     c.id.object = object->GetInstanceID();
     c.text = object->GetComponent<Text>().Get();
     c.button = object->GetComponent<Button>().Get();
+    c.rect = rect;
     c.panel = IsPanel(*object);
     if (!c.text && !c.button && !c.panel) continue;
     c.groupsBegin = static_cast<std::uint32_t>(groups_.size());
@@ -142,18 +152,27 @@ bool ScreenWatch::FadedOut(const Candidate& candidate) const {
   return false;
 }
 
-// CanvasGroup::AllowsInteraction over the kept groups: every enabled group of an object must
-// allow it, upward, until an object whose enabled groups include one that ignores those above.
-bool ScreenWatch::GroupsAllowInteraction(const Candidate& candidate) const {
+bool ScreenWatch::GroupsAllow(const Candidate& candidate, bool CanvasGroup::*flag) const {
   bool stop = false;
   for (std::uint32_t i = candidate.groupsBegin; i < candidate.groupsEnd; ++i) {
     const GroupEntry& entry = groups_[i];
     if (entry.firstOfObject && stop) return true;
     if (!entry.group->enabled()) continue;
-    if (!entry.group->interactable) return false;
+    if (!(entry.group->*flag)) return false;
     stop = stop || entry.group->ignoreParentGroups;
   }
   return true;
+}
+
+// A tap at the centre of the button's rectangle reaches it: raycasts pass its groups, and the
+// topmost element hit there does not cover it.
+bool ScreenWatch::TapReaches(const Candidate& candidate) const {
+  if (!GroupsAllow(candidate, &CanvasGroup::blocksRaycasts)) return false;
+  const Vector2 at = candidate.rect ? candidate.rect->ScreenRect().center() : detail::TapPointOf(*candidate.object);
+  const GameObject* top = nullptr;
+  for (const LiveTarget& target : live_)
+    if (target.screenRect.Contains(at) && (!top || detail::DrawnAbove(*target.object, *top))) top = target.object;
+  return !top || !detail::Covers(*top, *candidate.object);
 }
 
 // Two GUI controls of one kind and place are told apart by their count there: sorting by place,
@@ -182,8 +201,10 @@ void ScreenWatch::ForEachItem(Visit&& visit) const {
     if (c.panel) visit(List::Panels, c.id, name, kNone, std::nullopt);
     if (c.text && c.text->enabled() && !c.text->text.empty() && !FadedOut(c))
       visit(List::Texts, c.id, name, c.text->text, std::nullopt);
-    // Selectable::TakesInput: enabled on an active object, interactable, groups allowing it.
-    if (c.button && c.button->enabled() && c.button->interactable && GroupsAllowInteraction(c))
+    // Selectable::TakesInput (enabled on an active object, interactable, groups allowing it),
+    // and within a tap's reach.
+    if (c.button && c.button->enabled() && c.button->interactable &&
+        GroupsAllow(c, &CanvasGroup::interactable) && TapReaches(c))
       visit(List::Buttons, c.id, name, kNone, std::nullopt);
   }
   const std::vector<GuiDrawCommand>& frame = GuiDrawList::Frame();

@@ -8,7 +8,9 @@
 // detail::HierarchyVersion() holds: it grows with every component added or removed, every parent
 // change and every destroy, which are the only ways those facts change. Whether each is active in
 // the hierarchy is kept while detail::ActivityVersion() holds. The rest is read at every Read:
-// enabled flags, texts, names, canvas group alpha and flags, `interactable`, the GUI draw list.
+// enabled flags, texts, names, canvas group alpha and flags, `interactable`, the GUI draw list,
+// and where the elements a tap can hit stand (a button counts only while a tap at its centre
+// reaches it, see ui_raycast.h).
 //
 // A watch keeps pointers into the world it read: it must not outlive that world's objects
 // without a hierarchy change in between (the display service lives in the engine it watches).
@@ -18,12 +20,14 @@
 #include <vector>
 
 #include "platform/display/screen_view.h"
+#include "platform/math/geometry.h"
 
 namespace engine {
 
 class Button;
 class CanvasGroup;
 class GameObject;
+class RectTransform;
 class Text;
 
 namespace detail {
@@ -43,6 +47,7 @@ class ScreenWatch {
     ScreenId id;                     // the object's instance id
     const Text* text = nullptr;      // the object's first Text, if any
     const Button* button = nullptr;  // its first Button, if any
+    const RectTransform* rect = nullptr;
     bool panel = false;
     // Its canvas groups, in groups_[groupsBegin, groupsEnd).
     std::uint32_t groupsBegin = 0;
@@ -54,6 +59,16 @@ class ScreenWatch {
     const CanvasGroup* group = nullptr;
     bool firstOfObject = false;
   };
+  // An object with a Graphic and a rectangle: one a tap may hit.
+  struct Target {
+    const GameObject* object = nullptr;
+    const RectTransform* rect = nullptr;
+  };
+  // A target a tap hits now, where it stands.
+  struct LiveTarget {
+    const GameObject* object = nullptr;
+    Rect screenRect;
+  };
   enum class List : std::uint8_t { Panels, Texts, Buttons };
   static constexpr std::size_t kLists = 3;
 
@@ -63,7 +78,11 @@ class ScreenWatch {
   void AddGroups(const GameObject& object);
   void PlaceGui();
   [[nodiscard]] bool FadedOut(const Candidate& candidate) const;
-  [[nodiscard]] bool GroupsAllowInteraction(const Candidate& candidate) const;
+  // Whether every enabled group of the object allows what `flag` says, upward, until an object
+  // whose enabled groups include one that ignores those above (CanvasGroup::AllowsInteraction
+  // and AllowsRaycasts over the kept groups).
+  [[nodiscard]] bool GroupsAllow(const Candidate& candidate, bool CanvasGroup::*flag) const;
+  [[nodiscard]] bool TapReaches(const Candidate& candidate) const;
   // Calls visit(list, id, name, text, tap) for every item on the screen now, in order.
   template <class Visit>
   void ForEachItem(Visit&& visit) const;
@@ -74,6 +93,8 @@ class ScreenWatch {
   std::size_t objectCount_ = 0;
   std::vector<Candidate> candidates_;
   std::vector<GroupEntry> groups_;
+  std::vector<Target> targets_;
+  std::vector<LiveTarget> live_;
   std::vector<const Candidate*> active_;  // the candidates active in the hierarchy, in order
   std::vector<ScreenId> guiIds_;          // per command of the GUI draw list
   std::vector<std::size_t> guiOrder_;

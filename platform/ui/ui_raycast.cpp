@@ -1,6 +1,7 @@
 #include "platform/ui/ui_raycast.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/object/game_object.h"
 #include "platform/ui/canvas.h"
@@ -69,6 +70,71 @@ RaycastResult TopmostUiHit(const Vector2& screenPoint) {
   std::vector<RaycastResult> hits;
   RaycastUi(screenPoint, hits);
   return hits.empty() ? RaycastResult{} : hits.front();
+}
+
+bool IsRaycastTarget(const GameObject& object) {
+  return object.activeInHierarchy() && HasRaycastGraphic(object) && object.GetComponent<RectTransform>() &&
+         CanvasGroup::AllowsRaycasts(object);
+}
+
+int SortingOrderOf(const GameObject& object) {
+  for (const Transform* t = &object.transform(); t; t = t->parentPtr()) {
+    std::optional<int> order;  // the last enabled canvas of an object counts, as in the walk
+    for (const auto& c : t->gameObject().components())
+      if (const auto* canvas = ComponentCast<Canvas>(c.get()); canvas && canvas->enabled())
+        order = canvas->sortingOrder;
+    if (order) return *order;
+  }
+  return 0;
+}
+
+namespace {
+
+// The transforms from the root down to `object`'s.
+std::vector<const Transform*> PathFromRoot(const GameObject& object) {
+  std::vector<const Transform*> path;
+  for (const Transform* t = &object.transform(); t; t = t->parentPtr()) path.push_back(t);
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+// Whether `a` comes after `b` in hierarchy order. Roots come in creation order, which their
+// instance ids follow.
+bool LaterInHierarchy(const GameObject& a, const GameObject& b) {
+  const std::vector<const Transform*> pa = PathFromRoot(a);
+  const std::vector<const Transform*> pb = PathFromRoot(b);
+  if (pa.front() != pb.front())
+    return pa.front()->gameObject().GetInstanceID() > pb.front()->gameObject().GetInstanceID();
+  std::size_t i = 1;
+  while (i < pa.size() && i < pb.size() && pa[i] == pb[i]) ++i;
+  if (i == pa.size()) return false;  // a is b or above it
+  if (i == pb.size()) return true;   // b is above a
+  return pa[i]->GetSiblingIndex() > pb[i]->GetSiblingIndex();
+}
+
+}  // namespace
+
+bool DrawnAbove(const GameObject& object, const GameObject& other) {
+  const int order = SortingOrderOf(object);
+  const int otherOrder = SortingOrderOf(other);
+  if (order != otherOrder) return order > otherOrder;
+  return LaterInHierarchy(object, other);
+}
+
+bool Covers(const GameObject& top, const GameObject& element) {
+  const bool within = &top == &element || top.transform().IsChildOf(element.transform());
+  return !within && DrawnAbove(top, element);
+}
+
+Vector2 TapPointOf(const GameObject& element) {
+  if (const Ref<RectTransform> rect = element.GetComponent<RectTransform>()) return rect->ScreenRect().center();
+  const Vector3 at = element.transform().position();
+  return {at.x, at.y};
+}
+
+Ref<GameObject> CoverAt(const GameObject& element, const Vector2& screenPoint) {
+  const RaycastResult top = TopmostUiHit(screenPoint);
+  return top.isValid() && Covers(*top.gameObject, element) ? top.gameObject : Ref<GameObject>();
 }
 
 }  // namespace engine::detail

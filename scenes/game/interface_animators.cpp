@@ -4,6 +4,7 @@
 
 #include "game/controller/controller_names.h"
 #include "platform/animation/animator_controller.h"
+#include "platform/input/screen.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 
@@ -20,8 +21,8 @@ constexpr std::string_view kShownState = "Shown";
 constexpr std::string_view kHiddenState = "Hidden";
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kSlideBlendSeconds = 0.1f;
-// Where a slid-out element waits: this far below its place.
-constexpr engine::Vector2 kSlideAway{0.0f, -400.0f};
+constexpr std::string_view kReadyState = "Ready";
+constexpr std::string_view kWaitingState = "Waiting";
 constexpr float kCurtainSeconds = 0.5f;
 constexpr float kCurtainBlendSeconds = 0.25f;
 
@@ -63,14 +64,34 @@ engine::Animator& AddSlide(engine::GameObject& object, std::string_view boolName
   Ensure<engine::CanvasGroup>(object);
   auto in = AssetRef<AnimationClip>::Make(object.name + "In", kSlideSeconds);
   in->SetAnchoredPosition(0, home).SetAlpha(0, 1).SetInteractable(0, true);
+  // Where a slid-out element waits: a screen's height below its place.
+  const engine::Vector2 away{0.0f, -static_cast<float>(engine::Screen::height())};
   auto out = AssetRef<AnimationClip>::Make(object.name + "Out", kSlideSeconds);
-  out->SetInteractable(0, false)
-      .SetAlpha(kSlideSeconds, 0)
-      .SetAnchoredPosition(kSlideSeconds, home + kSlideAway);
+  out->SetInteractable(0, false).SetAlpha(kSlideSeconds, 0).SetAnchoredPosition(kSlideSeconds, home + away);
   return Run(object,
              TwoWay(object.name + "Slide", boolName, shown, kShownState, std::move(in), kHiddenState,
                     std::move(out), kSlideBlendSeconds),
              boolName, shown);
+}
+
+engine::Animator& AddReadySwitch(engine::GameObject& object, std::string_view boolName) {
+  Ensure<engine::CanvasGroup>(object);
+  auto ready = AssetRef<AnimationClip>::Make(object.name + "Ready", kSlideSeconds);
+  ready->SetInteractable(0, true);
+  auto waiting = AssetRef<AnimationClip>::Make(object.name + "Waiting", kSlideSeconds);
+  waiting->SetInteractable(0, false);
+  return Run(object,
+             TwoWay(object.name + "Switch", boolName, false, kReadyState, std::move(ready), kWaitingState,
+                    std::move(waiting), 0.0f),
+             boolName, false);
+}
+
+engine::Image& AddShade(engine::GameObject& object, float topMargin) {
+  auto& rect = Ensure<engine::RectTransform>(object);
+  rect.pivot = engine::Vector2::zero;
+  rect.sizeDelta = {static_cast<float>(engine::Screen::width()),
+                    static_cast<float>(engine::Screen::height()) - topMargin};
+  return Ensure<engine::Image>(object);
 }
 
 engine::Animator& AddLoadingCurtain(engine::GameObject& object) {

@@ -36,14 +36,16 @@ TEST(GamePopupsProgramTest, ABoughtPetIsIntroducedUnderANameOfItsOwnAndTheShopsP
       out, {"screen: panel MessagePopup opened", "screen: MessageText: \"Adopt pet 1?\"",
             "screen: button AdoptButton clickable", "screen: button PetShopCloseButton clickable",
             "screen: OfferPrice: \"500 coins\"", "screen: button OfferConfirmButton clickable",
-            // Bought: the offer slides away and takes no second confirm.
+            // Bought: the offer slides away and takes no second confirm; the new pet's
+            // introduction comes over the shop.
             "screen: button OfferConfirmButton gone", "screen: panel PetIntroPanel opened",
             "screen: Coins: \"100\"", "screen: IntroNamePlate: \"Charlie\"",
-            "screen: button IntroTapButton clickable",
-            // The shop's popup goes with both its parts.
-            "screen: button AdoptButton gone", "screen: button PetShopCloseButton gone",
-            "screen: panel MessagePopup closed", "screen: panel PetShopPanel closed",
-            "screen: panel PetIntroPanel closed", "screen: button IntroTapButton gone", "buttons:"});
+            "screen: button IntroTapButton clickable", "screen: panel PetIntroPanel closed",
+            "screen: button IntroTapButton gone",
+            // The shop's popup goes with both its parts, then the shop.
+            "screen: button AdoptButton clickable", "screen: button AdoptButton gone",
+            "screen: button PetShopCloseButton gone", "screen: panel MessagePopup closed",
+            "screen: panel PetShopPanel closed", "buttons:"});
   const std::string end = testing::ButtonsAtTheEnd(out);
   for (const char* gone : {"AdoptButton", "PetShopCloseButton", "OfferConfirmButton", "IntroTapButton"})
     EXPECT_THAT(end, Not(HasSubstr(gone))) << gone;
