@@ -72,11 +72,6 @@ RaycastResult TopmostUiHit(const Vector2& screenPoint) {
   return hits.empty() ? RaycastResult{} : hits.front();
 }
 
-bool IsRaycastTarget(const GameObject& object) {
-  return object.activeInHierarchy() && HasRaycastGraphic(object) && object.GetComponent<RectTransform>() &&
-         CanvasGroup::AllowsRaycasts(object);
-}
-
 int SortingOrderOf(const GameObject& object) {
   for (const Transform* t = &object.transform(); t; t = t->parentPtr()) {
     std::optional<int> order;  // the last enabled canvas of an object counts, as in the walk
@@ -90,29 +85,32 @@ int SortingOrderOf(const GameObject& object) {
 
 namespace {
 
-// The transforms from the root down to `object`'s.
-std::vector<const Transform*> PathFromRoot(const GameObject& object) {
-  std::vector<const Transform*> path;
-  for (const Transform* t = &object.transform(); t; t = t->parentPtr()) path.push_back(t);
-  std::reverse(path.begin(), path.end());
-  return path;
-}
-
-// Whether `a` comes after `b` in hierarchy order. Roots come in creation order, which their
-// instance ids follow.
-bool LaterInHierarchy(const GameObject& a, const GameObject& b) {
-  const std::vector<const Transform*> pa = PathFromRoot(a);
-  const std::vector<const Transform*> pb = PathFromRoot(b);
-  if (pa.front() != pb.front())
-    return pa.front()->gameObject().GetInstanceID() > pb.front()->gameObject().GetInstanceID();
-  std::size_t i = 1;
-  while (i < pa.size() && i < pb.size() && pa[i] == pb[i]) ++i;
-  if (i == pa.size()) return false;  // a is b or above it
-  if (i == pb.size()) return true;   // b is above a
-  return pa[i]->GetSiblingIndex() > pb[i]->GetSiblingIndex();
+int Depth(const Transform* t) {
+  int depth = 0;
+  for (; t->parentPtr(); t = t->parentPtr()) ++depth;
+  return depth;
 }
 
 }  // namespace
+
+bool LaterInHierarchy(const GameObject& a, const GameObject& b) {
+  const Transform* x = &a.transform();
+  const Transform* y = &b.transform();
+  if (x == y) return false;
+  int dx = Depth(x);
+  int dy = Depth(y);
+  const bool aDeeper = dx > dy;
+  for (; dx > dy; --dx) x = x->parentPtr();
+  for (; dy > dx; --dy) y = y->parentPtr();
+  if (x == y) return aDeeper;  // one is above the other: the one below comes later
+  while (x->parentPtr() != y->parentPtr()) {
+    x = x->parentPtr();
+    y = y->parentPtr();
+  }
+  // Roots come in creation order, which their instance ids follow.
+  if (!x->parentPtr()) return x->gameObject().GetInstanceID() > y->gameObject().GetInstanceID();
+  return x->GetSiblingIndex() > y->GetSiblingIndex();
+}
 
 bool DrawnAbove(const GameObject& object, const GameObject& other) {
   const int order = SortingOrderOf(object);
@@ -122,12 +120,12 @@ bool DrawnAbove(const GameObject& object, const GameObject& other) {
 }
 
 bool Covers(const GameObject& top, const GameObject& element) {
-  const bool within = &top == &element || top.transform().IsChildOf(element.transform());
-  return !within && DrawnAbove(top, element);
+  return !top.transform().IsChildOf(element.transform()) && DrawnAbove(top, element);
 }
 
 Vector2 TapPointOf(const GameObject& element) {
-  if (const Ref<RectTransform> rect = element.GetComponent<RectTransform>()) return rect->ScreenRect().center();
+  if (const Ref<RectTransform> rect = element.GetComponent<RectTransform>())
+    return rect->ScreenRect().center();
   const Vector3 at = element.transform().position();
   return {at.x, at.y};
 }

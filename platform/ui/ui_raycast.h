@@ -24,12 +24,12 @@ void RaycastUi(const Vector2& screenPoint, std::vector<RaycastResult>& results);
 // The topmost hit, or an invalid result.
 [[nodiscard]] RaycastResult TopmostUiHit(const Vector2& screenPoint);
 
-// Whether the hit test above can hit `object` anywhere in its rectangle (the containment apart).
-[[nodiscard]] bool IsRaycastTarget(const GameObject& object);
 // The sorting order of the nearest enabled Canvas on `object` or above it (0 without one).
 [[nodiscard]] int SortingOrderOf(const GameObject& object);
-// Whether `object` is drawn above `other`, in the order hits come in. An object is drawn above
-// its parents and never above itself.
+// Whether `a` comes after `b` in hierarchy order (a child after its parents, never after itself).
+[[nodiscard]] bool LaterInHierarchy(const GameObject& a, const GameObject& b);
+// Whether `object` is drawn above `other`, in the order hits come in: a higher sorting order, or
+// the same and later in hierarchy order.
 [[nodiscard]] bool DrawnAbove(const GameObject& object, const GameObject& other);
 // Whether `top`, the topmost hit at a point, covers `element` there (see above).
 [[nodiscard]] bool Covers(const GameObject& top, const GameObject& element);

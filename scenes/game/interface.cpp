@@ -12,9 +12,9 @@
 #include "game/common/pet_care_record.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/pet_stats_panel.h"
+#include "platform/input/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/input/screen.h"
 #include "platform/ui/event_system.h"
 #include "scenes/game/interface_animators.h"
 #include "scenes/game/scene_kit.h"
@@ -132,7 +132,7 @@ void BuildGameUi(game::MainGameController& c, GameObject& canvas) {
 
   // Opening the pet shop hides 4 and 1 and shows 5 and 0; closing it does the reverse.
   const engine::Vector3 shopBarAt{static_cast<float>(engine::Screen::width()) - kShopBarRightInset,
-                                   static_cast<float>(engine::Screen::height()) - kShopBarHeight / 2.0f, 0.0f};
+                                  static_cast<float>(engine::Screen::height()) - kShopBarHeight / 2.0f, 0.0f};
   GameObject& shopBar = Node("ShopButtonBar", &ui, shopBarAt);
   Node("ShopBackMark", &shopBar, {}, false);
   Node("ShopHudMark", &shopBar);
@@ -190,9 +190,11 @@ void BuildPopups(game::MainGameController& c, GameObject& canvas) {
   AddText(Node("CardPetName", &card));
   c.petCardPanel = card;
 
-  // 1 the result, 2 the level progress, 3 the pet's name.
+  // 1 the result, 2 the level progress, 3 the pet's name. The day's results hold the screen from
+  // the day's end until the next day loads: between two results the panel fades out in place,
+  // and its shade goes on covering the game.
   GameObject& result = Node("DayResultPanel", &canvas, {}, false);
-  AddSlide(result, game::DayResultOpenBool, false);
+  AddFade(result, game::DayResultOpenBool, false);
   AddShade(result);
   Node("ResultTitle", &result);
   AddText(Node("ResultText", &result));

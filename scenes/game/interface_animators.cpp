@@ -57,21 +57,33 @@ engine::Animator& Run(engine::GameObject& object, const AssetRef<AnimatorControl
   return animator;
 }
 
-}  // namespace
-
-engine::Animator& AddSlide(engine::GameObject& object, std::string_view boolName, bool shown) {
+// Shows `object` while `boolName` is true and hides it while it is false; `moves` sends it a
+// screen's height down once hidden.
+engine::Animator& ShowHide(engine::GameObject& object, std::string_view boolName, bool shown, bool moves) {
   const engine::Vector2 home = Ensure<engine::RectTransform>(object).anchoredPosition();
   Ensure<engine::CanvasGroup>(object);
   auto in = AssetRef<AnimationClip>::Make(object.name + "In", kSlideSeconds);
   in->SetAnchoredPosition(0, home).SetAlpha(0, 1).SetInteractable(0, true);
-  // Where a slid-out element waits: a screen's height below its place.
-  const engine::Vector2 away{0.0f, -static_cast<float>(engine::Screen::height())};
   auto out = AssetRef<AnimationClip>::Make(object.name + "Out", kSlideSeconds);
-  out->SetInteractable(0, false).SetAlpha(kSlideSeconds, 0).SetAnchoredPosition(kSlideSeconds, home + away);
+  out->SetInteractable(0, false).SetAlpha(kSlideSeconds, 0);
+  if (moves) {
+    const engine::Vector2 away{0.0f, -static_cast<float>(engine::Screen::height())};
+    out->SetAnchoredPosition(kSlideSeconds, home + away);
+  }
   return Run(object,
-             TwoWay(object.name + "Slide", boolName, shown, kShownState, std::move(in), kHiddenState,
-                    std::move(out), kSlideBlendSeconds),
+             TwoWay(object.name + (moves ? "Slide" : "Fade"), boolName, shown, kShownState, std::move(in),
+                    kHiddenState, std::move(out), kSlideBlendSeconds),
              boolName, shown);
+}
+
+}  // namespace
+
+engine::Animator& AddSlide(engine::GameObject& object, std::string_view boolName, bool shown) {
+  return ShowHide(object, boolName, shown, true);
+}
+
+engine::Animator& AddFade(engine::GameObject& object, std::string_view boolName, bool shown) {
+  return ShowHide(object, boolName, shown, false);
 }
 
 engine::Animator& AddReadySwitch(engine::GameObject& object, std::string_view boolName) {

@@ -17,6 +17,9 @@ namespace scenes {
 // back, it is in place, visible and within reach at once. Adds the animator, rect and canvas
 // group it needs.
 engine::Animator& AddSlide(engine::GameObject& object, std::string_view boolName, bool shown);
+// The same without the move: hidden, it stays in place, faded out and out of reach, so a shade on
+// it (AddShade) goes on covering while the object is active.
+engine::Animator& AddFade(engine::GameObject& object, std::string_view boolName, bool shown);
 
 // Makes the control on `object` take input only while `boolName` is true (false at the start):
 // its canvas group is interactable in the animator's ready state only.

@@ -57,7 +57,9 @@ GameObject& Part(GameObject& parent, std::string_view name) {
   return parent.transform().Find(name)->gameObject();
 }
 
-bool Within(TutorialStep step, TutorialStep first, TutorialStep last) { return first <= step && step <= last; }
+bool Within(TutorialStep step, TutorialStep first, TutorialStep last) {
+  return first <= step && step <= last;
+}
 
 // Whether the tutorial's next moves something on at the stored step: the welcome, the interface
 // tour's prompts, the area and shop tours' prompts while an area is focused (they need one), and
@@ -73,7 +75,8 @@ bool NextActs() {
 // the second stage's prompts.
 bool SkipActs() {
   const TutorialStep step = game::StoredTutorialStep();
-  return step <= TutorialStep::TapPetPrompt || Within(step, TutorialStep::AreaTour, TutorialStep::CareItemsTour) ||
+  return step <= TutorialStep::TapPetPrompt ||
+         Within(step, TutorialStep::AreaTour, TutorialStep::CareItemsTour) ||
          Within(step, TutorialStep::ShopTour, TutorialStep::LeaveShopPrompt);
 }
 
