@@ -101,7 +101,7 @@ bool ScreenWatch::Prepare() {
   return true;
 }
 
-// detail::IsRaycastTarget over the kept facts, for the active targets.
+// The active targets a tap can hit now (the hit test of ui_raycast.h over the kept facts).
 void ScreenWatch::FindLiveTargets() {
   live_.clear();
   for (const Target* target : activeTargets_) {
