@@ -219,8 +219,15 @@ int ScreenWatch::SortingOrder(Range canvases) const {
 // topmost element hit there does not cover it (detail::Covers).
 bool ScreenWatch::TapReaches(const Candidate& candidate) const {
   if (!GroupsAllow(candidate.groups, &CanvasGroup::blocksRaycasts)) return false;
-  const Vector2 at =
-      candidate.rect ? candidate.rect->ScreenRect().center() : detail::TapPointOf(*candidate.object);
+  if (live_.empty()) return true;  // nothing to cover it
+  // detail::TapPointOf over the kept rectangle.
+  Vector2 at;
+  if (candidate.rect) {
+    at = candidate.rect->ScreenRect().center();
+  } else {
+    const Vector3 position = candidate.object->transform().position();
+    at = {position.x, position.y};
+  }
   const LiveTarget* top = nullptr;
   for (const LiveTarget& target : live_) {
     if (!target.screenRect.Contains(at)) continue;
