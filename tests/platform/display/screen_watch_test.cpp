@@ -92,6 +92,9 @@ TEST(ScreenWatchTest, AnswersAsAFreshCaptureAfterEveryKindOfChange) {
        [&] {
          shade->transform().set_position({0, 0, 0});
        }},
+      {"a canvas of its own on the image, sorted below",
+       [&] { shade->AddComponent<Canvas>().sortingOrder = -1; }},
+      {"that canvas sorted above", [&] { shade->GetComponent<Canvas>()->sortingOrder = 1; }},
       {"the image taking no raycasts", [&] { shade->GetComponent<Image>()->raycastTarget = false; }},
       {"a child under a deep object with an animator",
        [&] {
