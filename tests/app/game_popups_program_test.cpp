@@ -32,8 +32,10 @@ struct CoverCase {
   std::string offered;            // a button the popup offers when the run ends
 };
 
-// A pet whose day is complete, ready for its day's end.
-std::string CompletePetSave() { return testing::LaterRunSave({{1.0f, 1.0f, 1.0f, 0.5f}}); }
+// Two pets whose days are complete, ready for their day's end: two results, one after the other.
+std::string TwoCompletePetsSave() {
+  return testing::LaterRunSave({{1.0f, 1.0f, 1.0f, 0.5f}, {1.0f, 1.0f, 1.0f, 0.5f}});
+}
 
 // The information popup closed, and the owned pets back (2 s after the start).
 const std::string kInfoClosed = "click InfoCloseButton\nwait 3\n";
@@ -64,14 +66,14 @@ std::vector<CoverCase> CoverCases() {
        {},
        "AdoptButton"},
       {"TheDayResultAlsoBetweenTwoResults",
-       CompletePetSave(),
+       TwoCompletePetsSave(),
        kInfoClosed + "click EndDayButton\nwait 1\nclick EndDayButton\nclick SpotButton3\n"
                      "click ResultNextButton\nwait 0.5\nclick EndDayButton\nwait 1.5\n",
        {{"EndDayButton", "DayResultPanel"},
         {"SpotButton3", "DayResultPanel"},
         {"EndDayButton", "DayResultPanel"}},  // the second, between the two results
-       {"Coins\tint\t250\n", "DayCount\tint\t2\n"},
-       "ResultNextButton"},
+       {"Coins\tint\t500\n", "DayCount\tint\t3\n"},
+       "ResultNextButton"},  // the second pet's result
       {"ThePetCard",
        testing::OnePetSave(),
        kInfoClosed + "tap 346 218\nwait 2\nclick PetCardButton\nwait 1\nclick EndTaskButton\n"
