@@ -12,6 +12,7 @@
 #include "scenes/game/menu_scene.h"
 #include "scenes/particles/particle_demo_build.h"
 #include "scenes/particles/particle_scenes.h"
+#include "scenes/screens/screen_demo_scenes.h"
 #include "scenes/stock/characters/stock_demo_scenes.h"
 #include "scenes/stock/utilities/stock_utility_scenes.h"
 #include "scenes/tasks/showcase_scene.h"
@@ -68,7 +69,8 @@ std::span<const SceneEntry> SceneTable() {
   static const std::vector<SceneEntry> table = [] {
     const std::span<const SceneEntry> families[] = {
         kGameScenes,           TouchDemoSceneTable(),    ParticleSceneTable(),
-        StockDemoSceneTable(), StockUtilitySceneTable(), kTaskScenes,
+        StockDemoSceneTable(), StockUtilitySceneTable(), ScreenDemoSceneTable(),
+        kTaskScenes,
     };
     std::vector<SceneEntry> all;
     for (const std::span<const SceneEntry> family : families)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/display/screen_watch.h"
+#include "platform/display/ui_colour_changes.h"
 #include "platform/display/world_changes.h"
 #include "platform/display/world_view.h"
 #include "platform/loop/engine.h"
@@ -20,6 +21,7 @@ struct DisplayState {
   WorldWatch worldWatch;
   WorldView world;
   WorldChanges worldChanges;
+  UiColourChanges uiColours;
 };
 
 }  // namespace
@@ -35,6 +37,7 @@ void InstallScreenDisplay(Engine& engine, ScreenWriter write) {
     state->worldWatch.Capture(state->world);
     for (const std::string& line : state->worldChanges.Update(state->world, Time::unscaledTime()))
       write(line);
+    for (const std::string& line : state->uiColours.Update()) write(line);
   });
 }
 

@@ -5,7 +5,8 @@
 // InstallScreenDisplay adds the "display" end-of-frame service: after each frame's drawing and
 // GUI passes it captures the screen, writes a line for each change since the last frame, and
 // keeps the capture for the next. The first frame reports everything on screen. The world's
-// labelled objects and 3-D text labels follow (world_changes.h).
+// labelled objects and 3-D text labels follow (world_changes.h), then the colours the interface's
+// cross-fades turn to (ui_colour_changes.h).
 
 #include <functional>
 #include <string_view>

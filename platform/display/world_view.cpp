@@ -41,12 +41,6 @@ constexpr std::array<NamedColour, 9> kNamedColours = {{{&Color::white, "white"},
                                                        {&Color::magenta, "magenta"},
                                                        {&Color::gray, "gray"}}};
 
-std::string ColourName(const Color& c) {
-  for (const NamedColour& named : kNamedColours)
-    if (*named.colour == c) return std::string(named.name);
-  return fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", c.r, c.g, c.b, c.a);
-}
-
 std::string ColourOf(const GameObject& object) {
   const Ref<Renderer> renderer = object.GetComponent<Renderer>();
   if (!renderer) return {};
@@ -152,6 +146,12 @@ std::optional<ScreenPoint> WherePicked(const Camera& camera, const GameObject& o
 }
 
 }  // namespace
+
+std::string ColourName(const Color& c) {
+  for (const NamedColour& named : kNamedColours)
+    if (*named.colour == c) return std::string(named.name);
+  return fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", c.r, c.g, c.b, c.a);
+}
 
 void WorldWatch::Capture(WorldView& view) {
   view.items.clear();

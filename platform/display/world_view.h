@@ -19,6 +19,7 @@
 namespace engine {
 
 class Collider;
+struct Color;
 class GameObject;
 class TextMesh;
 class WorldLabel;
@@ -69,6 +70,10 @@ class WorldWatch {
   std::vector<Labelled> labelled_;
   std::vector<Labelling> texts_;
 };
+
+// A colour as the screen lines name it: "white", "blue", ... for a plain one, else
+// "(r, g, b, a)" with two decimals.
+[[nodiscard]] std::string ColourName(const Color& c);
 
 // The labelled objects and text labels of the current world now.
 [[nodiscard]] WorldView CaptureWorld();

@@ -50,6 +50,16 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
   CrossFadeColor(target, duration, ignoreTimeScale, true, false);
 }
 
+std::optional<Color> Graphic::crossFadeTarget() const {
+  if (!fade_) return std::nullopt;
+  return Blend(*fade_, 1.0f);
+}
+
+std::optional<Color> Graphic::crossFadeStart() const {
+  if (!fade_) return std::nullopt;
+  return fade_->start;
+}
+
 Ref<RectTransform> Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
 
 void Graphic::OnDisable() { StopCrossFade(); }
@@ -89,6 +99,8 @@ void StepCrossFades(float deltaTime, float unscaledDeltaTime) {
   const std::vector<Graphic*> fading = Fading();  // a finished fade leaves the list
   for (Graphic* g : fading) g->StepCrossFade(deltaTime, unscaledDeltaTime);
 }
+
+const std::vector<Graphic*>& CrossFadingGraphics() noexcept { return Fading(); }
 
 void ResetCrossFadesForTests() noexcept { Fading().clear(); }
 

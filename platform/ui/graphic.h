@@ -11,6 +11,7 @@
 // the target at once. Disabling the graphic stops its cross-fade where it is.
 
 #include <optional>
+#include <vector>
 
 #include "platform/math/color.h"
 #include "platform/object/component.h"
@@ -35,6 +36,9 @@ class Graphic : public Behaviour {
   // Alpha only.
   void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
   [[nodiscard]] bool isCrossFading() const noexcept { return fade_.has_value(); }
+  // The colour a running cross-fade ends at, and the one it started from; none while none runs.
+  [[nodiscard]] std::optional<Color> crossFadeTarget() const;
+  [[nodiscard]] std::optional<Color> crossFadeStart() const;
 
   [[nodiscard]] Ref<RectTransform> rectTransform() const;
 
@@ -63,6 +67,8 @@ class Graphic : public Behaviour {
 namespace detail {
 // Advances every running cross-fade by one frame.
 void StepCrossFades(float deltaTime, float unscaledDeltaTime);
+// The graphics with a running cross-fade, in the order their fades began.
+[[nodiscard]] const std::vector<Graphic*>& CrossFadingGraphics() noexcept;
 void ResetCrossFadesForTests() noexcept;
 }  // namespace detail
 

@@ -13,10 +13,13 @@
 //
 // Course layout (units, along +z from the roots): hurdle k (0..9) repeats every 16 units. Its run
 // waypoint 3k+1 stands at z = 16k, its hurdle waypoint 3k+2 six units on, its walk waypoint 3k+3
-// beside that, 4 units to the right. The hurdle's command trigger covers z -1.5..6.5 of its
-// stretch (the approach to the run waypoint and the hurdle way, both paths), its checkpoint a
-// narrow strip at 8..8.5 on the hurdle way only, so only a hurdle taken counts. The finish line
-// crosses at z 155.25, before the route's end waypoint 31 at 160.
+// beside that, 4 units to the right. The hurdle's command trigger covers z -5..6.5 of its stretch
+// (the approach to the run waypoint and the hurdle way, both paths): the dog meets it about 1.2 s
+// before the command must be in (2 units before the run waypoint), so the command buttons show
+// which command the hurdle asks while there is still time to give it. It begins past the previous
+// hurdle's checkpoint, a narrow strip at 8..8.5 on the hurdle way only (so only a hurdle taken
+// counts), and past the end of the previous command trigger. The dog starts 8 units before hurdle
+// 0, out of its trigger. The finish line crosses at z 155.25, before the route's end waypoint 31.
 
 #include <array>
 #include <string>
@@ -52,11 +55,11 @@ constexpr float kHurdleWayAt = 6.0f;       // the hurdle waypoint, from the run 
 constexpr float kWalkWayAside = 4.0f;      // the walk waypoint's offset to the right
 constexpr float kRouteEndAt = 160.0f;      // waypoint 31
 constexpr float kLastWaypointAt = 164.0f;  // waypoint 32
-constexpr Vector3 kDogStart{0, 0, -4};
+constexpr Vector3 kDogStart{0, 0, -8};
 constexpr Vector3 kFinishSpawn{-2, 0, 153.25f};  // plus the spawner's finish offset (2, 0, 2)
 constexpr Vector3 kFinishLookAt{0, 1, 170};
-constexpr Vector3 kCommandTriggerCenter{0, 1, 2.5f};
-constexpr Vector3 kCommandTriggerSize{12, 2, 8};
+constexpr Vector3 kCommandTriggerCenter{0, 1, 0.75f};
+constexpr Vector3 kCommandTriggerSize{12, 2, 11.5f};
 constexpr Vector3 kCheckpointCenter{0, 1, 8.25f};
 constexpr Vector3 kCheckpointSize{1, 2, 0.5f};
 constexpr Vector3 kFinishSize{12, 2, 0.5f};
@@ -193,6 +196,18 @@ tasks::TrainingHurdleSpawner& BuildHurdleSpawner(GameObject& root, GameObject& c
   return spawner;
 }
 
+// On the command buttons: when they show, as the walk begins, the course dog gets its collider
+// back (its course mover took it 2 s into the course), so the hurdles' triggers and the finish
+// line sense the dog whether or not the player gives a command.
+class CourseSensing final : public engine::Script {
+ public:
+  ENGINE_COMPONENT(CourseSensing)
+
+  engine::Ref<tasks::PetRouteMoverAlt> course;
+
+  void OnEnable() override { course->EnablePetCollider(); }
+};
+
 GameObject& Named(const GameObject& parent, std::string_view name) {
   return parent.transform().Find(name)->gameObject();
 }
@@ -255,7 +270,8 @@ void BuildCourse(game::MainGameController& c) {
   AddButton(Node("RouteSummaryClose", &summary), mover, "CloseResult");
 
   // The command buttons, which are also the route's indicators: 1 jump (command 2), 2 walk
-  // (command 1), 3 trot (command 3). A press also gives the dog its collider back.
+  // (command 1), 3 trot (command 3). Blue until a hurdle asks for one: its button turns white.
+  // They show when the walk begins, and then the dog gets its collider back.
   GameObject& commands = Node("CommandButtons", &extras, {}, false);
   Node("CommandFrame", &commands);
   const std::array<std::pair<std::string_view, std::string_view>, 3> buttons = {{
@@ -265,10 +281,10 @@ void BuildCourse(game::MainGameController& c) {
   }};
   for (const auto& [name, method] : buttons) {
     GameObject& button = Node(std::string(name), &commands);
-    AddImage(button);
-    AddButton(button, c, method)
-        .onClick.AddPersistentCall(engine::Ref<engine::Component>(alt), "EnablePetCollider");
+    AddImage(button).color = engine::Color::blue;
+    AddButton(button, c, method);
   }
+  commands.AddComponent<CourseSensing>().course = alt;
   mover.commandIndicators = commands;
 
   // The route's end shows the task-done panel; closing the route's summary hides the controller

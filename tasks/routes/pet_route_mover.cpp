@@ -24,7 +24,9 @@ namespace {
 
 constexpr float kStartDelaySeconds = 3.5f;
 constexpr float kResultDelaySeconds = 2.0f;
-constexpr float kReachedBelow = 1.0f;   // units
+// A waypoint is reached within 1 unit, 1 included: the dog moves only while farther than that, so
+// a dog standing exactly 1 unit off would otherwise neither move nor arrive, and stall for good.
+constexpr float kReachedWithin = 1.0f;  // units
 constexpr float kCommandWithin = 2.0f;  // units from the run waypoint
 constexpr float kJumpWithin = 4.0f;     // units from the hurdle waypoint
 constexpr float kWalkSpeedParam = 2.4f;
@@ -120,7 +122,7 @@ int PetRouteMover::StepAlongRoute(int index) {
   const Vector3 targetPosition = target->transform().position();
   const float d = Vector3::Distance(pet->position(), targetPosition);
 
-  if (d > kReachedBelow) {
+  if (d > kReachedWithin) {
     const int command = PlayerPrefs::GetInt(CourseCommandKey);
     switch (KindOf(index)) {
       case WaypointKind::Run:
@@ -147,7 +149,7 @@ int PetRouteMover::StepAlongRoute(int index) {
       case WaypointKind::None: break;
     }
   }
-  if (d < kReachedBelow) {
+  if (d <= kReachedWithin) {
     if (index == kRouteEnd || index == kLastWaypoint) {
       EndRoute();
       return index;

@@ -12,7 +12,9 @@ namespace tasks {
 using game::WaypointState;
 
 namespace {
-constexpr float kReachedBelow = 1.0f;
+// A waypoint is reached within 1 unit, 1 included: the dog moves only while farther than that, so
+// a dog standing exactly 1 unit off would otherwise neither move nor arrive, and stall for good.
+constexpr float kReachedWithin = 1.0f;
 constexpr float kWalkingBlend = 3.0f;
 }  // namespace
 
@@ -26,13 +28,13 @@ int PetWaypointMover::StepAlongWalk(int index) {
   const engine::Vector3 target = waypoints[index - 1]->transform().position();
   engine::Transform& body = pet->transform();
   const float d = engine::Vector3::Distance(body.position(), target);
-  if (d > kReachedBelow) {
+  if (d > kReachedWithin) {
     engine::Animator& animator = game::AnimatorOf(*pet);
     animator.SetFloat(WalkBlendParam, kWalkingBlend);
     animator.SetInteger(PoseParam, 0);
     SteerToward(body, target, turnRate, moveSpeed);
   }
-  if (d < kReachedBelow && WaypointState::waypointIndex == index) {
+  if (d <= kReachedWithin && WaypointState::waypointIndex == index) {
     if (WaypointState::followSecond) {
       if (index >= 1 && index < kWalkEnd) return index + 1;
       if (index == kWalkEnd) Stand();

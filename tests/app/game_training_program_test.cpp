@@ -1,11 +1,15 @@
 // The program plays the training course twice in one load of the game scene: `petcare run --scene
 // Game --script` from a later run's record. Each training counts down on both labels to "Go!"
 // and "Run!", runs a course of its own (a fresh dog, fresh counts) to a result that tells the
-// hurdles taken, and is paid once; a training left before its course runs is not paid.
+// hurdles taken, and is paid once; a training left before its course runs is not paid. The
+// command buttons show which command each hurdle asks as the dog comes to it, in time to give it,
+// and a course ends with its result whenever the commands come, or if none does.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,7 @@ using engine::testing_prefs::TempDir;
 using engine::testing_prefs::WriteFile;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::SizeIs;
 
 const std::filesystem::path kScripts(APP_SCRIPTS_DIR);
 
@@ -58,6 +63,14 @@ class GameTrainingProgramTest : public ::testing::Test {
     for (const std::string& script : scripts) options.input += ReadFile(kScripts / script);
     return testing::RunProgram({"run", "--scene", "Game", "--seed", "1", "--clock", "2026-01-01T08:00:00Z",
                                 "--script", "-", "--prefs", save_.string()},
+                               options);
+  }
+
+  testing::ProgramResult PlayText(const std::string& script) const {
+    testing::ProgramOptions options;
+    options.input = script;
+    return testing::RunProgram({"run", "--scene", "Game", "--seed", "1", "--clock", "2026-01-01T08:00:00Z",
+                                "--script", "-", "--prefs", save_.string(), "--timestamps"},
                                options);
   }
 
@@ -102,6 +115,80 @@ TEST_F(GameTrainingProgramTest, ASecondTrainingLeftBeforeItsCourseRunsIsNotPaid)
   ExpectSaved(
       {"float\tTraining0\t0.75", "float\tEnergy0\t0.75", "int\tTrainingMode\t0", "int\tFreePlayMode\t1"});
 }
+
+// Each hurdle left (`info: Jump`, `info: _walk`, `info: TrotCommand`) was announced before: the last
+// command button that turned white names its command.
+TEST_F(GameTrainingProgramTest, TheCommandButtonsShowEachHurdlesCommandInTimeToGiveItAlone) {
+  const testing::ProgramResult r = Play({"training_asked_commands.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out + r.err, Not(HasSubstr("warning:")));
+  const std::map<std::string, std::string> buttonOfHurdle = {
+      {"info: Jump", "JumpCommand"}, {"info: _walk", "WalkCommand"}, {"info: TrotCommand", "TrotCommand"}};
+  std::string white;
+  std::vector<std::string> hurdlesLeft;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t turns = line.find(" turns white");
+    if (line.starts_with("screen: ") && turns != std::string::npos) white = line.substr(8, turns - 8);
+    if (const auto hurdle = buttonOfHurdle.find(line); hurdle != buttonOfHurdle.end()) {
+      EXPECT_EQ(white, hurdle->second) << "hurdle " << hurdlesLeft.size() + 1 << "\n" << r.out;
+      hurdlesLeft.push_back(line);
+    }
+  }
+  EXPECT_THAT(hurdlesLeft, SizeIs(10));
+  EXPECT_THAT(r.out, HasSubstr("screen: CourseResultLine1: \"Your pet cleared 10 of 10 hurdles\""));
+  ExpectSaved({"float\tTraining0\t0.75", "int\tTrainingMode\t0"});
+}
+
+// A training whose commands come early, late, twice, wrong or never: the dog runs the course to
+// the finish, and the course's result shows once.
+struct CommandTiming {
+  std::string name;
+  double firstAfter;                 // seconds from the training button to the first presses
+  std::vector<std::string> presses;  // pressed together every 2 s; none: never
+  std::string result;
+};
+
+class CourseTimingProgramTest : public GameTrainingProgramTest,
+                                public ::testing::WithParamInterface<CommandTiming> {};
+
+TEST_P(CourseTimingProgramTest, TheCourseEndsWithItsResult) {
+  constexpr double kPeriod = 2.0;
+  constexpr double kRunSeconds = 130.0;  // the course with no command ends before 120 s
+  const CommandTiming& timing = GetParam();
+  std::ostringstream script;
+  script << "wait 3\ntap 346 218\nwait 1.5\nclick TrainingMode\n";
+  double at = 0.0;
+  if (!timing.presses.empty())
+    for (at = timing.firstAfter; at < kRunSeconds - kPeriod; at += kPeriod) {
+      script << "wait " << (at == timing.firstAfter ? at : kPeriod) << "\n";
+      for (const std::string& button : timing.presses) script << "click " << button << "\n";
+    }
+  script << "wait " << kRunSeconds - at << "\n";
+  const testing::ProgramResult r = PlayText(script.str());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out + r.err, Not(HasSubstr("error:")));
+  const std::string line = "screen: CourseResultLine1: \"" + timing.result + "\"";
+  const std::size_t shown = r.out.find(line);
+  ASSERT_NE(shown, std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("screen: CourseResultLine1:", shown + line.size()), std::string::npos) << r.out;
+}
+
+const std::vector<std::string> kAllThree = {"JumpCommand", "WalkCommand", "TrotCommand"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Timings, CourseTimingProgramTest,
+    ::testing::Values(CommandTiming{"Early", 6.0, kAllThree, "Your pet cleared 10 of 10 hurdles"},
+                      CommandTiming{"From14s", 14.0, kAllThree, "Your pet passed only 9 of 10 hurdles"},
+                      CommandTiming{"Never", 0.0, {}, "Your pet passed only 0 of 10 hurdles"},
+                      CommandTiming{"EachTwice",
+                                    6.0,
+                                    {"JumpCommand", "JumpCommand", "WalkCommand", "WalkCommand",
+                                     "TrotCommand", "TrotCommand"},
+                                    "Your pet cleared 10 of 10 hurdles"},
+                      CommandTiming{
+                          "OnlyWalk", 6.0, {"WalkCommand"}, "Your pet passed only 2 of 10 hurdles"}),
+    [](const ::testing::TestParamInfo<CommandTiming>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace app

@@ -84,12 +84,17 @@ TEST_F(CourseSceneTest, WithTheCommandsGivenTheDogTakesEveryHurdleAndTheCourseEn
   EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 
-TEST_F(CourseSceneTest, WithoutCommandsTheDogGoesAroundAndTheCourseIsIncomplete) {
+// The course senses the dog from the walk's start, so a course run without a command still ends
+// at the finish line with its result.
+TEST_F(CourseSceneTest, WithoutCommandsTheDogGoesAroundAndTheCourseEndsIncomplete) {
   LoadAndFocus();
   ASSERT_TRUE(Click(game::TrainingModeKey));
   RunFor(200.0);
   EXPECT_EQ(PetRouteMoverAlt::stepCount, 0);
   EXPECT_FALSE(PetRouteMoverAlt::routeDone);
+  const GameObject& result = CourseResult();
+  EXPECT_TRUE(result.activeSelf());
+  EXPECT_EQ(ChildOf(result, 0).GetComponent<engine::Text>()->text, CourseFailedText);
   EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 

@@ -240,17 +240,18 @@ TEST_P(RouteStepTableTest, OneStepTowardTheWaypoint) {
   EXPECT_EQ(mover->StepAlongRoute(row.index), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RouteStepTableTest,
-                         ::testing::Values(StepRow{1, 0.5f, 0, false, false, false, 3},
-                                           StepRow{3, 0.5f, 0, false, false, false, 4},
-                                           StepRow{2, 0.5f, 0, false, false, false, 4},
-                                           StepRow{4, 1.9f, 2, true, false, false, 5},
-                                           StepRow{5, 0.5f, 0, false, false, false, 7},
-                                           StepRow{4, 1.9f, 2, false, true, false, 4},
-                                           StepRow{4, 2.5f, 2, true, false, false, 4},
-                                           StepRow{31, 1.5f, 1, false, false, true, 32},
-                                           StepRow{32, 1.5f, 1, false, false, true, 32},
-                                           StepRow{31, 0.5f, 0, false, false, false, 31}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RouteStepTableTest,
+    ::testing::Values(
+        StepRow{1, 0.5f, 0, false, false, false, 3}, StepRow{3, 0.5f, 0, false, false, false, 4},
+        StepRow{2, 0.5f, 0, false, false, false, 4}, StepRow{4, 1.9f, 2, true, false, false, 5},
+        StepRow{5, 0.5f, 0, false, false, false, 7}, StepRow{4, 1.9f, 2, false, true, false, 4},
+        StepRow{4, 2.5f, 2, true, false, false, 4}, StepRow{31, 1.5f, 1, false, false, true, 32},
+        StepRow{32, 1.5f, 1, false, false, true, 32}, StepRow{31, 0.5f, 0, false, false, false, 31},
+        // Exactly 1 unit off counts as reached: the dog, which
+        // moves only while farther, would stand there for good.
+        StepRow{1, 1.0f, 0, false, false, false, 3}, StepRow{3, 1.0f, 0, false, false, false, 4},
+        StepRow{5, 1.0f, 2, true, false, false, 7}));
 
 TEST_F(RouteMoverTest, AnIndexOtherThanTheCurrentOneComesBackUnchanged) {
   mover->waypointIndex = 4;

@@ -76,6 +76,13 @@ TEST_F(WaypointWalkTest, FarFromTheWaypointTheDogWalksOnAndTheIndexStays) {
   EXPECT_EQ(mover->StepAlongWalk(3), 3) << "another index comes back unchanged";
 }
 
+TEST_F(WaypointWalkTest, ExactlyOneUnitOffTheWaypointCountsAsReached) {
+  WaypointState::followSecond = true;
+  WaypointState::waypointIndex = 2;
+  PlaceBefore(2, 1.0f);
+  EXPECT_EQ(mover->StepAlongWalk(2), 3) << "a dog left exactly 1 unit off would stand there for good";
+}
+
 TEST_F(WaypointWalkTest, AnOutboundWalkGoesOneToFiveAndStandsThere) {
   PlaceBefore(1, 3.0f);
   WaypointState::followSecond = true;
