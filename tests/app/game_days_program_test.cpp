@@ -98,7 +98,7 @@ std::string VisitScript(const Visit& visit) {
 // tracking task runs once in a load of the game scene (its countdown starts once, and its button
 // stays away once pressed), so before each later visit the player goes to the menu and back.
 std::string DayScript(const Day& day) {
-  std::string script = "wait 3\nclick InfoCloseButton\n";
+  std::string script = "wait 3\nclick InfoCloseButton\nwait 1\n";
   for (std::size_t v = 0; v < day.visits.size(); ++v) {
     if (static_cast<int>(v) == day.signBefore) script += ReadFile(kDays / day.sign);
     if (v > 0) script += ReadFile(kDays / "menu_and_back.txt");
@@ -183,6 +183,22 @@ TEST_F(GameDaysProgramTest, ThreeDaysOfEveryTaskForThreePetsAreEachCompleteAndPa
     }
     EXPECT_EQ(Saved("TutorialStep"), 25);  // the pet shop's tour was gone through on the first day
   }
+}
+
+// A popup lets no click through: with the day's result open, End Day behind it is refused with a
+// warning (and the run ends with status 1); the day is paid once and its results go on in turn.
+TEST_F(GameDaysProgramTest, EndDayBehindTheDaysResultIsRefused) {
+  const testing::ProgramResult r =
+      testing::PlayGameScene(save_, std::vector<testing::SavedPet>(kPets, {1.0f, 1.0f, 1.0f, 0.5f}),
+                             "days/end_day_behind_result.txt");
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_THAT(r.err, HasSubstr("warning: click: EndDayButton is covered by DayResultPanel"));
+  EXPECT_EQ(Count(r.err, "warning:"), 1u) << r.err;
+  EXPECT_EQ(Count(r.out, "screen: ResultText: \"Day complete!\""), 3u) << r.out;
+  EXPECT_THAT(r.out, Not(HasSubstr("still needs care")));
+  EXPECT_THAT(r.out, HasSubstr("screen: MessageText: \"Day 4 begins!\""));
+  EXPECT_EQ(Saved("Coins"), kPets * 250);
+  EXPECT_EQ(Saved("DayCount"), 1 + kPets);
 }
 
 }  // namespace
