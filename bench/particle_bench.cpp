@@ -188,6 +188,7 @@ void ReferencePass(const CalculationWorkItem& item) {
     if (a.life[i] == 0) {
       a.position[i] = a.targetPosition[i];
       a.birthColor[i] = c;
+      a.living[i] = a.rebirth[i];
     }
     if (!a.rebirth[i]) {
       a.targetPosition[i] = a.position[i] = parking;
@@ -215,12 +216,10 @@ void ReferencePass(const CalculationWorkItem& item) {
     if (a.life[i] < L) {
       a.life[i] = (t - a.birth[i]) / L * L;
       record.remainingLifetime = engine::Mathf::Clamp(L - a.life[i], 0.1f, L);
-      a.deathReported[i] = 0;
     } else {
-      if (deaths && !a.deathReported[i]) {
-        a.deathReported[i] = 1;
-        (*deaths)(sys, static_cast<int>(i), ParticleEventCondition::Death);
-      }
+      const bool died = a.living[i] != 0;
+      a.living[i] = 0;
+      if (deaths && died) (*deaths)(sys, static_cast<int>(i), ParticleEventCondition::Death);
       if (a.birth[i] + a.rebirthDelay[i] <= t && !finished && (!a.marked[i] || a.death[i] < t))
         ParticleEngineSystem::InitializeParticle(sys, s, birth, false, static_cast<int>(i),
                                                  sys.orderingRandom);

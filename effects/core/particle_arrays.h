@@ -3,6 +3,10 @@
 // arrays (0 or 1) so that neighbouring elements are separate memory locations.
 //
 // The list below is the one place the arrays are named; cloning and resizing walk it.
+//
+// `living` is set by the pass that places a born particle at its target and cleared when it
+// expires (or a reset parks it), so only a particle that lived raises a Death: the phase a
+// lifetime ordering starts a particle in, waiting at the parking place, is no life.
 
 #include <cstdint>
 #include <vector>
@@ -55,7 +59,7 @@ using Flags = std::vector<std::uint8_t>;
   X(int, colorOwner)                         \
   X(std::uint8_t, hidden)                    \
   X(float, fade)                             \
-  X(std::uint8_t, deathReported)
+  X(std::uint8_t, living)
 
 struct ParticleArrays {
 #define EFFECTS_DECLARE_ARRAY(type, name) std::vector<type> name;

@@ -125,7 +125,7 @@ void ParticleEngineSystem::InitializeParticle(ParticleEngineSystem& system, cons
   }
   a.touchedByEffect[k] = a.colorLocked[k] = a.colorBlending[k] = a.colorKeepsLifetimeAlpha[k] = 0;
   a.sizeLocked[k] = a.positionLocked[k] = a.marked[k] = 0;
-  a.deathReported[k] = 0;
+  a.living[k] = 0;  // from the pass that places it
   a.targetIndex[k] = a.targetOwner[k] = a.colorOwner[k] = 0;
   if (context.sendEvent) (*context.sendEvent)(system, i, ParticleEventCondition::Birth);
 }

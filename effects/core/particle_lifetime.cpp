@@ -74,7 +74,10 @@ void ApplyOffsets(ParticleEngineSystem& s, float t, float start, bool park) {
       a.life[i] = L - (L - a.lifetimeOffset[i]);
       a.birth[i] = start - a.life[i];
       a.death[i] = start + (L - a.lifetimeOffset[i]);
-      if (park) a.targetPosition[i] = a.previousTargetPosition[i] = a.position[i] = parking;
+      if (park) {
+        a.targetPosition[i] = a.previousTargetPosition[i] = a.position[i] = parking;
+        a.living[i] = 0;  // a parked particle waits for its birth: it does not die
+      }
     }
     s.particles[i].startLifetime = L;
   }

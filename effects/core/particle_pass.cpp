@@ -304,6 +304,7 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
       if (a.life[i] == 0) {
         a.position[i] = a.targetPosition[i];
         a.birthColor[i] = c;
+        a.living[i] = a.rebirth[i];
       }
       if (!a.rebirth[i]) {
         a.targetPosition[i] = a.position[i] = p.parking;
@@ -343,7 +344,6 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
       if (a.life[i] < L) {
         a.life[i] = L > 0 ? (t - a.birth[i]) / L * L : 0.0f;
         record.remainingLifetime = engine::Mathf::Clamp(L - a.life[i], 0.1f, L);
-        a.deathReported[i] = 0;
       } else {
         const float lived = L > 0 ? (t - a.birth[i]) / L : 0.0f;
         if (!p.loop && item.emitStartTime + L - 0.01f < t) {
@@ -352,10 +352,10 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
             sys.deactivatePending = true;
           if (firstFinished == -1) firstFinished = index;
         }
-        if (deathEvents && !a.deathReported[i]) {
-          a.deathReported[i] = 1;  // one Death per life
-          if (birth.sendEvent) (*birth.sendEvent)(sys, index, ParticleEventCondition::Death);
-        }
+        const bool died = a.living[i] != 0;  // one Death per life, none for a phase spent parked
+        a.living[i] = 0;
+        if (deathEvents && died && birth.sendEvent)
+          (*birth.sendEvent)(sys, index, ParticleEventCondition::Death);
         const bool due = a.birth[i] + a.rebirthDelay[i] <= t && !finished && !p.script;
         if (due && (!a.marked[i] || a.death[i] < t))
           InitializeParticle(sys, s, birth, p.stretched, index, sys.orderingRandom);

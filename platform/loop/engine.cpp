@@ -6,6 +6,7 @@
 
 #include "platform/loop/guard.h"
 #include "platform/object/build_scope.h"
+#include "platform/object/component_watch.h"
 #include "platform/runtime/log.h"
 
 namespace engine {
@@ -115,6 +116,7 @@ void Engine::RunStarts() {
     if (!b || c->life_.started || !c->life_.enableDelivered) continue;
     if (c->life_.destroyPending || c->gameObject().destroyPending) continue;
     c->life_.started = true;
+    if (detail::componentWatch) detail::componentWatch->Started(*b);
     GuardedIn(*b, "Start", [b] { b->Start(); });
   }
   startQueue_.clear();

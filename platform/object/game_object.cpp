@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/object/component_watch.h"
 #include "platform/runtime/log.h"
 
 namespace engine {
@@ -65,6 +66,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
   componentTypes_.push_back(&typeid(ref));
   components_.push_back(std::move(component));
   detail::HierarchyChanged();
+  if (detail::componentWatch) detail::componentWatch->Attached(ref);
   if (auto* world = detail::TryCurrentWorld()) world->ComponentAdded(ref);
   return ref;
 }

@@ -29,6 +29,7 @@ using effects::ParticleEngineSystem;
 using engine::Vector3;
 
 constexpr float kReportInterval = 1.0f;  // seconds between two report lines
+constexpr float kNearby = 1000.0f;       // particles farther away are parked
 
 // Logs each listed system's particle count and source mode once a second.
 class ParticleExamplesReport final : public engine::Script {
@@ -83,6 +84,32 @@ class RainReport final : public engine::Script {
  private:
   float next_ = kReportInterval;
   bool on_ = true;
+  int reported_ = 0;
+};
+
+// Reports the confetti a click throws up: how many are in the air, once a second when it changed.
+class ConfettiReport final : public engine::Script {
+ public:
+  ENGINE_COMPONENT(ConfettiReport)
+
+  engine::Ref<ParticleEngineSystem> confetti;
+
+  void Update() override {
+    next_ -= engine::Time::deltaTime();
+    if (next_ > 0) return;
+    next_ += kReportInterval;
+    const Vector3 origin = confetti->transform().position();
+    int flying = 0;
+    for (const auto& p : confetti->particleSystem->records())
+      flying += p.startSize > 0 && Vector3::Distance(p.position, origin) < kNearby ? 1 : 0;
+    if (flying != reported_)
+      engine::Debug::Log(flying == 0 ? std::string("Particle examples: the confetti has come down")
+                                     : fmt::format("Particle examples: {} confetti in the air", flying));
+    reported_ = flying;
+  }
+
+ private:
+  float next_ = kReportInterval;
   int reported_ = 0;
 };
 
@@ -167,6 +194,19 @@ void BuildParticleExamplesScene() {
   activator.range = 4.0f;
   rainReport.rain = rain;
   rainReport.walker = &walker.transform();
+
+  // Every click throws a burst of confetti up from a fixed point, whatever the click hit.
+  ParticleEngineSystem& confetti = System("Confetti", {3.0f, -1.0f, -1.0f}, 120, 1.5f);
+  confetti.GetComponent<engine::ParticleSystem>()->main.simulationSpace =
+      engine::ParticleSimulationSpace::World;
+  confetti.gravity = {0.0f, 9.81f, 0.0f};
+  auto& burst = confetti.gameObject().AddComponent<effects::ParticleBurstOnClick>();
+  burst.count = 12;
+  burst.position = confetti.transform().position();
+  burst.velocityMin = {-1.5f, 3.0f, -1.5f};
+  burst.velocityMax = {1.5f, 5.0f, 1.5f};
+  burst.color = engine::Color::magenta;
+  Node("ConfettiReport").AddComponent<ConfettiReport>().confetti = confetti;
 
   Node("ParticleExamplesReport").AddComponent<ParticleExamplesReport>().systems = {sparks, volleys, beacon};
   AddDemoSceneSwitcher("Particle examples", false);

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <string>
 
 #include "effects/collisions/particle_collision.h"
 #include "effects/core/particle_engine_api.h"
@@ -29,7 +31,8 @@ constexpr float kNearby = 1000.0f;       // particles farther from the fountain 
 
 // Reports what the fountain shows: the particles drawn near it (start size above 0; particles that
 // wait for their turn are parked far away) and the top one; the sparks its dying particles threw,
-// and where the last one died (the event gizmo's mark).
+// how many have died and where the last one died (the event gizmo's mark). A particle waiting for
+// its first birth does not die: the first deaths come one lifetime after the first births.
 class FountainReport final : public engine::Script {
  public:
   ENGINE_COMPONENT(FountainReport)
@@ -37,6 +40,7 @@ class FountainReport final : public engine::Script {
   engine::Ref<engine::ParticleSystem> shown;
   engine::Ref<engine::ParticleSystem> sparks;
   engine::Ref<effects::ParticleEventGizmo> gizmo;
+  std::shared_ptr<std::atomic<int>> deaths = std::make_shared<std::atomic<int>>(0);
 
   void Update() override {
     next_ -= engine::Time::deltaTime();
@@ -56,13 +60,16 @@ class FountainReport final : public engine::Script {
     engine::Vector3 mark;
     if (gizmo) {
       engine::Gizmos::Clear();
-      gizmo->OnDrawGizmos();
+      gizmo->OnDrawGizmos();  // waits for the fountain's pass, which counts the deaths too
       mark = engine::Gizmos::recorded().back().center;
     }
+    const int died = deaths->load();
+    const std::string death = died == 0 ? std::string("no death yet")
+                                        : fmt::format("{} deaths, the last at ({:.1f}, {:.1f}, {:.1f})", died,
+                                                      mark.x, mark.y, mark.z);
     engine::Debug::Log(
-        fmt::format("Fountain: {} of {} particles in the air, the highest at {:.1f}; {} sparks, "
-                    "the last death at ({:.1f}, {:.1f}, {:.1f})",
-                    drawn, shown->particleCount(), top, sparked, mark.x, mark.y, mark.z));
+        fmt::format("Fountain: {} of {} particles in the air, the highest at {:.1f}; {} sparks, {}", drawn,
+                    shown->particleCount(), top, sparked, death));
   }
 
  private:
@@ -134,6 +141,7 @@ void BuildParticleFountainScene() {
   death->color = engine::Color32(255, 200, 60, 255);
 
   auto& report = Node("FountainReport").AddComponent<FountainReport>();
+  death->add_Handler([count = report.deaths](const effects::EventParticle&) { ++*count; });
   report.shown = fountain.GetComponent<engine::ParticleSystem>();
   report.sparks = sparkObject.GetComponent<engine::ParticleSystem>();
   auto& gizmo = fountain.AddComponent<effects::ParticleEventGizmo>();

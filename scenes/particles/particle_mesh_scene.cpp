@@ -15,6 +15,7 @@
 #include "platform/runtime/log.h"
 #include "platform/scene/resources.h"
 #include "scenes/kit/demo_scene_kit.h"
+#include "scenes/particles/mesh_morph.h"
 #include "scenes/particles/particle_demo_build.h"
 
 namespace scenes {
@@ -63,9 +64,15 @@ std::vector<Vector3> Square() {
   return v;
 }
 
+// A mesh object whose vertices read a picture along its outline (u from 0 to 1, v in the middle).
 GameObject& MeshObject(std::string name, const Vector3& position, const std::vector<Vector3>& vertices) {
   GameObject& object = demo_scene::Node(name, nullptr, position);
-  object.AddComponent<engine::MeshFilter>().set_sharedMesh(MeshOf(std::move(name), vertices));
+  auto mesh = MeshOf(std::move(name), vertices);
+  std::vector<engine::Vector2> uv;
+  for (std::size_t k = 0; k < vertices.size(); ++k)
+    uv.push_back({static_cast<float>(k) / static_cast<float>(vertices.size()), 0.5f});
+  mesh->set_uv(engine::Array<engine::Vector2>(uv));
+  object.AddComponent<engine::MeshFilter>().set_sharedMesh(mesh);
   return object;
 }
 
@@ -110,19 +117,23 @@ effects::ParticleEngineSystem& PinnedSystem(std::string name, effects::ParticleS
   return system;
 }
 
-// Swings the tail, switches the plain mesh and reports.
+// Swings the tail, switches the plain mesh and reports: the mesh in use, how far the morph still
+// is from the shape it heads for, and where the tail's tip is, from a skinning of the tail that
+// the driver has made off the main thread each frame, as the bones stand after the swing.
 class MeshSceneDriver final : public engine::Script {
  public:
   ENGINE_COMPONENT(MeshSceneDriver)
 
   engine::Ref<engine::Transform> middleBone;
   engine::Ref<effects::MeshSourceList> sources;
-  engine::Ref<effects::ParticleEngineSystem> tailSystem;
+  engine::Ref<MeshMorph> morph;
+  std::shared_ptr<effects::SkinnedMeshSourceObject> tipSkin;
 
   void Update() override {
     const float t = engine::Time::timeSinceLevelLoad();  // the same swing at every load
     const float swing = kSwingDegrees * std::sin(2.0f * std::numbers::pi_v<float> * t / kSwingPeriod);
     middleBone->set_localRotation(engine::Quaternion::Euler(0, 0, swing));
+    effects::ParticleEngineSystem::PrepareSkinnedMesh(*tipSkin, false);
     const int wanted = static_cast<int>(t / kSwitchInterval) % 2;
     if (wanted != inUse_ && !sources->meshSources.empty()) {
       sources->UseMeshSource(wanted);
@@ -131,14 +142,15 @@ class MeshSceneDriver final : public engine::Script {
     report_ -= engine::Time::deltaTime();
     if (report_ > 0) return;
     report_ += kReportInterval;
-    tailSystem->WaitIdle();
-    if (tailSystem->particleArrays.targetPosition.size() < static_cast<std::size_t>(kTailPoints))
-      return;  // not made yet
-    const Vector3 tip = tailSystem->particleArrays.targetPosition.at(kTailPoints - 1);
-    engine::Debug::Log(fmt::format("Meshes: the {} in use; the tail tip at ({:.2f}, {:.2f}, {:.2f})",
-                                   sources->meshSources[static_cast<std::size_t>(inUse_)]->gameObject->name,
-                                   static_cast<double>(tip.x), static_cast<double>(tip.y),
-                                   static_cast<double>(tip.z)));
+    const auto skinned = tipSkin->vertices();  // waits for the skinning queued above
+    if (!skinned || skinned->size() < static_cast<std::size_t>(kTailPoints)) return;
+    const Vector3 tip = skinned->back();
+    engine::Debug::Log(fmt::format(
+        "Meshes: the {} in use; the morph {:.2f} from the {}, its first particle {}; the tail tip at "
+        "({:.2f}, {:.2f}, {:.2f})",
+        sources->meshSources[static_cast<std::size_t>(inUse_)]->gameObject->name,
+        static_cast<double>(morph->Distance()), morph->Heading(), morph->FirstColor(),
+        static_cast<double>(tip.x), static_cast<double>(tip.y), static_cast<double>(tip.z)));
   }
 
  private:
@@ -157,8 +169,9 @@ void BuildParticleMeshScene() {
   auto& meshSystem = PinnedSystem("MeshParticles", effects::ParticleSourceMode::MeshSource, kMeshPoints);
   auto& list = Node("MeshSources").AddComponent<effects::MeshSourceList>();
   list.system = &meshSystem;
-  list.sourceObjects = {&MeshObject("Ring", {-3.5f, 0, 0}, Ring()),
-                        &MeshObject("Square", {-3.5f, 0, 0}, Square())};
+  GameObject& ring = MeshObject("Ring", {-3.5f, 0, 0}, Ring());
+  GameObject& square = MeshObject("Square", {-3.5f, 0, 0}, Square());
+  list.sourceObjects = {&ring, &square};
 
   engine::Transform* middle = nullptr;
   GameObject& tail = Tail({1.0f, 0, 0}, middle);
@@ -167,10 +180,16 @@ void BuildParticleMeshScene() {
   tailSystem.skinnedMeshSource =
       effects::ParticleEngineSystem::CreateSkinnedMeshSourceObject(tail.transform());
 
+  // Above them, the morph goes from the ring to the square to the tail's strip, and round again.
+  MeshMorph& morph = AddMeshMorph({0, 4.5f, 0}, ring.GetComponent<engine::MeshFilter>()->sharedMesh(),
+                                  square.GetComponent<engine::MeshFilter>()->sharedMesh(),
+                                  tail.GetComponent<engine::SkinnedMeshRenderer>()->sharedMesh);
+
   auto& driver = Node("MeshSceneDriver").AddComponent<MeshSceneDriver>();
   driver.middleBone = middle;
   driver.sources = &list;
-  driver.tailSystem = &tailSystem;
+  driver.morph = &morph;
+  driver.tipSkin = effects::ParticleEngineSystem::CreateSkinnedMeshSourceObject(tail.transform());
   AddDemoSceneSwitcher("Particle meshes", true);
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "effects/core/particle_engine_api.h"
@@ -25,6 +26,9 @@ using engine::Vector3;
 constexpr float kReportInterval = 1.0f;  // seconds between two report lines
 constexpr int kSlideWidth = 16;
 constexpr int kSlideHeight = 12;
+constexpr float kSprayInterval = 0.2f;  // seconds between two paint rays of the sprayer
+constexpr float kSpraySweep = 30.0f;    // degrees either way
+constexpr float kSprayPeriod = 4.0f;    // seconds of one sweep there and back
 
 // A ring on a transparent ground, blue outside and yellow inside.
 engine::AssetRef<engine::Texture2D> Slide() {
@@ -54,12 +58,38 @@ ParticleEngineSystem& System(std::string name, int count) {
   return system;
 }
 
-// Reports the painted positions and the projector's hits.
+// A sprayer that sweeps from side to side and, every few tenths of a second, casts a paint ray
+// along its forward axis into the scene: its system's paint source paints where the ray lands, so
+// a stripe of particles grows across the wall.
+class RaySprayer final : public engine::Script {
+ public:
+  ENGINE_COMPONENT(RaySprayer)
+
+  engine::Ref<ParticleEngineSystem> system;
+  engine::Color color = engine::Color::white;
+
+  void Update() override {
+    const float t = engine::Time::timeSinceLevelLoad();  // the same sweep at every load
+    const float yaw = kSpraySweep * std::sin(2.0f * std::numbers::pi_v<float> * t / kSprayPeriod);
+    transform().set_rotation(engine::Quaternion::Euler(0, yaw, 0));
+    next_ -= engine::Time::deltaTime();
+    if (next_ > 0 || !system->paint) return;
+    next_ += kSprayInterval;
+    system->paint->PaintByRay(engine::Ray(transform().position(), transform().forward()),
+                              engine::Color32(color));
+  }
+
+ private:
+  float next_ = kSprayInterval;
+};
+
+// Reports the painted positions, the sprayer's, and the projector's hits.
 class PaintReport final : public engine::Script {
  public:
   ENGINE_COMPONENT(PaintReport)
 
   engine::Ref<ParticleEngineSystem> painted;
+  engine::Ref<ParticleEngineSystem> sprayed;
   engine::Ref<ParticleEngineSystem> projected;
 
   void Update() override {
@@ -69,9 +99,16 @@ class PaintReport final : public engine::Script {
     const effects::ProjectionSource& projection = *projected->projection;
     int hits = 0;
     for (int i = 0; i < projection.positionCount(); ++i) hits += projection.GetHit(i) ? 1 : 0;
-    engine::Debug::Log(fmt::format("Paint: {} positions painted; projection: {} of {} rays on a collider",
-                                   painted->paint ? painted->paint->paintPositionCount : 0, hits,
-                                   projection.positionCount()));
+    const effects::PaintSource& spray = *sprayed->paint;
+    const Vector3 last = spray.lastPaintPosition;
+    const std::string sprayedText = spray.paintPositionCount == 0
+                                        ? std::string("none")
+                                        : fmt::format("{}, the last at ({:.1f}, {:.1f}, {:.1f})",
+                                                      spray.paintPositionCount, last.x, last.y, last.z);
+    engine::Debug::Log(fmt::format(
+        "Paint: {} positions painted; by the sprayer's ray {}; projection: {} of {} rays on a collider",
+        painted->paint ? painted->paint->paintPositionCount : 0, sprayedText, hits,
+        projection.positionCount()));
   }
 
  private:
@@ -94,6 +131,15 @@ void BuildParticlePaintScene() {
   auto& painter = painted.gameObject().AddComponent<effects::PaintOnClick>();
   painter.color = engine::Color(1.0f, 0.5f, 0.1f, 1.0f);
 
+  // The sprayer above the box paints a stripe across the upper wall.
+  ParticleEngineSystem& sprayed = System("Spray", 200);
+  sprayed.sourceMode = effects::ParticleSourceMode::Paint;
+  sprayed.inheritSourceVelocity = false;
+  effects::ParticleEngineApi::CreatePaint(sprayed);
+  auto& sprayer = Node("Sprayer", nullptr, {0.0f, 2.5f, -6.0f}).AddComponent<RaySprayer>();
+  sprayer.system = sprayed;
+  sprayer.color = engine::Color(0.3f, 1.0f, 0.4f, 1.0f);
+
   ParticleEngineSystem& projected = System("Slide", kSlideWidth * kSlideHeight);
   engine::GameObject& projector = Node("Projector", nullptr, {-3.5f, -1.0f, -4.0f});
   auto projection = effects::ParticleEngineApi::CreateProjection(projected);
@@ -105,6 +151,7 @@ void BuildParticlePaintScene() {
 
   auto& report = Node("PaintReport").AddComponent<PaintReport>();
   report.painted = painted;
+  report.sprayed = sprayed;
   report.projected = projected;
   AddDemoSceneSwitcher("Particle paint", false);  // a click paints; Return goes on
 }

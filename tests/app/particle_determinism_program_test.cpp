@@ -36,6 +36,8 @@ constexpr const char* kPointerScript =
     "mouse 300 250 down\nwait 0.5\nmouse 500 350 move\nwait 0.5\nmouse 500 350 up\n"
     "drag 300 250 500 350 0.6\nwait 1.2\n";
 constexpr const char* kWaitScript = "wait 4\n";
+// Mouse moves without a button, for the scene whose camera orbits with the mouse.
+constexpr const char* kMoveScript = "wait 1\nmouse 500 400 move\nwait 0.5\nmouse 620 350 move\nwait 2.5\n";
 
 struct SceneRun {
   const char* scene;
@@ -116,7 +118,7 @@ TEST(ParticleSceneReload, EveryParticleSceneShowsTheSameAtItsSecondLoad) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryParticleScene, ParticleDeterminism,
-    ::testing::Values(SceneRun{"ParticleFountain", kWaitScript}, SceneRun{"ParticlePicture", kWaitScript},
+    ::testing::Values(SceneRun{"ParticleFountain", kWaitScript}, SceneRun{"ParticlePicture", kMoveScript},
                       SceneRun{"ParticleExamples", kPointerScript}, SceneRun{"ParticleRings", kPointerScript},
                       SceneRun{"ParticleSnapshots", kPointerScript}, SceneRun{"ParticleMeshes", kWaitScript},
                       SceneRun{"ParticlePaint", kPointerScript}, SceneRun{"ParticleEvents", kPointerScript},

@@ -181,5 +181,49 @@ TEST_F(ParticleEventFixture, TheShortDeliveryFormsPassTheirReferencesAndVector) 
   for (const EventParticle& p : seen) EXPECT_EQ(p.index, 1);
 }
 
+// A lifetime ordering starts each particle in a phase of its cycle, waiting at the parking place;
+// only a particle that was born and lived raises a Death when it expires, where it lived. The
+// source stands still and nothing moves the particles, so a Death away from it is one of a
+// particle that never lived.
+class NeverLivedFixture : public ParticleFixture, public ::testing::WithParamInterface<LifetimeOrdering> {};
+
+TEST_P(NeverLivedFixture, OnlyParticlesThatLivedDie) {
+  constexpr float kLifetime = 0.5f;
+  const Vector3 source(2, 0, 0);
+  ParticleEngineSystem& s = ParticleEngineApi::CreateSystem();
+  s.systemTransform->set_position(source);
+  s.particleSystem->main.simulationSpace = engine::ParticleSimulationSpace::World;
+  s.particleCount = 40;
+  s.lifetime = kLifetime;
+  s.lifetimeOrdering = GetParam();
+  s.inheritSourceVelocity = false;
+  auto e = ParticleEngineApi::CreateEvent(s);
+  e->condition = ParticleEventCondition::Death;
+  e->action = ParticleEventAction::CallHandlers;
+  std::vector<EventParticle> deaths;
+  e->add_Handler([&](const EventParticle& p) { deaths.push_back(p); });
+  world.RunFor(4 * kLifetime);
+  s.WaitIdle();
+  ASSERT_GE(deaths.size(), 40u);  // every particle lived at least one life
+  std::vector<int> perParticle(40, 0);
+  for (const EventParticle& p : deaths) {
+    EXPECT_LT(Vector3::Distance(p.position, source), 1e-4f) << "particle " << p.index;
+    EXPECT_GE(p.life, kLifetime);
+    ++perParticle[static_cast<std::size_t>(p.index)];
+  }
+  for (int n : perParticle) EXPECT_LE(n, 4);  // one Death per life of 0.5 s in 2 s
+}
+
+INSTANTIATE_TEST_SUITE_P(Orderings, NeverLivedFixture,
+                         ::testing::Values(LifetimeOrdering::Random, LifetimeOrdering::Burst,
+                                           LifetimeOrdering::Shuffled),
+                         [](const auto& p) {
+                           switch (p.param) {
+                             case LifetimeOrdering::Random: return "Random";
+                             case LifetimeOrdering::Burst: return "Burst";
+                             default: return "Shuffled";
+                           }
+                         });
+
 }  // namespace
 }  // namespace effects

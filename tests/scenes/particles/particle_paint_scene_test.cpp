@@ -1,6 +1,7 @@
 // The paint scene as the program plays it: 3 s of an input script's clicks on the worker pool.
 // Clicks on the turning box and on the wall paint there, a click past the wall paints nothing,
-// the paint turns with the box, the projector's rays land, and nothing is reported.
+// the paint turns with the box, the sprayer paints the wall, the projector's rays land, and
+// nothing is reported.
 #include "scenes/particles/particle_paint_scene.h"
 
 #include <gtest/gtest.h>
@@ -72,12 +73,23 @@ TEST(ParticlePaintSceneTest, ClicksPaintOnTheBoxAndTheWallAndTheSlideLands) {
     EXPECT_GT(Vector3::Distance(onBox, {0, 0, -1}), 0.1f);
     EXPECT_LT(Vector3::Distance(paint->particleArrays.targetPosition[0], onBox), 0.1f);
 
+    // The sprayer's rays paint the wall, one position a ray, along its upper part.
+    const auto spray = engine::GameObject::Find("Spray")->GetComponent<effects::ParticleEngineSystem>();
+    spray->WaitIdle();
+    ASSERT_TRUE(spray->paint);
+    EXPECT_GE(spray->paint->paintPositionCount, 14);
+    for (int i = 0; i < spray->paint->paintPositionCount; ++i) {
+      EXPECT_EQ(spray->paint->GetParent(i)->gameObject().name, "Wall");
+      EXPECT_NEAR(spray->paint->GetPosition(i).y, 2.5f, 1e-4f);
+    }
+
     const auto slide = engine::GameObject::Find("Slide")->GetComponent<effects::ParticleEngineSystem>();
     slide->WaitIdle();
     int hits = 0;
     for (int i = 0; i < slide->projection->positionCount(); ++i) hits += slide->projection->GetHit(i) ? 1 : 0;
     EXPECT_EQ(hits, slide->projection->positionCount());
-    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Info, "Paint: 2 positions painted; projection: "));
+    EXPECT_TRUE(
+        world.log().Contains(engine::LogLevel::Info, "Paint: 2 positions painted; by the sprayer's ray "));
     for (const auto& entry : world.log().Entries())
       if (entry.level != engine::LogLevel::Info) ADD_FAILURE() << entry.message;
 
