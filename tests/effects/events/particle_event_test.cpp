@@ -238,7 +238,7 @@ TEST_P(NeverLivedFixture, OnlyParticlesThatLivedDie) {
   e->action = ParticleEventAction::CallHandlers;
   std::vector<EventParticle> deaths;
   e->add_Handler([&](const EventParticle& p) { deaths.push_back(p); });
-  world.RunFor(4 * kLifetime);
+  world.RunFor(4.0 * static_cast<double>(kLifetime));
   s.WaitIdle();
   ASSERT_GE(deaths.size(), 40u);  // every particle lived at least one life
   std::vector<int> perParticle(40, 0);
