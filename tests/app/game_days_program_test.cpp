@@ -3,7 +3,8 @@
 // of its own each day (on the first day the bath comes first for every pet), and the day ends with
 // End Day and the three results. The script of a day is put together from the tasks' scripts in
 // scripts/days/. After each day the save shows each pet's complete day counted and paid, and
-// nothing else paid; no run prints a warning or an error.
+// nothing else paid; no run prints a warning or an error (a click on a button that a popup
+// covers is refused with a warning, so a clean run pressed only what a player could reach).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -24,18 +25,18 @@ using engine::testing_prefs::ReadFile;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-const fs::path kDays = fs::path(APP_SCRIPTS_DIR) / "days";
+const fs::path kScripts = fs::path(APP_SCRIPTS_DIR) / "days";
 
 enum class Task { kCareItemA, kCareItemB, kBath, kTraining, kTracking, kSpot };
 
 std::string TaskScript(Task task) {
   switch (task) {
-    case Task::kCareItemA: return ReadFile(kDays / "care_item_a.txt");
-    case Task::kCareItemB: return ReadFile(kDays / "care_item_b.txt");
-    case Task::kBath: return ReadFile(kDays / "bath.txt");
-    case Task::kTraining: return ReadFile(kDays / "training.txt");
-    case Task::kTracking: return ReadFile(kDays / "tracking.txt");
-    case Task::kSpot: return ReadFile(kDays / "spot.txt");
+    case Task::kCareItemA: return ReadFile(kScripts / "care_item_a.txt");
+    case Task::kCareItemB: return ReadFile(kScripts / "care_item_b.txt");
+    case Task::kBath: return ReadFile(kScripts / "bath.txt");
+    case Task::kTraining: return ReadFile(kScripts / "training.txt");
+    case Task::kTracking: return ReadFile(kScripts / "tracking.txt");
+    case Task::kSpot: return ReadFile(kScripts / "spot.txt");
   }
   return "";
 }
@@ -60,7 +61,7 @@ using enum Task;
 
 // Every pet gets all six tasks each day, in an order of its own, and the pets are visited in a
 // different order each day; the walk's sign comes first, between visits and last.
-const std::vector<Day> kDays3{
+const std::vector<Day> kDaysPlayed{
     {"2026-01-01T08:00:00Z",
      {{0, {kBath, kCareItemA, kCareItemB, kTraining, kTracking, kSpot}},
       {1, {kBath, kSpot, kTraining, kCareItemB, kTracking, kCareItemA}},
@@ -100,12 +101,12 @@ std::string VisitScript(const Visit& visit) {
 std::string DayScript(const Day& day) {
   std::string script = "wait 3\nclick InfoCloseButton\nwait 1\n";
   for (std::size_t v = 0; v < day.visits.size(); ++v) {
-    if (static_cast<int>(v) == day.signBefore) script += ReadFile(kDays / day.sign);
-    if (v > 0) script += ReadFile(kDays / "menu_and_back.txt");
+    if (static_cast<int>(v) == day.signBefore) script += ReadFile(kScripts / day.sign);
+    if (v > 0) script += ReadFile(kScripts / "menu_and_back.txt");
     script += VisitScript(day.visits[v]);
   }
-  if (day.signBefore == static_cast<int>(day.visits.size())) script += ReadFile(kDays / day.sign);
-  return script + ReadFile(kDays / "day_end.txt");
+  if (day.signBefore == static_cast<int>(day.visits.size())) script += ReadFile(kScripts / day.sign);
+  return script + ReadFile(kScripts / "day_end.txt");
 }
 
 std::size_t Count(const std::string& text, const std::string& what) {
@@ -129,11 +130,12 @@ class GameDaysProgramTest : public ::testing::Test {
   fs::path save_ = dir_ / "prefs.txt";
 };
 
-// Care at three quarters: a day is complete only with both care items, the bath and the training.
+// The save starts with care at three quarters: on the first day a pet is complete only with both
+// care items, the bath and the training.
 TEST_F(GameDaysProgramTest, ThreeDaysOfEveryTaskForThreePetsAreEachCompleteAndPaidOnce) {
   engine::testing_prefs::WriteFile(
       save_, testing::LaterRunSave(std::vector<testing::SavedPet>(kPets, {0.75f, 0.75f, 0.75f, 1.0f})));
-  for (std::size_t d = 0; d < kDays3.size(); ++d) {
+  for (std::size_t d = 0; d < kDaysPlayed.size(); ++d) {
     SCOPED_TRACE("day " + std::to_string(d + 1));
     const int coins = Saved("Coins");
     const int earned = Saved("CoinsEarnedTotal");
@@ -141,8 +143,8 @@ TEST_F(GameDaysProgramTest, ThreeDaysOfEveryTaskForThreePetsAreEachCompleteAndPa
     const int level = Saved("Level");
     const int dayCount = Saved("DayCount");
 
-    const testing::ProgramResult r = PlayDay(kDays3[d]);
-    ASSERT_EQ(r.status, 0) << r.err << "\nscript:\n" << DayScript(kDays3[d]);
+    const testing::ProgramResult r = PlayDay(kDaysPlayed[d]);
+    ASSERT_EQ(r.status, 0) << r.err << "\nscript:\n" << DayScript(kDaysPlayed[d]);
     EXPECT_THAT(r.out + r.err, Not(HasSubstr("warning:")));
     EXPECT_THAT(r.out + r.err, Not(HasSubstr("error:")));
 
