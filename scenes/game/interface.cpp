@@ -1,6 +1,6 @@
 // Game scene: the interface canvas. Children in order: 0 the HUD (bars and labels), 1 the in-game
-// interface (hidden until the tutorial begins), then the popups and panels, and last the loading
-// overlay (on top). Objects that scripts find by name are active from the start.
+// interface (hidden until the tutorial begins), 2 the daily reward (shop.cpp), then the popups and
+// panels, and last the loading overlay (on top). Objects that scripts find by name are active from the start.
 //
 // Later is drawn on top. A popup covers what lies before it with its shade (AddShade), so the
 // popups come in the order they can open over one another: the pet shop opens its pet's popup,

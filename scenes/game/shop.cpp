@@ -207,14 +207,15 @@ void BuildFoundItems() {
 
 // --- daily reward
 
-// The timer is a root object (it outlives the scene); its panel stands on the canvas below the
-// loading overlay.
+// The timer is a root object (it outlives the scene); its panel stands on the interface canvas
+// right after the in-game interface, before the popups: an open popup covers the claim button,
+// and the reward's own popup covers the game behind it.
 void BuildDailyReward(game::MainGameController& c) {
   auto& timer = Node("DailyRewardTimer").AddComponent<game::DailyRewardTimer>();
 
-  engine::Transform& canvas = *c.loadingScreen->transform().parent();
+  engine::Transform& canvas = *c.gameUi->transform().parent();
   GameObject& root = Node("DailyRewardPanel", &canvas.gameObject());
-  root.transform().SetSiblingIndex(c.loadingScreen->transform().GetSiblingIndex());
+  root.transform().SetSiblingIndex(c.gameUi->transform().GetSiblingIndex() + 1);
   auto& panel = root.AddComponent<game::DailyRewardPanel>();
 
   // The claim button takes a tap only while the reward is ready: a claim during the countdown

@@ -44,18 +44,21 @@ std::vector<CoverCase> CoverCases() {
   return {
       {"TheInformationPopupAtTheStart",
        testing::OnePetSave(),
-       "wait 1\nclick TrackingButton\nclick EndDayButton\nwait 1\n",
-       {{"TrackingButton", "InfoPopup"}, {"EndDayButton", "InfoPopup"}},
-       {},
+       "wait 1\nclick TrackingButton\nclick EndDayButton\nclick DailyRewardClaimButton\nwait 1\n",
+       {{"TrackingButton", "InfoPopup"},
+        {"EndDayButton", "InfoPopup"},
+        {"DailyRewardClaimButton", "InfoPopup"}},
+       {"Coins\tint\t600\n"},
        "InfoCloseButton"},
       {"ThePetShop",
        testing::OnePetSave(),
        kInfoClosed + "click ShopOpenButton\nwait 1\nclick EndDayButton\nclick WatchAdButton\n"
-                     "click TrackingButton\nclick SpotButton3\nwait 1\n",
+                     "click TrackingButton\nclick SpotButton3\nclick DailyRewardClaimButton\nwait 1\n",
        {{"EndDayButton", "PetShopPanel"},
         {"WatchAdButton", "PetShopPanel"},
         {"TrackingButton", "PetShopPanel"},
-        {"SpotButton3", "PetShopPanel"}},
+        {"SpotButton3", "PetShopPanel"},
+        {"DailyRewardClaimButton", "PetShopPanel"}},
        {"Coins\tint\t600\n", "TrackingMode\tint\t0\n"},
        "ShopCloseButton"},
       {"APetsPopupOverTheShop",
@@ -68,10 +71,13 @@ std::vector<CoverCase> CoverCases() {
       {"TheDayResultAlsoBetweenTwoResults",
        TwoCompletePetsSave(),
        kInfoClosed + "click EndDayButton\nwait 1\nclick EndDayButton\nclick SpotButton3\n"
-                     "click ResultNextButton\nwait 0.5\nclick EndDayButton\nwait 1.5\n",
+                     "click DailyRewardClaimButton\nclick ResultNextButton\nwait 0.5\nclick EndDayButton\n"
+                     "click DailyRewardClaimButton\nwait 1.5\n",
        {{"EndDayButton", "DayResultPanel"},
         {"SpotButton3", "DayResultPanel"},
-        {"EndDayButton", "DayResultPanel"}},  // the second, between the two results
+        {"DailyRewardClaimButton", "DayResultPanel"},
+        {"EndDayButton", "DayResultPanel"},  // the second two, between the two results
+        {"DailyRewardClaimButton", "DayResultPanel"}},
        {"Coins\tint\t500\n", "DayCount\tint\t3\n"},
        "ResultNextButton"},  // the second pet's result
       {"ThePetCard",

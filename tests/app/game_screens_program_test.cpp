@@ -1,7 +1,7 @@
 // The game scene's smaller screens as a player meets them through the program: the coin video
-// plays on the screen and a press of its button meanwhile is refused without an error; the bath's
-// stage menu shows its buttons on the toggle, its unlock message while open and the stage chosen;
-// the pet card reads out its bars.
+// covers the screen while it plays, and a press of its button meanwhile is refused without an error; the
+// bath's stage menu shows its buttons on the toggle, its unlock message while open and the stage chosen; the
+// pet card reads out its bars.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -26,17 +26,30 @@ std::size_t Count(const std::string& output, const std::string& text) {
 TEST(GameScreensProgramTest, TheCoinVideoPlaysOnScreenAndAPressMeanwhileIsRefusedWithoutAnError) {
   const testing::Played played = testing::PlayScene("Game", "screens_video_twice.txt", testing::OnePetSave());
   const testing::ProgramResult& r = played.result;
-  // A refused press is the player's, not a fault: the run ends well.
-  EXPECT_EQ(r.status, 0) << r.err;
+  // The video covers the game: the second press is the player's, refused as covered, not a fault.
+  EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_THAT(r.err, Not(HasSubstr("error:")));
-  EXPECT_EQ(Count(r.err, "warning: the coin video is not ready\n"), 1u) << r.err;
+  EXPECT_EQ(Count(r.err, "warning: click: WatchAdButton is covered by VideoAdScreen\n"), 1u) << r.err;
+  EXPECT_THAT(r.err, HasSubstr("1 input-script command could not act"));
+  EXPECT_THAT(r.err, Not(HasSubstr("the coin video is not ready")));
   testing::ExpectInOrder(
-      r.out,
-      {"screen: panel VideoAdScreen opened", "screen: VideoAdText: \"Video advertisement playing\"",
-       "screen: RewardText: \"No video right now. Try again later!\"", "screen: panel VideoAdScreen closed",
-       "screen: Coins: \"700\"", "screen: RewardText: \"You earned 100 coins!\"", "buttons:"});
+      r.out, {"screen: button WatchAdButton gone", "screen: panel VideoAdScreen opened",
+              "screen: VideoAdText: \"Video advertisement playing\"", "screen: panel VideoAdScreen closed",
+              "screen: Coins: \"700\"", "screen: RewardText: \"You earned 100 coins!\"", "buttons:"});
   EXPECT_EQ(Count(r.out, "screen: panel VideoAdScreen opened"), 1u);
+  EXPECT_THAT(r.out, Not(HasSubstr("No video right now")));
+  // While it plays the screen offers nothing.
+  const std::size_t opened = r.out.find("screen: panel VideoAdScreen opened");
+  const std::size_t closed = r.out.find("screen: panel VideoAdScreen closed");
+  ASSERT_LT(opened, closed);
+  EXPECT_THAT(r.out.substr(opened, closed - opened), Not(HasSubstr("clickable"))) << r.out;
   EXPECT_THAT(played.save, HasSubstr("Coins\tint\t700\n"));
+
+  // A run that ends while the video plays: nothing to click or touch.
+  const testing::Played playing =
+      testing::PlayScene("Game", "screens_video_playing.txt", testing::OnePetSave());
+  testing::ExpectClean(playing.result);
+  EXPECT_EQ(testing::ButtonsAtTheEnd(playing.result.out), "buttons:\ntouchable:\n") << playing.result.out;
 }
 
 TEST(GameScreensProgramTest, TheStageMenuShowsItsButtonsItsMessageAndTheStageChosen) {

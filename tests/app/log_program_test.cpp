@@ -84,7 +84,7 @@ TEST(LogProgramTest, ASixHourWaitInTheGameScenePrintsAFewLines) {
   engine::testing_prefs::WriteFile(save, testing::OnePetSave());
   testing::ProgramOptions options;
   options.input =
-      "wait 2\nclick DailyRewardClaimButton\nwait 1\nclick DailyRewardGift\nwait 3\n"
+      "click InfoCloseButton\nwait 2\nclick DailyRewardClaimButton\nwait 1\nclick DailyRewardGift\nwait 3\n"
       "click DailyRewardCloseButton\nwait 21600\n";
   const testing::ProgramResult r =
       testing::RunProgram({"run", "--scene", "Game", "--seed", "1", "--clock", "2026-01-01T08:00:00Z",

@@ -291,7 +291,9 @@ TEST_F(ProgramTest, ASaveBehindALinkIsUpdatedWhereItLies) {
 }
 
 TEST_F(ProgramTest, SameScriptSeedClockAndSaveGiveTheSameLogAndSave) {
-  const fs::path script = Script("wait 7\nclick PlayButton\nwait 20\nclick DailyRewardClaimButton\nwait 3\n");
+  const fs::path script = Script(
+      "wait 7\nclick PlayButton\nwait 19\nclick InfoCloseButton\nwait 1\n"
+      "click DailyRewardClaimButton\nwait 3\n");
   const auto play = [&](const fs::path& save) {
     const ProgramResult r = RunProgram({"run", "--prefs", save.string(), "--script", script.string(),
                                         "--seed", "11", "--clock", "2026-06-01T08:00:00Z"});
@@ -307,7 +309,7 @@ TEST_F(ProgramTest, TheWallClockFollowsSimulatedTime) {
   // After a claim the reward counts down from six hours; two simulated minutes later it shows
   // 05:57, though the run takes far less than that.
   const fs::path script = Script(
-      "wait 7\nclick PlayButton\nwait 20\n"
+      "wait 7\nclick PlayButton\nwait 19\nclick InfoCloseButton\nwait 1\n"
       "click DailyRewardClaimButton\nwait 1\nclick DailyRewardGift\nwait 3\nclick DailyRewardCloseButton\n"
       "wait 120\n");
   const ProgramResult r = RunProgram(Run({"--script", script.string(), "--seed", "2"}));

@@ -5,8 +5,8 @@
 //   screen: panel VideoAdScreen opened
 //   screen: VideoAdText: "Video advertisement playing"
 //   screen: panel VideoAdScreen closed
-// It survives scene loads, like the service's own view, and takes no pointer: what lies under it
-// answers as before.
+// It survives scene loads, like the service's own view, and covers the whole screen for taps:
+// while it plays, nothing under it takes a tap or a click.
 
 #include <string_view>
 
