@@ -193,6 +193,18 @@ bool ScreenWatch::FadedOut(const Candidate& candidate) const {
   return false;
 }
 
+bool ScreenWatch::OffScreen(const Candidate& candidate) {
+  Vector2 centre;
+  if (candidate.rect) {
+    centre = candidate.rect->ScreenRect().center();
+  } else {
+    const Vector3 position = candidate.object->transform().position();
+    centre = {position.x, position.y};
+  }
+  return centre.x < 0.0f || centre.y < 0.0f || centre.x > static_cast<float>(Screen::width()) ||
+         centre.y > static_cast<float>(Screen::height());
+}
+
 bool ScreenWatch::GroupsAllow(Range groups, bool CanvasGroup::*flag) const {
   bool stop = false;
   for (std::uint32_t i = groups.begin; i < groups.end; ++i) {
@@ -264,7 +276,8 @@ void ScreenWatch::ForEachItem(Visit&& visit) const {
   for (const Candidate* candidate : active_) {
     const Candidate& c = *candidate;
     const std::string& name = c.object->name;
-    if (c.panel) visit(List::Panels, c.id, name, kNone, std::nullopt);
+    if (OffScreen(c)) continue;
+    if (c.panel && !FadedOut(c)) visit(List::Panels, c.id, name, kNone, std::nullopt);
     if (c.text && c.text->enabled() && !c.text->text.empty() && !FadedOut(c))
       visit(List::Texts, c.id, name, c.text->text, std::nullopt);
     // Selectable::TakesInput (enabled on an active object, interactable, groups allowing it),

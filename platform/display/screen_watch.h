@@ -96,6 +96,9 @@ class ScreenWatch {
   void PlaceGui();
   void FindLiveTargets();
   [[nodiscard]] bool FadedOut(const Candidate& candidate) const;
+  // Whether the object's centre lies outside the screen (a popup slid away): a tap cannot reach
+  // it, and a player does not see it.
+  [[nodiscard]] static bool OffScreen(const Candidate& candidate);
   // Whether every enabled group of the object allows what `flag` says, upward, until an object
   // whose enabled groups include one that ignores those above (CanvasGroup::AllowsInteraction
   // and AllowsRaycasts over the kept groups).

@@ -170,6 +170,16 @@ TEST(GamePopupsProgramTest, ABoughtPetIsIntroducedUnderANameOfItsOwnAndTheShopsP
     EXPECT_THAT(played.save, HasSubstr(line));
 }
 
+// A popup that slides off the screen, or fades out, is closed for the player, though its object
+// stays active; it used to be reported open for good.
+TEST(GamePopupsProgramTest, APopupSlidAwayIsReportedClosed) {
+  const testing::Played played = testing::PlayScene("Game", "popups_info_closed.txt", testing::OnePetSave());
+  testing::ExpectClean(played.result);
+  testing::ExpectInOrder(played.result.out,
+                         {"screen: panel InfoPopup opened", "screen: button InfoCloseButton gone",
+                          "screen: panel InfoPopup closed", "buttons:"});
+}
+
 TEST(GamePopupsProgramTest, ThePetCardClosesOnItsButton) {
   const testing::Played played = testing::PlayScene("Game", "popups_pet_card.txt", testing::OnePetSave());
   testing::ExpectClean(played.result);
