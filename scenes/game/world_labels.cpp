@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
@@ -35,9 +36,28 @@ namespace {
 // them.
 constexpr std::array<std::pair<int, std::string_view>, 3> kItemDSpots = {{{3, "A"}, {4, "B"}, {5, "C"}}};
 
+// The save's keys of a slot's pet that the labels read every frame.
+struct PetKeys {
+  engine::PrefsKeyReader unlocked;
+  engine::PrefsKeyReader name;
+};
+
+PetKeys& KeysOf(int slot) {
+  static std::vector<PetKeys> keys = [] {
+    std::vector<PetKeys> all;
+    for (int s = 0; s < game::kPetSlots; ++s)
+      all.push_back({engine::PrefsKeyReader(game::PetKey(game::PetFlagKeyPrefix, s)),
+                     engine::PrefsKeyReader(game::PetKey(game::PetNameKeyPrefix, s))});
+    return all;
+  }();
+  return keys.at(static_cast<std::size_t>(slot));
+}
+
 std::string PetName(int slot) {
-  if (PlayerPrefs::GetInt(game::PetKey(game::PetFlagKeyPrefix, slot)) != 1) return {};
-  const std::string name = PlayerPrefs::GetString(game::PetKey(game::PetNameKeyPrefix, slot));
+  PetKeys& keys = KeysOf(slot);
+  const engine::PrefsStore& save = PlayerPrefs::Store();
+  if (keys.unlocked.GetInt(save) != 1) return {};
+  const std::string name = keys.name.GetString(save);
   return name.empty() ? "in slot " + std::to_string(slot) : name;
 }
 
