@@ -16,7 +16,7 @@ bool ClickObject(const std::string& objectName) {
         fmt::format("click: no active object is named '{}'", engine::Printable(objectName)));
     return false;
   }
-  return engine::EventSystem::Click(*object);
+  return engine::EventSystem::Tap(*object);
 }
 
 }  // namespace app

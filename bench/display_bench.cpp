@@ -14,6 +14,7 @@
 #include "platform/testing/headless_world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 #include "scenes/scenes.h"
 
@@ -21,9 +22,12 @@ namespace {
 
 const std::filesystem::path kSave = std::filesystem::path(PETCARE_BENCH_DIR) / "nine_pets.prefs";
 
-bool LoadGameScene(engine::testing::HeadlessWorld& world, benchmark::State& state) {
+// The game scene with nine pets, 3 s in; its information popup closed, as a player closes it
+// first, unless `popupOpen` (then it covers every button of the game behind it).
+bool LoadGameScene(engine::testing::HeadlessWorld& world, benchmark::State& state, bool popupOpen = false) {
   scenes::RegisterScenes();
-  if (!world.prefs().Load(kSave).ok() || !world.LoadScene(std::string(game::GameSceneName))) {
+  if (!world.prefs().Load(kSave).ok() || !world.LoadScene(std::string(game::GameSceneName)) ||
+      (!popupOpen && !engine::EventSystem::Click("InfoCloseButton"))) {
     state.SkipWithError("cannot load the save or the game scene");
     return false;
   }
@@ -44,6 +48,12 @@ void BM_DisplayUnchangedGameScene(benchmark::State& state) {
   if (LoadGameScene(world, state)) UnchangedFrames(state);
 }
 BENCHMARK(BM_DisplayUnchangedGameScene);
+
+void BM_DisplayUnchangedGameSceneUnderAPopup(benchmark::State& state) {
+  engine::testing::HeadlessWorld world;
+  if (LoadGameScene(world, state, /*popupOpen=*/true)) UnchangedFrames(state);
+}
+BENCHMARK(BM_DisplayUnchangedGameSceneUnderAPopup);
 
 // The world's part of the display on a frame: where the named objects (the nine pets, the care
 // items' spots) show, compared with the frame before.

@@ -1,8 +1,11 @@
 #include "effects/core/particle_engine_api.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
 #include <mutex>
+#include <optional>
 
 #include "effects/manipulators/particle_manipulator.h"
 #include "effects/sources/point_cloud_factory.h"
@@ -18,10 +21,18 @@ engine::Ref<ParticleEngineApi> ParticleEngineApi::instance;
 
 namespace {
 
+// The start is taken from the process-wide seed source at the stream's first use (after a reset:
+// its first use since).
 struct SeedStream {
   std::mutex mutex;
-  int start = engine::SystemRandom().Next();
-  engine::SystemRandom seeds{start};
+  std::optional<int> start;
+  engine::SystemRandom seeds{0};
+
+  void StartIfNew() {
+    if (start) return;
+    start = engine::SystemRandom().Next();
+    seeds = engine::SystemRandom(*start);
+  }
 };
 
 SeedStream& Seeds() {
@@ -34,13 +45,15 @@ SeedStream& Seeds() {
 engine::SystemRandom ParticleEngineApi::NewGenerator() {
   SeedStream& stream = Seeds();
   std::lock_guard lock(stream.mutex);
+  stream.StartIfNew();
   return engine::SystemRandom(stream.seeds.Next());
 }
 
 void ParticleEngineApi::RestartSeeds() {
   SeedStream& stream = Seeds();
   std::lock_guard lock(stream.mutex);
-  stream.seeds = engine::SystemRandom(stream.start);
+  stream.StartIfNew();
+  stream.seeds = engine::SystemRandom(*stream.start);
 }
 
 engine::SystemRandom& ParticleEngineApi::random() {
@@ -61,7 +74,12 @@ void ParticleEngineApi::ResetStatics() {
   instance = nullptr;
   managerTransform = nullptr;
   managerGameObject = nullptr;
-  random() = NewGenerator();
+  {
+    SeedStream& stream = Seeds();
+    std::lock_guard lock(stream.mutex);
+    stream.start.reset();
+  }
+  random() = engine::SystemRandom{0};  // drawn from the stream at the next start-up
   systemCounter = 0;
   versionText = std::string(EngineVersionText);
   versionSuffix.clear();
@@ -161,7 +179,14 @@ void ParticleEngineApi::DrainInboxes() const {
   for (const engine::Ref<ParticleEngineSystem>& ref : systems) {
     ParticleEngineSystem* s = ref.Get();
     if (!s || s->inbox.empty()) continue;
-    for (const EmitRequest& r : s->inbox.TakeAll()) s->CarryOut(r);
+    const auto most = static_cast<std::size_t>(std::max(0, s->particleCount));
+    const InboxBatch batch = s->inbox.TakeAll(most);
+    if (batch.dropped > 0)
+      engine::Debug::LogWarning(fmt::format(
+          "particle system '{}': {} emission requests dropped this frame; it carries out at most {} "
+          "a frame, as many as it has particles",
+          s->name(), batch.dropped, most));
+    for (const EmitRequest& r : batch.requests) s->CarryOut(r);
   }
 }
 

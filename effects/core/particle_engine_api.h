@@ -49,14 +49,18 @@ class ParticleEngineApi final : public engine::Script {
   static engine::SystemRandom& random();
   // A new generator of the engine (a system's, a re-draw's, the shared one). Its seed comes from
   // the engine's seed stream, which every manager start-up restarts from the same value (taken
-  // once from the process-wide seed source, so the run's seed decides it): a scene loaded again
-  // draws the same seeds in the same order and shows the same particles. Main thread.
+  // from the process-wide seed source at the stream's first use, so the run's seed decides it): a
+  // scene loaded again draws the same seeds in the same order and shows the same particles.
+  // Main thread.
   [[nodiscard]] static engine::SystemRandom NewGenerator();
   static void RestartSeeds();
   static inline int systemCounter = 0;
   static inline std::string versionText{EngineVersionText};
   static inline std::string versionSuffix;
 
+  // Puts the static state back as the process started, the seed stream included: its start is
+  // taken again at its next use, so a caller that seeds the process-wide source after the reset
+  // gets the same particles in every process, whatever ran before.
   static void ResetStatics();
 
   // --- Settings of the manager ---
@@ -84,7 +88,8 @@ class ParticleEngineApi final : public engine::Script {
   void Unregister(const ParticleEngineSystem& system);
   // Waits for every listed system's queued work (main thread).
   void WaitForSystems() const;
-  // Emits what each system's inbox holds, in list order.
+  // Emits what each system's inbox holds, in list order, at most its particle count of emission
+  // requests a system (the rest dropped, with one warning for the system that frame).
   void DrainInboxes() const;
 
   static ParticleEngineSystem& CreateSystem();

@@ -10,16 +10,28 @@ void ParticleInbox::Post(const EmitRequest& request) {
   requests_.push_back(request);
 }
 
-std::vector<EmitRequest> ParticleInbox::TakeAll() {
-  std::vector<EmitRequest> out;
+InboxBatch ParticleInbox::TakeAll(std::size_t mostEmissions) {
+  std::vector<EmitRequest> posted;
   {
     std::lock_guard lock(mutex_);
-    out.swap(requests_);
+    posted.swap(requests_);
   }
-  std::stable_sort(out.begin(), out.end(), [](const EmitRequest& a, const EmitRequest& b) {
+  std::stable_sort(posted.begin(), posted.end(), [](const EmitRequest& a, const EmitRequest& b) {
     return std::tie(a.sender, a.sequence) < std::tie(b.sender, b.sequence);
   });
-  return out;
+  InboxBatch batch;
+  batch.requests.reserve(std::min(posted.size(), mostEmissions));
+  std::size_t emissions = 0;
+  for (const EmitRequest& r : posted) {
+    if (r.kind == EmitRequestKind::SetEmit)
+      batch.requests.push_back(r);
+    else if (emissions < mostEmissions) {
+      batch.requests.push_back(r);
+      ++emissions;
+    } else
+      ++batch.dropped;
+  }
+  return batch;
 }
 
 bool ParticleInbox::empty() const {

@@ -3,8 +3,11 @@
 // may post; the manager takes everything on the main thread once per frame and emits it sorted by
 // sender, then by the order the sender posted in, so the result never depends on which worker
 // finished first. A posted particle is emitted in the next frame: an event chain moves one hop
-// per frame and cannot recurse.
+// per frame and cannot recurse. Nor can it multiply without bound: a frame carries out at most
+// as many emission requests as the target has particles (more would only overwrite each other in
+// its pool); the later ones in drain order are dropped.
 
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -36,11 +39,18 @@ struct EmitRequest {
   engine::Vector3 velocityMax;
 };
 
+struct InboxBatch {
+  std::vector<EmitRequest> requests;  // in drain order
+  std::size_t dropped = 0;            // emission requests left out
+};
+
 class ParticleInbox {
  public:
   void Post(const EmitRequest& request);
-  // Everything posted so far, in drain order (sender, then sequence); the inbox is empty after.
-  [[nodiscard]] std::vector<EmitRequest> TakeAll();
+  // Everything posted so far, in drain order (sender, then sequence), but no more than
+  // `mostEmissions` requests that emit: the later ones are dropped and counted. A SetEmit request
+  // always comes through. The inbox is empty after.
+  [[nodiscard]] InboxBatch TakeAll(std::size_t mostEmissions);
   [[nodiscard]] bool empty() const;
 
  private:

@@ -32,19 +32,26 @@ void FillOffsets(ParticleEngineSystem& s, LifetimeOrdering ordering, float L, st
     case LifetimeOrdering::FarthestFirst: {
       if (n == 0) break;
       s.orderingOrigin = std::clamp(s.orderingOrigin, 0, n - 1);
+      // Only the targets that are there are measured: until the array rebuild of a new pool has
+      // run (the first frames of a new system, a count just changed) there are fewer targets
+      // than particles, and a particle without one, like every particle when the origin has
+      // none, keeps the offset 0 of a zero largest distance.
       const auto& target = s.particleArrays.targetPosition;
-      const engine::Vector3 origin = target.at(static_cast<std::size_t>(s.orderingOrigin));
-      std::vector<float> d(static_cast<std::size_t>(n));
+      const int measured = std::min(n, static_cast<int>(target.size()));
+      if (s.orderingOrigin >= measured) break;
+      const engine::Vector3 origin = target[static_cast<std::size_t>(s.orderingOrigin)];
+      std::vector<float> d(static_cast<std::size_t>(measured));
       float dmax = 0;
-      for (int i = 0; i < n; ++i) {
+      for (int i = 0; i < measured; ++i) {
         d[static_cast<std::size_t>(i)] =
-            engine::Vector3::Distance(origin, target.at(static_cast<std::size_t>(i)));
+            engine::Vector3::Distance(origin, target[static_cast<std::size_t>(i)]);
         dmax = std::max(dmax, d[static_cast<std::size_t>(i)]);
       }
+      if (dmax <= 0) break;
       const bool nearest = ordering == LifetimeOrdering::NearestFirst;
-      for (int i = 0; i < n; ++i) {
-        const float r = dmax > 0 ? d[static_cast<std::size_t>(i)] / dmax : 0.0f;
-        at(i) = dmax > 0 ? (nearest ? engine::Mathf::Lerp(L, 0, r) : engine::Mathf::Lerp(0, L, r)) : 0.0f;
+      for (int i = 0; i < measured; ++i) {
+        const float r = d[static_cast<std::size_t>(i)] / dmax;
+        at(i) = nearest ? engine::Mathf::Lerp(L, 0, r) : engine::Mathf::Lerp(0, L, r);
       }
       break;
     }

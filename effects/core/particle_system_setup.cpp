@@ -1,13 +1,12 @@
 // Creation of system objects, the pool resize with its array rebuild, the range re-draws and the
 // small whole-system operations.
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
+#include "effects/core/memory_guard.h"
 #include "effects/core/particle_engine_api.h"
 #include "effects/core/particle_system_internal.h"
 #include "platform/object/transform.h"
@@ -29,19 +28,6 @@ std::vector<float> Floats(int count, float min, float max, engine::SystemRandom&
   return out;
 }
 
-// What one particle of a pool takes at least: our record, the engine's, and every array.
-constexpr std::uint64_t kPoolBytesPerParticle = 2 * sizeof(Particle)
-#define EFFECTS_ARRAY_BYTES(type, name) +sizeof(type)
-                                                        EFFECTS_PARTICLE_ARRAYS(EFFECTS_ARRAY_BYTES)
-#undef EFFECTS_ARRAY_BYTES
-    ;
-
-std::uint64_t MachineMemoryBytes() {
-  const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGE_SIZE);
-  if (pages <= 0 || pageSize <= 0) return std::numeric_limits<std::uint64_t>::max();
-  return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
-}
-
 }  // namespace
 
 // --- Bodies shared with the worker items ---
@@ -52,14 +38,11 @@ namespace detail {
 // with one error, before anything is allocated, and the system keeps the pool it has (its count
 // goes back to that pool's, so the next update does not ask again).
 bool PoolRefused(ParticleEngineSystem& system, int count) {
-  const std::uint64_t bytes = static_cast<std::uint64_t>(std::max(0, count)) * kPoolBytesPerParticle;
-  const std::uint64_t memory = MachineMemoryBytes();
-  if (bytes <= memory) return false;
+  const std::string refusal = PoolTooLarge(count);
+  if (refusal.empty()) return false;
   const int kept = std::max(0, system.previousParticleCount);
-  engine::Debug::LogError(fmt::format(
-      "particle system '{}': a pool of {} particles needs {} MB, more than this machine's {} MB of "
-      "memory; it keeps its {} particles",
-      system.name(), count, bytes >> 20, memory >> 20, kept));
+  engine::Debug::LogError(
+      fmt::format("particle system '{}': {}; it keeps its {} particles", system.name(), refusal, kept));
   system.particleCount = kept;
   return true;
 }
@@ -241,12 +224,15 @@ ParticleEngineSystem& ParticleEngineSystem::CreateSystemFromArrays(
     const std::vector<engine::AssetRef<engine::Texture2D>>& textures, const std::string& name,
     engine::AssetRef<engine::Material> material, engine::Vector3 position, engine::Quaternion rotation,
     engine::Vector3 offset, float scale) {
-  ParticleEngineSystem& system = CreateSystemObject(name, std::move(material), position, rotation);
   int largest = 0;
-  for (const auto& texture : textures) largest = std::max(largest, texture->width() * texture->height());
+  for (const auto& texture : textures) {
+    if (!texture) throw engine::ArgumentNullError("the state needs a texture");
+    PointCloudSource::RequireMemoryFor(*texture, std::string(StateTextureName));  // before anything is made
+    largest = std::max(largest, texture->width() * texture->height());
+  }
+  ParticleEngineSystem& system = CreateSystemObject(name, std::move(material), position, rotation);
   system.WaitIdle();
-  if (!detail::PoolRefused(system, largest))
-    system.particleCount = largest;  // the pool holds the largest image
+  system.particleCount = largest;  // the pool holds the largest image
   system.particles.assign(static_cast<std::size_t>(system.particleCount), Particle{});
   system.hasParticles = true;
   InitializeSystem(system);

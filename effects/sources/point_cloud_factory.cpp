@@ -7,6 +7,10 @@
 namespace effects {
 namespace {
 
+std::string StateName(std::size_t meshIndex) {
+  return std::string(names::MeshStateNamePrefix) + std::to_string(meshIndex);
+}
+
 void Append(ParticleEngineSystem& system, std::shared_ptr<PointCloudSource> state) {
   system.WaitIdle();
   system.states.push_back(std::move(state));
@@ -21,22 +25,22 @@ ParticleEngineSystem& PointCloudFactory::CreateSystemWithMeshState(
     float scale, const std::vector<engine::Vector3>& offsets) {
   if (textures.size() != meshes.size() || offsets.size() != meshes.size())
     throw engine::ArgumentError("CreateSystemWithMeshState needs one texture and one offset per mesh");
+  for (std::size_t i = 0; i < meshes.size(); ++i) {  // before anything is made
+    if (!meshes[i]) throw engine::ArgumentNullError("CreateSystemWithMeshState: mesh " + std::to_string(i));
+    PointCloudSource::RequireMemoryFor(*meshes[i], StateName(i));
+  }
   ParticleEngineSystem& system =
       ParticleEngineSystem::CreateSystemObject(name, std::move(material), position, rotation);
   system.WaitIdle();
   system.states.clear();
   std::vector<int> counts(meshes.size(), 0);
-  for (std::size_t i = 0; i < meshes.size(); ++i) {
-    if (!meshes[i]) throw engine::ArgumentNullError("CreateSystemWithMeshState: mesh " + std::to_string(i));
-    counts[i] = meshes[i]->vertexCount();
-  }
+  for (std::size_t i = 0; i < meshes.size(); ++i) counts[i] = meshes[i]->vertexCount();
   const int largest =
       counts.empty() ? 0 : counts[static_cast<std::size_t>(ParticleEngineApi::IndexOfMax(counts))];
   ParticleEngineSystem::SetParticleCount(system, largest);  // the pool holds the largest mesh
   for (std::size_t j = 0; j < meshes.size(); ++j) {
     auto state = std::make_shared<PointCloudSource>();
-    state->SampleTexture(meshes[j], textures[j], std::string(names::MeshStateNamePrefix) + std::to_string(j),
-                         nullptr, scale, offsets[j]);
+    state->SampleTexture(meshes[j], textures[j], StateName(j), nullptr, scale, offsets[j]);
     Append(system, std::move(state));
   }
   ParticleEngineSystem::UpdateSystem(system);

@@ -1,6 +1,11 @@
 // Building point-cloud states from textures and meshes, and the shared texture reader.
 #include "effects/sources/point_cloud_source.h"
 
+#include <fmt/format.h>
+
+#include <cstdint>
+
+#include "effects/core/memory_guard.h"
 #include "effects/core/particle_engine_api.h"
 #include "effects/sources/source_names.h"
 #include "platform/runtime/log.h"
@@ -20,6 +25,17 @@ const engine::Mesh& Required(const engine::AssetRef<engine::Mesh>& mesh) {
 
 }  // namespace
 
+void PointCloudSource::RequireMemoryFor(const engine::Mesh& source, const std::string& stateName) {
+  detail::RequireMemoryForPoints(
+      source.vertexCount(), fmt::format("the state '{}' of {} vertices", stateName, source.vertexCount()));
+}
+
+void PointCloudSource::RequireMemoryFor(const engine::Texture2D& image, const std::string& stateName) {
+  detail::RequireMemoryForPoints(
+      static_cast<std::int64_t>(image.width()) * image.height(),
+      fmt::format("the state '{}' of {} x {} pixels", stateName, image.width(), image.height()));
+}
+
 std::vector<engine::Color32> ParticleEngineApi::ReadTexturePixels(const engine::Texture2D& texture) {
   const ParticleEngineApi* manager = instance.Get();
   if (!manager || manager->pixelReadMode != 0) return texture.GetPixels32().ToVector();
@@ -38,6 +54,7 @@ void PointCloudSource::ConstructFromTexture(const engine::AssetRef<engine::Textu
                                             engine::Ref<engine::Transform> frame, float factor,
                                             engine::Vector3 shift) {
   if (!image) throw engine::ArgumentNullError("the state needs a texture");
+  RequireMemoryFor(*image, stateName);
   const std::vector<engine::Color32> pixels = ParticleEngineApi::ReadTexturePixels(*image);
   const bool keepAll = KeepsTransparentPixels();
   const int width = image->width();
@@ -77,6 +94,7 @@ void PointCloudSource::SampleTexture(const engine::AssetRef<engine::Mesh>& sourc
                                      float factor, engine::Vector3 shift) {
   const engine::Mesh& m = Required(source);
   if (!image) throw engine::ArgumentNullError("the state needs a texture");
+  RequireMemoryFor(m, stateName);
   const engine::Array<engine::Vector2> uv = m.uv();
   if (uv.Length() < m.vertexCount())
     throw engine::ArgumentError("the mesh " + m.name + " has fewer texture coordinates than vertices");
@@ -98,6 +116,7 @@ void PointCloudSource::ConstructFromMesh(const engine::AssetRef<engine::Mesh>& s
                                          const std::string& stateName, engine::Ref<engine::Transform> frame,
                                          float factor, engine::Vector3 shift) {
   const engine::Mesh& m = Required(source);
+  RequireMemoryFor(m, stateName);
   positions = m.vertices().ToVector();
   normals = m.normals().ToVector();
   colors.assign(static_cast<std::size_t>(m.uv().Length()), engine::Color32(0, 0, 0, 0));

@@ -17,6 +17,7 @@
 #include "platform/render/asset_ref.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
+#include "platform/runtime/checked.h"
 
 namespace effects {
 
@@ -46,6 +47,11 @@ class PointCloudSource {
                      engine::Ref<engine::Transform> transform, float scale, engine::Vector3 offset);
   void ConstructFromMesh(const engine::AssetRef<engine::Mesh>& mesh, const std::string& name,
                          engine::Ref<engine::Transform> transform, float scale, engine::Vector3 offset);
+  // The memory guard for a state of the image's pixels or of the mesh's vertices, which every
+  // builder asks before it reads anything: ArgumentError when the pool that follows such a state
+  // would not fit in this machine's memory.
+  static void RequireMemoryFor(const engine::Texture2D& image, const std::string& stateName);
+  static void RequireMemoryFor(const engine::Mesh& mesh, const std::string& stateName);
   // The same settings, not built: it builds itself when first used.
   [[nodiscard]] std::shared_ptr<PointCloudSource> Clone() const;
 
@@ -68,9 +74,12 @@ class PointCloudSource {
   [[nodiscard]] std::vector<engine::Color32> GetColors() const { return colors; }
   [[nodiscard]] std::vector<engine::Vector3> GetPositions() const { return positions; }
   [[nodiscard]] std::vector<engine::Vector3> GetNormals() const { return normals; }
-  void SetColor(int i, engine::Color32 c) { colors.at(static_cast<std::size_t>(i)) = c; }
-  void SetPosition(int i, engine::Vector3 p) { positions.at(static_cast<std::size_t>(i)) = p; }
-  void SetNormal(int i, engine::Vector3 n) { normals.at(static_cast<std::size_t>(i)) = n; }
+  // Point i itself; an index outside the points throws IndexOutOfRangeError.
+  void SetColor(int i, engine::Color32 c) { colors[engine::detail::CheckIndex(i, colors.size())] = c; }
+  void SetPosition(int i, engine::Vector3 p) {
+    positions[engine::detail::CheckIndex(i, positions.size())] = p;
+  }
+  void SetNormal(int i, engine::Vector3 n) { normals[engine::detail::CheckIndex(i, normals.size())] = n; }
 
  private:
   static std::size_t Wrap(int i, std::size_t n) { return static_cast<std::size_t>(i < 0 ? 0 : i) % n; }

@@ -1,7 +1,11 @@
 #include "effects/sources/projection_source.h"
 
+#include <fmt/format.h>
+
+#include <cstdint>
 #include <string>
 
+#include "effects/core/memory_guard.h"
 #include "effects/core/particle_engine_api.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_2d.h"
@@ -37,6 +41,9 @@ void ProjectionSource::Initialize() {
 void ProjectionSource::Build(const engine::AssetRef<engine::Texture2D>& image,
                              engine::Ref<engine::Transform> projector) {
   if (!image) throw engine::ArgumentNullError("the projection needs a texture");
+  detail::RequireMemoryForPoints(
+      static_cast<std::int64_t>(image->width()) * image->height(),
+      fmt::format("the projection of {} x {} pixels", image->width(), image->height()));
   const std::vector<engine::Color32> pixels = ParticleEngineApi::ReadTexturePixels(*image);
   const bool keepAll = KeepsTransparentPixels();
   const int width = image->width();

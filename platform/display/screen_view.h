@@ -7,8 +7,9 @@
 //            (labels, boxes, buttons, toggles)
 //   panels   every active object under a canvas that has child objects and either sits directly
 //            on the canvas or has an Animator (the panels and popups the scenes slide in and out)
-//   buttons  every Button that takes input now (EventSystem::Click would run it), and every GUI
-//            button, repeat button or toggle drawn enabled in the last frame
+//   buttons  every Button that takes input now and that a tap at the centre of its rectangle
+//            reaches, nothing drawn above covering it (EventSystem::Tap would press it), and
+//            every GUI button, repeat button or toggle drawn enabled in the last frame
 // Each list is in the order of the objects' creation (GUI items in drawing order, after them).
 
 #include <cstdint>
@@ -70,10 +71,10 @@ struct ScreenView {
 
 // One line per change from `before` to `after`, each starting "screen: ":
 //   screen: panel NAME closed          a panel went away
-//   screen: button NAME gone           a button no longer takes a click
+//   screen: button NAME gone           a button no longer takes a click (or is covered)
 //   screen: panel NAME opened          a panel appeared
 //   screen: NAME: "TEXT"               a text appeared or changed (TEXT escaped, printable)
-//   screen: button NAME clickable      a button began to take a click
+//   screen: button NAME clickable      a button began to take a click within reach
 // in that order, each group in the order of `after` (of `before` for what went away). NAME is
 // the object's name escaped, or "GUI Label" and the like; a GUI button is named with its caption,
 // as in "GUI Button "Back"".

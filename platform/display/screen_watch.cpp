@@ -16,7 +16,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_raycast.h"
 
 namespace engine {
 namespace {
@@ -88,28 +91,59 @@ bool ScreenWatch::Prepare() {
     active_.clear();
     for (const Candidate& c : candidates_)
       if (c.object->activeInHierarchy()) active_.push_back(&c);
+    activeTargets_.clear();
+    for (const Target& t : targets_)
+      if (t.object->activeInHierarchy()) activeTargets_.push_back(&t);
     activityVersion_ = detail::ActivityVersion();
   }
+  FindLiveTargets();
   PlaceGui();
   return true;
 }
 
+// The active targets a tap can hit now (the hit test of ui_raycast.h over the kept facts).
+void ScreenWatch::FindLiveTargets() {
+  live_.clear();
+  for (const Target* target : activeTargets_) {
+    bool drawn = false;
+    for (std::uint32_t i = target->graphics.begin; i < target->graphics.end && !drawn; ++i)
+      drawn = graphics_[i]->raycastTarget && graphics_[i]->enabled();
+    if (drawn && GroupsAllow(target->groups, &CanvasGroup::blocksRaycasts))
+      live_.push_back({target->object, target->rect->ScreenRect(), SortingOrder(target->canvases)});
+  }
+}
+
 void ScreenWatch::Rebuild(const detail::World& world) {
   active_.clear();
+  activeTargets_.clear();
   candidates_.clear();
   groups_.clear();
+  canvases_.clear();
+  graphics_.clear();
+  targets_.clear();
   for (const GameObject* object : world.GameObjects()) {
     if (!object) continue;
+    const RectTransform* rect = object->GetComponent<RectTransform>().Get();
+    if (rect && object->GetComponent<Graphic>()) {
+      Target t{object, rect, {}, {}, {}};
+      t.graphics.begin = static_cast<std::uint32_t>(graphics_.size());
+      for (const auto& graphic : object->GetComponents<Graphic>())
+        if (graphic) graphics_.push_back(graphic.Get());
+      t.graphics.end = static_cast<std::uint32_t>(graphics_.size());
+      t.groups = AddGroups(*object);
+      t.canvases = AddCanvases(*object);
+      targets_.push_back(t);
+    }
     Candidate c;
     c.object = object;
     c.id.object = object->GetInstanceID();
     c.text = object->GetComponent<Text>().Get();
     c.button = object->GetComponent<Button>().Get();
+    c.rect = rect;
     c.panel = IsPanel(*object);
     if (!c.text && !c.button && !c.panel) continue;
-    c.groupsBegin = static_cast<std::uint32_t>(groups_.size());
-    if (c.text || c.button) AddGroups(*object);
-    c.groupsEnd = static_cast<std::uint32_t>(groups_.size());
+    if (c.text || c.button) c.groups = AddGroups(*object);
+    if (c.button) c.canvases = AddCanvases(*object);
     candidates_.push_back(c);
   }
   hierarchyVersion_ = detail::HierarchyVersion();
@@ -117,7 +151,8 @@ void ScreenWatch::Rebuild(const detail::World& world) {
   world_ = &world;
 }
 
-void ScreenWatch::AddGroups(const GameObject& object) {
+ScreenWatch::Range ScreenWatch::AddGroups(const GameObject& object) {
+  Range range{static_cast<std::uint32_t>(groups_.size()), 0};
   for (const Transform* t = &object.transform(); t; t = t->parentPtr()) {
     bool first = true;
     for (const auto& group : t->gameObject().GetComponents<CanvasGroup>()) {
@@ -126,13 +161,29 @@ void ScreenWatch::AddGroups(const GameObject& object) {
       first = false;
     }
   }
+  range.end = static_cast<std::uint32_t>(groups_.size());
+  return range;
+}
+
+ScreenWatch::Range ScreenWatch::AddCanvases(const GameObject& object) {
+  Range range{static_cast<std::uint32_t>(canvases_.size()), 0};
+  for (const Transform* t = &object.transform(); t; t = t->parentPtr()) {
+    bool first = true;
+    for (const auto& canvas : t->gameObject().GetComponents<Canvas>()) {
+      if (!canvas) continue;
+      canvases_.push_back({canvas.Get(), first});
+      first = false;
+    }
+  }
+  range.end = static_cast<std::uint32_t>(canvases_.size());
+  return range;
 }
 
 // Whether an enabled canvas group fades the object out entirely: the first group of the object
 // and of each parent counts, upward, until one ignores the groups above it. The groups sit on the
 // object or its parents, all active when this is asked, so enabled means active and enabled.
 bool ScreenWatch::FadedOut(const Candidate& candidate) const {
-  for (std::uint32_t i = candidate.groupsBegin; i < candidate.groupsEnd; ++i) {
+  for (std::uint32_t i = candidate.groups.begin; i < candidate.groups.end; ++i) {
     if (!groups_[i].firstOfObject) continue;
     const CanvasGroup& group = *groups_[i].group;
     if (!group.enabled()) continue;
@@ -142,18 +193,52 @@ bool ScreenWatch::FadedOut(const Candidate& candidate) const {
   return false;
 }
 
-// CanvasGroup::AllowsInteraction over the kept groups: every enabled group of an object must
-// allow it, upward, until an object whose enabled groups include one that ignores those above.
-bool ScreenWatch::GroupsAllowInteraction(const Candidate& candidate) const {
+bool ScreenWatch::GroupsAllow(Range groups, bool CanvasGroup::*flag) const {
   bool stop = false;
-  for (std::uint32_t i = candidate.groupsBegin; i < candidate.groupsEnd; ++i) {
+  for (std::uint32_t i = groups.begin; i < groups.end; ++i) {
     const GroupEntry& entry = groups_[i];
     if (entry.firstOfObject && stop) return true;
     if (!entry.group->enabled()) continue;
-    if (!entry.group->interactable) return false;
+    if (!(entry.group->*flag)) return false;
     stop = stop || entry.group->ignoreParentGroups;
   }
   return true;
+}
+
+// The last enabled canvas of the nearest object that has one, upward.
+int ScreenWatch::SortingOrder(Range canvases) const {
+  std::optional<int> order;
+  for (std::uint32_t i = canvases.begin; i < canvases.end; ++i) {
+    if (canvases_[i].firstOfObject && order) return *order;
+    if (canvases_[i].canvas->enabled()) order = canvases_[i].canvas->sortingOrder;
+  }
+  return order.value_or(0);
+}
+
+// A tap at the centre of the button's rectangle reaches it: raycasts pass its groups, and the
+// topmost element hit there does not cover it (detail::Covers).
+bool ScreenWatch::TapReaches(const Candidate& candidate) const {
+  if (!GroupsAllow(candidate.groups, &CanvasGroup::blocksRaycasts)) return false;
+  if (live_.empty()) return true;  // nothing to cover it
+  // detail::TapPointOf over the kept rectangle.
+  Vector2 at;
+  if (candidate.rect) {
+    at = candidate.rect->ScreenRect().center();
+  } else {
+    const Vector3 position = candidate.object->transform().position();
+    at = {position.x, position.y};
+  }
+  const LiveTarget* top = nullptr;
+  for (const LiveTarget& target : live_) {
+    if (!target.screenRect.Contains(at)) continue;
+    if (!top || target.order > top->order ||
+        (target.order == top->order && detail::LaterInHierarchy(*target.object, *top->object)))
+      top = &target;
+  }
+  if (!top || top->object->transform().IsChildOf(candidate.object->transform())) return true;
+  const int order = SortingOrder(candidate.canvases);
+  return top->order < order ||
+         (top->order == order && !detail::LaterInHierarchy(*top->object, *candidate.object));
 }
 
 // Two GUI controls of one kind and place are told apart by their count there: sorting by place,
@@ -182,8 +267,10 @@ void ScreenWatch::ForEachItem(Visit&& visit) const {
     if (c.panel) visit(List::Panels, c.id, name, kNone, std::nullopt);
     if (c.text && c.text->enabled() && !c.text->text.empty() && !FadedOut(c))
       visit(List::Texts, c.id, name, c.text->text, std::nullopt);
-    // Selectable::TakesInput: enabled on an active object, interactable, groups allowing it.
-    if (c.button && c.button->enabled() && c.button->interactable && GroupsAllowInteraction(c))
+    // Selectable::TakesInput (enabled on an active object, interactable, groups allowing it),
+    // and within a tap's reach.
+    if (c.button && c.button->enabled() && c.button->interactable &&
+        GroupsAllow(c.groups, &CanvasGroup::interactable) && TapReaches(c))
       visit(List::Buttons, c.id, name, kNone, std::nullopt);
   }
   const std::vector<GuiDrawCommand>& frame = GuiDrawList::Frame();

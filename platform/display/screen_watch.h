@@ -2,13 +2,16 @@
 // Reads what the screen shows (screen_view.h), frame after frame, at a cost that follows what is
 // on the screen rather than the size of the scene.
 //
-// Which objects can show anything (those with a Text or a Button, and the panels) and what only
-// the hierarchy decides about them (their first Text and Button, whether they are a panel, the
-// canvas groups on them and above them) are found by one walk over the world and kept while
+// Which objects can show anything (those with a Text or a Button, and the panels) or cover a
+// button (those with a Graphic and a rectangle) and what only the hierarchy decides about them
+// (their first Text and Button, whether they are a panel, their graphics, the canvas groups and
+// canvases on them and above them) are found by one walk over the world and kept while
 // detail::HierarchyVersion() holds: it grows with every component added or removed, every parent
 // change and every destroy, which are the only ways those facts change. Whether each is active in
 // the hierarchy is kept while detail::ActivityVersion() holds. The rest is read at every Read:
-// enabled flags, texts, names, canvas group alpha and flags, `interactable`, the GUI draw list.
+// enabled flags, texts, names, canvas group alpha and flags, `interactable`, the GUI draw list,
+// and where the elements a tap can hit stand (a button counts only while a tap at its centre
+// reaches it, see ui_raycast.h).
 //
 // A watch keeps pointers into the world it read: it must not outlive that world's objects
 // without a hierarchy change in between (the display service lives in the engine it watches).
@@ -18,12 +21,16 @@
 #include <vector>
 
 #include "platform/display/screen_view.h"
+#include "platform/math/geometry.h"
 
 namespace engine {
 
 class Button;
+class Canvas;
 class CanvasGroup;
 class GameObject;
+class Graphic;
+class RectTransform;
 class Text;
 
 namespace detail {
@@ -38,15 +45,20 @@ class ScreenWatch {
   void Capture(ScreenView& view);
 
  private:
+  // A run of kept entries, [begin, end).
+  struct Range {
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
+  };
   struct Candidate {
     const GameObject* object = nullptr;
     ScreenId id;                     // the object's instance id
     const Text* text = nullptr;      // the object's first Text, if any
     const Button* button = nullptr;  // its first Button, if any
+    const RectTransform* rect = nullptr;
     bool panel = false;
-    // Its canvas groups, in groups_[groupsBegin, groupsEnd).
-    std::uint32_t groupsBegin = 0;
-    std::uint32_t groupsEnd = 0;
+    Range groups;    // its canvas groups, in groups_
+    Range canvases;  // the canvases on it and above it, in canvases_
   };
   // The canvas groups on an object and each of its parents, upward, each object's in component
   // order; firstOfObject marks where the next object's groups start.
@@ -54,16 +66,43 @@ class ScreenWatch {
     const CanvasGroup* group = nullptr;
     bool firstOfObject = false;
   };
+  // The same for the canvases.
+  struct CanvasEntry {
+    const Canvas* canvas = nullptr;
+    bool firstOfObject = false;
+  };
+  // An object with a Graphic and a rectangle: one a tap may hit.
+  struct Target {
+    const GameObject* object = nullptr;
+    const RectTransform* rect = nullptr;
+    Range graphics;  // its graphics, in graphics_
+    Range groups;
+    Range canvases;
+  };
+  // A target a tap hits now: where it stands, and the sorting order of its canvas.
+  struct LiveTarget {
+    const GameObject* object = nullptr;
+    Rect screenRect;
+    int order = 0;
+  };
   enum class List : std::uint8_t { Panels, Texts, Buttons };
   static constexpr std::size_t kLists = 3;
 
   // Brings the kept facts up to date; false when no world runs (the screen shows nothing).
   bool Prepare();
   void Rebuild(const detail::World& world);
-  void AddGroups(const GameObject& object);
+  [[nodiscard]] Range AddGroups(const GameObject& object);
+  [[nodiscard]] Range AddCanvases(const GameObject& object);
   void PlaceGui();
+  void FindLiveTargets();
   [[nodiscard]] bool FadedOut(const Candidate& candidate) const;
-  [[nodiscard]] bool GroupsAllowInteraction(const Candidate& candidate) const;
+  // Whether every enabled group of the object allows what `flag` says, upward, until an object
+  // whose enabled groups include one that ignores those above (CanvasGroup::AllowsInteraction
+  // and AllowsRaycasts over the kept groups).
+  [[nodiscard]] bool GroupsAllow(Range groups, bool CanvasGroup::*flag) const;
+  // detail::SortingOrderOf over the kept canvases.
+  [[nodiscard]] int SortingOrder(Range canvases) const;
+  [[nodiscard]] bool TapReaches(const Candidate& candidate) const;
   // Calls visit(list, id, name, text, tap) for every item on the screen now, in order.
   template <class Visit>
   void ForEachItem(Visit&& visit) const;
@@ -74,8 +113,13 @@ class ScreenWatch {
   std::size_t objectCount_ = 0;
   std::vector<Candidate> candidates_;
   std::vector<GroupEntry> groups_;
-  std::vector<const Candidate*> active_;  // the candidates active in the hierarchy, in order
-  std::vector<ScreenId> guiIds_;          // per command of the GUI draw list
+  std::vector<CanvasEntry> canvases_;
+  std::vector<const Graphic*> graphics_;
+  std::vector<Target> targets_;
+  std::vector<const Candidate*> active_;      // the candidates active in the hierarchy, in order
+  std::vector<const Target*> activeTargets_;  // the same for the targets
+  std::vector<LiveTarget> live_;
+  std::vector<ScreenId> guiIds_;  // per command of the GUI draw list
   std::vector<std::size_t> guiOrder_;
 };
 

@@ -11,7 +11,7 @@
 // the primary touch is the first touch to appear while no primary touch is down. While it lasts,
 // `mousePosition()` is its position and mouse button 0 is held, going down in the frame of its
 // first report (Began) and up in the frame of its Ended or Canceled report. The mouse stays at the
-// last touch position afterwards.
+// last touch position afterwards, until the mouse itself is placed again.
 //
 // Default axes and buttons (an unknown name logs one warning line per name and reads 0 / false):
 //   "Horizontal"  right arrow or d: +1, left arrow or a: -1
@@ -19,7 +19,9 @@
 //                 GetAxis moves toward the raw value at 3 units per second (toward 0 at 3 units
 //                 per second when no key is held) and snaps to 0 first when the direction flips.
 //   "Mouse X", "Mouse Y"  mouse movement since the last frame in pixels x 0.1; the first
-//                         placement of the mouse and its jump to a new primary touch read 0
+//                         placement of the mouse, its jump to a new primary touch and its first
+//                         placement after a touch moved it read 0 (a touch is not the mouse's
+//                         own movement)
 //   "Mouse ScrollWheel"   vertical scroll of the frame x 0.1
 //   "Fire1"       left ctrl or mouse button 0      "Jump"  space
 // Buttons read 0 or 1 as axes; axes built from keys also answer GetButton (any of their keys

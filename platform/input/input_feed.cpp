@@ -48,8 +48,9 @@ struct Feed {
   std::deque<bool> primaryButton;        // mouse button 0 states from the primary touch, one per frame
   bool primaryButtonHeld = false;
   Vector2 mouse{};
-  bool mousePlaced = false;  // the mouse has a position at all
-  bool mouseJumped = false;  // placed for the first time, or moved to a new primary touch
+  bool mousePlaced = false;   // the mouse has a position at all
+  bool mouseJumped = false;   // placed for the first time, moved to a new primary touch or back
+  bool mouseOnTouch = false;  // a touch moved the mouse last, not the mouse itself
   Vector2 scroll{};
   Vector3 acceleration{};
   double now = 0.0;
@@ -213,6 +214,7 @@ void FollowPrimaryTouch(Feed& feed, const std::vector<int>& appeared) {
     assert(t && "the primary touch is reported until it ends");
     if (t) {
       feed.mouse = t->position;
+      feed.mouseOnTouch = true;
       if (IsFinal(t->phase)) feed.primaryButton.push_back(false);
     }
     if (!t || IsFinal(t->phase)) feed.primaryFinger.reset();
@@ -281,7 +283,11 @@ void InputFeed::TouchUp(int fingerId) {
 
 void InputFeed::SetMousePosition(Vector2 position) {
   auto& feed = State();
-  if (!feed.mousePlaced) feed.mouseJumped = true;
+  // A touch is not the mouse: the way from where a touch left the pointer to where the mouse puts
+  // it is no movement of the mouse, so its first placement after a touch is a jump, like its first
+  // placement at all. While a primary touch lasts, the touch places the pointer each frame.
+  if (!feed.mousePlaced || (feed.mouseOnTouch && !feed.primaryFinger)) feed.mouseJumped = true;
+  feed.mouseOnTouch = false;
   feed.mousePlaced = true;
   feed.mouse = position;
 }

@@ -7,6 +7,7 @@
 #include "platform/loop/time.h"
 #include "platform/runtime/log.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/event_handlers.h"
 #include "platform/ui/execute_events.h"
 #include "platform/ui/pointer_router.h"
@@ -173,21 +174,53 @@ void EventSystem::ProcessMouse(float now) {
 // ---------------------------------------------------------------------------------------------
 // Driver helpers
 
-bool EventSystem::Click(GameObject& object) {
+namespace {
+
+// The object's Button when it takes input; otherwise a warning and none.
+Ref<Button> ButtonTakingInput(GameObject& object) {
   if (!object.activeInHierarchy()) {
     Debug::LogWarning(fmt::format("click: {} is inactive", object.name));
-    return false;
+    return {};
   }
   const Ref<Button> button = object.GetComponent<Button>();
   if (!button) {
     Debug::LogWarning(fmt::format("click: {} has no Button", object.name));
-    return false;
+    return {};
   }
   if (!button->TakesInput()) {
     Debug::LogWarning(fmt::format("click: the Button of {} is disabled or not interactable", object.name));
+    return {};
+  }
+  return button;
+}
+
+}  // namespace
+
+bool EventSystem::Click(GameObject& object) {
+  const Ref<Button> button = ButtonTakingInput(object);
+  if (!button) return false;
+  button->onClick.Invoke();
+  return true;
+}
+
+bool EventSystem::Tap(GameObject& object) {
+  if (!ButtonTakingInput(object)) return false;
+  if (!CanvasGroup::AllowsRaycasts(object)) {
+    Debug::LogWarning(fmt::format("click: a canvas group lets taps pass through {}", object.name));
     return false;
   }
-  button->onClick.Invoke();
+  const Vector2 at = detail::TapPointOf(object);
+  if (const Ref<GameObject> cover = detail::CoverAt(object, at)) {
+    Debug::LogWarning(fmt::format("click: {} is covered by {}", object.name, cover->name));
+    return false;
+  }
+  const Ref<GameObject> target(object);
+  const RaycastResult hit{target, at, detail::SortingOrderOf(object), 0};
+  PointerEventData data;
+  data.pointerId = kDriverPointerId;
+  data.position = at;
+  detail::PressPointer(data, hit, Time::unscaledTime(), 1);
+  detail::ReleasePointer(data, at, hit);
   return true;
 }
 

@@ -58,6 +58,11 @@ class EventSystem final : public Behaviour {
   static bool Click(GameObject& object);
   // The same for the first active object of that name; a warning when there is none.
   static bool Click(std::string_view objectName);
+  // Presses the Button of an active object as a tap at the centre of its rectangle would (see
+  // ui_raycast.h): down, up and click by the bubbling rules. A warning and false when Click would
+  // refuse, when a canvas group lets taps pass through the object, and when an element drawn
+  // above it covers that point (the warning names it).
+  static bool Tap(GameObject& object);
   // A pointer goes down at `from` on the object, moves to `to` in `steps` equal moves (a drag
   // begins with the first move) and goes up: down, begin-drag, drag events, up and end-drag, by
   // the bubbling rules, never a click. A warning and false when the object is inactive or no

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_raycast.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/object/game_object.h"
 #include "platform/ui/canvas.h"
@@ -69,6 +70,69 @@ RaycastResult TopmostUiHit(const Vector2& screenPoint) {
   std::vector<RaycastResult> hits;
   RaycastUi(screenPoint, hits);
   return hits.empty() ? RaycastResult{} : hits.front();
+}
+
+int SortingOrderOf(const GameObject& object) {
+  for (const Transform* t = &object.transform(); t; t = t->parentPtr()) {
+    std::optional<int> order;  // the last enabled canvas of an object counts, as in the walk
+    for (const auto& c : t->gameObject().components())
+      if (const auto* canvas = ComponentCast<Canvas>(c.get()); canvas && canvas->enabled())
+        order = canvas->sortingOrder;
+    if (order) return *order;
+  }
+  return 0;
+}
+
+namespace {
+
+int Depth(const Transform* t) {
+  int depth = 0;
+  for (; t->parentPtr(); t = t->parentPtr()) ++depth;
+  return depth;
+}
+
+}  // namespace
+
+bool LaterInHierarchy(const GameObject& a, const GameObject& b) {
+  const Transform* x = &a.transform();
+  const Transform* y = &b.transform();
+  if (x == y) return false;
+  int dx = Depth(x);
+  int dy = Depth(y);
+  const bool aDeeper = dx > dy;
+  for (; dx > dy; --dx) x = x->parentPtr();
+  for (; dy > dx; --dy) y = y->parentPtr();
+  if (x == y) return aDeeper;  // one is above the other: the one below comes later
+  while (x->parentPtr() != y->parentPtr()) {
+    x = x->parentPtr();
+    y = y->parentPtr();
+  }
+  // Roots come in creation order, which their instance ids follow.
+  if (!x->parentPtr()) return x->gameObject().GetInstanceID() > y->gameObject().GetInstanceID();
+  return x->GetSiblingIndex() > y->GetSiblingIndex();
+}
+
+bool DrawnAbove(const GameObject& object, const GameObject& other) {
+  const int order = SortingOrderOf(object);
+  const int otherOrder = SortingOrderOf(other);
+  if (order != otherOrder) return order > otherOrder;
+  return LaterInHierarchy(object, other);
+}
+
+bool Covers(const GameObject& top, const GameObject& element) {
+  return !top.transform().IsChildOf(element.transform()) && DrawnAbove(top, element);
+}
+
+Vector2 TapPointOf(const GameObject& element) {
+  if (const Ref<RectTransform> rect = element.GetComponent<RectTransform>())
+    return rect->ScreenRect().center();
+  const Vector3 at = element.transform().position();
+  return {at.x, at.y};
+}
+
+Ref<GameObject> CoverAt(const GameObject& element, const Vector2& screenPoint) {
+  const RaycastResult top = TopmostUiHit(screenPoint);
+  return top.isValid() && Covers(*top.gameObject, element) ? top.gameObject : Ref<GameObject>();
 }
 
 }  // namespace engine::detail

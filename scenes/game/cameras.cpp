@@ -1,5 +1,10 @@
 // Game scene: the cameras and the camera points. The main camera pans and zooms with the fingers;
 // the course's viewpoints wait for the training camera's follow.
+//
+// The pan acts only while no area is focused, where the controller draws the camera back to the
+// home view every frame: a drag nudges the view, the ground following the fingers while they move,
+// and the view springs back home when they stop. The pan measures the fingers' drag at the depth
+// of the row of slots from the home view, so the pets it shows move with the fingers.
 
 #include "game/common/pet_care_record.h"
 #include "platform/audio/audio_listener.h"
@@ -42,6 +47,8 @@ constexpr Vector3 kBathViewOffset{0.0f, 4.0f, -2.5f};
 constexpr Vector3 kBathViewTarget{0.0f, 1.0f, 0.0f};
 // The tracking camera starts inside the box its follow clamps it to while tracking.
 constexpr Vector3 kTrackingCameraStart = kWorldOrigin + Vector3{-40.0f, 13.27f, -45.0f};
+// The home view looks along +z at the row of slots.
+constexpr float kPanDragDistance = kWorldOrigin.z - kHomeView.z;
 
 GameObject& CourseViewpoints() {
   GameObject& rig = Node("CourseViewpointRig", nullptr, kTrainingCourse);
@@ -67,7 +74,7 @@ void BuildCameras(game::MainGameController& c) {
   main.tag = std::string(engine::kMainCameraTag);
   main.AddComponent<engine::Camera>();
   main.AddComponent<engine::AudioListener>();
-  main.AddComponent<tasks::TouchCameraPan>();
+  main.AddComponent<tasks::TouchCameraPan>().dragDistance = kPanDragDistance;
   main.AddComponent<tasks::TouchCameraZoom>();
   auto& music = AddSound(main, "game_music", kMusicSeconds);
   music.loop = true;
@@ -80,8 +87,9 @@ void BuildCameras(game::MainGameController& c) {
 
   // The training camera follows the dog (child 0 of PetHolderName) through the course viewpoints.
   // The tracking camera stands inside the follow camera's tracking box, looking down on the
-  // tracking area; it takes a follow of its own once the tracking task keeps its dog under the
-  // pet holder (a follow without a dog is one error line a frame).
+  // tracking area, and takes no follow: the game's tracking task has no dog under a pet holder,
+  // and a follow without one is one error line a frame. The task components scene shows the
+  // follow's tracking clamp at work.
   GameObject& training =
       TaskCamera("TrainingCamera", kTrainingCourse + Vector3{0, 8, -12}, kViewpointPitchDegrees);
   training.AddComponent<tasks::ClampedSmoothFollow>().anchorRig = CourseViewpoints();

@@ -1,7 +1,9 @@
 // Game scene: the ten collectibles, one per slot, each resting in its receptacle beside the
 // slot's bed. A collectible and its receptacle share a name (CollectibleName(i)); the receptacle
-// keeps the collectible's key at 1 while it is inside. Tapping a collectible picks its slot. The
-// receptacles are on the layer that rays ignore, so the pick sees the collectible.
+// keeps the collectible's key at 1 while it is inside, so every key reads 1 from the first physics
+// step on (nothing in the game moves a collectible; the task components scene has one that rides
+// in and out of its receptacle). Tapping a collectible picks its slot. The receptacles are on the
+// layer that rays ignore, so the pick sees the collectible.
 
 #include <string>
 

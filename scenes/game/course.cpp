@@ -66,6 +66,10 @@ constexpr Vector3 kFinishSize{12, 2, 0.5f};
 constexpr Vector3 kDogBodyCenter{0, 0.5f, 0};
 constexpr Vector3 kDogBodySize{1, 1, 1.4f};
 constexpr float kCheckpointSoundSeconds = 0.5f;
+// The command buttons' row on the screen (pixels): its middle, and from one button to the next.
+// Each is drawn with its image, so none may cover another's middle.
+constexpr Vector3 kCommandRowAt{512, 200, 0};
+constexpr float kCommandSpacing = 120.0f;
 
 // The training dogs, one per breed in the controller's prefab order (a dog's PetCounterKeyPrefix
 // value indexes both lists).
@@ -270,17 +274,19 @@ void BuildCourse(game::MainGameController& c) {
   AddButton(Node("RouteSummaryClose", &summary), mover, "CloseResult");
 
   // The command buttons, which are also the route's indicators: 1 jump (command 2), 2 walk
-  // (command 1), 3 trot (command 3). Blue until a hurdle asks for one: its button turns white.
-  // They show when the walk begins, and then the dog gets its collider back.
-  GameObject& commands = Node("CommandButtons", &extras, {}, false);
+  // (command 1), 3 trot (command 3), side by side. Blue until a hurdle asks for one: its button
+  // turns white. They show when the walk begins, and then the dog gets its collider back.
+  GameObject& commands = Node("CommandButtons", &extras, kCommandRowAt, false);
   Node("CommandFrame", &commands);
+  float offset = -kCommandSpacing;
   const std::array<std::pair<std::string_view, std::string_view>, 3> buttons = {{
       {"JumpCommand", "MarkTrainingStartedA"},
       {"WalkCommand", "MarkUiRequestC"},
       {"TrotCommand", "MarkTrainingStartedB"},
   }};
   for (const auto& [name, method] : buttons) {
-    GameObject& button = Node(std::string(name), &commands);
+    GameObject& button = Node(std::string(name), &commands, {offset, 0, 0});
+    offset += kCommandSpacing;
     AddImage(button).color = engine::Color::blue;
     AddButton(button, c, method);
   }

@@ -1,12 +1,18 @@
 // Game scene: the interface canvas. Children in order: 0 the HUD (bars and labels), 1 the in-game
 // interface (hidden until the tutorial begins), then the popups and panels, and last the loading
 // overlay (on top). Objects that scripts find by name are active from the start.
+//
+// Later is drawn on top. A popup covers what lies before it with its shade (AddShade), so the
+// popups come in the order they can open over one another: the pet shop opens its pet's popup,
+// whose purchase introduces the new pet. The shop's bar stands at the top of the screen, above the
+// pet shop's shade, so the shop can be closed while it is open.
 
 #include <string>
 
 #include "game/common/pet_care_record.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/pet_stats_panel.h"
+#include "platform/input/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
@@ -21,6 +27,9 @@ namespace {
 
 // The spots of a slot a pet can be placed on (its slot set's children).
 constexpr int kPlacementSpots[] = {3, 4, 5};
+// The shop's bar: this high along the top of the screen, its buttons this far from the right.
+constexpr float kShopBarHeight = 80.0f;
+constexpr float kShopBarRightInset = 60.0f;
 
 // A bar's parts: 0 an icon, 1 a frame whose child 0 is the fill image.
 GameObject& AverageBar(std::string name, GameObject& parent) {
@@ -102,8 +111,10 @@ void BuildGameUi(game::MainGameController& c, GameObject& canvas) {
 
   GameObject& buttonBar = Node(std::string(game::ButtonBarObjectName), &ui);
   AddSlide(buttonBar, game::PanelBoolB, true);
+  // The resume handler brings back the bars that leaving for the menu takes away; the scene has
+  // no menu over the game to come back from, so no button calls it (in the bar it would only
+  // bring back the task buttons a running task took away).
   AddButton(Node("EndDayButton", &buttonBar), c, "AdvanceDay");
-  AddButton(Node("ResumeButton", &buttonBar), c, "ResumeFromMenu");
   AddButton(Node("WatchAdButton", &buttonBar), c, "OnWatchAdForCoinsClicked");
   AddSlide(Node(std::string(game::SharedObjectNameB), &ui), game::PanelBoolA, true);
   // The free-play bar: its bool has the free-play key's text.
@@ -121,7 +132,9 @@ void BuildGameUi(game::MainGameController& c, GameObject& canvas) {
   c.taskButtons[1] = bathing;
 
   // Opening the pet shop hides 4 and 1 and shows 5 and 0; closing it does the reverse.
-  GameObject& shopBar = Node("ShopButtonBar", &ui);
+  const engine::Vector3 shopBarAt{static_cast<float>(engine::Screen::width()) - kShopBarRightInset,
+                                  static_cast<float>(engine::Screen::height()) - kShopBarHeight / 2.0f, 0.0f};
+  GameObject& shopBar = Node("ShopButtonBar", &ui, shopBarAt);
   Node("ShopBackMark", &shopBar, {}, false);
   Node("ShopHudMark", &shopBar);
   Node("ShopTitle", &shopBar);
@@ -152,19 +165,15 @@ void BuildPopups(game::MainGameController& c, GameObject& canvas) {
   AddText(Node("HintText", &hint));
   c.hintPointer = hint;
 
-  // Content: 1 the caption, 2 the name plate; the tap button goes on with the tutorial.
-  GameObject& intro = Node("PetIntroPanel", &canvas, {}, false);
-  AddSlide(intro, game::PetIntroOpenBool, false);
-  GameObject& content = Node("IntroContent", &intro);
-  Node("IntroPortrait", &content);
-  AddText(Node("IntroCaption", &content));
-  AddText(Node("IntroNamePlate", &content));
-  AddButton(Node("IntroTapButton", &intro), c, "OnTutorialTap");
-  c.petIntroPanel = intro;
+  GameObject& info = Node("InfoPopup", &canvas);
+  AddSlide(info, game::InfoPopupBool, true);
+  AddShade(info);
+  c.infoPopup = info;
 
   // The pet card: its five bars, each read out in percent, and the pet's name on child 13.
   GameObject& card = Node("PetCardPanel", &canvas, {}, false);
   AddSlide(card, game::PetCardBool, false);
+  AddShade(card);
   Node("CardBackdrop", &card);
   Node("CardPortrait", &card);
   const auto bar = [&card](const std::string& name) -> GameObject& {
@@ -186,21 +195,12 @@ void BuildPopups(game::MainGameController& c, GameObject& canvas) {
   AddText(Node("CardPetName", &card));
   c.petCardPanel = card;
 
-  c.messageBackdrop = Node("MessageBackdrop", &canvas, {}, false);
-  GameObject& message = Node("MessagePopup", &canvas, {}, false);
-  AddSlide(message, game::MainPopupOpenBool, false);
-  AddText(Node("MessageText", &message));
-  c.messagePopup = message;
-
-  c.rewardBackdrop = Node("RewardBackdrop", &canvas, {}, false);
-  GameObject& reward = Node("RewardPopup", &canvas, {}, false);
-  AddSlide(reward, game::RewardPopupOpenBool, false);
-  AddText(Node("RewardText", &reward));
-  c.rewardPopup = reward;
-
-  // 1 the result, 2 the level progress, 3 the pet's name.
+  // 1 the result, 2 the level progress, 3 the pet's name. The day's results hold the screen from
+  // the day's end until the next day loads: between two results the panel fades out in place,
+  // and its shade goes on covering the game.
   GameObject& result = Node("DayResultPanel", &canvas, {}, false);
-  AddSlide(result, game::DayResultOpenBool, false);
+  AddFade(result, game::DayResultOpenBool, false);
+  AddShade(result);
   Node("ResultTitle", &result);
   AddText(Node("ResultText", &result));
   AddText(Node("ResultProgress", &result));
@@ -212,20 +212,45 @@ void BuildPopups(game::MainGameController& c, GameObject& canvas) {
   Node("ResultFrame", &resultScreen);
   Node("ResultStars", &resultScreen, {}, false);
 
-  GameObject& info = Node("InfoPopup", &canvas);
-  AddSlide(info, game::InfoPopupBool, true);
-  c.infoPopup = info;
+  GameObject& rewardBackdrop = Node("RewardBackdrop", &canvas, {}, false);
+  AddShade(rewardBackdrop);
+  c.rewardBackdrop = rewardBackdrop;
+  GameObject& reward = Node("RewardPopup", &canvas, {}, false);
+  AddSlide(reward, game::RewardPopupOpenBool, false);
+  AddText(Node("RewardText", &reward));
+  c.rewardPopup = reward;
 
-  // 0 a frame whose child 0 shows the number of pets owned.
+  // 0 a frame whose child 0 shows the number of pets owned. It covers all but the shop's bar.
   GameObject& shop = Node("PetShopPanel", &canvas, {}, false);
+  AddShade(shop, kShopBarHeight);
   GameObject& owned = Node("OwnedFrame", &shop);
   AddText(Node("OwnedCount", &owned));
   Node("Offers", &shop);
   c.petShopPanel = shop;
+
+  // The message popup: the pet shop's popup for a pet, and the new day's greeting.
+  GameObject& messageBackdrop = Node("MessageBackdrop", &canvas, {}, false);
+  AddShade(messageBackdrop);
+  c.messageBackdrop = messageBackdrop;
+  GameObject& message = Node("MessagePopup", &canvas, {}, false);
+  AddSlide(message, game::MainPopupOpenBool, false);
+  AddText(Node("MessageText", &message));
+  c.messagePopup = message;
   // The pet shop's two parts of the message popup (after its text): they go with the popup when
   // it closes, so their buttons are out of reach once the shop's popup is gone.
   c.petShopPanelA = Node("PetShopPanelA", &message, {}, false);
   c.petShopPanelB = Node("PetShopPanelB", &message, {}, false);
+
+  // Content: 1 the caption, 2 the name plate; the tap button goes on with the tutorial.
+  GameObject& intro = Node("PetIntroPanel", &canvas, {}, false);
+  AddSlide(intro, game::PetIntroOpenBool, false);
+  AddShade(intro);
+  GameObject& content = Node("IntroContent", &intro);
+  Node("IntroPortrait", &content);
+  AddText(Node("IntroCaption", &content));
+  AddText(Node("IntroNamePlate", &content));
+  AddButton(Node("IntroTapButton", &intro), c, "OnTutorialTap");
+  c.petIntroPanel = intro;
 }
 
 // Covering the view at load; the start-up's toggle lifts it.

@@ -4,6 +4,7 @@
 
 #include "game/controller/controller_names.h"
 #include "platform/animation/animator_controller.h"
+#include "platform/input/screen.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 
@@ -20,8 +21,8 @@ constexpr std::string_view kShownState = "Shown";
 constexpr std::string_view kHiddenState = "Hidden";
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kSlideBlendSeconds = 0.1f;
-// Where a slid-out element waits: this far below its place.
-constexpr engine::Vector2 kSlideAway{0.0f, -400.0f};
+constexpr std::string_view kReadyState = "Ready";
+constexpr std::string_view kWaitingState = "Waiting";
 constexpr float kCurtainSeconds = 0.5f;
 constexpr float kCurtainBlendSeconds = 0.25f;
 
@@ -56,21 +57,53 @@ engine::Animator& Run(engine::GameObject& object, const AssetRef<AnimatorControl
   return animator;
 }
 
-}  // namespace
-
-engine::Animator& AddSlide(engine::GameObject& object, std::string_view boolName, bool shown) {
+// Shows `object` while `boolName` is true and hides it while it is false; `moves` sends it a
+// screen's height down once hidden.
+engine::Animator& ShowHide(engine::GameObject& object, std::string_view boolName, bool shown, bool moves) {
   const engine::Vector2 home = Ensure<engine::RectTransform>(object).anchoredPosition();
   Ensure<engine::CanvasGroup>(object);
   auto in = AssetRef<AnimationClip>::Make(object.name + "In", kSlideSeconds);
   in->SetAnchoredPosition(0, home).SetAlpha(0, 1).SetInteractable(0, true);
   auto out = AssetRef<AnimationClip>::Make(object.name + "Out", kSlideSeconds);
-  out->SetInteractable(0, false)
-      .SetAlpha(kSlideSeconds, 0)
-      .SetAnchoredPosition(kSlideSeconds, home + kSlideAway);
+  out->SetInteractable(0, false).SetAlpha(kSlideSeconds, 0);
+  if (moves) {
+    const engine::Vector2 away{0.0f, -static_cast<float>(engine::Screen::height())};
+    out->SetAnchoredPosition(kSlideSeconds, home + away);
+  }
   return Run(object,
-             TwoWay(object.name + "Slide", boolName, shown, kShownState, std::move(in), kHiddenState,
-                    std::move(out), kSlideBlendSeconds),
+             TwoWay(object.name + (moves ? "Slide" : "Fade"), boolName, shown, kShownState, std::move(in),
+                    kHiddenState, std::move(out), kSlideBlendSeconds),
              boolName, shown);
+}
+
+}  // namespace
+
+engine::Animator& AddSlide(engine::GameObject& object, std::string_view boolName, bool shown) {
+  return ShowHide(object, boolName, shown, true);
+}
+
+engine::Animator& AddFade(engine::GameObject& object, std::string_view boolName, bool shown) {
+  return ShowHide(object, boolName, shown, false);
+}
+
+engine::Animator& AddReadySwitch(engine::GameObject& object, std::string_view boolName) {
+  Ensure<engine::CanvasGroup>(object);
+  auto ready = AssetRef<AnimationClip>::Make(object.name + "Ready", kSlideSeconds);
+  ready->SetInteractable(0, true);
+  auto waiting = AssetRef<AnimationClip>::Make(object.name + "Waiting", kSlideSeconds);
+  waiting->SetInteractable(0, false);
+  return Run(object,
+             TwoWay(object.name + "Switch", boolName, false, kReadyState, std::move(ready), kWaitingState,
+                    std::move(waiting), 0.0f),
+             boolName, false);
+}
+
+engine::Image& AddShade(engine::GameObject& object, float topMargin) {
+  auto& rect = Ensure<engine::RectTransform>(object);
+  rect.pivot = engine::Vector2::zero;
+  rect.sizeDelta = {static_cast<float>(engine::Screen::width()),
+                    static_cast<float>(engine::Screen::height()) - topMargin};
+  return Ensure<engine::Image>(object);
 }
 
 engine::Animator& AddLoadingCurtain(engine::GameObject& object) {

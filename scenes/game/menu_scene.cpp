@@ -27,6 +27,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scenes/game/interface_animators.h"
 
 namespace scenes {
 namespace {
@@ -138,6 +139,7 @@ void AddCoins(GameObject& canvas, MainMenuController& menu) {
 
   GameObject& panel = Object("CoinsPanel", &canvas);
   GameObject& shade = Object("CoinsPanelShade", &panel);
+  AddShade(shade);
   GameObject& frame = Object("CoinsPanelFrame", &panel);
   GameObject& window = Animated("CoinsPanelWindow", &frame, {game::CoinsPanelBool});
   ButtonTo(Object(game::CoinsPanelCloseButtonName, &window), menu, "HideCoinsPanel");
@@ -168,11 +170,13 @@ GameObject& Label(std::string_view name, GameObject& parent, std::string_view te
 
 // The rate-us dialog, opened and closed by the main panel's rate-us button: a row of stars, and
 // once a star is chosen the store group (a rating of 3.5 stars or more) or the feedback group.
-// The popup's component sits on an object of its own, outside the dialog it hides.
+// The dialog covers the menu behind it. The popup's component sits on an object of its own,
+// outside the dialog it hides.
 void AddRateDialog(GameObject& canvas, GameObject& mainPanel) {
   OwnButton<game::RatePopupVisibilityButton>(Object(game::RateUsButtonName, &mainPanel));
 
   GameObject& root = Object(game::RateDialogName, &canvas);
+  AddShade(root);
   Label("RateQuestion", root, kRateQuestion);
   GameObject& row = Object("RateStars", &root);
   auto& rating = row.AddComponent<game::StarRating>();

@@ -1,7 +1,9 @@
 #include "scenes/game/scene_kit.h"
 
 #include "platform/audio/audio_clip.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
+#include "scenes/kit/interactable_while.h"
 
 namespace scenes::game_scene {
 
@@ -59,6 +61,11 @@ engine::Button& AddButton(GameObject& object, engine::Component& target, std::st
   auto& button = object.AddComponent<engine::Button>();
   button.onClick.AddPersistentCall(engine::Ref<engine::Component>(target), std::string(method), argument);
   return button;
+}
+
+void OfferWhile(GameObject& object, std::function<bool()> acts) {
+  if (!object.GetComponent<engine::CanvasGroup>()) object.AddComponent<engine::CanvasGroup>();
+  object.AddComponent<InteractableWhile>().condition = std::move(acts);
 }
 
 }  // namespace scenes::game_scene

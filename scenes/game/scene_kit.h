@@ -2,6 +2,7 @@
 // Small builders the game scene's parts share: objects in place, texts, images, sounds, animators
 // with their bool parameters, and buttons wired to a method of a component.
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -36,5 +37,8 @@ engine::Animator& AddAnimator(GameObject& object, std::initializer_list<std::str
 engine::Button& AddButton(GameObject& object, engine::Component& target, std::string_view method);
 engine::Button& AddButton(GameObject& object, engine::Component& target, std::string_view method,
                           int argument);
+// Offers the control on `object` only while `acts` says pressing it does something: its canvas
+// group (added when missing) is interactable exactly then.
+void OfferWhile(GameObject& object, std::function<bool()> acts);
 
 }  // namespace scenes::game_scene

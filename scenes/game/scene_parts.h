@@ -15,7 +15,7 @@ void BuildCameras(game::MainGameController& c);
 void BuildPets(game::MainGameController& c);
 // Per-slot sets (home spot, care-item places, spots), the slots' extras and day routes.
 void BuildSlots(game::MainGameController& c);
-// Care items, placed-item prefabs, bath tools, markers, the training course and the stage menu.
+// Care items, placed-item prefabs, bath tools, markers, the training course and the stage sets.
 void BuildWorldItems(game::MainGameController& c);
 // The interface canvas: HUD bars and labels, the in-game interface, popups and the loading
 // overlay.

@@ -23,6 +23,7 @@
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/runtime/exceptions.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes/game/interface_animators.h"
 #include "scenes/game/scene_kit.h"
@@ -38,6 +39,8 @@ namespace {
 
 constexpr int kStages = 3;
 constexpr int kShopOffersChild = 1;  // of the pet shop panel: the coin shop's offers
+// The offer panel's canvas sorts above the interface canvas (order 0).
+constexpr int kOfferSortingOrder = 1;
 
 // The found items lie behind the slots' row, out of the pets' way; item 1 lies in the unlock
 // zone from the start, so the first fixed step of a first run sets its flag. They and the zone
@@ -75,9 +78,12 @@ engine::Button& AddStringButton(GameObject& object, engine::Component& target, s
 
 void BuildOfferPanel(game::CoinShopPanel& shop, GameObject& panel) {
   // 0 and 1 the frame, 2 the caption, then the price, the notice and the two buttons.
-  // Its bool slides it in and out: a closed offer takes no further confirm.
+  // Its bool slides it in and out: a closed offer takes no further confirm. An offer covers the
+  // shop, and the popup of the pet it offers too: a canvas of its own puts it above the rest.
   GameObject& offer = Node("OfferPanel", &panel, {}, false);
   AddSlide(offer, game::ShopOfferOpenBool, false);
+  AddShade(offer);
+  offer.AddComponent<engine::Canvas>().sortingOrder = kOfferSortingOrder;
   Node("OfferFrame", &offer);
   Node("OfferIcon", &offer);
   AddText(Node("OfferCaption", &offer));
@@ -118,8 +124,11 @@ void BuildShops(game::MainGameController& c) {
 
 // --- stage menu
 
+// The stage menu's object, shown while bathing, is made after the interface canvas, so that it is
+// drawn above the interface: its popups cover the bath's tools and buttons.
 void BuildStageMenu(game::MainGameController& c) {
-  GameObject& object = *c.stageMenu;
+  GameObject& object = Node("StageMenu", nullptr, {}, false);
+  c.stageMenu = object;
   auto& menu = object.AddComponent<game::StageMenu>();
   // The per-stage sets stand in the bath area (world_items.cpp), outside the menu's object, so
   // they show while the menu is hidden.
@@ -153,11 +162,13 @@ void BuildStageMenu(game::MainGameController& c) {
   }
 
   GameObject& unlock = Node("StageUnlockPanel", &object, {}, false);
+  AddShade(unlock);
   AddButton(Node("StageUnlockConfirmButton", &unlock), menu, "TryUnlockStage");
   AddButton(Node("StageUnlockCloseButton", &unlock), menu, "HidePanel");
   menu.unlockPanel = unlock;
 
-  // Slid in by its bool, away until a message opens it.
+  // Slid in by its bool, away until a message opens it. It covers nothing: the bath shows its
+  // half-way messages on it while the player goes on scrubbing.
   GameObject& message = Node("StageMessagePopup", &object);
   AddSlide(message, game::MessagePopupBool, false);
   AddText(Node("StageMessageText", &message));
@@ -206,14 +217,17 @@ void BuildDailyReward(game::MainGameController& c) {
   root.transform().SetSiblingIndex(c.loadingScreen->transform().GetSiblingIndex());
   auto& panel = root.AddComponent<game::DailyRewardPanel>();
 
+  // The claim button takes a tap only while the reward is ready: a claim during the countdown
+  // would pay nothing.
   GameObject& claimPanel = Node("DailyRewardClaimPanel", &root);
   GameObject& claim = Node("DailyRewardClaimButton", &claimPanel);
-  AddAnimator(claim, {game::DailyRewardReadyBool});
+  AddReadySwitch(claim, game::DailyRewardReadyBool);
   AddButton(claim, panel, "OnClaimClicked");
   GameObject& countdown = Node("DailyRewardCountdown", &claim);
 
   // 0 the gift (tapped to open), 1 the opened gift.
   GameObject& popup = Node("DailyRewardPopup", &root, {}, false);
+  AddShade(popup);
   GameObject& gift = Node("DailyRewardGift", &popup);
   AddSound(gift, "gift_open", 1.0f);
   AddAnimator(gift, {game::DailyRewardGiftBool});
@@ -221,6 +235,7 @@ void BuildDailyReward(game::MainGameController& c) {
   Node("DailyRewardGiftOpened", &popup, {}, false);
 
   GameObject& rewardText = Node("DailyRewardText", &root, {}, false);
+  AddShade(rewardText);
   AddText(Node("DailyRewardAmount", &rewardText));
   // Shown with the amount: closes the presentation and brings the claim panel back.
   auto& close = Node("DailyRewardCloseButton", &rewardText).AddComponent<engine::Button>();

@@ -97,16 +97,23 @@ void TagSlotSpots(game::MainGameController& c) {
 void BuildTaskButtons(game::MainGameController& c) {
   GameObject& ui = *c.gameUi;
   GameObject& panelA = ui.transform().Find(game::SharedObjectNameB)->gameObject();
-  AddButton(Switch(std::string(game::TrainingModeKey), game::TrainingModeKey, ui, false), c,
-            "StartTrainingTask");
-  AddButton(Switch(std::string(game::BathingButtonName), game::BathingModeKey, ui, false), c,
-            "StartBathingTask");
+  GameObject& training = Switch(std::string(game::TrainingModeKey), game::TrainingModeKey, ui, false);
+  AddButton(training, c, "StartTrainingTask");
+  GameObject& bathing = Switch(std::string(game::BathingButtonName), game::BathingModeKey, ui, false);
+  AddButton(bathing, c, "StartBathingTask");
   AddButton(Switch(std::string(game::TrackingButtonName), game::TrackingModeKey, panelA), c,
             "StartTrackingTask");
   GameObject& shared = Switch(std::string(game::SharedPanelName), game::SharedPanelName, panelA);
   AddButton(Node("PetCardButton", &shared), c, "OpenPetCard");
   AddButton(Node("PlayTaskButton", &shared), c, "StartPetAnimationTask");
-  AddButton(Node("TreatTaskButton", &shared), c, "StartPlainTask");
+  // The plain task only takes the mode buttons away (the scene wires no task of its own to it),
+  // so its button is offered while they are there.
+  GameObject& treat = Node("TreatTaskButton", &shared);
+  AddButton(treat, c, "StartPlainTask");
+  OfferWhile(treat, [training = engine::Ref<engine::Animator>(training.GetComponent<engine::Animator>()),
+                     bathing = engine::Ref<engine::Animator>(bathing.GetComponent<engine::Animator>())] {
+    return training->GetBool(game::TrainingModeKey) || bathing->GetBool(game::BathingModeKey);
+  });
   AddButton(Node("EndTaskButton", &ui), c, "EndCurrentTask");
   // The random hint's two task buttons offer the training and the bath.
   AddButton(*c.taskButtons[0], c, "StartTrainingTask");

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/common/shared_state.h"
 #include "game/common/tutorial_step.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/pet_touch_reactions.h"
@@ -23,6 +24,8 @@
 namespace scenes::game_scene {
 
 namespace {
+
+using game::TutorialStep;
 
 constexpr std::string_view kInfoText =
     "Look after your pets every day: feed them, train them and keep them clean to earn coins.";
@@ -54,14 +57,42 @@ GameObject& Part(GameObject& parent, std::string_view name) {
   return parent.transform().Find(name)->gameObject();
 }
 
+bool Within(TutorialStep step, TutorialStep first, TutorialStep last) {
+  return first <= step && step <= last;
+}
+
+// Whether the tutorial's next moves something on at the stored step: the welcome, the interface
+// tour's prompts, the area and shop tours' prompts while an area is focused (they need one), and
+// the marks the first stage's end clears.
+bool NextActs() {
+  const TutorialStep step = game::StoredTutorialStep();
+  return step == TutorialStep::NotBegun || Within(step, TutorialStep::HomeTour, TutorialStep::TapPetPrompt) ||
+         step == TutorialStep::FirstStageDone ||
+         (game::GameFlags::busy && Within(step, TutorialStep::AreaTour, TutorialStep::LeaveShopPrompt));
+}
+
+// Whether the skip moves the stored step on: the interface tour and before it, the area tour and
+// the second stage's prompts.
+bool SkipActs() {
+  const TutorialStep step = game::StoredTutorialStep();
+  return step <= TutorialStep::TapPetPrompt ||
+         Within(step, TutorialStep::AreaTour, TutorialStep::CareItemsTour) ||
+         Within(step, TutorialStep::ShopTour, TutorialStep::LeaveShopPrompt);
+}
+
 // The welcome comes from the hint pointer's next button (the interface is hidden until then);
 // from there on the interface's own next button goes on too, also while no prompt is shown (an
-// area just picked, a later run).
+// area just picked, a later run). The interface's next and skip are offered only at the steps
+// they move on, so a finished tutorial offers neither.
 void BuildPromptControls(game::MainGameController& c) {
   AddButton(Node("HintNextButton", c.hintPointer.Get()), c, "OnTutorialNext");
   GameObject& controls = Node("TutorialControls", c.gameUi.Get());
-  AddButton(Node("TutorialNextButton", &controls), c, "OnTutorialNext");
-  AddButton(Node("SkipTutorialButton", &controls), c, "OnSkipTutorialClicked");
+  GameObject& next = Node("TutorialNextButton", &controls);
+  AddButton(next, c, "OnTutorialNext");
+  OfferWhile(next, NextActs);
+  GameObject& skip = Node("SkipTutorialButton", &controls);
+  AddButton(skip, c, "OnSkipTutorialClicked");
+  OfferWhile(skip, SkipActs);
   AddButton(Node("MenuButton", &Part(*c.gameUi, game::ButtonBarObjectName)), c, "GoToMenuScene");
 }
 

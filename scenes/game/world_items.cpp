@@ -1,5 +1,5 @@
 // Game scene: the care items and their placed copies, the bath tools, the task markers, the
-// training course and the stage menu's object.
+// training course and the stage menu's per-stage sets.
 
 #include <string>
 
@@ -72,9 +72,7 @@ void BuildWorldItems(game::MainGameController& c) {
   GameObject& hurdles = Node("TrainingHurdles", nullptr, kTrainingCourse, false);
   c.trainingHurdlesRoot = hurdles;
 
-  // The stage menu's object: shown while bathing. Its per-stage sets stand in the bath area.
-  GameObject& stageMenu = Node("StageMenu", nullptr, {}, false);
-  c.stageMenu = stageMenu;
+  // The stage menu's per-stage sets stand in the bath area (the menu itself: shop.cpp).
   GameObject& stagesA = Node("StageSetsA", &bath);
   Children(stagesA, "StageA", kStageObjects, 1);
   GameObject& stagesB = Node("StageSetsB", &bath);

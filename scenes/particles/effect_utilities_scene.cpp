@@ -120,7 +120,12 @@ void BuildEffectUtilitiesScene() {
   Node("BannerText", &banner);
   banner.SetActive(false);
   Node("BannerTimer").AddComponent<effects::DelayedActivator>().target = banner;
-  Node("Script").AddComponent<effects::EmptyScriptA>();
+  GameObject& scripts = Node("Script");
+  scripts.AddComponent<effects::EmptyScriptA>();
+  scripts.AddComponent<effects::EmptyScriptB>();
+  scripts.AddComponent<effects::EmptyScriptC>();
+  scripts.AddComponent<effects::EmptyScriptD>();
+  scripts.AddComponent<effects::EmptyScriptE>();
 
   auto& report = Node("EffectUtilitiesReport").AddComponent<EffectUtilitiesReport>();
   report.browser = browser;

@@ -41,6 +41,7 @@
 #include "platform/ui/image.h"
 #include "scenes/game/scene_kit.h"
 #include "scenes/kit/state_reporter.h"
+#include "scenes/tasks/task_components_saved_modes.h"
 #include "scenes/tasks/task_components_steering.h"
 #include "stock/utilities/delayed_action_list.h"
 #include "tasks/cameras/orbit_camera_touch.h"
@@ -50,6 +51,7 @@
 #include "tasks/common/task_names.h"
 #include "tasks/scene/child_transform_helper.h"
 #include "tasks/scene/mouse_drag_spinner.h"
+#include "tasks/scene/object_spawner.h"
 #include "tasks/scene/screen_fader.h"
 #include "tasks/scene/viewport_scaler.h"
 #include "tasks/small/task_scene_behaviours.h"
@@ -345,6 +347,9 @@ void BuildTaskComponentsScene() {
   watched.lookAround = BuildLookAroundRig();
   watched.fade = BuildScreenFade();
   BuildSteeredDog();
+  BuildSavedModeParts();
+  // The scene's event system is made by the spawner's operation when the build ends.
+  Node("ObjectSpawner").AddComponent<tasks::ObjectSpawner>();
   BuildReport(watched);
   engine::Debug::Log(fmt::format("{}{}", game::SceneBuiltLogPrefix, TaskComponentsSceneName));
 }

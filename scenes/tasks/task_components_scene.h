@@ -14,6 +14,8 @@
 //   the child group             a parent that visits its children
 //   the map camera              orthographic: one finger pans it, two pinch, twist and zoom it
 //   the look-around rig         a moving touch turns it, scaled by its player camera's view
+//   the follow camera, the collectible loop and the flag readers act on the save (see
+//                               task_components_saved_modes.h)
 
 #include <string_view>
 

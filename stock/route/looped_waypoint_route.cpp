@@ -30,9 +30,12 @@ void LoopedWaypointRoute::CachePositionsAndDistances() {
   }
 }
 
+void LoopedWaypointRoute::FailWithoutTables() const {
+  throw engine::MissingReferenceError("The route '" + name() + "' has no tables: it needs two waypoints");
+}
+
 Vector3 LoopedWaypointRoute::PositionAt(float distance) {
-  if (distances.Length() == 0)
-    throw engine::MissingReferenceError("The route '" + name() + "' has no tables: it needs two waypoints");
+  if (distances.Length() == 0 || numPoints < 2) FailWithoutTables();
   const int n = numPoints;
   if (length_ == 0.0f) length_ = distances[distances.Length() - 1];
   const float d = engine::Mathf::Repeat(distance, length_);

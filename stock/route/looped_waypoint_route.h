@@ -9,7 +9,8 @@
 //   waypoint 0 again at the full loop length. Waypoints moved later are not measured again.
 // - `Length` is taken from the tables at the first position query.
 // - A route with fewer than two waypoints builds no tables; every query on it then throws
-//   MissingReferenceError, which ends the caller's message.
+//   MissingReferenceError, which ends the caller's message. So does one prepared again with
+//   fewer: the tables of its old waypoints answer nothing.
 // - Editor drawing (Gizmos): the loop in yellow when selected, else half-transparent yellow, along
 //   the spline in editorVisualisationSubsteps pieces from waypoint 0 when smooth, else straight
 //   from waypoint to waypoint. It measures the waypoints again first, where they are now.
@@ -57,6 +58,8 @@ class LoopedWaypointRoute final : public engine::Script {
 
   void Awake() override { Prepare(); }
   void Prepare();
+  // Throws the MissingReferenceError of a route without tables (fewer than two waypoints).
+  [[noreturn]] void FailWithoutTables() const;
 
   [[nodiscard]] RoutePoint SampleRoute(float distance);
   [[nodiscard]] engine::Vector3 PositionAt(float distance);

@@ -39,6 +39,9 @@ void RouteProgressTracker::Update() {
     AdvanceProgress(0.5f);
   } else {
     const auto& waypoints = route->Waypoints();
+    // The walk steps through the waypoints as they are now: with fewer than two it fails as the
+    // route's queries do, before it would step through none.
+    if (waypoints.Length() < 2) route->FailWithoutTables();
     if ((target->position() - position).magnitude() < pointToPointThreshold)
       progressNum = (progressNum + 1) % waypoints.Length();
     const auto& next = waypoints[progressNum];

@@ -9,6 +9,8 @@
 // - PointToPoint: the target sits on a waypoint and moves to the next one (after the last: the
 //   first) once the object comes within pointToPointThreshold; progress grows by the full amount
 //   the object is past the progress point. The speed is not measured in this style.
+// - On a route of fewer than two waypoints every update fails, in either style, with the route's
+//   MissingReferenceError (which ends the message, not the program).
 // - Progress only grows; laps add up in progressDistance and the route wraps every query.
 // - Without a target the tracker makes one at Start, named after its object with
 //   TrackerTargetNameSuffix, standing in the scene on its own.

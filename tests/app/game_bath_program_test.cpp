@@ -40,7 +40,8 @@ std::string ListedCommand(const std::string& out, const std::string& label) {
   return std::regex_search(out, match, line) ? std::string(match[1]) : std::string();
 }
 
-constexpr std::string_view kPickPet0 = "wait 3\ntap 346 218\nwait 3\n";  // from the home view
+// From the home view, once the information popup is closed.
+constexpr std::string_view kPickPet0 = "click InfoCloseButton\nwait 3\ntap 346 218\nwait 3\n";
 
 TEST(GameBathProgramTest, EachToolFillsTheBarAndTheFinishedBathIsPaid) {
   const engine::testing_prefs::TempDir dir;

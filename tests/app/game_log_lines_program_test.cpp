@@ -68,6 +68,7 @@ const std::vector<LogCase> kCases{
     {"a swipe: the slot it turns to, also when there is no pet there",
      "Game",
      testing::OnePetSave(),
+     "click InfoCloseButton\n"  // the information popup covers the scene until it is closed
      "wait 3\n"
      "drag 600 400 300 400 0.3\n"  // to the left: the next slot
      "wait 1\n"
@@ -78,6 +79,7 @@ const std::vector<LogCase> kCases{
     {"leaving a pet's area: its slot holds a pet",
      "Game",
      testing::OnePetSave(),
+     "click InfoCloseButton\n"  // the information popup covers the scene until it is closed
      "wait 3\n"
      "tap 346 218\n"  // the pet of slot 0
      "wait 2\n"
@@ -88,6 +90,7 @@ const std::vector<LogCase> kCases{
     {"the bath's stage: a save without one is at stage 1",
      "Game",
      testing::OnePetSave(),
+     "click InfoCloseButton\n"  // the information popup covers the scene until it is closed
      "wait 3\n"
      "tap 346 218\n"
      "wait 2\n"

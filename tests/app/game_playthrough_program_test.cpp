@@ -162,7 +162,7 @@ const Step kTraining{
       EXPECT_EQ(p.Printed("cleared 0 of 10"), 0u);
     }};
 
-// The walk's sign also starts the pet shop's tour again; gone through, the tutorial is done again.
+// The walk's sign sends the dog out; the finished tutorial stays finished (no tour starts again).
 const Step kWalks{
     "06_walks.txt", "2026-01-01T08:50:00Z", {}, [](const Played& p) {
       p.ExpectInOrder({"info: pet: Bella is on spot 3", "info: walk dog: walks to waypoint 2",

@@ -69,7 +69,8 @@ TEST_F(GameTrackingProgramTest, AnObjectLetGetAwayFailsTheTask) {
 }
 
 TEST_F(GameTrackingProgramTest, TheListingOffersTheGroundToHoldAndTheScreenFollowsTheObject) {
-  const std::string start = "wait 3\ntap 346 218\nwait 2\nclick TrackingButton\nwait 3\n";
+  const std::string start =
+      "click InfoCloseButton\nwait 3\ntap 346 218\nwait 2\nclick TrackingButton\nwait 3\n";
   const testing::ProgramResult listed = PlayListed(start);
   std::smatch match;
   ASSERT_TRUE(std::regex_search(

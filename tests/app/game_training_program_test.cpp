@@ -157,7 +157,7 @@ TEST_P(CourseTimingProgramTest, TheCourseEndsWithItsResult) {
   constexpr double kRunSeconds = 130.0;  // the course with no command ends before 120 s
   const CommandTiming& timing = GetParam();
   std::ostringstream script;
-  script << "wait 3\ntap 346 218\nwait 1.5\nclick TrainingMode\n";
+  script << "click InfoCloseButton\nwait 3\ntap 346 218\nwait 1.5\nclick TrainingMode\n";
   double at = 0.0;
   if (!timing.presses.empty())
     for (at = timing.firstAfter; at < kRunSeconds - kPeriod; at += kPeriod) {

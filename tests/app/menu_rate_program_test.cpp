@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/app/game_scene_play.h"
+#include "tests/app/program_runner.h"
 
 namespace app {
 namespace {
@@ -41,6 +42,28 @@ TEST(MenuRateProgramTest, ARatingOffersTheStoreOrTheFeedbackMailByTheThreshold) 
   EXPECT_THAT(end, Not(HasSubstr("RateFeedbackButton")));
   // The menu's store link stays on its own button.
   EXPECT_THAT(end, HasSubstr("click RateButton"));
+}
+
+// The open dialog covers the menu: its play button takes no click (a warning, and the run exits 1
+// for the command that could not act), the game does not start, and the listing offers the
+// dialog's stars but none of the menu's buttons.
+TEST(MenuRateProgramTest, TheOpenDialogCoversTheMenusButtons) {
+  const engine::testing_prefs::TempDir dir;
+  testing::ProgramOptions input;
+  input.input = "wait 1\nclick RateUsButton\nwait 0.5\nclick PlayButton\nwait 3\n";
+  const testing::ProgramResult r =
+      testing::RunProgram({"run", "--scene", "Menu", "--script", "-", "--seed", "1", "--prefs",
+                           (dir / "prefs.txt").string(), "--list-buttons"},
+                          input);
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_THAT(r.err, HasSubstr("warning: click: PlayButton is covered by RateDialog"));
+  EXPECT_THAT(r.out, Not(HasSubstr("info: scene loaded: Game")));
+  testing::ExpectInOrder(r.out, {"screen: button PlayButton gone", "screen: panel RateDialog opened",
+                                 "screen: button RateStar1 clickable", "buttons:"});
+  const std::string end = testing::ButtonsAtTheEnd(r.out);
+  EXPECT_THAT(end, HasSubstr("click RateStar1\n"));
+  for (const char* covered : {"PlayButton", "SettingsButton", "RateButton", "CoinsBadge", "RateUsButton"})
+    EXPECT_THAT(end, Not(HasSubstr("click " + std::string(covered) + "\n"))) << covered;
 }
 
 }  // namespace

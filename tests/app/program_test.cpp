@@ -71,7 +71,9 @@ TEST_F(ProgramTest, AScriptWalksTheMenuToTheGameAndTheGuestArrives) {
   const fs::path script = Script(
       "wait 7            # the loading screen hands over to the menu\n"
       "click PlayButton\n"
-      "wait 12\n");
+      "wait 12\n"
+      "click InfoCloseButton  # the information popup covers the game until it is closed\n"
+      "wait 1\n");
   const ProgramResult r = RunProgram(Run({"--script", script.string(), "--seed", "3", "--list-buttons"}));
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_THAT(r.out, HasSubstr("info: scene loaded: Game\n"));

@@ -129,6 +129,29 @@ TEST(StockDemoProgramTest, TheWalkersTurnWithTheMouseAndSayWhenTheCursorIsFreed)
   }
 }
 
+// A tap on the jump button moves the pointer to the button, but the mouse has not moved: its next
+// placement turns nothing, and the move after it turns the walker 20 degrees right.
+TEST(StockDemoProgramTest, AJumpTapDoesNotTurnTheWalkersOnTheNextMouseMove) {
+  for (const std::string scene : {"FootstepWalkerDemo", "RigidbodyWalkerDemo"}) {
+    SCOPED_TRACE(scene);
+    const auto r = Play(scene,
+                        "wait 0.5\n"
+                        "tap 874 150\n"  // jump
+                        "wait 1.5\n"
+                        "mouse 500 400 move\n"
+                        "wait 0.6\n"
+                        "mouse 600 400 move\n"
+                        "wait 0.6\n");
+    const auto reports = Lines(r.out, "info: Walker at");
+    ASSERT_GE(reports.size(), 2u) << r.out;
+    for (const std::string& line : reports) {
+      const int facing = Parse(line, "Walker").facing;
+      EXPECT_TRUE(facing == 0 || facing == 20) << line;
+    }
+    EXPECT_EQ(Parse(reports.back(), "Walker").facing, 20) << r.out;
+  }
+}
+
 // The strafe button steps the walker sideways while held and the look pad turns it; the pace
 // bar keeps the runner going forward after the finger has left it.
 TEST(StockDemoProgramTest, TheStrafeButtonsTheLookPadAndThePaceBarDriveTheCharacters) {

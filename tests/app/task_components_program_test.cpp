@@ -1,7 +1,8 @@
 // The program plays the task components scene from an input script: `petcare run --scene
 // TaskComponents --script` prints what each component does, the checkpoint's count lines in order,
 // the steered dog's states, figures, shadow and gate as the joystick moves it, the stroke
-// surface's colours, and no warning or error.
+// surface's colours, and no warning or error; and the parts that act on the save: the follow
+// camera's tracking clamp, the collectible's receptacle and the flag readers.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -65,6 +66,54 @@ TEST(TaskComponentsProgramTest, TheProgramShowsEachComponentActingUnderTheScript
   const std::size_t steered = r.out.find("JoystickDog: JoystickDog_run");
   ASSERT_NE(steered, std::string::npos);
   EXPECT_EQ(r.out.find("LookAroundRig:", steered), std::string::npos) << r.out;
+}
+
+// Plays the scene for `seconds` on a save holding `save`; returns the run and the save after it.
+struct SavedRun {
+  testing::ProgramResult run;
+  std::string save;
+};
+SavedRun PlayOnSave(const std::string& save, int seconds) {
+  const engine::testing_prefs::TempDir dir;
+  const std::string prefs = (dir / "record.prefs").string();
+  engine::testing_prefs::WriteFile(prefs, save);
+  SavedRun r;
+  r.run = testing::RunProgram({"run", "--scene", "TaskComponents", "--seed", "3", "--seconds",
+                               std::to_string(seconds), "--prefs", prefs});
+  r.save = testing::RunProgram({"prefs", "--prefs", prefs}).out;
+  return r;
+}
+
+TEST(TaskComponentsProgramTest, TheCollectiblesReceptacleFlagFollowsItInAndOut) {
+  const SavedRun r = PlayOnSave("petcare-prefs 1\n", 4);
+  ASSERT_EQ(r.run.status, 0) << r.run.err;
+  EXPECT_THAT(r.run.out + r.run.err, Not(HasSubstr("error:")));
+  // In, then out: leaving the first collectible's receptacle logs the cleared flag.
+  const std::vector<std::string> lines{"info: Collectible0: outside its receptacle, flag 0",
+                                       "info: Collectible0: in its receptacle, flag 1", "info: 0\n",
+                                       "info: Collectible0: outside its receptacle, flag 0"};
+  std::size_t at = 0;
+  for (const std::string& line : lines) {
+    const std::size_t found = r.run.out.find(line, at);
+    ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << line << "\n" << r.run.out;
+    at = found + line.size();
+  }
+  EXPECT_THAT(r.save, HasSubstr("Collectible0\tint\t0\n"));
+  // Outside the tracking task the follow camera stays where the scene put it.
+  EXPECT_THAT(r.run.out, HasSubstr("info: FollowCamera: at (150.00, 20.00, 140.00)\n"));
+  EXPECT_THAT(r.run.out, Not(HasSubstr("info: FollowCamera: at (162")));
+}
+
+TEST(TaskComponentsProgramTest, WithTheSavedModesTheFollowCameraKeepsToItsBoxAndTheReadersReadThem) {
+  const SavedRun r =
+      PlayOnSave("petcare-prefs 1\nint\tTrackingMode\t1\nint\tBathingMode\t1\nint\tTaskFlag\t1\n", 1);
+  ASSERT_EQ(r.run.status, 0) << r.run.err;
+  EXPECT_THAT(r.run.out + r.run.err, Not(HasSubstr("error:")));
+  // Started above and beside the tracking box, it is held at the box's nearest corner.
+  EXPECT_THAT(r.run.out, HasSubstr("info: FollowCamera: at (162.00, 13.27, 127.00)\n"));
+  EXPECT_THAT(r.run.out, Not(HasSubstr("info: FollowCamera: at (150")));
+  EXPECT_THAT(r.run.out, HasSubstr("info: StageFlagReader: BathingMode 1\n"));
+  EXPECT_THAT(r.run.out, HasSubstr("info: PrefsFlagReader: TaskFlag 1\n"));
 }
 
 }  // namespace

@@ -18,9 +18,12 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// Into the game: the first popups closed, the guest pet's introduction played through.
+// Into the game: the first popups closed (the daily reward's gift opened and its amount closed),
+// the guest pet's introduction played through.
 constexpr std::string_view kArrival =
-    "wait 12\nclick InfoCloseButton\nclick DailyRewardClaimButton\nwait 2\nclick HintNextButton\n"
+    "wait 12\nclick InfoCloseButton\nwait 0.5\nclick DailyRewardClaimButton\nwait 0.5\nclick "
+    "DailyRewardGift\n"
+    "wait 3\nclick DailyRewardCloseButton\nwait 1\nclick HintNextButton\n"
     "wait 3\nclick IntroTapButton\nwait 3\nclick IntroTapButton\nwait 2\n";
 
 testing::ProgramOptions ProgramWithInput(const std::string& script) {

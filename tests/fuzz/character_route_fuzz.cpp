@@ -1,8 +1,9 @@
 // The character controller among a few colliders, and a looped route with a progress tracker on
 // the walker: shapes, scales, slopes, steps and motions are drawn (NaN, infinite, huge and
 // negative among them), then the controller moves for a number of frames while the tracker
-// follows it. A move from a finite place by a finite motion with a finite capsule ends finite,
-// and the route's samples of a finite distance are finite.
+// follows it in either style, also on a route too short to follow. A move from a finite place by
+// a finite motion with a finite capsule ends finite, and the route's samples of a finite distance
+// are finite.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -89,7 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   controller.slopeLimit = Number(in, -90.0f, 180.0f);
   controller.stepOffset = Number(in, -1.0f, 2.0f);
   auto& tracker = walker.AddComponent<stock::RouteProgressTracker>();
-  if (route.waypointList.items.Length() >= 2) tracker.route = route;
+  // A route of fewer than two waypoints fails each update with an error, never the process.
+  tracker.route = route;
+  if (in.ConsumeBool()) tracker.progressStyle = stock::ProgressStyle::PointToPoint;
 
   for (int frame = 0; frame < 40 && in.remaining_bytes() > 0; ++frame) {
     const Vector3 motion = Point(in, 3.0f);
@@ -104,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (finite && std::abs(motion.x) < 1e6f && std::abs(motion.y) < 1e6f && std::abs(motion.z) < 1e6f)
       FUZZ_CHECK(Finite(walker.transform().position()));
     world.Step();
-    if (tracker.route) {
+    if (route.waypointList.items.Length() >= 2) {
       const float distance = Number(in, -1000.0f, 1000.0f);
       try {
         const stock::RoutePoint p = route.SampleRoute(distance);

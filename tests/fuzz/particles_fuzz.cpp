@@ -4,14 +4,15 @@
 // snapshots, collision planes, a floor, a rigid body and a 2-D collider, and local and global
 // manipulators of every kind and effect (vertex targets included) placed where the particles are,
 // stepped for a number of frames. Work runs on the calling thread, so a run repeats exactly. An
-// exception from a call ends that call, as the engine's guard ends a script's message call in the
-// game; nothing may crash, overflow or read out of bounds.
+// engine error from a call ends that call, as the engine's guard ends a script's message call in
+// the game; nothing may crash, overflow or read out of bounds, and no other exception (a std::
+// one) may leave the engine, from a call or inside a frame.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <exception>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -29,8 +30,11 @@
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh.h"
+#include "platform/runtime/exceptions.h"
+#include "platform/runtime/log.h"
 #include "platform/testing/headless_world.h"
 #include "platform/workers/worker_pool.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
@@ -261,12 +265,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (in.ConsumeIntegralInRange(0, 3) == 0) {
         try {
           Act(s, in);
-        } catch (const std::exception&) {
+        } catch (const engine::ScriptError&) {
           // ends the call as it ends a script's message call in the game, with an error line
         }
       }
       world.Step(in.ConsumeIntegralInRange(0, 7) == 0 ? in.ConsumeFloatingPointInRange(0.0f, 0.5f)
                                                       : engine::testing::kFrame);
+    }
+    // The frame's guard names an exception that is not the engine's own "Exception".
+    for (const engine::LogEntry& entry : world.log().Entries()) {
+      const bool foreign = entry.message.rfind("Exception:", 0) == 0;
+      if (foreign) std::fprintf(stderr, "%s\n", entry.message.c_str());
+      FUZZ_CHECK(!foreign);
     }
   }
   effects::ParticleEngineApi::ResetStatics();

@@ -32,18 +32,9 @@ const std::map<std::string_view, std::string_view> kNotInAnyScene = {
     // Abstract bases: only their derived classes are ever components.
     {"DemoPanelBehaviour", "abstract base of the touch demonstrations' text panels"},
     {"GestureDemoBehaviour", "abstract base of the touch demonstrations' gesture scripts"},
-    // The particle engine's pieces no particle scene carries yet.
+    // A subtype with no field or operation of its own; the engine's system prefab, which every
+    // particle scene builds from, makes systems of the base type.
     {"DerivedParticleEngineSystem", "no particle scene builds a system of this type"},
-    {"EmptyScriptB", "EffectUtilities carries EmptyScriptA only"},
-    {"EmptyScriptC", "EffectUtilities carries EmptyScriptA only"},
-    {"EmptyScriptD", "EffectUtilities carries EmptyScriptA only"},
-    {"EmptyScriptE", "EffectUtilities carries EmptyScriptA only"},
-    {"MouseOrbitScript", "no particle scene's camera orbits by it (EffectUtilities' has the zooming orbit)"},
-    {"ParticleBurstOnClick", "no particle scene emits its burst on a click by it"},
-    // Task-scene pieces no scene attaches.
-    {"ObjectSpawner", "its one operation is static, run after every scene's build; no scene attaches it"},
-    {"PrefsFlagReader", "a task scene's marker with no behaviour; no scene attaches it"},
-    {"StageFlagReader", "a task scene's marker with no behaviour; no scene attaches it"},
 };
 
 // How long a scene plays when its script is shorter (or it has none).

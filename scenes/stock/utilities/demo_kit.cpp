@@ -53,6 +53,7 @@ engine::Text& Label(GameObject& canvas, std::string name, std::string_view text)
   object.AddComponent<engine::RectTransform>();
   auto& label = object.AddComponent<engine::Text>();
   label.text = std::string(text);
+  label.raycastTarget = false;  // read, not tapped: a label over a button leaves it within reach
   return label;
 }
 

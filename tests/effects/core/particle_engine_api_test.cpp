@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 #include "platform/scene/resources.h"
 #include "tests/effects/particle_fixture.h"
@@ -134,6 +135,25 @@ TEST(ParticleEngineUtilities, ShuffleMovesEveryElement) {
     ParticleEngineApi::ShuffleIndices(three);
     EXPECT_TRUE(three == (std::vector<int>{1, 2, 0}) || three == (std::vector<int>{2, 0, 1}));
   }
+}
+
+// A reset puts the seed stream back as the process started: seeded after the reset, it gives the
+// same generators whatever the process drew before (every test process and every replayed fuzz
+// input gets the same particles), and the seed decides them.
+TEST(ParticleEngineSeeds, AResetThenASeedGiveTheSameStreamWhateverRanBefore) {
+  auto draws = [](int seed, int drawnBefore) {
+    for (int k = 0; k < drawnBefore; ++k) (void)ParticleEngineApi::NewGenerator();
+    ParticleEngineApi::ResetStatics();
+    engine::SystemRandom::ReseedDefaults(seed);
+    ParticleEngineApi::RestartSeeds();  // as a manager's start-up does
+    std::vector<int> first;
+    for (int k = 0; k < 3; ++k) first.push_back(ParticleEngineApi::NewGenerator().Next());
+    return first;
+  };
+  const std::vector<int> seven = draws(7, 0);
+  EXPECT_EQ(draws(7, 5), seven);
+  EXPECT_NE(draws(8, 0), seven);
+  EXPECT_EQ(draws(7, 1), seven);
 }
 
 TEST(ParticleEngineUtilities, IndexOfMaxIsTheFirstLargestAndZeroForNoValues) {

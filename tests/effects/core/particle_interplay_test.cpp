@@ -2,6 +2,8 @@
 // the number of workers (this test runs under ThreadSanitizer in CI).
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "effects/collisions/particle_collision.h"
 #include "effects/core/particle_resources.h"
 #include "effects/events/particle_event.h"
@@ -40,6 +42,12 @@ std::uint64_t RunScene(int workers) {
     sparks.particleCount = 200;
     sparks.lifetime = 0.5f;
     sparks.sourceMode = ParticleSourceMode::Script;
+    // Counts the sparks emitted (its index wraps over the pool, so it cannot tell).
+    std::atomic<int> emitted{0};
+    auto births = ParticleEngineApi::CreateEvent(sparks);
+    births->condition = ParticleEventCondition::Birth;
+    births->action = ParticleEventAction::CallHandlers;
+    births->add_Handler([&emitted](const EventParticle&) { ++emitted; });
     std::vector<ParticleEngineSystem*> fountains;
     auto global = ParticleEngineApi::CreateManipulator(ManipulatorKind::Vortex, -1, pull, 3, 2);
     for (int k = 0; k < 3; ++k) {
@@ -77,7 +85,7 @@ std::uint64_t RunScene(int workers) {
     sparks.WaitIdle();
     const auto& records = sparks.particleSystem->records();
     h = HashBytes(h, records.data(), records.size() * sizeof(Particle));
-    EXPECT_GT(sparks.scriptEmitIndex, 0);
+    EXPECT_GT(emitted.load(), 0);
     EXPECT_FALSE(world.log().Contains(engine::LogLevel::Error, ""));
   }
   engine::WorkerPool::Configure(0);

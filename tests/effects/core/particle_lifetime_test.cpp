@@ -1,6 +1,8 @@
 // Lifetime orderings and resets.
 #include <gtest/gtest.h>
 
+#include "platform/object/game_object.h"
+#include "platform/scene/resources.h"
 #include "tests/effects/particle_fixture.h"
 
 namespace effects {
@@ -54,6 +56,78 @@ TEST_F(ParticleFixture, DistanceOrderings) {
   EXPECT_EQ(s.particleArrays.lifetimeOffset[0], 0.0f);
   // The reset parks every particle until its turn.
   EXPECT_EQ(s.particleArrays.position[3], ParticleEngineApi::parkingPosition);
+}
+
+// A system built as a scene builds one, from the prefab with its pool still to be made, starts
+// with either distance ordering in either mode: its first start-up runs before the pool's arrays
+// exist, the second (after the pool is made) orders by the targets its burst pass placed, here
+// particle i at (i, 0, 0).
+TEST_F(ParticleFixture, DistanceOrderingsStartAFreshSystem) {
+  constexpr int kCount = 8;
+  constexpr float kLifetime = 2.0f;
+  for (const ParticleSourceMode mode : {ParticleSourceMode::State, ParticleSourceMode::Transform}) {
+    for (const LifetimeOrdering ordering :
+         {LifetimeOrdering::NearestFirst, LifetimeOrdering::FarthestFirst}) {
+      SCOPED_TRACE(::testing::Message()
+                   << "mode " << static_cast<int>(mode) << ", ordering " << static_cast<int>(ordering));
+      ParticleEngineSystem* s = nullptr;
+      world.Build([&] {
+        engine::GameObject& go = engine::Resources::Load(SystemPrefabName).build();
+        s = go.GetComponent<ParticleEngineSystem>().Get();
+        s->particleCount = kCount;
+        s->lifetime = kLifetime;
+        s->lifetimeOrdering = ordering;
+        s->sourceMode = mode;
+        s->sourceTransform = &go.transform();
+        if (mode == ParticleSourceMode::State) {
+          auto line = std::make_shared<PointCloudSource>();
+          for (int i = 0; i < kCount; ++i) line->positions.emplace_back(static_cast<float>(i), 0.0f, 0.0f);
+          s->states.push_back(line);
+        } else {
+          s->layerOffset = {1, 0, 0};
+          s->layerOffsetMode = LayerOffsetMode::World;
+        }
+      });
+      for (int frame = 0; frame < 20 && (s->isBooting || !s->isReady || s->previousParticleCount != kCount);
+           ++frame)
+        world.Step();
+      s->WaitIdle();
+      EXPECT_TRUE(s->isReady);
+      EXPECT_FALSE(s->isBooting);
+      EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
+      ASSERT_EQ(s->particleArrays.lifetimeOffset.size(), static_cast<std::size_t>(kCount));
+      for (int i = 0; i < kCount; ++i) {
+        const float share = static_cast<float>(i) / (kCount - 1);
+        const float expected =
+            ordering == LifetimeOrdering::NearestFirst ? kLifetime * (1 - share) : kLifetime * share;
+        EXPECT_NEAR(s->particleArrays.lifetimeOffset[static_cast<std::size_t>(i)], expected, 1e-5f) << i;
+      }
+    }
+  }
+}
+
+// A script that changes the count and sets the lifetime before the next update rebuilds the
+// arrays: the ordering measures the targets there are and gives the particles still without one
+// the offset 0; the update then makes the pool and starts it again.
+TEST_F(ParticleFixture, DistanceOrderingRightAfterACountChangeMeasuresTheTargetsThereAre) {
+  ParticleEngineSystem& s = MakeSystem(4, 2.0f);
+  s.lifetimeOrdering = LifetimeOrdering::NearestFirst;
+  s.WaitIdle();
+  for (std::size_t i = 0; i < 4; ++i) s.particleArrays.targetPosition[i] = {static_cast<float>(i), 0, 0};
+  s.particleCount = 10;
+  EXPECT_NO_THROW(ParticleEngineApi::SetLifetime(s, 3.0f));
+  const std::vector<float> expected = {3, 2, 1, 0, 0, 0, 0, 0, 0, 0};
+  ASSERT_EQ(s.particleArrays.lifetimeOffset.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_NEAR(s.particleArrays.lifetimeOffset[i], expected[i], 1e-5f) << i;
+  s.orderingOrigin = 7;  // an origin without a target: every offset 0
+  EXPECT_NO_THROW(ParticleEngineApi::SetLifetime(s, 3.0f));
+  EXPECT_EQ(s.particleArrays.lifetimeOffset, std::vector<float>(10, 0.0f));
+  for (int frame = 0; frame < 20 && (s.isBooting || s.previousParticleCount != 10); ++frame) world.Step();
+  s.WaitIdle();
+  EXPECT_FALSE(s.isBooting);
+  EXPECT_EQ(s.particleArrays.targetPosition.size(), 10u);
+  EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
 }
 
 TEST_F(ParticleFixture, BurstResetExpiresEveryParticleNow) {

@@ -68,6 +68,42 @@ TEST_F(ParticleEventFixture, ASelfTargetingBirthEventMovesOneHopPerFrame) {
   }
 }
 
+// Two Birth events emitting into their own system double its births each frame until a frame
+// carries out as many requests as the pool holds; from then on the births stay flat and each frame
+// drops the rest with one warning.
+TEST_F(ParticleEventFixture, SelfTargetingBirthEventsStayWithinThePoolEachFrame) {
+  constexpr int kPool = 100;
+  ParticleEngineSystem& s = ScriptSystem(kPool);
+  world.StepFrames(3);
+  std::atomic<int> births{0};
+  for (int k = 0; k < 2; ++k) {
+    auto e = ParticleEngineApi::CreateEvent(s);
+    e->condition = ParticleEventCondition::Birth;
+    e->action = ParticleEventAction::EmitAndCall;
+    e->targetSystem = &s;
+    if (k == 0) e->add_Handler([&](const EventParticle&) { ++births; });  // once a birth
+  }
+  world.Step();  // the events are prepared with their target
+  ParticleEngineApi::Emit(s, Vector3::zero, Vector3::up, engine::Color::white);
+  std::vector<int> perFrame;
+  for (int frame = 0; frame < 30; ++frame) {
+    births = 0;
+    world.Step();
+    s.WaitIdle();
+    perFrame.push_back(births);
+    ASSERT_LE(births, kPool) << "frame " << frame;  // before a doubling chain runs away
+  }
+  std::vector<int> expected = {2, 4, 8, 16, 32, 64};
+  expected.resize(perFrame.size(), kPool);
+  EXPECT_EQ(perFrame, expected);
+  const std::vector<std::string> warnings = world.log().Messages(engine::LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), perFrame.size() - 6);  // one a frame, from the frame that had 128
+  EXPECT_NE(warnings.front().find(": 28 emission requests dropped this frame"), std::string::npos)
+      << warnings.front();
+  EXPECT_NE(warnings.back().find(": 100 emission requests dropped this frame"), std::string::npos)
+      << warnings.back();
+}
+
 TEST_F(ParticleEventFixture, ActionsTargetsAndRemoval) {
   ParticleEngineSystem& s = ScriptSystem(10);
   ParticleEngineSystem& target = ScriptSystem(10);
@@ -202,7 +238,7 @@ TEST_P(NeverLivedFixture, OnlyParticlesThatLivedDie) {
   e->action = ParticleEventAction::CallHandlers;
   std::vector<EventParticle> deaths;
   e->add_Handler([&](const EventParticle& p) { deaths.push_back(p); });
-  world.RunFor(4 * kLifetime);
+  world.RunFor(4.0 * static_cast<double>(kLifetime));
   s.WaitIdle();
   ASSERT_GE(deaths.size(), 40u);  // every particle lived at least one life
   std::vector<int> perParticle(40, 0);

@@ -85,6 +85,12 @@ TEST_F(ParticleFixture, StateReadersWrapAndApplyOffsetAndScale) {
   state.offset = {1, 0, 0};
   state.scale = 2;
   EXPECT_EQ(state.GetPosition(0), Vector3(8, 8, 0));
+  // The writers take the point itself: past the points is the engine's error, never a std:: one.
+  state.SetPosition(1, {5, 0, 0});
+  EXPECT_EQ(state.positions[1], Vector3(5, 0, 0));
+  EXPECT_THROW(state.SetPosition(state.positionCount(), Vector3::zero), engine::IndexOutOfRangeError);
+  EXPECT_THROW(state.SetColor(-1, Color32(0, 0, 0, 0)), engine::IndexOutOfRangeError);
+  EXPECT_THROW(state.SetNormal(state.positionCount(), Vector3::zero), engine::IndexOutOfRangeError);
 }
 
 TEST_F(ParticleFixture, DepthPushesPointsBackByBrightness) {

@@ -284,7 +284,7 @@ TEST_F(ShopSceneTest, TheStageMenuSwitchesTheStoredStageAndUnlocksStageTwoAt500C
   Click("StageHintButton");  // outside the hint step: the not-ready message
   EXPECT_TRUE(GetBool(menu.messagePopup, MessagePopupBool));
   EXPECT_EQ(ChildOf(menu.messagePopup, 0).GetComponent<engine::Text>()->text, StageHintNotReadyText);
-  world->Step();
+  world->Step();  // the popup slides in
   Click("StageMessageCloseButton");
   EXPECT_FALSE(GetBool(menu.messagePopup, MessagePopupBool));
   EXPECT_EQ(Problems(), std::vector<std::string>{});

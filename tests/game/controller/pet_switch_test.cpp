@@ -55,6 +55,7 @@ class PetSwitchTest : public ::testing::Test {
     PlayerPrefs::SetInt(PetKey(PetFlagKeyPrefix, 2), 1);
     ASSERT_TRUE(world.LoadScene(std::string(GameSceneName)));
     c = GameObject::Find(MainControllerObjectName)->GetComponent<MainGameController>().Get();
+    ASSERT_TRUE(testing::CloseInfoPopup());
     world.RunFor(2.5);  // the owned pets are back
     ASSERT_TRUE(testing::PickPetArea(world, 0));
     world.RunFor(1.1);  // the pick's panels are up

@@ -14,6 +14,7 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/render/camera.h"
 #include "platform/testing/headless_world.h"
+#include "platform/ui/event_system.h"
 #include "tasks/common/task_names.h"
 
 namespace game::testing {
@@ -33,6 +34,10 @@ inline void TapPick(engine::testing::HeadlessWorld& world, std::string_view obje
   engine::InputFeed::SetMouseButton(0, false);
   world.Step();
 }
+
+// The information popup shows at every start of the scene and covers it until it is closed, as a
+// player closes it first.
+inline bool CloseInfoPopup() { return engine::EventSystem::Click("InfoCloseButton"); }
 
 // Taps slot `slot`'s pet area; true when the area was picked.
 inline bool PickPetArea(engine::testing::HeadlessWorld& world, int slot) {

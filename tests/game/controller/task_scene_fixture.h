@@ -75,6 +75,7 @@ class TaskSceneTest : public ::testing::Test {
     StoreLaterRun(energy);
     EXPECT_TRUE(world.LoadScene(std::string(GameSceneName)));
     c = &*GameObject::Find(MainControllerObjectName)->GetComponent<MainGameController>();
+    EXPECT_TRUE(CloseInfoPopup());
     world.RunUntil(2.1);
     EXPECT_TRUE(c->pets[kFocusedSlot]) << "the owned pet was not restored";
     return *c;

@@ -18,6 +18,7 @@
 #include "platform/math/random.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "scenes/scenes.h"
 #include "tests/game/controller/controller_rig_fixture.h"
@@ -501,6 +502,7 @@ class TutorialSceneTest : public ::testing::Test {
 
   MainGameController& Load() {
     EXPECT_TRUE(world.LoadScene(std::string(GameSceneName)));
+    EXPECT_TRUE(testing::CloseInfoPopup());
     return *GameObject::Find(MainControllerObjectName)->GetComponent<MainGameController>();
   }
   // A tap on the scene's button of that name (the controls are where the player meets them).
@@ -601,7 +603,8 @@ TEST_F(TutorialSceneTest, TheToursGoOnThroughThePetCardAndTheShopsAreaTo25) {
   PlayerPrefs::SetFloat(PetKey(EnergyKeyPrefix, 0), 1.0f);
   c = &Load();
   world.RunFor(2.5);
-  Next();  // step 6 waits for an area
+  // Step 6 waits for an area: the interface's next has nothing to move on and is not offered.
+  EXPECT_FALSE(GameObject::Find("TutorialNextButton")->GetComponent<engine::Button>()->TakesInput());
   EXPECT_EQ(StoredStep(), 6);
   ASSERT_TRUE(testing::PickPetArea(world, 0));
   EXPECT_EQ(StoredStep(), 7);

@@ -16,6 +16,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace engine {
@@ -42,6 +44,7 @@ TEST(ScreenWatchTest, AnswersAsAFreshCaptureAfterEveryKindOfChange) {
   GameObject& deep = world.Create("Deep", &panel);
   GameObject& loose = world.Create("Loose");
   GameObject* spare = nullptr;
+  GameObject* shade = nullptr;
   Text* labelText = nullptr;
   Button* actionButton = nullptr;
   CanvasGroup* panelGroup = nullptr;
@@ -75,6 +78,24 @@ TEST(ScreenWatchTest, AnswersAsAFreshCaptureAfterEveryKindOfChange) {
       {"the button interactable", [&] { actionButton->interactable = true; }},
       {"the button disabled", [&] { actionButton->set_enabled(false); }},
       {"the button enabled", [&] { actionButton->set_enabled(true); }},
+      {"an image drawn over the button",
+       [&] {
+         shade = &world.Create("Shade", &canvas);
+         shade->AddComponent<RectTransform>().sizeDelta = {200, 200};
+         shade->AddComponent<Image>();
+       }},
+      {"the image moved off the button",
+       [&] {
+         shade->transform().set_position({500, 500, 0});
+       }},
+      {"the image moved back",
+       [&] {
+         shade->transform().set_position({0, 0, 0});
+       }},
+      {"a canvas of its own on the image, sorted below",
+       [&] { shade->AddComponent<Canvas>().sortingOrder = -1; }},
+      {"that canvas sorted above", [&] { shade->GetComponent<Canvas>()->sortingOrder = 1; }},
+      {"the image taking no raycasts", [&] { shade->GetComponent<Image>()->raycastTarget = false; }},
       {"a child under a deep object with an animator",
        [&] {
          deep.AddComponent<Animator>();
@@ -105,6 +126,29 @@ TEST(ScreenWatchTest, AnswersAsAFreshCaptureAfterEveryKindOfChange) {
     EXPECT_TRUE(kept == fresh) << "kept:\n" << Render(kept) << "fresh:\n" << Render(fresh);
     EXPECT_TRUE(watch.Shows(fresh));
   }
+}
+
+// A button is offered while a tap at its centre reaches it: not while an image drawn above it
+// covers that point, and again once the image is gone.
+TEST(ScreenWatchTest, OffersAButtonOnlyWhileATapReachesIt) {
+  engine::testing::HeadlessWorld world;
+  GameObject& canvas = world.Create("Canvas");
+  canvas.AddComponent<Canvas>();
+  GameObject& play = world.Create("Play", &canvas);
+  play.transform().set_position({100, 100, 0});
+  play.AddComponent<RectTransform>();
+  play.AddComponent<Button>();
+  GameObject& popup = world.Create("Popup", &canvas);
+  auto& rect = popup.AddComponent<RectTransform>();
+  rect.pivot = {0, 0};
+  rect.sizeDelta = {1024, 768};
+  popup.AddComponent<Image>();
+  GameObject& close = world.Create("Close", &popup);
+  close.AddComponent<RectTransform>();
+  close.AddComponent<Button>();
+  EXPECT_EQ(ListButtons(CaptureScreen()), std::vector<std::string>{"click Close"});
+  popup.SetActive(false);
+  EXPECT_EQ(ListButtons(CaptureScreen()), std::vector<std::string>{"click Play"});
 }
 
 class TwoLabelsGui : public Script {

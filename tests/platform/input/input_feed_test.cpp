@@ -334,6 +334,33 @@ TEST_F(InputFeedTest, PuttingAFingerDownIsNotAMouseMovement) {
   EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -1.0f);
 }
 
+// A touch is not the mouse: the mouse's first placement after a touch moved the pointer is a
+// jump, and only its later placements are movements. A placement while a touch lasts is
+// overridden by the touch, whose movement still counts.
+TEST_F(InputFeedTest, TheMouseAfterATouchJumpsBeforeItMoves) {
+  InputFeed::SetMousePosition({100, 100});
+  Frame();
+  InputFeed::TouchDown(0, {800, 150});
+  Frame();
+  InputFeed::TouchMove(0, {810, 150});
+  InputFeed::SetMousePosition({0, 0});
+  Frame();
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 1.0f);
+  EXPECT_EQ(Input::mousePosition().x, 810.0f);
+  InputFeed::TouchUp(0);
+  Frame();
+  Frame();
+  InputFeed::SetMousePosition({500, 400});
+  Frame();
+  EXPECT_EQ(Input::mousePosition().x, 500.0f);
+  EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+  EXPECT_EQ(Input::GetAxis("Mouse Y"), 0.0f);
+  InputFeed::SetMousePosition({600, 390});
+  Frame();
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 10.0f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -1.0f);
+}
+
 TEST_F(InputFeedTest, WithoutMouseSimulationTouchesLeaveTheMouseAlone) {
   Input::simulateMouseWithTouches = false;
   InputFeed::SetMousePosition({5, 6});

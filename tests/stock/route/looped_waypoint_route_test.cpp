@@ -98,6 +98,14 @@ TEST_F(RouteTest, ARouteWithFewerThanTwoWaypointsFailsItsQueries) {
   EXPECT_EQ(route->numPoints, 1);
   EXPECT_EQ(route->distances.Length(), 0);
   EXPECT_THROW((void)route->PositionAt(3), engine::MissingReferenceError);
+
+  // A measured route prepared again with its list emptied has fewer than two waypoints too: its
+  // old tables answer no query (rather than dividing by its count of none).
+  LoopedWaypointRoute& square = Square(true);
+  square.waypointList.items = engine::Array<engine::Ref<engine::Transform>>();
+  square.Prepare();
+  EXPECT_EQ(square.numPoints, 0);
+  EXPECT_THROW((void)square.SampleRoute(3), engine::MissingReferenceError);
 }
 
 // The editor drawing measures the waypoints where they are now: straight, one line per side in

@@ -129,6 +129,28 @@ TEST_F(TrackerTest, ATrackerWithoutARouteFailsItsUpdate) {
   EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "MissingReferenceError"));
 }
 
+// A route of no waypoint or one: each update fails with the route's error, and the world goes on.
+TEST_F(TrackerTest, ARouteOfFewerThanTwoWaypointsFailsEachUpdateInEitherStyle) {
+  for (const ProgressStyle style : {ProgressStyle::SmoothAlongRoute, ProgressStyle::PointToPoint}) {
+    for (const int count : {0, 1}) {
+      SCOPED_TRACE(::testing::Message() << "style " << static_cast<int>(style) << ", waypoints " << count);
+      engine::testing::HeadlessWorld local;
+      local.Build([&] {
+        GameObject& root = local.Create("Short route");
+        engine::Array<engine::Ref<engine::Transform>> items(count);
+        for (int i = 0; i < count; ++i) items[i] = local.Create("Waypoint", &root).transform();
+        auto& shortRoute = root.AddComponent<LoopedWaypointRoute>();
+        shortRoute.waypointList.items = items;
+        auto& tracker = local.Create("Car").AddComponent<RouteProgressTracker>();
+        tracker.progressStyle = style;
+        tracker.route = &shortRoute;
+      });
+      local.StepFrames(3);
+      EXPECT_EQ(local.log().Count(engine::LogLevel::Error, "has no tables: it needs two waypoints"), 3u);
+    }
+  }
+}
+
 TEST_F(TrackerTest, TheGizmoShowsTheTargetAndTheProgressPoint) {
   RouteProgressTracker& tracker = Track(ProgressStyle::PointToPoint, Vector3(2, 0, 0));
   world.Step(0.1f);
