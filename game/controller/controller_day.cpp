@@ -215,7 +215,10 @@ void MainGameController::RefreshPetLabels() {
 // Steps to the next complete created pet's result, after the one shown, or, when none is left,
 // reloads the scene. Pets whose day is not complete are passed over, so the flow always ends in a
 // reload.
+// A press while the panel is already closing (a second finger in the same frame) is ignored: it
+// would skip the next pet's result.
 void MainGameController::OnDayResultNext() {
+  if (!AnimatorOf(dayResultPanel).GetBool(DayResultOpenBool)) return;
   Require<engine::AudioSource>(buttonSound).Play();
   SetAnimatorBool(dayResultPanel, DayResultOpenBool, false);
   GameObject::Find(ResultScreenObjectName)->transform().GetChild(2).gameObject().SetActive(true);

@@ -199,6 +199,8 @@ void MainGameController::PlacePetAtRouteStart(int spot) {
   // Finds see active objects only: an inactive spot set is not found.
   if (!GameObject::Find(PetKey(PetSpotObjectPrefix, selected))) return;
   const Ref<GameObject>& pet = pets[selected];
+  // A press before the owned pets are back has no pet to place: nothing happens.
+  if (!pet) return;
   CrossFadePetState(PetAnimator(pet), MoveStateSuffix, crossFadeTime);
   const engine::Vector3 target = petSlots[selected]->transform().GetChild(spot).position();
   engine::Transform& walker = pet->transform();

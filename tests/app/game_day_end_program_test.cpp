@@ -83,10 +83,8 @@ TEST_F(GameDayEndProgramTest, NinePetsEachEndTheirDayOnce) {
 
 // Three complete pets: three results, one per pet and each with its own name, three presses of
 // Next, and then the reload.
-TEST_F(GameDayEndProgramTest, TheResultShowsEachCompletePetOnceInTurn) {
-  const testing::ProgramResult r =
-      Play({{1.0f, 1.0f, 1.0f, 0.5f}, {1.0f, 1.0f, 1.0f, 0.5f}, {1.0f, 1.0f, 1.0f, 0.5f}},
-           "day_end_three_results.txt");
+// Three complete pets: each result shows once, by name, in turn, then the scene reloads.
+void ExpectEachResultOnceInTurn(const testing::ProgramResult& r, const std::filesystem::path& save) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_THAT(r.err, Not(HasSubstr("warning:")));
   EXPECT_EQ(Count(r.out, "screen: ResultText: \"Day complete!\""), 3u) << r.out;
@@ -95,7 +93,22 @@ TEST_F(GameDayEndProgramTest, TheResultShowsEachCompletePetOnceInTurn) {
   EXPECT_EQ(Count(r.out, "screen: ResultPetName: "), 3u) << r.out;
   EXPECT_EQ(Count(r.out, "info: scene loaded: Game"), 2u);
   EXPECT_THAT(r.out, HasSubstr("screen: MessageText: \"Day 4 begins!\""));
-  EXPECT_EQ(testing::SavedInt(save_, "Coins"), 3 * 250);
+  EXPECT_EQ(testing::SavedInt(save, "Coins"), 3 * 250);
+}
+
+TEST_F(GameDayEndProgramTest, TheResultShowsEachCompletePetOnceInTurn) {
+  ExpectEachResultOnceInTurn(
+      Play({{1.0f, 1.0f, 1.0f, 0.5f}, {1.0f, 1.0f, 1.0f, 0.5f}, {1.0f, 1.0f, 1.0f, 0.5f}},
+           "day_end_three_results.txt"),
+      save_);
+}
+
+// Two presses of Next in one frame once skipped the next pet's result.
+TEST_F(GameDayEndProgramTest, TwoNextPressesAtOnceSkipNoResult) {
+  ExpectEachResultOnceInTurn(
+      Play({{1.0f, 1.0f, 1.0f, 0.5f}, {1.0f, 1.0f, 1.0f, 0.5f}, {1.0f, 1.0f, 1.0f, 0.5f}},
+           "day_end_next_twice.txt"),
+      save_);
 }
 
 // Care above full (food past 1.0, training and bathing raised past it) once made a pet complete for

@@ -125,6 +125,14 @@ INSTANTIATE_TEST_SUITE_P(Views, GameModeButtonsProgramTest,
 
 // A tracking task runs once per load of the scene: its button goes when it starts and comes back
 // only with the next load, so no second tracking can be started that would find nothing to do.
+// A spot pressed before the owned pets are back once ended in an error.
+TEST(GameSpotProgramTest, ASpotPressedBeforeThePetsAreBackDoesNothing) {
+  const testing::Played played =
+      testing::PlayScene("Game", "follow_ups_spot_before_pets.txt", testing::OnePetSave());
+  testing::ExpectClean(played.result);
+  EXPECT_THAT(played.result.out, ::testing::HasSubstr("info: pet: Bella is on spot 3"));
+}
+
 TEST(GameTrackingOnceProgramTest, TheTrackingButtonGoesWithTheFirstTracking) {
   const testing::Played played = testing::PlayScene("Game", "tracking_followed.txt", testing::OnePetSave());
   testing::ExpectClean(played.result);

@@ -477,6 +477,22 @@ TEST_F(DayTest, ResultPanelFlowShowsEachCompletePetOnceThenReloads) {
   EXPECT_FALSE(c->IsInvoking("ReloadGameScene"));
 }
 
+// Two presses in one frame (two fingers) close the panel once: the second is not taken as the
+// next result's Next, so every complete pet's result is still shown.
+TEST_F(DayTest, ASecondNextWhileThePanelClosesIsIgnored) {
+  AddPet(0, 1.0f, 1.0f, 1.0f, 1.0f);
+  AddPet(1, 1.0f, 1.0f, 1.0f, 1.0f);
+  AddPet(2, 1.0f, 1.0f, 1.0f, 1.0f);
+  RefreshSelected();
+  c->AdvanceDay();
+  c->OnDayResultNext();
+  c->OnDayResultNext();
+  EXPECT_EQ(c->dayResultIndex, 2);
+  EXPECT_FALSE(c->IsInvoking("ReloadGameScene"));
+  world.RunUntil(static_cast<double>(engine::Time::time()) + 1.55);
+  EXPECT_EQ(ChildText(c->dayResultPanel, 3), "Pet1");
+}
+
 // A created pet whose day is not complete used to hold the flow with the panel closed and no
 // reload: it is passed over.
 TEST_F(DayTest, ResultFlowPassesOverAPetWhoseDayIsNotComplete) {
