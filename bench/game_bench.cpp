@@ -2,8 +2,9 @@
 // play, and a scripted nine-pet session played by the built program (simulated seconds per wall
 // second). The save and the script are bench/nine_pets.prefs and bench/nine_pets_session.txt.
 //
-// The frame is measured with the screen display installed as `petcare run` installs it, its lines
-// thrown away (--quiet) or written out, and without it for comparison. The session runs the built
+// The frame is measured with the screen display as `petcare run` has it: not installed under
+// --quiet (which prints none of its lines), else installed with its lines written out. The
+// session runs the built
 // program with and without --quiet; PETCARE_REFERENCE_PROGRAM, when set, names a second build
 // (one without the world's part of the display, say) whose session is timed in the same run.
 #include <benchmark/benchmark.h>
@@ -38,7 +39,7 @@ const fs::path kScript = kBenchDir / "nine_pets_session.txt";
 constexpr double kScriptSeconds = 5 + 20 + 1.5 + 60 + 30 + 2 + 120 + 360;
 constexpr int kSeed = 7;
 
-enum class Display { None, Quiet, Printed };
+enum class Display { Quiet, Printed };
 
 // A frame of the game scene once the nine pets are back and the loading overlay is gone, set up
 // as `petcare run --seed 7 --clock 2026-01-01T00:00:00Z --workers 0` sets up a run on simulated
@@ -53,12 +54,11 @@ void GameFrame(benchmark::State& state, Display display) {
   engine::DateTime::SetClock([start, &engine] {
     return start + std::llround(engine.time().unscaledTime * engine::TimeSpan::TicksPerSecond);
   });
-  // The program's writer: nothing under --quiet, else a flushed line each (to nowhere here).
+  // The program's writer: a flushed line each (to nowhere here).
   std::FILE* sink = display == Display::Printed ? std::fopen("/dev/null", "w") : nullptr;
   std::size_t lines = 0;
-  if (display != Display::None)
+  if (sink)
     engine::InstallScreenDisplay(engine, [sink, &lines](std::string_view line) {
-      if (!sink) return;
       std::string text(line);
       text += '\n';
       std::fwrite(text.data(), 1, text.size(), sink);
@@ -80,7 +80,6 @@ void GameFrame(benchmark::State& state, Display display) {
   engine::KitSwitches::Current().videoPlaySeconds = 0.0;
   if (sink) std::fclose(sink);
 }
-BENCHMARK_CAPTURE(GameFrame, NinePetsFreePlayNoDisplay, Display::None);
 BENCHMARK_CAPTURE(GameFrame, NinePetsFreePlayQuiet, Display::Quiet);
 BENCHMARK_CAPTURE(GameFrame, NinePetsFreePlayPrinted, Display::Printed);
 
