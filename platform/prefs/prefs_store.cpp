@@ -159,9 +159,9 @@ std::int32_t PrefsKeyReader::GetInt(const PrefsStore& store, std::int32_t defaul
   return value ? std::get<std::int32_t>(*value) : defaultValue;
 }
 
-std::string PrefsKeyReader::GetString(const PrefsStore& store, std::string_view defaultValue) {
+std::string_view PrefsKeyReader::GetStringView(const PrefsStore& store, std::string_view defaultValue) {
   const PrefsValue* value = Find(store, PrefsType::String);
-  return value ? std::get<std::string>(*value) : std::string(defaultValue);
+  return value ? std::string_view(std::get<std::string>(*value)) : defaultValue;
 }
 
 }  // namespace engine

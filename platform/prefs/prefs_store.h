@@ -122,7 +122,8 @@ class PrefsKeyReader {
   explicit PrefsKeyReader(std::string key) : key_(std::move(key)) {}
 
   [[nodiscard]] std::int32_t GetInt(const PrefsStore& store, std::int32_t defaultValue = 0);
-  [[nodiscard]] std::string GetString(const PrefsStore& store, std::string_view defaultValue = {});
+  // The string in place, good until the store next changes (`defaultValue` when there is none).
+  [[nodiscard]] std::string_view GetStringView(const PrefsStore& store, std::string_view defaultValue = {});
 
  private:
   [[nodiscard]] const PrefsValue* Find(const PrefsStore& store, PrefsType asked);

@@ -213,7 +213,7 @@ TEST(PrefsStoreTest, AKeptKeyReaderFollowsEveryChangeOfTheStore) {
   store.SetInt("Pet0", 3);
   EXPECT_EQ(pet.GetInt(store), 3);
   store.SetString("Name0", "Bella");
-  EXPECT_EQ(name.GetString(store), "Bella");
+  EXPECT_EQ(name.GetStringView(store), "Bella");
   {
     LogCapture log;
     store.SetFloat("Pet0", 0.5f);  // retyped in place
@@ -232,10 +232,10 @@ TEST(PrefsStoreTest, AKeptKeyReaderFollowsEveryChangeOfTheStore) {
   const PrefsImage image = store.Snapshot();
   store.DeleteAll();
   EXPECT_EQ(pet.GetInt(store), 0);
-  EXPECT_EQ(name.GetString(store, "none"), "none");
+  EXPECT_EQ(name.GetStringView(store, "none"), "none");
   store.Restore(image);
   EXPECT_EQ(pet.GetInt(store), 6);
-  EXPECT_EQ(name.GetString(store), "Bella");
+  EXPECT_EQ(name.GetStringView(store), "Bella");
 
   PrefsStore other;
   other.SetInt("Pet0", 70);
@@ -243,7 +243,7 @@ TEST(PrefsStoreTest, AKeptKeyReaderFollowsEveryChangeOfTheStore) {
   EXPECT_EQ(pet.GetInt(store), 6);
   store = other;
   EXPECT_EQ(pet.GetInt(store), 70);
-  EXPECT_EQ(name.GetString(store), "");
+  EXPECT_EQ(name.GetStringView(store), "");
   PrefsStore moved = std::move(other);
   EXPECT_EQ(pet.GetInt(moved), 70);
   EXPECT_EQ(pet.GetInt(other), 0);  // NOLINT(bugprone-use-after-move): a moved-from store is empty
