@@ -80,8 +80,11 @@ void GameFrame(benchmark::State& state, Display display) {
   engine::KitSwitches::Current().videoPlaySeconds = 0.0;
   if (sink) std::fclose(sink);
 }
-BENCHMARK_CAPTURE(GameFrame, NinePetsFreePlayQuiet, Display::Quiet);
-BENCHMARK_CAPTURE(GameFrame, NinePetsFreePlayPrinted, Display::Printed);
+// Ten minutes of play each time, from the same start, so that every run measures the same frames
+// (the game's state moves on as it plays).
+constexpr int kFrames = 10 * 60 * 60;
+BENCHMARK_CAPTURE(GameFrame, NinePetsFreePlayQuiet, Display::Quiet)->Iterations(kFrames)->Repetitions(5);
+BENCHMARK_CAPTURE(GameFrame, NinePetsFreePlayPrinted, Display::Printed)->Iterations(kFrames)->Repetitions(5);
 
 // The program plays the session on a copy of the save, its output thrown away; the counters are
 // simulated seconds per wall second (how many times real time the session runs) and the wall
