@@ -144,7 +144,10 @@ int RunGame(const RunOptions& options) {
   engine::Host host;
   SetWallClock(options, realTime, host.engine());
   engine::KitSwitches::Current().videoPlaySeconds = engine::KitSwitches::kVideoPlaySeconds;
-  engine::InstallScreenDisplay(host.engine(), [&output](std::string_view line) { output.Screen(line); });
+  // A quiet run prints none of the screen's lines, so nothing is watched for them; the listing
+  // at the end captures the screen afresh.
+  if (!options.quiet)
+    engine::InstallScreenDisplay(host.engine(), [&output](std::string_view line) { output.Screen(line); });
   if (scene->empty())
     engine::Debug::LogWarning("the build has no scene: running an empty world");
   else

@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/animation/animation_service.h"
 #include "platform/animation/animator_controller.h"
@@ -392,6 +395,17 @@ const AnimatorTransition& Animator::lastTransition(int layer) const {
 
 void Animator::Advance(float deltaTime) {
   const double step = static_cast<double>(deltaTime) * static_cast<double>(speed);
+  if (layers_.empty())
+    deltaPosition_ = Vector3{};
+  else
+    AdvanceLayers(step);
+  // The object's scripts are listed again only when components came or went somewhere (the
+  // hierarchy version): an unchanged version means this object's component list is unchanged.
+  if (scriptsVersion_ != detail::HierarchyVersion()) ListScripts();
+  if (!scripts_.empty()) TellScripts();
+}
+
+void Animator::AdvanceLayers(double step) {
   for (std::size_t i = 0; i < layers_.size(); ++i) {
     Layer& l = layers_[i];
     if (l.current < 0) continue;
@@ -406,20 +420,24 @@ void Animator::Advance(float deltaTime) {
 
   deltaPosition_ = Vector3{};
   if (!layers_.empty() && layers_[0].current >= 0) {
-    const Vector3 v = RootVelocity(states_[static_cast<std::size_t>(layers_[0].current)]);
-    deltaPosition_ = transform().rotation() * (v * static_cast<float>(step));
+    const Vector3 move =
+        RootVelocity(states_[static_cast<std::size_t>(layers_[0].current)]) * static_cast<float>(step);
+    const Quaternion rotation = transform().rotation();
+    // Turned by the object's rotation: the same turn of the same move as last frame is kept.
+    const auto key = std::bit_cast<std::array<std::uint32_t, 7>>(RootTurn{rotation, move});
+    if (!keptTurn_.kept || keptTurn_.key != key) keptTurn_ = {true, key, rotation * move};
+    deltaPosition_ = keptTurn_.delta;
   }
+}
 
-  // The object's scripts are listed again only when components came or went somewhere (the
-  // hierarchy version): an unchanged version means this object's component list is unchanged.
-  if (scriptsVersion_ != detail::HierarchyVersion()) {
-    scriptsVersion_ = detail::HierarchyVersion();
-    scripts_.clear();
-    for (const auto& c : gameObject().components())
-      if (auto* m = ComponentCast<Script>(c.get())) scripts_.emplace_back(m);
-  }
-  if (scripts_.empty()) return;
+void Animator::ListScripts() {
+  scriptsVersion_ = detail::HierarchyVersion();
+  scripts_.clear();
+  for (const auto& c : gameObject().components())
+    if (auto* m = ComponentCast<Script>(c.get())) scripts_.emplace_back(m);
+}
 
+void Animator::TellScripts() {
   // Scripts may add or remove components while they run: call a copy of the list, through
   // handles. The copy reuses one buffer from frame to frame; a nested call (a script advancing
   // another animator) finds it taken and grows its own.

@@ -31,6 +31,7 @@
 //   the advanced time), then every enabled script on the object gets OnAnimatorMove. The
 //   animator never moves the transform itself.
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -40,6 +41,7 @@
 #include <vector>
 
 #include "platform/animation/animation_clip.h"
+#include "platform/math/quaternion.h"
 #include "platform/math/vector.h"
 #include "platform/object/component.h"
 #include "platform/render/asset_ref.h"
@@ -214,6 +216,11 @@ class Animator final : public Behaviour {
   void WarnOnce(const std::string& key, std::string_view message) const;
   // The state's root velocity this frame, scaled by its parameter when it has one.
   [[nodiscard]] Vector3 RootVelocity(const State& state) const;
+  // The parts of Advance: the layers' time, keys, controller and root motion; the object's
+  // scripts listed again; OnAnimatorMove told to them.
+  void AdvanceLayers(double step);
+  void ListScripts();
+  void TellScripts();
 
   std::vector<State> states_;
   std::vector<Layer> layers_;
@@ -223,6 +230,18 @@ class Animator final : public Behaviour {
   // versions start at 1).
   std::uint64_t scriptsVersion_ = 0;
   std::vector<Ref<Script>> scripts_;
+  // The last root motion turned into world space, with the bits of the rotation and the move it
+  // was turned from.
+  struct RootTurn {
+    Quaternion rotation;
+    Vector3 move;
+  };
+  struct KeptTurn {
+    bool kept = false;
+    std::array<std::uint32_t, 7> key{};
+    Vector3 delta;
+  };
+  KeptTurn keptTurn_;
   mutable std::unordered_set<std::string> warned_;
 
   friend struct detail::ControllerRun;

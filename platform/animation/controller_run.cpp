@@ -55,7 +55,7 @@ bool ControllerRun::MayFire(const Rule& rule) const {
     const auto& state = animator_.states_[static_cast<std::size_t>(layer.current)];
     if (layer.time / static_cast<double>(state.length) < static_cast<double>(*t.exitTime)) return false;
   }
-  if (rule.parameterOf.size() != t.conditions.size()) rule.parameterOf.assign(t.conditions.size(), -1);
+  if (rule.parameterOf.size() != t.conditions.size()) rule.parameterOf.assign(t.conditions.size(), {});
   for (std::size_t k = 0; k < t.conditions.size(); ++k) {
     const AnimatorCondition& c = t.conditions[k];
     const AnimatorParameter* p = ParameterNamed(c.parameter, rule.parameterOf[k]);
@@ -64,17 +64,19 @@ bool ControllerRun::MayFire(const Rule& rule) const {
   return true;
 }
 
-const AnimatorParameter* ControllerRun::ParameterNamed(const std::string& name, int& lastFound) const {
-  // The animator's parameter names are unique and its parameters never go or move, so the one
-  // found last time is the one a search would find while it still bears the name.
+const AnimatorParameter* ControllerRun::ParameterNamed(const std::string& name, ParameterAt& at) const {
+  // The animator's parameter names are unique and its parameters never go, move or change names,
+  // so the one found once is the one a search would find from then on.
   const auto& parameters = animator_.parameters_;
-  if (lastFound >= 0 && static_cast<std::size_t>(lastFound) < parameters.size() &&
-      parameters[static_cast<std::size_t>(lastFound)].name == name)
-    return &parameters[static_cast<std::size_t>(lastFound)];
+  if (at.index >= 0) return &parameters[static_cast<std::size_t>(at.index)];
+  if (at.lookedFor && at.searched == parameters.size()) return nullptr;
   const auto p = std::find_if(parameters.begin(), parameters.end(),
                               [&](const AnimatorParameter& q) { return q.name == name; });
-  lastFound = p == parameters.end() ? -1 : static_cast<int>(p - parameters.begin());
-  return p == parameters.end() ? nullptr : &*p;
+  at.lookedFor = true;
+  at.searched = parameters.size();
+  if (p == parameters.end()) return nullptr;
+  at.index = static_cast<int>(p - parameters.begin());
+  return &*p;
 }
 
 void ControllerRun::Fire(const Rule& rule) {

@@ -21,12 +21,17 @@ struct ControllerRun {
   [[nodiscard]] bool blending() const noexcept { return blend_.has_value(); }
 
  private:
+  // Where a condition's parameter is among the animator's (see ParameterNamed).
+  struct ParameterAt {
+    int index = -1;            // once found: the animator's parameters never go, move or change names
+    std::size_t searched = 0;  // while not found: how many parameters the last search saw
+    bool lookedFor = false;
+  };
   struct Rule {
     int from = -1;  // the animator's state index; -1 for any state
     int to = -1;
-    std::size_t transition = 0;  // index into the controller's transitions
-    // Where each condition's parameter was found last, -1 for not found (see ParameterNamed).
-    mutable std::vector<int> parameterOf{};
+    std::size_t transition = 0;                      // index into the controller's transitions
+    mutable std::vector<ParameterAt> parameterOf{};  // per condition
   };
   struct Blend {
     int target = -1;
@@ -36,9 +41,9 @@ struct ControllerRun {
 
   [[nodiscard]] const AnimatorStateTransition& TransitionOf(const Rule& rule) const;
   [[nodiscard]] bool MayFire(const Rule& rule) const;
-  // The animator's parameter called `name`, or null; `lastFound` is the index it had last time
-  // and is updated.
-  [[nodiscard]] const AnimatorParameter* ParameterNamed(const std::string& name, int& lastFound) const;
+  // The animator's parameter called `name`, or null. It is looked for only until found, and
+  // again only after parameters were added.
+  [[nodiscard]] const AnimatorParameter* ParameterNamed(const std::string& name, ParameterAt& at) const;
   void Fire(const Rule& rule);
   void FinishBlend();
 

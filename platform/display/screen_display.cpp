@@ -34,9 +34,10 @@ void InstallScreenDisplay(Engine& engine, ScreenWriter write) {
       for (const std::string& line : DescribeChanges(state->shown, state->next)) write(line);
       std::swap(state->shown, state->next);
     }
-    state->worldWatch.Capture(state->world);
-    for (const std::string& line : state->worldChanges.Update(state->world, Time::unscaledTime()))
-      write(line);
+    // A view like the last one says nothing new once everything in it is reported at rest.
+    if (state->worldWatch.Capture(state->world) || !state->worldChanges.Settled())
+      for (const std::string& line : state->worldChanges.Update(state->world, Time::unscaledTime()))
+        write(line);
     for (const std::string& line : state->uiColours.Update()) write(line);
   });
 }

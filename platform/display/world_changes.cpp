@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
 
@@ -20,6 +21,12 @@ std::string Quoted(std::string_view text) {
 }
 
 }  // namespace
+
+bool WorldChanges::Settled() const {
+  return std::all_of(tracked_.begin(), tracked_.end(), [](const Tracked& t) {
+    return t.reported && Near(t.reportedAt, t.resting, kMovePixels) && t.reportedLabel == t.label;
+  });
+}
 
 std::vector<std::string> WorldChanges::Update(const WorldView& now, float seconds) {
   std::vector<std::string> lines;

@@ -27,6 +27,9 @@ class WorldChanges {
 
   // The lines for `now`, seen at `seconds` of unscaled time.
   [[nodiscard]] std::vector<std::string> Update(const WorldView& now, float seconds);
+  // Whether every object is reported where it rests, by the label it has: then Update with the
+  // view it was last given says nothing and changes nothing, whatever the time.
+  [[nodiscard]] bool Settled() const;
 
  private:
   struct Tracked {

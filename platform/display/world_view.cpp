@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <string_view>
 
@@ -41,11 +42,16 @@ constexpr std::array<NamedColour, 9> kNamedColours = {{{&Color::white, "white"},
                                                        {&Color::magenta, "magenta"},
                                                        {&Color::gray, "gray"}}};
 
-std::string ColourOf(const GameObject& object) {
-  const Ref<Renderer> renderer = object.GetComponent<Renderer>();
-  if (!renderer) return {};
-  const AssetRef<Material> material = renderer->sharedMaterial();
-  return material ? ColourName(material->color()) : std::string();
+// Puts an item or a text at `at` of `list`, in place; whether that changed the list.
+template <class T>
+bool Put(std::vector<T>& list, std::size_t at, T&& value) {
+  if (at == list.size()) {
+    list.push_back(std::move(value));
+    return true;
+  }
+  if (list[at] == value) return false;
+  list[at] = std::move(value);
+  return true;
 }
 
 bool OnScreen(const Vector3& s) {
@@ -153,61 +159,107 @@ std::string ColourName(const Color& c) {
   return fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", c.r, c.g, c.b, c.a);
 }
 
-void WorldWatch::Capture(WorldView& view) {
-  view.items.clear();
-  view.texts.clear();
+void WorldWatch::Rebuild(const detail::World& world) {
+  labelled_.clear();
+  texts_.clear();
+  for (const GameObject* object : world.GameObjects()) {
+    if (!object) continue;
+    const std::vector<Ref<WorldLabel>> labels = object->GetComponents<WorldLabel>();
+    if (!labels.empty()) {
+      std::vector<const Collider*> colliders;
+      for (const Ref<Collider>& collider : object->GetComponentsInChildren<Collider>(true))
+        colliders.push_back(collider.Get());
+      // Its own colliders first, as ColliderOf takes them.
+      std::stable_partition(colliders.begin(), colliders.end(),
+                            [object](const Collider* c) { return &c->gameObject() == object; });
+      const Renderer* renderer = object->GetComponent<Renderer>().Get();
+      for (const Ref<WorldLabel>& label : labels) {
+        Labelled entry;
+        entry.object = object;
+        entry.label = label.Get();
+        entry.colliders = colliders;
+        entry.renderer = renderer;
+        labelled_.push_back(std::move(entry));
+      }
+    }
+    if (const Ref<TextMesh> mesh = object->GetComponent<TextMesh>()) texts_.push_back({object, mesh.Get()});
+  }
+  world_ = &world;
+  hierarchyVersion_ = detail::HierarchyVersion();
+  objectCount_ = world.GameObjects().size();
+}
+
+bool WorldWatch::Capture(WorldView& view) {
+  std::size_t items = 0;
+  std::size_t texts = 0;
+  bool changed = false;
   const detail::World* world = detail::TryCurrentWorld();
   if (!world) {
     world_ = nullptr;
-    return;
-  }
-  if (world != world_ || hierarchyVersion_ != detail::HierarchyVersion() ||
-      objectCount_ != world->GameObjects().size()) {
-    labelled_.clear();
-    texts_.clear();
-    for (const GameObject* object : world->GameObjects()) {
-      if (!object) continue;
-      const std::vector<Ref<WorldLabel>> labels = object->GetComponents<WorldLabel>();
-      if (!labels.empty()) {
-        std::vector<const Collider*> colliders;
-        for (const Ref<Collider>& collider : object->GetComponentsInChildren<Collider>(true))
-          colliders.push_back(collider.Get());
-        // Its own colliders first, as ColliderOf takes them.
-        std::stable_partition(colliders.begin(), colliders.end(),
-                              [object](const Collider* c) { return &c->gameObject() == object; });
-        for (const Ref<WorldLabel>& label : labels) labelled_.push_back({object, label.Get(), colliders});
-      }
-      if (const Ref<TextMesh> mesh = object->GetComponent<TextMesh>()) texts_.push_back({object, mesh.Get()});
-    }
-    world_ = world;
-    hierarchyVersion_ = detail::HierarchyVersion();
-    objectCount_ = world->GameObjects().size();
-  }
+  } else {
+    if (world != world_ || hierarchyVersion_ != detail::HierarchyVersion() ||
+        objectCount_ != world->GameObjects().size())
+      Rebuild(*world);
 
-  if (const Ref<Camera> camera = Camera::main()) {
-    for (const Labelled& entry : labelled_) {
-      const GameObject& object = *entry.object;
-      if (!object.activeInHierarchy()) continue;
-      std::string label = entry.label->Current();
-      if (label.empty()) continue;
-      const Collider* collider = nullptr;
-      for (const Collider* c : entry.colliders)
-        if (c->enabled() && c->gameObject().activeInHierarchy()) {
-          collider = c;
-          break;
+    if (const Ref<Camera> camera = Camera::main()) {
+      // Where a point shows is worked out again only when the point or the camera's view moved.
+      const CameraView seen{std::bit_cast<std::array<std::uint32_t, 4>>(camera->pixelRect()),
+                            std::bit_cast<std::array<std::uint32_t, 16>>(camera->projectionMatrix()),
+                            std::bit_cast<std::array<std::uint32_t, 16>>(camera->worldToCameraMatrix())};
+      const bool sameView = seen == cameraView_;
+      if (!sameView) cameraView_ = seen;
+      for (Labelled& entry : labelled_) {
+        const GameObject& object = *entry.object;
+        if (!object.activeInHierarchy()) continue;
+        std::string label = entry.label->Current();
+        if (label.empty()) continue;
+        const Collider* collider = nullptr;
+        for (const Collider* c : entry.colliders)
+          if (c->enabled() && c->gameObject().activeInHierarchy()) {
+            collider = c;
+            break;
+          }
+        const Vector3 at = collider ? collider->bounds().center : object.transform().position();
+        const auto point = std::bit_cast<std::array<std::uint32_t, 3>>(at);
+        if (!sameView || !entry.placed || entry.point != point) {
+          entry.screen = camera->WorldToScreenPoint(at);
+          entry.point = point;
+          entry.placed = true;
         }
-      const Vector3 s =
-          camera->WorldToScreenPoint(collider ? collider->bounds().center : object.transform().position());
-      if (!OnScreen(s)) continue;
-      view.items.push_back({entry.label->GetInstanceID(), std::move(label), Rounded(s.x, s.y),
-                            ColourOf(object), entry.label->followed});
+        const Vector3 s = entry.screen;
+        if (!OnScreen(s)) continue;
+        changed |= Put(view.items, items++,
+                       WorldItem{entry.label->GetInstanceID(), std::move(label), Rounded(s.x, s.y),
+                                 ColourOf(entry), entry.label->followed});
+      }
+    }
+    for (const Labelling& entry : texts_) {
+      if (!entry.object->activeInHierarchy()) continue;
+      const std::string& text = entry.mesh->text;
+      if (!text.empty())
+        changed |=
+            Put(view.texts, texts++, WorldText{entry.object->GetInstanceID(), entry.object->name, text});
     }
   }
-  for (const Labelling& entry : texts_) {
-    if (!entry.object->activeInHierarchy()) continue;
-    const std::string& text = entry.mesh->text;
-    if (!text.empty()) view.texts.push_back({entry.object->GetInstanceID(), entry.object->name, text});
+  changed |= view.items.size() != items || view.texts.size() != texts;
+  view.items.resize(items);
+  view.texts.resize(texts);
+  return changed;
+}
+
+const std::string& WorldWatch::ColourOf(Labelled& entry) {
+  static const std::string none;
+  if (!entry.renderer) return none;
+  const AssetRef<Material> material = entry.renderer->sharedMaterial();
+  if (!material) return none;
+  const Color c = material->color();
+  const auto colour = std::bit_cast<std::array<std::uint32_t, 4>>(c);
+  if (!entry.coloured || entry.colour != colour) {
+    entry.colourName = ColourName(c);
+    entry.colour = colour;
+    entry.coloured = true;
   }
+  return entry.colourName;
 }
 
 WorldView CaptureWorld() {

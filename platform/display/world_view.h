@@ -8,6 +8,7 @@
 //   texts   every TextMesh on an active object, with a non-empty text
 // Each list is in the order of the objects' creation.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,14 +16,20 @@
 #include <vector>
 
 #include "platform/display/screen_view.h"
+#include "platform/math/vector.h"
 
 namespace engine {
 
 class Collider;
 struct Color;
 class GameObject;
+class Renderer;
 class TextMesh;
 class WorldLabel;
+
+namespace detail {
+class World;
+}
 
 struct WorldItem {
   int id = 0;             // the label's instance id (an object may carry several)
@@ -46,29 +53,54 @@ struct WorldView {
   friend bool operator==(const WorldView&, const WorldView&) = default;
 };
 
-// Reads the world view frame after frame: which objects carry a label or a text mesh is found by
-// one walk over the world, kept while the hierarchy version and the object count hold (as
-// ScreenWatch does); the rest is read at each Capture.
+// Reads the world view frame after frame: which objects carry a label or a text mesh, each
+// one's colliders and renderer, are found by one walk over the world, kept while the hierarchy
+// version and the object count hold (as ScreenWatch does); the rest is read at each Capture. What
+// is worked out from what was read (where a point shows, a colour's name) is kept and worked out
+// again only when what it comes from changed: the camera's matrices and pixel rectangle, the
+// point, the colour.
 class WorldWatch {
  public:
-  void Capture(WorldView& view);
+  // Makes `view` hold the world view now, in place; true when that changed it.
+  bool Capture(WorldView& view);
 
  private:
   struct Labelled {
     const GameObject* object = nullptr;
     const WorldLabel* label = nullptr;
     std::vector<const Collider*> colliders;  // its own, then its children's
+    const Renderer* renderer = nullptr;      // the object's first, if any
+    // The last point looked at and where it showed, and the last colour and its name.
+    bool placed = false;
+    std::array<std::uint32_t, 3> point{};
+    Vector3 screen;
+    bool coloured = false;
+    std::array<std::uint32_t, 4> colour{};
+    std::string colourName;
   };
   struct Labelling {
     const GameObject* object = nullptr;
     const TextMesh* mesh = nullptr;
   };
+  // What the main camera's conversion of a world point to the screen depends on, as bits: its
+  // pixel rectangle, projection and world-to-camera matrices.
+  struct CameraView {
+    std::array<std::uint32_t, 4> pixels{};
+    std::array<std::uint32_t, 16> projection{};
+    std::array<std::uint32_t, 16> toCamera{};
+    friend bool operator==(const CameraView&, const CameraView&) = default;
+  };
+
+  void Rebuild(const detail::World& world);
+  // The entry's renderer's colour named, kept while the colour's bits hold; empty without one.
+  [[nodiscard]] static const std::string& ColourOf(Labelled& entry);
 
   const void* world_ = nullptr;
   std::uint64_t hierarchyVersion_ = 0;
   std::size_t objectCount_ = 0;
   std::vector<Labelled> labelled_;
   std::vector<Labelling> texts_;
+  CameraView cameraView_;
 };
 
 // A colour as the screen lines name it: "white", "blue", ... for a plain one, else

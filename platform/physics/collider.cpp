@@ -17,6 +17,23 @@ Ref<Rigidbody> Collider::attachedRigidbody() const {
   return body_;
 }
 
+const Collider::MessageTargets& Collider::messageTargets() const {
+  if (targets_.hierarchyVersion == detail::HierarchyVersion()) return targets_;
+  const Rigidbody* body = attachedRigidbody().Get();
+  targets_.objects = {Ref<GameObject>(gameObject()), body && &body->gameObject() != &gameObject()
+                                                         ? Ref<GameObject>(body->gameObject())
+                                                         : Ref<GameObject>()};
+  for (std::size_t k = 0; k < targets_.objects.size(); ++k) {
+    std::vector<Ref<Script>>& scripts = targets_.scripts[k];
+    scripts.clear();
+    if (const GameObject* object = targets_.objects[k].Get())
+      for (const auto& c : object->components())
+        if (auto* script = ComponentCast<Script>(c.get())) scripts.emplace_back(script);
+  }
+  targets_.hierarchyVersion = detail::HierarchyVersion();
+  return targets_;
+}
+
 const detail::KeptShape& Collider::Kept() const {
   return Kept(gameObject().transform().placementStamp() == kept_.placement);
 }

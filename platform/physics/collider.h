@@ -9,9 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 #include "platform/math/geometry.h"
 #include "platform/object/component.h"
+#include "platform/object/game_object.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/shapes.h"
 
@@ -30,10 +32,13 @@ class ShapeFields {
   template <class... Values>
   bool Keep(const Values&... values) {
     static_assert((WordsOf<Values>() + ...) <= kWords, "more fields than a collider keeps");
+    Words words{};
     std::size_t at = 0;
-    bool same = true;
-    (Keep(values, at, same), ...);
-    return same;
+    (Put(values, words, at), ...);
+    // Written only when they differ, so a poll of unchanged fields leaves the line clean.
+    if (words == words_) return true;
+    words_ = words;
+    return false;
   }
 
  private:
@@ -41,18 +46,18 @@ class ShapeFields {
   static constexpr std::size_t WordsOf() {
     return std::is_same_v<T, Vector3> ? 3 : 1;
   }
-  void Keep(const Vector3& v, std::size_t& at, bool& same) {
-    Keep(v.x, at, same), Keep(v.y, at, same), Keep(v.z, at, same);
+  using Words = std::array<std::uint32_t, kWords>;
+  static void Put(const Vector3& v, Words& words, std::size_t& at) {
+    Put(v.x, words, at), Put(v.y, words, at), Put(v.z, words, at);
   }
-  void Keep(float value, std::size_t& at, bool& same) { Keep(std::bit_cast<std::uint32_t>(value), at, same); }
-  void Keep(int value, std::size_t& at, bool& same) { Keep(static_cast<std::uint32_t>(value), at, same); }
-  void Keep(std::uint32_t word, std::size_t& at, bool& same) {
-    // Written only when it differs, so a poll of unchanged fields leaves the line clean.
-    if (words_[at] != word) same = false, words_[at] = word;
-    ++at;
+  static void Put(float value, Words& words, std::size_t& at) {
+    words[at++] = std::bit_cast<std::uint32_t>(value);
+  }
+  static void Put(int value, Words& words, std::size_t& at) {
+    words[at++] = static_cast<std::uint32_t>(value);
   }
 
-  std::array<std::uint32_t, kWords> words_{};
+  Words words_{};
 };
 
 // A collider's world shape and the box around it, as last made.
@@ -99,6 +104,16 @@ class Collider : public Behaviour {
     __builtin_prefetch(&kept_.version);
     __builtin_prefetch(&keepFields_ + 1);  // the concrete collider's fields
   }
+  // The objects whose scripts hear the physics messages about this collider: its own, and its
+  // rigidbody's when that is a parent's (else none); with each one's scripts, in component order.
+  // Listed again whenever the hierarchy version moved, so while it holds they are the objects and
+  // scripts a fresh look would find.
+  struct MessageTargets {
+    std::uint64_t hierarchyVersion = 0;
+    std::array<Ref<GameObject>, 2> objects;
+    std::array<std::vector<Ref<Script>>, 2> scripts;
+  };
+  [[nodiscard]] const MessageTargets& messageTargets() const;
   void OnEnable() override;
   // Leaving the physics ends the collider's overlaps: exit messages go out at once.
   void OnDisable() override;
@@ -124,6 +139,7 @@ class Collider : public Behaviour {
   // The last attachedRigidbody answer, good while the hierarchy version is the same.
   mutable Ref<Rigidbody> body_;
   mutable std::uint64_t bodyVersion_ = 0;
+  mutable MessageTargets targets_;
   mutable detail::KeptShape kept_;
   FieldsKeeper keepFields_;  // last, so it sits between the kept fields and the concrete ones
 };

@@ -42,7 +42,7 @@ struct Pair {
   Vector3 normal;  // out of b, toward a
   Vector3 point;   // on b's surface
   float depth = 0.0f;
-  Vector3 relativeVelocity;  // b's velocity minus a's
+  Vector3 relativeVelocity;  // b's velocity minus a's (contacts only)
   std::uint64_t shapeA = 0;  // the shape versions normal, point and depth were found with
   std::uint64_t shapeB = 0;
 };
@@ -120,7 +120,9 @@ void TestPair(const Entry& a, const Entry& b, long long step) {
   }
   Pair& pair = it->second;
   pair.seenStep = step;
-  pair.relativeVelocity = VelocityAt(b, pair.point) - VelocityAt(a, pair.point);
+  // Only a contact's messages carry the velocities (as its Collision).
+  if (pair.kind == PairKind::Contact)
+    pair.relativeVelocity = VelocityAt(b, pair.point) - VelocityAt(a, pair.point);
 }
 
 // Each moving entry is tested against the entries whose grown boxes meet its own; each pair is
@@ -192,16 +194,6 @@ void Depenetrate(StepColliders& colliders, std::vector<std::size_t>& near, float
   }
 }
 
-// The objects whose scripts hear about a collider: its own, and its rigidbody's when that is a
-// parent's (else none).
-std::array<Ref<GameObject>, 2> Listeners(const Collider& collider) {
-  std::array<Ref<GameObject>, 2> out{Ref<GameObject>(collider.gameObject()), Ref<GameObject>()};
-  if (const Rigidbody* body = collider.attachedRigidbody().Get();
-      body && &body->gameObject() != &collider.gameObject())
-    out[1] = Ref<GameObject>(body->gameObject());
-  return out;
-}
-
 Collision MakeCollision(const Pair& pair, bool forA) {
   Collision c;
   c.collider = forA ? pair.b : pair.a;
@@ -221,25 +213,33 @@ void Send(const Pair& pair, Phase phase) {
   for (const bool forA : {true, false}) {
     const Collider* self = (forA ? pair.a : pair.b).Get();
     if (!self) continue;
-    for (const Ref<GameObject>& listener : Listeners(*self)) {
-      SendToScripts(listener, [&](Script& script) {
-        Collider* other = (forA ? pair.b : pair.a).Get();
-        if (!other) return;
-        if (pair.kind == PairKind::Trigger) {
-          switch (phase) {
-            case Phase::Enter: script.OnTriggerEnter(*other); break;
-            case Phase::Stay: script.OnTriggerStay(*other); break;
-            case Phase::Exit: script.OnTriggerExit(*other); break;
-          }
-          return;
-        }
-        Collision collision = MakeCollision(pair, forA);
-        switch (phase) {
-          case Phase::Enter: script.OnCollisionEnter(collision); break;
-          case Phase::Stay: script.OnCollisionStay(collision); break;
-          case Phase::Exit: script.OnCollisionExit(collision); break;
-        }
-      });
+    const Collider::MessageTargets& targets = self->messageTargets();
+    const std::uint64_t version = HierarchyVersion();
+    const std::array<Ref<GameObject>, 2> listeners = targets.objects;
+    for (std::size_t k = 0; k < listeners.size(); ++k) {
+      // While the hierarchy holds, `targets` is still there and its scripts are the listener's.
+      const std::vector<Ref<Script>>* listed = HierarchyVersion() == version ? &targets.scripts[k] : nullptr;
+      SendToScripts(
+          listeners[k],
+          [&](Script& script) {
+            Collider* other = (forA ? pair.b : pair.a).Get();
+            if (!other) return;
+            if (pair.kind == PairKind::Trigger) {
+              switch (phase) {
+                case Phase::Enter: script.OnTriggerEnter(*other); break;
+                case Phase::Stay: script.OnTriggerStay(*other); break;
+                case Phase::Exit: script.OnTriggerExit(*other); break;
+              }
+              return;
+            }
+            Collision collision = MakeCollision(pair, forA);
+            switch (phase) {
+              case Phase::Enter: script.OnCollisionEnter(collision); break;
+              case Phase::Stay: script.OnCollisionStay(collision); break;
+              case Phase::Exit: script.OnCollisionExit(collision); break;
+            }
+          },
+          listed);
     }
   }
 }

@@ -61,7 +61,7 @@ class StepColliders {
   template <class F, class G>
   void ForEachNearPair(F&& pair, G&& active) {
     active_.clear();
-    for (std::size_t i : moving_) active_.push_back(active(entries_[i]));
+    for (std::size_t i : moving_) active_.push_back(active(entries_[i]) ? 1 : 0);
     for (std::size_t m = 0; m < moving_.size(); ++m) {
       const std::size_t i = moving_[m];
       const Box& box = entries_[i].box;
@@ -127,10 +127,10 @@ class StepColliders {
 
   std::vector<std::size_t> moving_;
   std::vector<Box> movingBoxes_;
-  bool movingChanged_ = true;      // a moving entry or box changed since the moving grid was built
-  std::uint64_t movingBuild_ = 0;  // counts moving grid builds
-  std::vector<Reach> reaches_;     // kept by collider across steps, to reuse their lists
-  std::vector<bool> active_;       // per moving entry, during ForEachNearPair
+  bool movingChanged_ = true;         // a moving entry or box changed since the moving grid was built
+  std::uint64_t movingBuild_ = 0;     // counts moving grid builds
+  std::vector<Reach> reaches_;        // kept by collider across steps, to reuse their lists
+  std::vector<std::uint8_t> active_;  // per moving entry, during ForEachNearPair (bytes: no bit packing)
   BoxGrid movingGrid_;
 
   std::vector<std::size_t> found_;        // query results (static ones as entry positions), kept to

@@ -7,6 +7,16 @@
 #include "platform/runtime/printable.h"
 
 namespace engine {
+namespace {
+
+// Key sets are numbered from one count for every store, so that a reader of a store that is gone
+// never takes a new store at the same place for it.
+std::uint64_t NewKeysVersion() {
+  static std::uint64_t versions = 0;
+  return ++versions;
+}
+
+}  // namespace
 
 std::string_view PrefsTypeName(PrefsType type) noexcept {
   switch (type) {
@@ -24,6 +34,8 @@ PrefsType TypeOf(const PrefsValue& value) noexcept {
     default: return PrefsType::String;
   }
 }
+
+PrefsStore::PrefsStore() : keysVersion_(NewKeysVersion()) {}
 
 PrefsStore::PrefsStore(const PrefsStore& other) : values_(other.values_), failWrites_(other.failWrites_) {
   Reindex();
@@ -58,6 +70,7 @@ void PrefsStore::Replace(PrefsImage image) {
 }
 
 void PrefsStore::Reindex() {
+  keysVersion_ = NewKeysVersion();
   index_.clear();
   index_.reserve(values_.size());
   for (auto it = values_.begin(); it != values_.end(); ++it) index_.emplace(it->first, it);
@@ -90,6 +103,7 @@ void PrefsStore::DeleteKey(std::string_view key) {
   const auto entry = at->second;
   index_.erase(at);  // before the key it views goes
   values_.erase(entry);
+  keysVersion_ = NewKeysVersion();
 }
 
 void PrefsStore::DeleteAll() { Replace({}); }
@@ -110,20 +124,44 @@ void PrefsStore::Write(std::string_view key, PrefsValue value) {
   } else {
     const auto entry = values_.emplace(std::string(key), std::move(value)).first;
     index_.emplace(entry->first, entry);
+    keysVersion_ = NewKeysVersion();
   }
 }
 
 const PrefsValue* PrefsStore::Find(std::string_view key, PrefsType asked) const {
   const auto at = index_.find(key);
-  if (at == index_.end()) return nullptr;
-  const auto it = at->second;
-  const PrefsType stored = TypeOf(it->second);
+  return Checked(key, at == index_.end() ? nullptr : &at->second->second, asked);
+}
+
+const PrefsValue* PrefsStore::Checked(std::string_view key, const PrefsValue* value, PrefsType asked) {
+  if (!value) return nullptr;
+  const PrefsType stored = TypeOf(*value);
   if (stored != asked) {
     Debug::LogWarning(fmt::format("PlayerPrefs: '{}' is stored as {} and read as {}; the default is returned",
                                   Printable(key), PrefsTypeName(stored), PrefsTypeName(asked)));
     return nullptr;
   }
-  return &it->second;
+  return value;
+}
+
+const PrefsValue* PrefsKeyReader::Find(const PrefsStore& store, PrefsType asked) {
+  if (store_ != &store || keysVersion_ != store.keysVersion()) {
+    const auto at = store.index_.find(key_);
+    value_ = at == store.index_.end() ? nullptr : &at->second->second;
+    store_ = &store;
+    keysVersion_ = store.keysVersion();
+  }
+  return PrefsStore::Checked(key_, value_, asked);
+}
+
+std::int32_t PrefsKeyReader::GetInt(const PrefsStore& store, std::int32_t defaultValue) {
+  const PrefsValue* value = Find(store, PrefsType::Int);
+  return value ? std::get<std::int32_t>(*value) : defaultValue;
+}
+
+std::string_view PrefsKeyReader::GetStringView(const PrefsStore& store, std::string_view defaultValue) {
+  const PrefsValue* value = Find(store, PrefsType::String);
+  return value ? std::string_view(std::get<std::string>(*value)) : defaultValue;
 }
 
 }  // namespace engine

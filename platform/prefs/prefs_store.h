@@ -40,9 +40,11 @@ struct PrefsEntry {
 // The whole content of a store, for snapshots.
 using PrefsImage = std::map<std::string, PrefsValue, std::less<>>;
 
+class PrefsKeyReader;
+
 class PrefsStore {
  public:
-  PrefsStore() = default;
+  PrefsStore();
   // Copies and moves rebuild the key index, which points into the store's own entries.
   PrefsStore(const PrefsStore& other);
   PrefsStore(PrefsStore&& other);
@@ -67,6 +69,10 @@ class PrefsStore {
   // Every entry, sorted by key in byte order.
   [[nodiscard]] std::vector<PrefsEntry> Entries() const;
   [[nodiscard]] std::size_t Count() const { return values_.size(); }
+  // A number that changes whenever a key is added or removed or the whole content is replaced (a
+  // load, a restore, an assignment), never to one this or another store had: while it holds, each
+  // key's value stays where it is, even as writes change it. Writes to keys already there leave it.
+  [[nodiscard]] std::uint64_t keysVersion() const noexcept { return keysVersion_; }
 
   // --- files (prefs_file.h)
   // Replaces the whole content with the file's good entries (prefs_file.h); empty when the file
@@ -87,7 +93,12 @@ class PrefsStore {
   void Restore(PrefsImage image) { Replace(std::move(image)); }
 
  private:
+  friend class PrefsKeyReader;
   void Write(std::string_view key, PrefsValue value);
+  // `value` (none: a missing key) when it has the type asked; else none, with the warning a read
+  // of another type gives.
+  [[nodiscard]] static const PrefsValue* Checked(std::string_view key, const PrefsValue* value,
+                                                 PrefsType asked);
   [[nodiscard]] const PrefsValue* Find(std::string_view key, PrefsType asked) const;
   // The only ways the whole content changes: they keep the index whole too.
   void Replace(PrefsImage image);
@@ -99,7 +110,28 @@ class PrefsStore {
   // compare whatever the store's size. The views are the keys inside values_'s nodes, which stay
   // put while the entry exists; every insert and erase in values_ is mirrored here.
   std::unordered_map<std::string_view, PrefsImage::iterator> index_;
+  std::uint64_t keysVersion_;
   bool failWrites_ = false;
+};
+
+// Reads of one key, over and over (a label read every frame): the key is looked up in the store
+// again only when the store's keys changed (keysVersion) or another store is read, not at each
+// read. Each read gives what the store's getter of that type gives, warning included.
+class PrefsKeyReader {
+ public:
+  explicit PrefsKeyReader(std::string key) : key_(std::move(key)) {}
+
+  [[nodiscard]] std::int32_t GetInt(const PrefsStore& store, std::int32_t defaultValue = 0);
+  // The string in place, good until the store next changes (`defaultValue` when there is none).
+  [[nodiscard]] std::string_view GetStringView(const PrefsStore& store, std::string_view defaultValue = {});
+
+ private:
+  [[nodiscard]] const PrefsValue* Find(const PrefsStore& store, PrefsType asked);
+
+  std::string key_;
+  const PrefsStore* store_ = nullptr;
+  std::uint64_t keysVersion_ = 0;
+  const PrefsValue* value_ = nullptr;  // where the key's value is; none while it is missing
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/input/screen.h"
 #include "platform/math/mathf.h"
@@ -13,10 +14,11 @@
 
 namespace engine {
 
-float Camera::aspect() const {
+float Camera::aspect() const { return AspectOf(pixelRect()); }
+
+float Camera::AspectOf(const Rect& pixels) const {
   if (customAspect_) return *customAspect_;
-  const Rect r = pixelRect();
-  return r.height > 0.0f ? r.width / r.height : 1.0f;
+  return pixels.height > 0.0f ? pixels.width / pixels.height : 1.0f;
 }
 
 Rect Camera::pixelRect() const {
@@ -37,21 +39,49 @@ int Camera::pixelWidth() const { return Mathf::RoundToInt(pixelRect().width); }
 
 int Camera::pixelHeight() const { return Mathf::RoundToInt(pixelRect().height); }
 
-Matrix4x4 Camera::projectionMatrix() const {
+Matrix4x4 Camera::projectionMatrix() const { return Projection(pixelRect()); }
+
+const Matrix4x4& Camera::Projection(const Rect& pixels) const {
   if (customProjection_) return *customProjection_;
-  const float a = aspect();
-  if (orthographic)
-    return Matrix4x4::Ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize,
-                            nearClipPlane, farClipPlane);
-  return Matrix4x4::Perspective(fieldOfView, a, nearClipPlane, farClipPlane);
+  const float a = AspectOf(pixels);
+  const std::array<std::uint32_t, 4> fields{
+      std::bit_cast<std::uint32_t>(orthographic ? orthographicSize : fieldOfView),
+      std::bit_cast<std::uint32_t>(nearClipPlane), std::bit_cast<std::uint32_t>(farClipPlane),
+      std::bit_cast<std::uint32_t>(a)};
+  KeptProjection& kept = keptProjection_;
+  if (!kept.built || kept.orthographic != orthographic || kept.fields != fields) {
+    kept.matrix = orthographic
+                      ? Matrix4x4::Ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize,
+                                         orthographicSize, nearClipPlane, farClipPlane)
+                      : Matrix4x4::Perspective(fieldOfView, a, nearClipPlane, farClipPlane);
+    kept.built = true;
+    kept.orthographic = orthographic;
+    kept.fields = fields;
+  }
+  return kept.matrix;
 }
 
+Matrix4x4 Camera::worldToCameraMatrix() const { return View(); }
+
 // The camera's transform without scale, then z flipped so that the view looks along -z.
-Matrix4x4 Camera::worldToCameraMatrix() const {
+const Matrix4x4& Camera::View() const {
   if (customWorldToCamera_) return *customWorldToCamera_;
   const Transform& t = transform();
-  return Matrix4x4::Scale(Vector3(1.0f, 1.0f, -1.0f)) * Matrix4x4::Rotate(Quaternion::Inverse(t.rotation())) *
-         Matrix4x4::Translate(-t.position());
+  const Vector3 position = t.position();
+  const Quaternion rotation = t.rotation();
+  const std::array<std::uint32_t, 7> placement{
+      std::bit_cast<std::uint32_t>(position.x), std::bit_cast<std::uint32_t>(position.y),
+      std::bit_cast<std::uint32_t>(position.z), std::bit_cast<std::uint32_t>(rotation.x),
+      std::bit_cast<std::uint32_t>(rotation.y), std::bit_cast<std::uint32_t>(rotation.z),
+      std::bit_cast<std::uint32_t>(rotation.w)};
+  KeptView& kept = keptView_;
+  if (!kept.built || kept.placement != placement) {
+    kept.matrix = Matrix4x4::Scale(Vector3(1.0f, 1.0f, -1.0f)) *
+                  Matrix4x4::Rotate(Quaternion::Inverse(rotation)) * Matrix4x4::Translate(-position);
+    kept.built = true;
+    kept.placement = placement;
+  }
+  return kept.matrix;
 }
 
 Matrix4x4 Camera::cameraToWorldMatrix() const {
@@ -109,14 +139,18 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
   return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
-Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-  const Vector3 c = worldToCameraMatrix().MultiplyPoint3x4(world);
-  const Vector4 clip = projectionMatrix() * Vector4(c.x, c.y, c.z, 1.0f);
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const { return ToViewport(world, pixelRect()); }
+
+Vector3 Camera::ToViewport(const Vector3& world, const Rect& pixels) const {
+  const Vector3 c = View().MultiplyPoint3x4(world);
+  const Vector4 clip = Projection(pixels) * Vector4(c.x, c.y, c.z, 1.0f);
   return {(clip.x / clip.w + 1.0f) * 0.5f, (clip.y / clip.w + 1.0f) * 0.5f, -c.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
-  return ViewportToScreenPoint(WorldToViewportPoint(world));
+  const Rect r = pixelRect();
+  const Vector3 viewport = ToViewport(world, r);
+  return {r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z};
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {

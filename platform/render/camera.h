@@ -10,11 +10,15 @@
 //   transform looks along +z); worldToCameraMatrix maps world to it, projectionMatrix maps it to
 //   clip space (depth -1 at the near plane, +1 at the far plane). Every conversion goes through
 //   these two matrices, so custom matrices (set_projectionMatrix, set_worldToCameraMatrix) apply
-//   until reset. The transform's scale is ignored.
+//   until reset. The transform's scale is ignored. Each matrix is built again only when what it
+//   is built from changed (the projection's fields and aspect, the transform's placement), so the
+//   conversions cost a few products frame after frame.
 //
 // Camera::main() is the first enabled camera, in creation order, on an active object tagged
 // kMainCameraTag; none when there is none (a deactivated main camera is not main).
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -115,12 +119,35 @@ class Camera final : public Behaviour {
 
  private:
   friend struct detail::RenderAccess;
+  // The aspect, the matrices and the viewport point for the pixel rectangle `pixels` (the
+  // camera's pixelRect, read once by the caller); the matrices are the custom or the kept ones.
+  [[nodiscard]] float AspectOf(const Rect& pixels) const;
+  [[nodiscard]] const Matrix4x4& Projection(const Rect& pixels) const;
+  [[nodiscard]] const Matrix4x4& View() const;
+  [[nodiscard]] Vector3 ToViewport(const Vector3& world, const Rect& pixels) const;
   // Camera-space point on the line through viewport (x, y) at normalised depth ndcZ.
   [[nodiscard]] Vector3 Unproject(const Matrix4x4& inverseProjection, float x, float y, float ndcZ) const;
+
+  // The built projection and what it was built from (the fields' bits, so that a change of sign
+  // of a zero or a NaN builds it again too) ...
+  struct KeptProjection {
+    bool built = false;
+    bool orthographic = false;
+    std::array<std::uint32_t, 4> fields{};  // field of view or size, near, far, aspect
+    Matrix4x4 matrix;
+  };
+  // ... and the built view, with the bits of the world position and rotation it was built from.
+  struct KeptView {
+    bool built = false;
+    std::array<std::uint32_t, 7> placement{};
+    Matrix4x4 matrix;
+  };
 
   std::optional<float> customAspect_;
   std::optional<Matrix4x4> customProjection_;
   std::optional<Matrix4x4> customWorldToCamera_;
+  mutable KeptProjection keptProjection_;
+  mutable KeptView keptView_;
   int renderCount_ = 0;
 };
 

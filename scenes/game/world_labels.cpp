@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
@@ -35,11 +36,51 @@ namespace {
 // them.
 constexpr std::array<std::pair<int, std::string_view>, 3> kItemDSpots = {{{3, "A"}, {4, "B"}, {5, "C"}}};
 
-std::string PetName(int slot) {
-  if (PlayerPrefs::GetInt(game::PetKey(game::PetFlagKeyPrefix, slot)) != 1) return {};
-  const std::string name = PlayerPrefs::GetString(game::PetKey(game::PetNameKeyPrefix, slot));
-  return name.empty() ? "in slot " + std::to_string(slot) : name;
+// The save's keys of a slot's pet that the labels read every frame, and the name and label last
+// made from them.
+struct PetKeys {
+  explicit PetKeys(int slot)
+      : unlocked(game::PetKey(game::PetFlagKeyPrefix, slot)),
+        name(game::PetKey(game::PetNameKeyPrefix, slot)) {}
+
+  engine::PrefsKeyReader unlocked;
+  engine::PrefsKeyReader name;
+  bool made = false;
+  bool wasUnlocked = false;
+  std::string wasNamed;
+  std::string petName;  // empty while the slot is locked
+  std::string label;    // "pet NAME"
+};
+
+PetKeys& KeysOf(int slot) {
+  static std::vector<PetKeys> keys = [] {
+    std::vector<PetKeys> all;
+    for (int s = 0; s < game::kPetSlots; ++s) all.emplace_back(s);
+    return all;
+  }();
+  return keys.at(static_cast<std::size_t>(slot));
 }
+
+// The slot's keys read as the pet's name needs them, its name and label made again only when
+// what was read changed.
+const PetKeys& ReadPet(int slot) {
+  PetKeys& keys = KeysOf(slot);
+  const engine::PrefsStore& save = PlayerPrefs::Store();
+  const bool unlocked = keys.unlocked.GetInt(save) == 1;
+  const std::string_view name = unlocked ? keys.name.GetStringView(save) : std::string_view();
+  if (!keys.made || unlocked != keys.wasUnlocked || name != keys.wasNamed) {
+    keys.made = true;
+    keys.wasUnlocked = unlocked;
+    keys.wasNamed = name;
+    keys.petName = !unlocked      ? std::string()
+                   : name.empty() ? "in slot " + std::to_string(slot)
+                                  : std::string(name);
+    keys.label = keys.petName.empty() ? std::string() : "pet " + keys.petName;
+  }
+  return keys;
+}
+
+const std::string& PetName(int slot) { return ReadPet(slot).petName; }
 
 // As the task tick sees the area: in free play, with this slot's pet focused.
 bool FocusedInFreePlay(int slot) {
@@ -177,10 +218,7 @@ void LabelWorldObjects(Controller& c) {
         picks ? picks->transform().Find(game::PetKey(tasks::PetObjectNamePrefix, slot))
               : Ref<engine::Transform>();
     if (area) {
-      area->gameObject().AddComponent<engine::WorldLabel>().textFor = [slot] {
-        const std::string name = PetName(slot);
-        return name.empty() ? name : "pet " + name;
-      };
+      area->gameObject().AddComponent<engine::WorldLabel>().textFor = [slot] { return ReadPet(slot).label; };
       LabelPetDrops(c, area->gameObject(), slot);
     }
     LabelSpot(*c.slotObjectsA[slot], slot, game::CareItemAName, game::CareItemAName, c.careItemA,

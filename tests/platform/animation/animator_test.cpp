@@ -336,6 +336,35 @@ TEST_F(AnimatorTest, RootMotionReportsTheFramesDisplacementToOnAnimatorMove) {
   EXPECT_EQ(reader.deltas.size(), 3u);
 }
 
+// The turned root motion is kept from frame to frame: it still follows every turn of the object,
+// every change of speed and of the frame's length, exactly.
+TEST_F(AnimatorTest, RootMotionFollowsTheObjectsTurnTheSpeedAndTheStep) {
+  GameObject& dog = world.Create("Dog");
+  auto& a = dog.AddComponent<Animator>();
+  a.AddState("DogWalk", 1.0f, true);
+  a.SetRootVelocity("DogWalk", Vector3(0, 0, 2));
+  auto& reader = dog.AddComponent<RootMotionReader>();
+  const auto expect = [&](float step, const char* after) {
+    SCOPED_TRACE(after);
+    world.Step(step);
+    const Vector3 move =
+        Vector3(0, 0, 2) * static_cast<float>(static_cast<double>(step) * static_cast<double>(a.speed));
+    const Vector3 expected = dog.transform().rotation() * move;
+    EXPECT_EQ(reader.deltas.back(), expected);
+  };
+  expect(kStep, "first frame");
+  expect(kStep, "same frame again");
+  dog.transform().set_rotation(Quaternion::Euler(0, 90, 0));
+  expect(kStep, "turned");
+  dog.transform().Rotate(Vector3(0, 45, 0));
+  expect(kStep, "turned again");
+  a.speed = 2.5f;
+  expect(kStep, "faster");
+  expect(0.05f, "a longer frame");
+  a.speed = -1.0f;
+  expect(kStep, "backwards");
+}
+
 TEST_F(AnimatorTest, OnAnimatorMoveReachesScriptsAddedAndStopsAtScriptsRemovedLater) {
   GameObject& dog = world.Create("Dog");
   auto& a = dog.AddComponent<Animator>();

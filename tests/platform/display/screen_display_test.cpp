@@ -8,9 +8,15 @@
 #include <vector>
 
 #include "platform/animation/animator.h"
+#include "platform/display/world_label.h"
 #include "platform/gui/gui.h"
 #include "platform/input/screen.h"
 #include "platform/object/component.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "platform/render/shader.h"
 #include "platform/testing/headless_world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -105,6 +111,47 @@ TEST_F(ScreenDisplayTest, GuiTextsAndButtonsAndTheirListing) {
   world.Step();
   EXPECT_THAT(ListButtons(CaptureScreen()),
               ElementsAre("click PlayButton", "tap 20 590  # GUI Button \"Home\""));
+}
+
+// The world's lines come from the display as the player would see them, frame after frame: a
+// frame like the one before says nothing, yet an object that stopped is still reported once it
+// has rested, and its colour and the camera's moves are still seen.
+TEST_F(ScreenDisplayTest, TheWorldIsReportedAsItSettlesWhenNothingMoreChanges) {
+  Screen::SetResolution(800, 600);
+  GameObject& camera = world.Create("Camera");
+  camera.tag = std::string(kMainCameraTag);
+  camera.transform().set_position({0.0f, 0.0f, -10.0f});
+  camera.AddComponent<Camera>();
+  GameObject& ball = world.Create("Ball");
+  ball.AddComponent<BoxCollider>();
+  ball.AddComponent<WorldLabel>().text = "ball";
+  const AssetRef<Material> paint = AssetRef<Material>::Make(Shader::Find("Standard"));
+  paint->set_color(Color::red);
+  ball.AddComponent<MeshRenderer>().set_sharedMaterial(paint);
+
+  std::vector<std::string> said;
+  const auto play = [&](int frames) {
+    said.clear();
+    for (int i = 0; i < frames; ++i)
+      for (std::string& line : Frame()) said.push_back(line);
+  };
+  for (int i = 0; i < 20; ++i) {  // rolling: nothing said on the way
+    ball.transform().set_position({-3.0f + 0.2f * static_cast<float>(i), 0.0f, 0.0f});
+    EXPECT_THAT(Frame(), IsEmpty()) << i;
+  }
+  play(10);  // a sixth of a second at rest: not yet
+  EXPECT_THAT(said, IsEmpty());
+  play(10);
+  EXPECT_THAT(said, ElementsAre("screen: ball at 442 300"));
+  play(120);
+  EXPECT_THAT(said, IsEmpty());
+  paint->set_color(Color::blue);
+  EXPECT_THAT(Frame(), ElementsAre("screen: ball turns blue"));
+  camera.transform().set_position({2.0f, 0.0f, -10.0f});  // the view moves, the ball shows elsewhere
+  play(30);
+  EXPECT_THAT(said, ElementsAre("screen: ball at 338 300"));
+  ball.SetActive(false);
+  EXPECT_THAT(Frame(), ElementsAre("screen: ball gone"));
 }
 
 }  // namespace

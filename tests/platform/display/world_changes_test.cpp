@@ -84,5 +84,27 @@ TEST(WorldChangesTest, TextLabelsAreReportedWhenTheyAppearOrChange) {
   EXPECT_THAT(changes.Update(view, 0.2f), ElementsAre("screen: PinchLabel: \"say \\\"40\\\"\\n\""));
 }
 
+// Settled: every object reported where it rests, by its label; an unchanged view then says
+// nothing whatever the time. Not while an object waits to be reported at rest.
+TEST(WorldChangesTest, SettledOnceEveryObjectIsReportedWhereItRests) {
+  WorldChanges changes;
+  EXPECT_TRUE(changes.Settled());
+  const WorldView resting = Items({{1, "ball", {300, 100}, "red"}});
+  float t = 0.0f;
+  EXPECT_THAT(changes.Update(resting, t), IsEmpty());
+  EXPECT_FALSE(changes.Settled());  // seen, not yet at rest long enough
+  EXPECT_THAT(changes.Update(resting, t += 1.0f), ElementsAre("screen: ball at 300 100"));
+  EXPECT_TRUE(changes.Settled());
+  EXPECT_THAT(changes.Update(resting, t += 100.0f), IsEmpty());
+  EXPECT_THAT(changes.Update(Items({{1, "ball", {305, 100}, "red"}}), t += kFrame), IsEmpty());
+  EXPECT_TRUE(changes.Settled());  // within the move threshold of where it was reported
+  EXPECT_THAT(changes.Update(Items({{1, "ball", {340, 100}, "red"}}), t += kFrame), IsEmpty());
+  EXPECT_FALSE(changes.Settled());  // moved away: to be reported where it rests
+  EXPECT_THAT(changes.Update(Items({{1, "ball", {340, 100}, "red"}}), t += 1.0f),
+              ElementsAre("screen: ball at 340 100"));
+  EXPECT_THAT(changes.Update(Items({{1, "red ball", {340, 100}, "red"}}), t += kFrame), IsEmpty());
+  EXPECT_FALSE(changes.Settled());  // renamed
+}
+
 }  // namespace
 }  // namespace engine

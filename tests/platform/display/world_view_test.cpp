@@ -142,5 +142,32 @@ TEST_F(WorldViewTest, EachLabelIsALineAsItsTouchSays) {
   EXPECT_THAT(ListTouchables(), ElementsAre("tap 512 384   # box", "mouse 512 384 down   # hold on the box"));
 }
 
+// A watch fills the view in place and says whether it changed; what it keeps between captures
+// (points on the screen, colours' names) gives the view a fresh capture gives.
+TEST_F(WorldViewTest, ACaptureSaysWhetherTheViewChangedAndMatchesAFreshOne) {
+  GameObject& box = Box("Crate", {1.0f, 0.0f, 0.0f}, "crate");
+  WorldWatch watch;
+  WorldView view;
+  EXPECT_TRUE(watch.Capture(view));
+  EXPECT_EQ(view, CaptureWorld());
+  EXPECT_FALSE(watch.Capture(view));
+  box.transform().set_position({2.0f, 1.0f, 0.0f});
+  EXPECT_TRUE(watch.Capture(view));
+  EXPECT_EQ(view, CaptureWorld());
+  Camera::main()->fieldOfView = 40.0f;
+  EXPECT_TRUE(watch.Capture(view));
+  EXPECT_EQ(view, CaptureWorld());
+  Camera::main()->transform().set_position({0.0f, 0.0f, -12.0f});
+  EXPECT_TRUE(watch.Capture(view));
+  EXPECT_EQ(view, CaptureWorld());
+  box.GetComponent<WorldLabel>()->text = "big crate";
+  EXPECT_TRUE(watch.Capture(view));
+  EXPECT_EQ(view.items.at(0).label, "big crate");
+  box.SetActive(false);
+  EXPECT_TRUE(watch.Capture(view));
+  EXPECT_TRUE(view.items.empty());
+  EXPECT_FALSE(watch.Capture(view));
+}
+
 }  // namespace
 }  // namespace engine

@@ -197,5 +197,57 @@ TEST(PrefsStoreTest, CopiesMovesAndWholeContentChangesKeepEveryKeyReachable) {
   EXPECT_EQ(store.Count(), 49u);
 }
 
+// A reader kept across reads gives what the store's getters give after every kind of change: the
+// key written, retyped, deleted and written again, other keys added and removed, the whole content
+// replaced, and another store read with it.
+TEST(PrefsStoreTest, AKeptKeyReaderFollowsEveryChangeOfTheStore) {
+  PrefsStore store;
+  PrefsKeyReader pet("Pet0");
+  PrefsKeyReader name("Name0");
+  EXPECT_EQ(pet.GetInt(store, 4), 4);  // missing
+  store.SetInt("Pet0", 1);
+  EXPECT_EQ(pet.GetInt(store), 1);
+  store.SetInt("Pet0", 2);  // in place
+  EXPECT_EQ(pet.GetInt(store), 2);
+  for (int i = 0; i < 40; ++i) store.SetInt("Other" + std::to_string(i), i);  // the index grows
+  store.SetInt("Pet0", 3);
+  EXPECT_EQ(pet.GetInt(store), 3);
+  store.SetString("Name0", "Bella");
+  EXPECT_EQ(name.GetStringView(store), "Bella");
+  {
+    LogCapture log;
+    store.SetFloat("Pet0", 0.5f);  // retyped in place
+    EXPECT_EQ(pet.GetInt(store, 9), 9);
+    EXPECT_EQ(pet.GetInt(store, 9), 9);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2u);  // every wrong read warns, as the getter's do
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Pet0' is stored as float and read as int"));
+  }
+  store.DeleteKey("Pet0");
+  EXPECT_EQ(pet.GetInt(store, 5), 5);
+  store.SetInt("Pet0", 6);
+  EXPECT_EQ(pet.GetInt(store), 6);
+  store.DeleteKey("Other3");
+  EXPECT_EQ(pet.GetInt(store), 6);
+
+  const PrefsImage image = store.Snapshot();
+  store.DeleteAll();
+  EXPECT_EQ(pet.GetInt(store), 0);
+  EXPECT_EQ(name.GetStringView(store, "none"), "none");
+  store.Restore(image);
+  EXPECT_EQ(pet.GetInt(store), 6);
+  EXPECT_EQ(name.GetStringView(store), "Bella");
+
+  PrefsStore other;
+  other.SetInt("Pet0", 70);
+  EXPECT_EQ(pet.GetInt(other), 70);
+  EXPECT_EQ(pet.GetInt(store), 6);
+  store = other;
+  EXPECT_EQ(pet.GetInt(store), 70);
+  EXPECT_EQ(name.GetStringView(store), "");
+  PrefsStore moved = std::move(other);
+  EXPECT_EQ(pet.GetInt(moved), 70);
+  EXPECT_EQ(pet.GetInt(other), 0);  // NOLINT(bugprone-use-after-move): a moved-from store is empty
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/input/screen.h"
 #include "platform/math/mathf.h"
@@ -159,6 +162,63 @@ TEST_F(CameraTest, CustomMatricesDriveTheConversionsUntilReset) {
 }
 
 // Points of the given camera-space plane land on the near plane of the oblique projection.
+// The matrices are kept between reads: after each change of what they are built from they are
+// exactly the ones built from scratch.
+TEST_F(CameraTest, TheMatricesFollowEveryChangeOfWhatTheyAreBuiltFrom) {
+  Camera& c = MakeCamera(Vector3(1, 2, -8), Vector3(5, 20, 0));
+  GameObject& rig = fx.world.Create("Rig");
+  const auto expectBuiltAfresh = [&c](const char* change) {
+    SCOPED_TRACE(change);
+    const float a = c.aspect();
+    const Matrix4x4 projection =
+        c.orthographic
+            ? Matrix4x4::Ortho(-c.orthographicSize * a, c.orthographicSize * a, -c.orthographicSize,
+                               c.orthographicSize, c.nearClipPlane, c.farClipPlane)
+            : Matrix4x4::Perspective(c.fieldOfView, a, c.nearClipPlane, c.farClipPlane);
+    const Transform& t = c.transform();
+    const Matrix4x4 view = Matrix4x4::Scale(Vector3(1.0f, 1.0f, -1.0f)) *
+                           Matrix4x4::Rotate(Quaternion::Inverse(t.rotation())) *
+                           Matrix4x4::Translate(-t.position());
+    // Bit for bit: a size of zero makes infinities of either sign and NaNs.
+    const auto bits = [](const Matrix4x4& m) { return std::bit_cast<std::array<std::uint32_t, 16>>(m); };
+    EXPECT_EQ(bits(c.projectionMatrix()), bits(projection)) << c.projectionMatrix() << " vs " << projection;
+    EXPECT_EQ(c.worldToCameraMatrix(), view);
+  };
+  expectBuiltAfresh("first read");
+  c.fieldOfView = 40;
+  expectBuiltAfresh("field of view");
+  c.nearClipPlane = 0.5f;
+  expectBuiltAfresh("near plane");
+  c.farClipPlane = 80;
+  expectBuiltAfresh("far plane");
+  c.set_aspect(2);
+  expectBuiltAfresh("custom aspect");
+  c.ResetAspect();
+  Screen::SetResolution(640, 640);
+  expectBuiltAfresh("screen size");
+  c.rect = Rect(0, 0, 0.5f, 1);
+  expectBuiltAfresh("viewport");
+  c.targetTexture = AssetRef<RenderTexture>::Make(300, 100, 16);
+  expectBuiltAfresh("target texture");
+  c.orthographic = true;
+  expectBuiltAfresh("orthographic");
+  c.orthographicSize = 3;
+  expectBuiltAfresh("orthographic size");
+  c.orthographicSize = 0.0f;
+  expectBuiltAfresh("orthographic size of zero");
+  c.orthographicSize = -0.0f;
+  expectBuiltAfresh("orthographic size of minus zero");
+  c.transform().set_position(Vector3(4, 0, 0));
+  expectBuiltAfresh("position");
+  c.transform().Rotate(Vector3(0, 30, 0));
+  expectBuiltAfresh("rotation");
+  c.transform().SetParent(&rig.transform());
+  rig.transform().set_position(Vector3(0, 5, 0));
+  expectBuiltAfresh("parent moved");
+  rig.transform().set_eulerAngles(Vector3(0, 0, 45));
+  expectBuiltAfresh("parent turned");
+}
+
 TEST_F(CameraTest, ObliqueMatrixPutsTheNearPlaneOnTheClipPlane) {
   Camera& c = MakeCamera(Vector3::zero, Vector3::zero);
   const Vector3 normal = Vector3(0.2f, 0.5f, -1.0f).normalized();
