@@ -252,6 +252,8 @@ std::optional<SweepSettings> Sweepable(const CalculationWorkItem& item, const Pa
   w.step = p.step;
   w.maxVelocity = p.maxVelocity;
   w.sizeMultiplier = p.sizeMultiplier;
+  w.inherit = !item.system->emissionResumed && p.inheritVelocity;
+  w.inheritFactor = p.sourceVelocityFactor;
   w.follow = p.follow;
   w.followsMotion = p.origin.followsMotion;
   w.localVelocity = p.origin.localVelocity;

@@ -77,6 +77,7 @@ void SettleFade(const ParticleLanes& lanes, std::size_t begin, std::size_t end) 
 // What the first loop works out for each particle of a block, for the second.
 struct BlockValues {
   std::uint8_t candidate[kSweepBlock];  // steady unless its speed is over the limit
+  std::uint8_t born[kSweepBlock];       // born at the end of the last pass: placed at its target
   std::uint32_t color[kSweepBlock];     // its Color32's bytes
   float size[kSweepBlock], rotation[kSweepBlock], life[kSweepBlock], remaining[kSweepBlock];
 };
@@ -103,9 +104,9 @@ void WorkOutScalars(const SweepSettings& w, const ParticleLanes& lanes, std::siz
     const float sized =
         a.size[i] * Select(useSizeCurve, sizeCurve.template At<kUnit>(age), 1.0f) * sizeMultiplier;
     const float lived = (t - a.birth[i]) / L * L;
-    out.candidate[k] =
-        static_cast<std::uint8_t>((a.rebirth[i] != 0) & (life != 0) & (life < L) & !(life > tPlusL) &
-                                  (a.colorLocked[i] == 0) & (a.colorBlending[i] == 0));
+    out.candidate[k] = static_cast<std::uint8_t>((a.rebirth[i] != 0) & (life < L) & !(life > tPlusL) &
+                                                 (a.colorLocked[i] == 0) & (a.colorBlending[i] == 0));
+    out.born[k] = static_cast<std::uint8_t>(life == 0);
     out.color[k] = Packed(gradient.template At<kUnit>(age));
     out.size[k] = Select(a.sizeLocked[i] != 0, a.appliedSize[i], sized);
     out.rotation[k] = a.rotation[i] + a.rotationSpeed[i] * step;
@@ -128,12 +129,19 @@ void Move(const SweepSettings& w, const ParticleLanes& lanes, Particle* records,
   const float step = w.step;
   const float maxSqr = w.maxVelocity * w.maxVelocity;
   const Vector3 fall = w.gravity * step;
+  const bool inherit = w.inherit;
+  const float inheritFactor = w.inheritFactor;
   const std::size_t n = end - begin;
   for (std::size_t k = 0; k < n; ++k) {
     done[k] = 0;
     if (!in.candidate[k]) continue;
     const std::size_t i = begin + k;
-    const Vector3 v = a.velocity[i] - fall;
+    const bool born = in.born[k] != 0;
+    const Vector3 target = origin + a.scatterPosition[i];
+    const Vector3 oldTarget = a.targetPosition[i];
+    Vector3 v = a.velocity[i];
+    if (born && inherit) v += (target - oldTarget) * inheritFactor;
+    v -= fall;
     const bool moves = v.x != 0 || v.y != 0 || v.z != 0;
     if (moves && v.sqrMagnitude() > maxSqr) continue;  // clamped by the full step
     done[k] = 1;
@@ -146,20 +154,24 @@ void Move(const SweepSettings& w, const ParticleLanes& lanes, Particle* records,
       a.orientedVelocity[i] = {m0 * l.x + m1 * l.y + m2 * l.z, m3 * l.x + m4 * l.y + m5 * l.z,
                                m6 * l.x + m7 * l.y + m8 * l.z};
     }
-    const Vector3 target = origin + a.scatterPosition[i];
-    if constexpr (kTakeMotion) a.targetVelocity[i] = target - a.targetPosition[i];
+    if constexpr (kTakeMotion) a.targetVelocity[i] = target - oldTarget;
     Update(a.targetPosition[i], target);
     Update(a.previousTargetPosition[i], target);
+    Vector3 position = a.position[i];
+    if (born) {
+      position = target;
+      a.birthColor[i] = color;
+      a.living[i] = a.rebirth[i];
+    }
     Update(a.appliedSize[i], in.size[k]);
     record.startSize = in.size[k];
     a.velocity[i] = v;
-    Vector3 position = a.position[i];
     if (moves) {
       a.stepStartPosition[i] = a.previousPosition[i];
       position += v * step;
       if constexpr (kFollow) position += a.targetVelocity[i] * 1.0f;
-      a.position[i] = position;
     }
+    if (moves || born) a.position[i] = position;
     Update(a.rotation[i], in.rotation[k]);
     record.rotation = in.rotation[k];
     a.previousPosition[i] = record.position = position;

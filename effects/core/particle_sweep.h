@@ -1,10 +1,12 @@
 #pragma once
-// The steady sweep: the calculation pass's common case as one loop over the arrays that the
-// compiler vectorises (no calls, no branches, no aliasing between the arrays). A particle is
-// steady when this pass only moves it on: it is emitting, was born before this pass, lives on
-// after it, shows its lifetime colour and stays within the speed limit. For those the sweep does
-// what the pass's full step does, float operation for float operation in the same order; every
-// other particle it leaves untouched, for the full step.
+// The steady sweep: the calculation pass's common case, in two loops over each block of
+// particles. The first works out the colour, size, rotation and lifetime, which read and write
+// single floats and flags, and vectorises (no calls, no branches, no aliasing between the
+// arrays); the second, over the positions and velocities, moves the particles and stores. A
+// particle is steady when this pass only moves it on (or places it, just born): it is emitting,
+// lives on after the pass, shows its lifetime colour and stays within the speed limit. For those
+// the sweep does what the pass's full step does, float operation for float operation in the same
+// order; every other particle it leaves untouched, for the full step.
 //
 // It serves passes with the plain step (no fading, hidden particles, manipulators, events, or the
 // motion settings the plain step leaves out), the Transform source at its origin, a positive
@@ -29,6 +31,8 @@ struct SweepSettings {
   // The source rotation's matrix, its entries worked out as the quaternion-vector product does.
   float rotation[9] = {};
   float lifetime = 0, time = 0, step = 0, maxVelocity = 0, sizeMultiplier = 0;
+  float inheritFactor = 0;     // the share of the source's motion a newborn takes
+  bool inherit = false;        // newborns take the source's motion
   bool follow = false;         // the particles follow their target's motion
   bool followsMotion = false;  // the targets' motion is taken
   bool localVelocity = false;  // the local birth velocity is turned into the source's frame

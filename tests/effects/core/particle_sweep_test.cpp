@@ -164,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](ParticleEngineSystem& s) {
                                   s.gravity = Vector3::zero;
                                   s.applyInitialVelocity = false;
+                                  s.inheritSourceVelocity = false;      // newborns stand at their target
                                   auto& v = s.particleArrays.velocity;  // some move along one axis only
                                   for (std::size_t i = 0; i < v.size(); ++i)
                                     v[i] = i % 4 == 0 ? Vector3(0, 0, 0.5f)
