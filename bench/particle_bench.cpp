@@ -4,11 +4,14 @@
 // plain fountain and one with a vortex, a colour manipulator and death events. The reference is
 // checked to leave the arrays and records bit-identical to the pass's. Also systems on the worker
 // pool as the manager runs them (8 systems of N/8 at 0, 1, 2, 4 and 8 workers) beside the same
-// dispatch of plain streaming jobs over as many bytes (the machine's ceiling), the pass with 0 to
-// 64 manipulators, and the collision pass with 1 and 8 planes (100k).
+// dispatch of triad jobs over as many bytes (the machine's memory ceiling), the heavy scene through
+// the whole frame on 0 to 8 workers, the pass with 0 to 64 manipulators, and the collision pass
+// with 1 and 8 planes (100k). particle_yardstick_bench.cpp holds the update of a simple engine
+// as the yardstick of the pass per particle.
 //
-// Goals: the pass at >= 0.7 of its reference; 8 systems at >= 0.9 / 0.85 / 0.8 parallel efficiency
-// on 2 / 4 / 8 workers (time at 0 workers / (workers x time)), and one worker no slower than none.
+// Goals: the pass at >= 0.7 of its reference and at least as fast per particle as the yardstick
+// (on to twice); 8 systems at >= 0.9 / 0.85 / 0.8 parallel efficiency on 2 / 4 / 8 workers (time
+// at 0 workers / (workers x time)), or at least the triad's, and one worker no slower than none.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -336,35 +339,44 @@ BENCHMARK(BM_EightSystems)
     ->UseRealTime();
 
 // What the machine allows the passes: the same dispatch as BM_EightSystems (eight serial queues,
-// one wait for all) with each job streaming through as many bytes per particle as the fountain
-// pass reads and writes (its arrays and records, about 150), doing next to no arithmetic on them.
-// Its parallel efficiency is the ceiling of the passes' where memory traffic bounds them.
-void BM_StreamCeiling(benchmark::State& state) {
-  constexpr std::size_t kFloatsPerParticle = 38;
+// one wait for all) with each job a triad, a[i] = b[i] + s c[i], over three arrays of 16 floats a
+// particle (192 bytes a particle, about what the fountain pass reads; it writes about 100), doing
+// next to no arithmetic. Its parallel efficiency is the ceiling of the passes' where memory
+// traffic bounds them; 128k is the heavy scene's count.
+void BM_TriadCeiling(benchmark::State& state) {
+  constexpr std::size_t kFloatsPerParticle = 16;
   const auto total = static_cast<std::size_t>(state.range(0));
   engine::WorkerPool::Configure(static_cast<int>(state.range(1)));
   {
-    std::vector<std::vector<float>> blocks(8, std::vector<float>(total / 8 * kFloatsPerParticle, 1.0f));
+    struct Block {
+      std::vector<float> a, b, c;
+    };
+    const std::size_t floats = total / 8 * kFloatsPerParticle;
+    std::vector<Block> blocks(8, Block{std::vector<float>(floats, 0.0f), std::vector<float>(floats, 1.0f),
+                                       std::vector<float>(floats, 2.0f)});
     std::vector<std::unique_ptr<engine::SerialQueue>> queues;
     std::vector<engine::SerialQueue*> waited;
     for (int k = 0; k < 8; ++k) {
-      queues.push_back(std::make_unique<engine::SerialQueue>("stream"));
+      queues.push_back(std::make_unique<engine::SerialQueue>("triad"));
       waited.push_back(queues.back().get());
     }
     for (auto _ : state) {
       for (std::size_t k = 0; k < 8; ++k)
         queues[k]->Post([&block = blocks[k]] {
-          for (float& x : block) x = x * 0.5f + 0.5f;
+          float* const a = block.a.data();
+          const float* const b = block.b.data();
+          const float* const c = block.c.data();
+          for (std::size_t i = 0; i < block.a.size(); ++i) a[i] = b[i] + 0.5f * c[i];
         });
       engine::SerialQueue::WaitIdleAll(waited);
     }
-    benchmark::DoNotOptimize(blocks.front().front());
+    benchmark::DoNotOptimize(blocks.front().a.front());
   }
   engine::WorkerPool::Configure(0);
   Report(state, static_cast<std::int64_t>(total));
 }
-BENCHMARK(BM_StreamCeiling)
-    ->ArgsProduct({{100'000, 1'000'000}, {0, 1, 2, 4, 8}})
+BENCHMARK(BM_TriadCeiling)
+    ->ArgsProduct({{128'000, 1'000'000}, {0, 1, 2, 4, 8}})
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
@@ -390,8 +402,9 @@ BENCHMARK(BM_SmallSystemOnWorker)
     ->UseRealTime();
 
 // A heavy scene through the whole frame: 8 fountains of 16,000 particles (128,000), stepped by
-// the world as the program runs them (manager, preparation, passes, write-back), on 0 and 8
-// workers. Goal: 8 workers at >= 4x the frames per second of 0.
+// the world as the program runs them (manager, preparation, passes, write-back), on 0 to 8
+// workers. Goal: 8 workers at >= 4x the frames per second of 0; the parallel efficiency at or
+// above BM_TriadCeiling's at 128k.
 void BM_HeavyScene(benchmark::State& state) {
   Bench bench(static_cast<int>(state.range(0)));
   for (int k = 0; k < 8; ++k) {
@@ -401,7 +414,7 @@ void BM_HeavyScene(benchmark::State& state) {
   for (auto _ : state) bench.Step();
   Report(state, 128'000);
 }
-BENCHMARK(BM_HeavyScene)->Arg(0)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_HeavyScene)->DenseRange(0, 2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The pass on 100k particles with 0 to 64 attraction manipulators spread through the fountain.
 void BM_PassWithManipulators(benchmark::State& state) {

@@ -4,6 +4,9 @@ add_library(petcare_options INTERFACE)
 target_compile_options(petcare_options INTERFACE
   -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wimplicit-fallthrough
   -Wshadow -Wconversion -Wsign-conversion -Wdouble-promotion)
+# No fused multiply-add contraction, whatever the target: every float expression rounds as written,
+# so a particle's values are the same bits from any loop that computes them and on every machine.
+target_compile_options(petcare_options INTERFACE -ffp-contract=off)
 if(PETCARE_WERROR)
   target_compile_options(petcare_options INTERFACE -Werror)
 endif()

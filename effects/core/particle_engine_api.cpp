@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "platform/render/shader.h"
 #include "platform/runtime/log.h"
 #include "platform/scene/resources.h"
+#include "platform/workers/spin.h"
 
 namespace effects {
 
@@ -139,6 +141,15 @@ void ParticleEngineApi::Update() {
   DrainInboxes();
   const int frame = engine::Time::frameCount();
   const std::vector<engine::Ref<ParticleEngineSystem>> systems = particleSystems;
+  // The write-backs go with the passes and are all waited for here, however the loop ends.
+  struct WriteBacksAtExit {
+    std::vector<ParticleEngineSystem*> queued;
+    WriteBacksAtExit() { queuedWriteBacks_ = &queued; }
+    ~WriteBacksAtExit() {
+      queuedWriteBacks_ = nullptr;
+      FinishWriteBacks(queued);
+    }
+  } writeBacks;
   for (const engine::Ref<ParticleEngineSystem>& ref : systems) {
     ParticleEngineSystem* s = ref.Get();
     if (!s || s->isSnapshot || !s->particleSystem || !s->systemGameObject ||
@@ -368,6 +379,43 @@ void ParticleEngineApi::RunAsync(ParticleEngineSystem& system, std::function<voi
     const ParticleEngineSystem::ItemScope scope(system);
     action();
   });
+}
+
+void ParticleEngineApi::RunPassAfterWriteBack(ParticleEngineSystem& system, bool writeBack,
+                                              std::function<void()> pass) {
+  const std::size_t n = system.particles.size();
+  engine::ParticleSystem* target = writeBack ? ParticleEngineSystem::WriteBackTarget(system) : nullptr;
+  if (!target || !queuedWriteBacks_) {
+    if (target) target->SetParticles(system.particles);
+    return RunPass(system, n, std::move(pass));
+  }
+  system.writeBackQueued = true;
+  queuedWriteBacks_->push_back(&system);
+  RunPass(system, n, [&system, target, pass = std::move(pass)] {
+    struct Done {
+      std::atomic<bool>& queued;
+      ~Done() {
+        queued.store(false, std::memory_order_release);
+        queued.notify_all();
+      }
+    };
+    {
+      const Done done{system.writeBackQueued};
+      target->SetParticles(system.particles);
+    }
+    pass();
+  });
+}
+
+void ParticleEngineApi::FinishWriteBacks(const std::vector<ParticleEngineSystem*>& systems) {
+  const auto queued = [](const ParticleEngineSystem* s) {
+    return s->writeBackQueued.load(std::memory_order_acquire);
+  };
+  for (auto it = systems.rbegin(); it != systems.rend(); ++it)
+    if (queued(*it)) (*it)->queue().RunUnclaimedDrain();
+  for (ParticleEngineSystem* s : systems)
+    if (!engine::SpinUntil([&] { return !queued(s); }, engine::kSpinBeforeSleep))
+      s->writeBackQueued.wait(true, std::memory_order_acquire);
 }
 
 void ParticleEngineApi::RunPass(ParticleEngineSystem& system, std::size_t particles,

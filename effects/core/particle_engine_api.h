@@ -158,6 +158,12 @@ class ParticleEngineApi final : public engine::Script {
   // `inlinePassParticles` runs it on this thread at once when the queue is idle, as a pool of no
   // workers would.
   static void RunPass(ParticleEngineSystem& system, std::size_t particles, std::function<void()> pass);
+  // RunPass for `system`'s pass, with its write-back first when `writeBack` is set. During the
+  // manager's update the write-back runs at the head of the pass, on the pass's thread, and the
+  // update waits for every such write-back before it returns; so the records change while only
+  // the update runs, as when it writes back itself, and the copies run in parallel. Elsewhere the
+  // write-back is done here first.
+  static void RunPassAfterWriteBack(ParticleEngineSystem& system, bool writeBack, std::function<void()> pass);
 
   // --- The forwarding interface (particle_engine_forwards.cpp) ---
   static int Emit(ParticleEngineSystem& system);
@@ -263,6 +269,13 @@ class ParticleEngineApi final : public engine::Script {
  private:
   // Resets the clock and the shared generator, drops destroyed entries and renumbers the rest.
   void StartUp();
+  // Returns once each of `systems` has run the write-back queued at the head of its pass; the
+  // passes no worker has started yet run here meanwhile, the last queued first (main thread).
+  static void FinishWriteBacks(const std::vector<ParticleEngineSystem*>& systems);
+
+  // The systems whose write-back is queued with their pass in the update now running; null
+  // outside the update's loop over the systems (main thread).
+  static inline std::vector<ParticleEngineSystem*>* queuedWriteBacks_ = nullptr;
 };
 
 }  // namespace effects

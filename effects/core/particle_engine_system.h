@@ -136,6 +136,9 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
   bool isBooting = false;
   std::uint64_t postCounter = 0;  // orders this system's posts into inboxes
   bool writeBackPending = false;  // the update's write-back is still to come
+  // The write-back runs at the head of the queued pass and has not finished (set on the main
+  // thread, cleared by whichever thread runs it).
+  std::atomic<bool> writeBackQueued{false};
 
   // --- Engine messages ---
   void Awake() override;
@@ -263,6 +266,8 @@ class ParticleEngineSystem : public engine::Script, public ParticleSettings {
   static void UpdateSystem(ParticleEngineSystem& system);
   // Hands `particles` to the engine particle system (when set up, calculating and not empty).
   static void WriteBackParticles(ParticleEngineSystem& system);
+  // The engine particle system the write-back would hand the records to, or null when it would not.
+  [[nodiscard]] static engine::ParticleSystem* WriteBackTarget(ParticleEngineSystem& system);
 
   // --- Emission and birth (particle_emission.cpp) ---
   // Switches to the Script mode, emits one particle and activates the object; returns its index.

@@ -127,9 +127,10 @@ void ParticleEngineSystem::PrepareCalculation(ParticleEngineSystem& s) {
   item->parkingPosition = ParticleEngineApi::parkingPosition;
   if (WantsTurbulence(s)) item->turbulence = TurbulenceWorkItem{.workItem = item.get()};
   if (s.calculationIdle) {
-    if (s.writeBackPending) WriteBackParticles(s);
+    const bool writeBack = s.writeBackPending;
+    s.writeBackPending = false;
     s.calculationIdle = false;
-    ParticleEngineApi::RunPass(s, s.particles.size(), [item] { CalculateParticles(*item); });
+    ParticleEngineApi::RunPassAfterWriteBack(s, writeBack, [item] { CalculateParticles(*item); });
   }
 }
 

@@ -14,10 +14,13 @@ bool VelocityRangeStale(const std::vector<engine::Vector3>& drawn, int count, en
 
 }  // namespace
 
+engine::ParticleSystem* ParticleEngineSystem::WriteBackTarget(ParticleEngineSystem& s) {
+  return !s.isSettingUp && s.calculate && !s.particles.empty() ? s.particleSystem.Get() : nullptr;
+}
+
 void ParticleEngineSystem::WriteBackParticles(ParticleEngineSystem& s) {
   s.writeBackPending = false;
-  if (!s.isSettingUp && s.calculate && !s.particles.empty() && s.particleSystem)
-    s.particleSystem->SetParticles(s.particles);
+  if (engine::ParticleSystem* target = WriteBackTarget(s)) target->SetParticles(s.particles);
 }
 
 // The update first waits for the system's previous pass, so every change below and the

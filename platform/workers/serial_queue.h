@@ -45,6 +45,9 @@ class SerialQueue {
   // the pool's jobs from the front), so the caller works while the workers do and then only
   // waits for the drains that were already running.
   static void WaitIdleAll(std::span<SerialQueue* const> queues);
+  // Runs the posted drain on the calling thread when no worker has claimed it yet (else returns at
+  // once): for a caller that would only wait for its first job.
+  void RunUnclaimedDrain();
   // The calling thread is running one of this queue's jobs.
   [[nodiscard]] bool runningHere() const noexcept;
   // No job queued or running.
@@ -52,8 +55,6 @@ class SerialQueue {
 
  private:
   void Drain();
-  // Runs the posted drain here when no worker has claimed it yet.
-  void RunUnclaimedDrain();
   [[nodiscard]] WorkerPool& pool() const { return pool_ ? *pool_ : WorkerPool::Shared(); }
 
   std::string name_;

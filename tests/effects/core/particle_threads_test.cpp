@@ -40,7 +40,8 @@ engine::AssetRef<engine::Texture2D> Picture() {
 }
 
 // A run of `systems` fountains with count changes every `changeEvery` frames, and a Script
-// system fed by the fountains' deaths; returns a hash of every record and position at the end.
+// system fed by the fountains' deaths; returns a hash of the records every frame shows (read at
+// once after the frame, as the renderer reads them) and of every record and position at the end.
 std::uint64_t RunSystems(int workers, int systems, int particles, int frames, int changeEvery) {
   engine::WorkerPool::Configure(workers);
   ParticleEngineApi::ResetStatics();
@@ -84,6 +85,7 @@ std::uint64_t RunSystems(int workers, int systems, int particles, int frames, in
     testing::RaySourceSystems raySources(world, particles, Picture());
     for (ParticleEngineSystem* s : raySources.systems()) fountains.push_back(s);
     const testing::MeshSourceSystems meshes(world, particles);
+    Hash hash;
     for (int frame = 1; frame <= frames; ++frame) {
       if (changeEvery > 0 && frame % changeEvery == 0)
         for (std::size_t k = 0; k < fountains.size(); ++k)
@@ -92,8 +94,8 @@ std::uint64_t RunSystems(int workers, int systems, int particles, int frames, in
       raySources.Edit(frame);
       meshes.Animate(frame);
       world.Step();
+      for (const ParticleEngineSystem* s : fountains) hash.Add(s->particleSystem->records());
     }
-    Hash hash;
     fountains.insert(fountains.end(), meshes.systems.begin(), meshes.systems.end());
     for (ParticleEngineSystem* s : fountains) {
       s->WaitIdle();

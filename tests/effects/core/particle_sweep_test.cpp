@@ -1,0 +1,187 @@
+// The pass's steady sweep leaves every array, record and generator bit for bit as the step of one
+// particle after another does: the same system, from the same state, run through many passes once
+// as it is and once with a sink that delivers no event (which keeps the sweep out).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/effects/particle_fixture.h"
+
+namespace effects {
+namespace {
+
+using engine::Vector3;
+using testing::ParticleFixture;
+
+// What a pass changes.
+struct State {
+  explicit State(const ParticleEngineSystem& s)
+      : arrays(s.particleArrays),
+        records(s.particles),
+        random(s.orderingRandom),
+        finished(s.emissionFinished),
+        firstFinished(s.firstFinishedIndex) {}
+  void Restore(ParticleEngineSystem& s) const {
+    s.particleArrays = arrays;
+    s.particles = records;
+    s.orderingRandom = random;
+    s.emissionFinished = finished;
+    s.firstFinishedIndex = firstFinished;
+  }
+  ParticleArrays arrays;
+  std::vector<Particle> records;
+  engine::SystemRandom random;
+  bool finished;
+  int firstFinished;
+};
+
+template <class T>
+void ExpectSameBits(const std::vector<T>& got, const std::vector<T>& want, const char* name) {
+  ASSERT_EQ(got.size(), want.size()) << name;
+  for (std::size_t i = 0; i < got.size(); ++i)
+    ASSERT_EQ(std::memcmp(&got[i], &want[i], sizeof(T)), 0) << name << " of particle " << i;
+}
+
+struct SweepCase {
+  std::string name;
+  std::function<void(ParticleEngineSystem&)> set;                                 // settings, once
+  std::function<void(CalculationWorkItem&, int pass)> place = [](auto&, int) {};  // each pass
+  friend void PrintTo(const SweepCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ParticleSweepTest : public ParticleFixture, public ::testing::WithParamInterface<SweepCase> {
+ protected:
+  static constexpr float kStep = 1.0f / 60.0f;
+
+  // A fountain of 700 particles, run for a while so that every phase of life is in it.
+  ParticleEngineSystem& Fountain() {
+    ParticleEngineSystem& s = MakeSystem(700, 1.5f);
+    s.gravity = {0, 9.81f, 0};
+    s.applyInitialVelocity = true;
+    s.initialVelocityMin = {-1, 6, -1};
+    s.initialVelocityMax = {1, 8, 1};
+    s.applySourceScatter = true;
+    s.sourceScatterMin = {-0.5f, 0, -0.5f};
+    s.sourceScatterMax = {0.5f, 0.2f, 0.5f};
+    s.rotationSpeedMin = -90;
+    s.rotationSpeedMax = 90;
+    s.lifetimeColor->SetKeys({{engine::Color(0.6f, 0.8f, 1.0f), 0}, {engine::Color::white, 1}},
+                             {{1, 0}, {0, 1}});
+    world.StepFrames(40);
+    s.WaitIdle();
+    return s;
+  }
+
+  // The pass of `c` at `time`; with `quiet` a sink is installed that delivers nothing.
+  static void Pass(ParticleEngineSystem& s, const SweepCase& c, float time, int k, bool quiet) {
+    CalculationWorkItem item = PassItem(s, kStep, time);
+    c.place(item, k);
+    if (quiet) item.sendEvent = [](ParticleEngineSystem&, int, ParticleEventCondition) {};
+    RunPass(item);
+  }
+
+  static void ExpectSame(const ParticleEngineSystem& s, const State& want) {
+#define EXPECT_SAME_ARRAY(type, name) ExpectSameBits(s.particleArrays.name, want.arrays.name, #name);
+    EFFECTS_PARTICLE_ARRAYS(EXPECT_SAME_ARRAY)
+#undef EXPECT_SAME_ARRAY
+    ExpectSameBits(s.particles, want.records, "record");
+    EXPECT_EQ(s.emissionFinished, want.finished);
+    EXPECT_EQ(s.firstFinishedIndex, want.firstFinished);
+    engine::SystemRandom mine = s.orderingRandom, theirs = want.random;
+    EXPECT_EQ(mine.NextDouble(), theirs.NextDouble());
+  }
+};
+
+// Each of 150 passes runs twice from the same state, and the two results are compared.
+TEST_P(ParticleSweepTest, LeavesEveryArrayAsTheParticleByParticleStep) {
+  ParticleEngineSystem& s = Fountain();
+  GetParam().set(s);
+  const float start = ParticleEngineApi::engineTime;
+  for (int k = 0; k < 150 && !HasFailure(); ++k) {
+    SCOPED_TRACE("pass " + std::to_string(k));
+    const float time = start + static_cast<float>(k) * kStep;
+    const State before(s);
+    Pass(s, GetParam(), time, k, true);
+    const State stepped(s);
+    before.Restore(s);
+    Pass(s, GetParam(), time, k, false);
+    ExpectSame(s, stepped);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ParticleSweepTest,
+    ::testing::Values(SweepCase{"Fountain", [](ParticleEngineSystem&) {}},
+                      SweepCase{"LocalSpace", [](ParticleEngineSystem&) {},
+                                [](CalculationWorkItem& item, int k) {
+                                  item.localSpace = true;
+                                  item.sourcePosition = {0.01f * static_cast<float>(k), 0, 0};
+                                }},
+                      SweepCase{"MovingSource", [](ParticleEngineSystem&) {},
+                                [](CalculationWorkItem& item, int k) {
+                                  item.sourcePosition = {0, 0.02f * static_cast<float>(k % 40), 0};
+                                }},
+                      SweepCase{"NoFollowing", [](ParticleEngineSystem& s) { s.followSourceMotion = false; }},
+                      SweepCase{"LocalVelocity",
+                                [](ParticleEngineSystem& s) {
+                                  s.applyInitialLocalVelocity = true;
+                                  s.initialLocalVelocityMin = {-1, 0, 0};
+                                  s.initialLocalVelocityMax = {1, 2, 0.5f};
+                                },
+                                [](CalculationWorkItem& item, int) {
+                                  item.sourceRotation = engine::Quaternion::Euler(20, 40, 60);
+                                }},
+                      SweepCase{"NoSizeCurve",
+                                [](ParticleEngineSystem& s) { s.useSizeOverLifetime = false; }},
+                      SweepCase{"CurveInsideTheLife",
+                                [](ParticleEngineSystem& s) {
+                                  *s.sizeOverLifetime =
+                                      engine::AnimationCurve::EaseInOut(0.2f, 0.5f, 0.8f, 2);
+                                  s.lifetimeColor->SetKeys(
+                                      {{engine::Color::red, 0.1f}, {engine::Color::blue, 0.9f}}, {{1, 0.3f}});
+                                }},
+                      SweepCase{"OneKeyAndNoKeys",
+                                [](ParticleEngineSystem& s) {
+                                  s.lifetimeColor->SetKeys({{engine::Color::green, 0.4f}}, {});
+                                  s.sizeOverLifetime->set_keys({});
+                                }},
+                      SweepCase{"LockedAndBlended",
+                                [](ParticleEngineSystem& s) {
+                                  auto& a = s.particleArrays;
+                                  for (std::size_t i = 0; i < a.life.size(); i += 7) a.sizeLocked[i] = 1;
+                                  for (std::size_t i = 3; i < a.life.size(); i += 11) a.colorLocked[i] = 1;
+                                  for (std::size_t i = 5; i < a.life.size(); i += 13) {
+                                    a.colorBlending[i] = 1;
+                                    a.colorKeepsLifetimeAlpha[i] = 1;
+                                  }
+                                }},
+                      SweepCase{"SpeedLimit", [](ParticleEngineSystem& s) { s.maxVelocity = 7.5f; }},
+                      SweepCase{"StillAndSpinning",
+                                [](ParticleEngineSystem& s) {
+                                  s.gravity = Vector3::zero;
+                                  s.applyInitialVelocity = false;
+                                  s.inheritSourceVelocity = false;      // newborns stand at their target
+                                  auto& v = s.particleArrays.velocity;  // some move along one axis only
+                                  for (std::size_t i = 0; i < v.size(); ++i)
+                                    v[i] = i % 4 == 0 ? Vector3(0, 0, 0.5f)
+                                                      : (i % 4 == 1 ? Vector3(0.5f, 0, 0) : Vector3::zero);
+                                }},
+                      SweepCase{"PartlyParked",
+                                [](ParticleEngineSystem& s) {
+                                  auto& a = s.particleArrays;
+                                  for (std::size_t i = 0; i < a.life.size(); i += 3)
+                                    a.emission[i] = a.rebirth[i] = 0;
+                                }},
+                      SweepCase{"NotLooping",
+                                [](ParticleEngineSystem& s) {
+                                  s.loop = false;
+                                  s.emitStartTime = 0;
+                                }}),
+    [](const auto& p) { return p.param.name; });
+
+}  // namespace
+}  // namespace effects
