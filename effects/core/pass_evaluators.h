@@ -113,13 +113,7 @@ class TwoKeyCurve {
   [[nodiscard, gnu::always_inline]] float At(float time) const {
     const float d = d_;
     const float s = kUnit ? time : (time - t0_) / d;
-    const float s2 = s * s;
-    const float s3 = s2 * s;
-    const float h00 = 2 * s3 - 3 * s2 + 1;
-    const float h10 = s3 - 2 * s2 + s;
-    const float h01 = -2 * s3 + 3 * s2;
-    const float h11 = s3 - s2;
-    const float between = h00 * v0_ + h10 * d * out0_ + h01 * v1_ + h11 * d * in1_;
+    const float between = engine::AnimationCurve::HermiteAt(s, d, v0_, out0_, v1_, in1_);
     const float keyed = Select(time <= t0_, v0_, Select(time >= t1_, v1_, Select(hermite_, between, v0_)));
     return Select(empty_, 0.0f, Select(time != time, std::numeric_limits<float>::quiet_NaN(), keyed));
   }

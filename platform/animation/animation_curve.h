@@ -66,6 +66,20 @@ class AnimationCurve {
   // The value from t0 to t1, flat.
   [[nodiscard]] static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 
+  // The cubic Hermite segment at s (0 to 1 over a segment of length d) from v0, leaving with
+  // tangent out0, to v1, arriving with tangent in1; every evaluation of a segment uses it, so
+  // the float operations and their order are one.
+  [[nodiscard, gnu::always_inline]] static float HermiteAt(float s, float d, float v0, float out0, float v1,
+                                                           float in1) {
+    const float s2 = s * s;
+    const float s3 = s2 * s;
+    const float h00 = 2 * s3 - 3 * s2 + 1;
+    const float h10 = s3 - 2 * s2 + s;
+    const float h01 = -2 * s3 + 3 * s2;
+    const float h11 = s3 - s2;
+    return h00 * v0 + h10 * d * out0 + h01 * v1 + h11 * d * in1;
+  }
+
  private:
   [[nodiscard]] static float Hermite(const Keyframe& k0, const Keyframe& k1, float t);
   void CheckIndex(int index) const;
@@ -76,14 +90,7 @@ inline float AnimationCurve::Hermite(const Keyframe& k0, const Keyframe& k1, flo
   const float d = k1.time - k0.time;
   if (!(d > 0)) return k0.value;
   if (!std::isfinite(k0.outTangent) || !std::isfinite(k1.inTangent)) return k0.value;
-  const float s = (t - k0.time) / d;
-  const float s2 = s * s;
-  const float s3 = s2 * s;
-  const float h00 = 2 * s3 - 3 * s2 + 1;
-  const float h10 = s3 - 2 * s2 + s;
-  const float h01 = -2 * s3 + 3 * s2;
-  const float h11 = s3 - s2;
-  return h00 * k0.value + h10 * d * k0.outTangent + h01 * k1.value + h11 * d * k1.inTangent;
+  return HermiteAt((t - k0.time) / d, d, k0.value, k0.outTangent, k1.value, k1.inTangent);
 }
 
 // Curves hold a few keys, so a forward scan finds the segment faster than a binary search.

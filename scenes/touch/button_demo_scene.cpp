@@ -41,18 +41,7 @@ void BuildButtonDemoScene() {
   // the cube over the ground (x sideways, y forward); a touch on a button's reserved area does not.
   auto& stick = Node("DynamicJoystick").AddComponent<input::VirtualJoystick>();
   stick.isDynamic = true;
-  stick.isActivated = true;
-  stick.speed = engine::Vector2(5.0f, 5.0f);
-  stick.set_XTarget(engine::Ref<engine::Transform>(&cube.transform()));
-  stick.set_XAction(input::AxisAction::TranslateWorld);
-  stick.xActionAxis = input::ActionAxis::X;
-  stick.set_YTarget(engine::Ref<engine::Transform>(&cube.transform()));
-  stick.set_YAction(input::AxisAction::TranslateWorld);
-  stick.yActionAxis = input::ActionAxis::Z;
-  stick.zoneTexture = PlainTexture("JoystickZone", kButtonSide);
-  stick.thumbTexture = PlainTexture("JoystickThumb", kButtonSide);
-  stick.deadZoneTexture = PlainTexture("JoystickDeadZone", kButtonSide);
-  stick.zoneColor = engine::Color(1.0f, 1.0f, 1.0f, 0.3f);
+  SteerOverTheGround(stick, cube.transform(), kButtonSide);
 
   // Grey while up, yellow while pressed or held.
   const engine::AssetRef<engine::Texture> normal = PlainTexture("ButtonNormal", kButtonSide);

@@ -17,6 +17,21 @@ engine::AssetRef<engine::Texture> PlainTexture(std::string name, int side) {
   return texture;
 }
 
+void SteerOverTheGround(input::VirtualJoystick& stick, engine::Transform& mover, int side) {
+  stick.isActivated = true;
+  stick.speed = engine::Vector2(5.0f, 5.0f);
+  stick.set_XTarget(engine::Ref<engine::Transform>(&mover));
+  stick.set_XAction(input::AxisAction::TranslateWorld);
+  stick.xActionAxis = input::ActionAxis::X;
+  stick.set_YTarget(engine::Ref<engine::Transform>(&mover));
+  stick.set_YAction(input::AxisAction::TranslateWorld);
+  stick.yActionAxis = input::ActionAxis::Z;
+  stick.zoneTexture = PlainTexture("JoystickZone", side);
+  stick.thumbTexture = PlainTexture("JoystickThumb", side);
+  stick.deadZoneTexture = PlainTexture("JoystickDeadZone", side);
+  stick.zoneColor = engine::Color(1.0f, 1.0f, 1.0f, 0.3f);
+}
+
 // ---- StickReporter ----
 
 void StickReporter::Start() {

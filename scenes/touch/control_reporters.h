@@ -25,6 +25,10 @@ namespace scenes {
 // A plain white square to draw a control's parts with.
 [[nodiscard]] engine::AssetRef<engine::Texture> PlainTexture(std::string name, int side);
 
+// Makes `stick` (activated) move `mover` over the ground, x sideways and y forward, drawn with
+// plain textures of `side` pixels.
+void SteerOverTheGround(input::VirtualJoystick& stick, engine::Transform& mover, int side);
+
 // Logs the stick lines of one joystick, read every frame; create it after the joystick.
 class StickReporter final : public engine::Script {
  public:

@@ -20,18 +20,7 @@ void BuildJoystickDemoScene() {
 
   // Pushing the stick moves the cube over the ground: x sideways, y forward.
   auto& stick = Node(std::string(input::MoveJoystickName)).AddComponent<input::VirtualJoystick>();
-  stick.isActivated = true;
-  stick.speed = engine::Vector2(5.0f, 5.0f);
-  stick.set_XTarget(engine::Ref<engine::Transform>(&cube.transform()));
-  stick.set_XAction(input::AxisAction::TranslateWorld);
-  stick.xActionAxis = input::ActionAxis::X;
-  stick.set_YTarget(engine::Ref<engine::Transform>(&cube.transform()));
-  stick.set_YAction(input::AxisAction::TranslateWorld);
-  stick.yActionAxis = input::ActionAxis::Z;
-  stick.zoneTexture = PlainTexture("JoystickZone", kSide);
-  stick.thumbTexture = PlainTexture("JoystickThumb", kSide);
-  stick.deadZoneTexture = PlainTexture("JoystickDeadZone", kSide);
-  stick.zoneColor = engine::Color(1.0f, 1.0f, 1.0f, 0.3f);
+  SteerOverTheGround(stick, cube.transform(), kSide);
 
   Node("JoystickPanel").AddComponent<input::JoystickSettingsPanel>();
   Node("StickListener").AddComponent<input::JoystickEventsTemplate>();
