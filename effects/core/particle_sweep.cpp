@@ -15,6 +15,8 @@ using engine::Vector3;
 // The loop is free of cross-iteration dependences: element i of every array belongs to particle
 // i alone, and no two arrays overlap.
 #if defined(__clang__)
+// A build that does not vectorise (a low optimisation level) passes the hint by, without a warning.
+#pragma clang diagnostic ignored "-Wpass-failed"
 #define EFFECTS_INDEPENDENT_ITERATIONS _Pragma("clang loop vectorize(assume_safety)")
 #elif defined(__GNUC__)
 #define EFFECTS_INDEPENDENT_ITERATIONS _Pragma("GCC ivdep")
