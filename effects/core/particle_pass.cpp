@@ -224,14 +224,15 @@ template <bool kPlain>
   if (!kPlain && p.stretched) Stretch(item, a, record, i);
 }
 
-// The steady sweep's settings when it serves this pass (particle_sweep.h): the plain step without
-// events (a handler may reach other particles), the Transform source at its origin, a positive
+// The steady sweep's settings when it serves this pass (particle_sweep.h): the plain step with no
+// event handler to run (one may reach other particles; events that only post emissions, from the
+// particles the step takes, keep their order), the Transform source at its origin, a positive
 // lifetime, a gradient and a size curve it can evaluate, and births that cannot fail.
 std::optional<SweepSettings> Sweepable(const CalculationWorkItem& item, const PassSettings& p,
                                        bool timerEvents) {
   const ParticleSettings& s = item.settings;
-  if (!p.Plain() || timerEvents || item.hasEvents || item.sendEvent || !p.targets || !p.originTargets ||
-      !p.gradientColor || !(p.L > 0) || (p.useSizeCurve && !p.sizeCurve) ||
+  if (!p.Plain() || timerEvents || ((item.hasEvents || item.sendEvent) && !item.eventsOnlyPost) ||
+      !p.targets || !p.originTargets || !p.gradientColor || !(p.L > 0) || (p.useSizeCurve && !p.sizeCurve) ||
       (s.applyVelocityShape && !s.velocityShape))
     return std::nullopt;
   const std::optional<TwoKeyGradient> gradient = TwoKeyGradient::Of(*p.gradient);
