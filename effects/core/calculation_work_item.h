@@ -48,6 +48,9 @@ struct CalculationWorkItem {
   float step = 0;  // seconds, already times the system's time scale
   bool timerFired = false;
   bool hasEvents = false;
+  // The events of this pass only post emissions, reading the particle they are raised for: no
+  // handler runs (set by the events module's preparation).
+  bool eventsOnlyPost = false;
 
   // The snapshot taken at preparation.
   ParticleSettings settings;

@@ -387,21 +387,28 @@ void ParticleEngineApi::RunPassAfterWriteBack(ParticleEngineSystem& system, bool
   engine::ParticleSystem* target = writeBack ? ParticleEngineSystem::WriteBackTarget(system) : nullptr;
   if (!target || !queuedWriteBacks_) {
     if (target) target->SetParticles(system.particles);
+    system.calculationIdle = false;
     return RunPass(system, n, std::move(pass));
   }
+  system.calculationIdle = false;
   system.writeBackQueued = true;
   queuedWriteBacks_->push_back(&system);
   RunPass(system, n, [&system, target, pass = std::move(pass)] {
+    // However the copy ends the update may go on; one that fails leaves the system idle, as a
+    // failed pass does, so it carries on at its next update.
     struct Done {
-      std::atomic<bool>& queued;
+      ParticleEngineSystem& s;
+      bool copied = false;
       ~Done() {
-        queued.store(false, std::memory_order_release);
-        queued.notify_all();
+        if (!copied) s.calculationIdle = true;
+        s.writeBackQueued.store(false, std::memory_order_release);
+        s.writeBackQueued.notify_all();
       }
     };
     {
-      const Done done{system.writeBackQueued};
+      Done done{system};
       target->SetParticles(system.particles);
+      done.copied = true;
     }
     pass();
   });

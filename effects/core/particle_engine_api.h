@@ -158,11 +158,11 @@ class ParticleEngineApi final : public engine::Script {
   // `inlinePassParticles` runs it on this thread at once when the queue is idle, as a pool of no
   // workers would.
   static void RunPass(ParticleEngineSystem& system, std::size_t particles, std::function<void()> pass);
-  // RunPass for `system`'s pass, with its write-back first when `writeBack` is set. During the
-  // manager's update the write-back runs at the head of the pass, on the pass's thread, and the
-  // update waits for every such write-back before it returns; so the records change while only
-  // the update runs, as when it writes back itself, and the copies run in parallel. Elsewhere the
-  // write-back is done here first.
+  // Marks `system` busy and runs its pass as RunPass does, with its write-back first when
+  // `writeBack` is set. During the manager's update the write-back runs at the head of the pass,
+  // on the pass's thread, and the update waits for every such write-back before it returns; so
+  // the records change while only the update runs, as when it writes back itself, and the copies
+  // run in parallel. Elsewhere the write-back is done here first.
   static void RunPassAfterWriteBack(ParticleEngineSystem& system, bool writeBack, std::function<void()> pass);
 
   // --- The forwarding interface (particle_engine_forwards.cpp) ---

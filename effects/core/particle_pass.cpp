@@ -5,9 +5,9 @@
 // (particle_sweep.h) moves the particles that only move on, block by block, and the step here
 // takes the others of each block in order.
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "effects/core/particle_engine_system.h"
 #include "effects/core/particle_sweep.h"
@@ -224,14 +224,15 @@ template <bool kPlain>
   if (!kPlain && p.stretched) Stretch(item, a, record, i);
 }
 
-// The steady sweep's settings when it serves this pass (particle_sweep.h): the plain step without
-// events (a handler may reach other particles), the Transform source at its origin, a positive
+// The steady sweep's settings when it serves this pass (particle_sweep.h): the plain step with no
+// event handler to run (one may reach other particles; events that only post emissions, from the
+// particles the step takes, keep their order), the Transform source at its origin, a positive
 // lifetime, a gradient and a size curve it can evaluate, and births that cannot fail.
 std::optional<SweepSettings> Sweepable(const CalculationWorkItem& item, const PassSettings& p,
                                        bool timerEvents) {
   const ParticleSettings& s = item.settings;
-  if (!p.Plain() || timerEvents || item.hasEvents || item.sendEvent || !p.targets || !p.originTargets ||
-      !p.gradientColor || !(p.L > 0) || (p.useSizeCurve && !p.sizeCurve) ||
+  if (!p.Plain() || timerEvents || ((item.hasEvents || item.sendEvent) && !item.eventsOnlyPost) ||
+      !p.targets || !p.originTargets || !p.gradientColor || !(p.L > 0) || (p.useSizeCurve && !p.sizeCurve) ||
       (s.applyVelocityShape && !s.velocityShape))
     return std::nullopt;
   const std::optional<TwoKeyGradient> gradient = TwoKeyGradient::Of(*p.gradient);
@@ -258,6 +259,18 @@ std::optional<SweepSettings> Sweepable(const CalculationWorkItem& item, const Pa
   w.followsMotion = p.origin.followsMotion;
   w.localVelocity = p.origin.localVelocity;
   return w;
+}
+
+// When the steady sweep serves the pass: steps the steady particles, sets marks[i] to 1 for each
+// of them and 0 for the others, and returns true. Kept out of line, so that the pass's own loop
+// is compiled as if it were not there.
+[[gnu::noinline]] bool Swept(const CalculationWorkItem& item, const PassSettings& p, bool timerEvents,
+                             const ParticleLanes& a, Particle* records, std::size_t n, std::uint8_t* marks) {
+  const std::optional<SweepSettings> sweep = Sweepable(item, p, timerEvents);
+  if (!sweep) return false;
+  for (std::size_t begin = 0; begin < n; begin += kSweepBlock)
+    SweepSteady(*sweep, a, records, begin, std::min(n, begin + kSweepBlock), marks + begin);
+  return true;
 }
 
 }  // namespace
@@ -304,120 +317,121 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
   const bool deathEvents = item.hasEvents;
   bool finished = sys.emissionFinished;
   int firstFinished = sys.firstFinishedIndex;
-  // The step of one particle, for every pass and specialised for the common settings.
-  const auto stepParticle = [&](std::size_t i, auto plain) {
+  // The loop, once for every pass and once specialised for the common settings; it leaves out the
+  // particles `skip` marks, when given.
+  const auto loop = [&](auto plain, const std::uint8_t* skip) {
     constexpr bool kPlain = decltype(plain)::value;
-    const int index = static_cast<int>(i);
-    Particle& record = records[i];
-    // 1. Fade.
-    bool hiddenNow = false;
-    if (!kPlain && index < p.hiddenCount) {
-      if (p.fades && a.fade[i] > 0)
-        a.fade[i] -= p.fadeStep;
-      else {
-        a.hidden[i] = 1;
-        a.fade[i] = 0;
-        record.startSize = 0;
-        hiddenNow = true;
-      }
-    } else if (!kPlain && p.fades && a.fade[i] < 1) {
-      a.fade[i] += p.fadeStep;
-    } else {
-      a.fade[i] = 1;
-      a.hidden[i] = 0;
-    }
-    // 2. Colour.
-    const float age = AgeFraction(a.life[i], L);
-    const Color base = p.gradientColor && !a.colorLocked[i] && !a.colorBlending[i]
-                           ? p.gradient->Evaluate(age)
-                           : ParticleColor(item, a, record, i, age);
-    const Color32 c(base * a.fade[i]);
-    record.startColor = c;
-    a.currentColor[i] = c;
-    // 3-5. Target, birth capture, inactive particles.
-    if (p.targets) {
-      if (p.originTargets)
-        ComputeOriginTarget(p.origin, a, i);
-      else
-        ComputeSourceTarget(item, frame, a, index);
-    }
-    if (a.life[i] == 0) {
-      a.position[i] = a.targetPosition[i];
-      a.birthColor[i] = c;
-      a.living[i] = a.rebirth[i];
-    }
-    if (!a.rebirth[i]) {
-      a.targetPosition[i] = a.position[i] = p.parking;
-      if (kPlain || !p.copyPositions) record.position = p.parking;
-      return;
-    }
-    if (!(a.life[i] > t + L)) {
-      // 7. Size.
-      if (!a.sizeLocked[i])
-        a.appliedSize[i] = a.size[i] *
-                           (p.useSizeCurve ? Needed(p.sizeCurve, "size curve").Evaluate(age) : 1.0f) *
-                           p.sizeMultiplier;
-      record.startSize = hiddenNow ? 0.0f : a.appliedSize[i];
-      // 8. Manipulators.
-      if (!kPlain && p.manipulators)
-        ApplyManipulators({a, records, s}, *p.manipulators, index, p.localSpace, p.step);
-      // 9-10. Motion.
-      if (!kPlain && p.skipVelocityEffects) {
-        if (p.stretched) Stretch(item, a, record, i);
-        a.previousTargetPosition[i] = a.targetPosition[i];
-        if (!p.script) a.position[i] = a.targetPosition[i];
+    for (std::size_t i = 0; i < n; ++i) {
+      if (skip && skip[i]) continue;
+      const int index = static_cast<int>(i);
+      Particle& record = records[i];
+      // 1. Fade.
+      bool hiddenNow = false;
+      if (!kPlain && index < p.hiddenCount) {
+        if (p.fades && a.fade[i] > 0)
+          a.fade[i] -= p.fadeStep;
+        else {
+          a.hidden[i] = 1;
+          a.fade[i] = 0;
+          record.startSize = 0;
+          hiddenNow = true;
+        }
+      } else if (!kPlain && p.fades && a.fade[i] < 1) {
+        a.fade[i] += p.fadeStep;
       } else {
-        Simulate<kPlain>(item, p, a, record, i, age, resumed);
+        a.fade[i] = 1;
+        a.hidden[i] = 0;
       }
-      // 11. Rotation.
-      if (!kPlain && p.alignRotation)
-        a.rotation[i] = a.initialRotation[i] +
-                        SignedAngle(Vector3::up, a.position[i] - a.previousPosition[i], p.alignmentAxis);
-      else
-        a.rotation[i] += a.rotationSpeed[i] * p.step;
-      record.rotation = a.rotation[i];
-      a.previousPosition[i] = a.position[i];
-      // 12. Timer events.
-      if (!kPlain && timerEvents) (*birth.sendEvent)(sys, index, ParticleEventCondition::Time);
-    }
-    // 13. Lifetime.
-    if (a.life[i] < L) {
-      a.life[i] = L > 0 ? (t - a.birth[i]) / L * L : 0.0f;
-      record.remainingLifetime = engine::Mathf::Clamp(L - a.life[i], 0.1f, L);
-    } else {
-      const float lived = L > 0 ? (t - a.birth[i]) / L : 0.0f;
-      if (!p.loop && item.emitStartTime + L - 0.01f < t) {
-        finished = true;
-        if (p.deactivateWhenFinished && lived > 2.0f && firstFinished == index) sys.deactivatePending = true;
-        if (firstFinished == -1) firstFinished = index;
+      // 2. Colour.
+      const float age = AgeFraction(a.life[i], L);
+      const Color base = p.gradientColor && !a.colorLocked[i] && !a.colorBlending[i]
+                             ? p.gradient->Evaluate(age)
+                             : ParticleColor(item, a, record, i, age);
+      const Color32 c(base * a.fade[i]);
+      record.startColor = c;
+      a.currentColor[i] = c;
+      // 3-5. Target, birth capture, inactive particles.
+      if (p.targets) {
+        if (p.originTargets)
+          ComputeOriginTarget(p.origin, a, i);
+        else
+          ComputeSourceTarget(item, frame, a, index);
       }
-      const bool died = a.living[i] != 0;  // one Death per life, none for a phase spent parked
-      a.living[i] = 0;
-      if (deathEvents && died && birth.sendEvent)
-        (*birth.sendEvent)(sys, index, ParticleEventCondition::Death);
-      const bool due = a.birth[i] + a.rebirthDelay[i] <= t && !finished && !p.script;
-      if (due && (!a.marked[i] || a.death[i] < t))
-        InitializeParticle(sys, s, birth, p.stretched, index, sys.orderingRandom);
-      else
-        a.position[i] = p.parking;
+      if (a.life[i] == 0) {
+        a.position[i] = a.targetPosition[i];
+        a.birthColor[i] = c;
+        a.living[i] = a.rebirth[i];
+      }
+      if (!a.rebirth[i]) {
+        a.targetPosition[i] = a.position[i] = p.parking;
+        if (kPlain || !p.copyPositions) record.position = p.parking;
+        continue;
+      }
+      if (!(a.life[i] > t + L)) {
+        // 7. Size.
+        if (!a.sizeLocked[i])
+          a.appliedSize[i] = a.size[i] *
+                             (p.useSizeCurve ? Needed(p.sizeCurve, "size curve").Evaluate(age) : 1.0f) *
+                             p.sizeMultiplier;
+        record.startSize = hiddenNow ? 0.0f : a.appliedSize[i];
+        // 8. Manipulators.
+        if (!kPlain && p.manipulators)
+          ApplyManipulators({a, records, s}, *p.manipulators, index, p.localSpace, p.step);
+        // 9-10. Motion.
+        if (!kPlain && p.skipVelocityEffects) {
+          if (p.stretched) Stretch(item, a, record, i);
+          a.previousTargetPosition[i] = a.targetPosition[i];
+          if (!p.script) a.position[i] = a.targetPosition[i];
+        } else {
+          Simulate<kPlain>(item, p, a, record, i, age, resumed);
+        }
+        // 11. Rotation.
+        if (!kPlain && p.alignRotation)
+          a.rotation[i] = a.initialRotation[i] +
+                          SignedAngle(Vector3::up, a.position[i] - a.previousPosition[i], p.alignmentAxis);
+        else
+          a.rotation[i] += a.rotationSpeed[i] * p.step;
+        record.rotation = a.rotation[i];
+        a.previousPosition[i] = a.position[i];
+        // 12. Timer events.
+        if (!kPlain && timerEvents) (*birth.sendEvent)(sys, index, ParticleEventCondition::Time);
+      }
+      // 13. Lifetime.
+      if (a.life[i] < L) {
+        a.life[i] = L > 0 ? (t - a.birth[i]) / L * L : 0.0f;
+        record.remainingLifetime = engine::Mathf::Clamp(L - a.life[i], 0.1f, L);
+      } else {
+        const float lived = L > 0 ? (t - a.birth[i]) / L : 0.0f;
+        if (!p.loop && item.emitStartTime + L - 0.01f < t) {
+          finished = true;
+          if (p.deactivateWhenFinished && lived > 2.0f && firstFinished == index)
+            sys.deactivatePending = true;
+          if (firstFinished == -1) firstFinished = index;
+        }
+        const bool died = a.living[i] != 0;  // one Death per life, none for a phase spent parked
+        a.living[i] = 0;
+        if (deathEvents && died && birth.sendEvent)
+          (*birth.sendEvent)(sys, index, ParticleEventCondition::Death);
+        const bool due = a.birth[i] + a.rebirthDelay[i] <= t && !finished && !p.script;
+        if (due && (!a.marked[i] || a.death[i] < t))
+          InitializeParticle(sys, s, birth, p.stretched, index, sys.orderingRandom);
+        else
+          a.position[i] = p.parking;
+      }
+      // 14. Write-back into the record.
+      if (kPlain || !p.copyPositions) record.position = a.position[i];
     }
-    // 14. Write-back into the record.
-    if (kPlain || !p.copyPositions) record.position = a.position[i];
   };
-  if (const std::optional<SweepSettings> sweep = Sweepable(item, p, timerEvents)) {
-    // The steady particles of each block in one sweep, then the others one by one, in order.
-    std::array<std::uint8_t, kSweepBlock> done{};
-    for (std::size_t begin = 0; begin < n; begin += kSweepBlock) {
-      const std::size_t end = std::min(n, begin + kSweepBlock);
-      SweepSteady(*sweep, a, records, begin, end, done.data());
-      for (std::size_t i = begin; i < end; ++i)
-        if (!done[i - begin]) stepParticle(i, std::true_type{});
-    }
-  } else if (p.Plain() && !timerEvents) {
-    for (std::size_t i = 0; i < n; ++i) stepParticle(i, std::true_type{});
-  } else {
-    for (std::size_t i = 0; i < n; ++i) stepParticle(i, std::false_type{});
-  }
+  // The steady sweep first where it serves (in blocks, each leaving the others of its block
+  // untouched); then the loop takes every particle it left, in order.
+  thread_local std::vector<std::uint8_t> swept;
+  if (swept.size() < n) swept.resize(n);
+  const std::uint8_t* const skip =
+      Swept(item, p, timerEvents, a, records, n, swept.data()) ? swept.data() : nullptr;
+  if (skip || (p.Plain() && !timerEvents))
+    loop(std::true_type{}, skip);
+  else
+    loop(std::false_type{}, nullptr);
   if (item.turbulence) ApplyTurbulence(*item.turbulence, arrays, n);
   sys.emissionFinished = finished;
   sys.firstFinishedIndex = firstFinished;

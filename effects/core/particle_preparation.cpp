@@ -129,7 +129,6 @@ void ParticleEngineSystem::PrepareCalculation(ParticleEngineSystem& s) {
   if (s.calculationIdle) {
     const bool writeBack = s.writeBackPending;
     s.writeBackPending = false;
-    s.calculationIdle = false;
     ParticleEngineApi::RunPassAfterWriteBack(s, writeBack, [item] { CalculateParticles(*item); });
   }
 }

@@ -11,9 +11,9 @@ namespace {
 
 using engine::Vector3;
 
-// The helpers are always inlined: a call left in the loop would keep it from vectorising.
-// The loop is free of cross-iteration dependences: element i of every array belongs to particle
-// i alone, and no two arrays overlap.
+// The loops so marked are free of cross-iteration dependences: element i of every array belongs
+// to particle i alone, and no two arrays overlap. (The helpers below are always inlined: a call
+// left in such a loop would keep it from vectorising.)
 #if defined(__clang__)
 // A build that does not vectorise (a low optimisation level) passes the hint by, without a warning.
 #pragma clang diagnostic ignored "-Wpass-failed"

@@ -8,9 +8,10 @@
 // the sweep does what the pass's full step does, float operation for float operation in the same
 // order; every other particle it leaves untouched, for the full step.
 //
-// It serves passes with the plain step (no fading, hidden particles, manipulators, events, or the
-// motion settings the plain step leaves out), the Transform source at its origin, a positive
-// lifetime, and a lifetime gradient and size curve of at most two keys each.
+// It serves passes with the plain step (no fading, hidden particles, manipulators, event handlers,
+// or the motion settings the plain step leaves out), the Transform source at its origin, a
+// positive lifetime, and a lifetime gradient and size curve of at most two keys each. The pass
+// runs the full step on the particles the sweep leaves, in order, after the sweep.
 
 #include <cstddef>
 #include <cstdint>

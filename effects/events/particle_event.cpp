@@ -1,5 +1,7 @@
 #include "effects/events/particle_event.h"
 
+#include <algorithm>
+
 #include "effects/core/particle_engine_api.h"
 #include "platform/math/mathf.h"
 #include "platform/runtime/exceptions.h"
@@ -200,6 +202,10 @@ void PrepareEvents(ParticleEngineSystem& s, CalculationWorkItem& item) {
     if (e->condition == ParticleEventCondition::Time) item.timerFired = e->CheckTimer();
     copies->push_back(std::make_shared<ParticleEvent>(*e));
   }
+  item.eventsOnlyPost = std::none_of(copies->begin(), copies->end(), [](const auto& e) {
+    return e->hasHandler &&
+           (e->action == ParticleEventAction::CallHandlers || e->action == ParticleEventAction::EmitAndCall);
+  });
   // The pass delivers from these copies and its own settings snapshot, never from the live list.
   const CalculationWorkItem* settingsOwner = &item;
   item.sendEvent = [copies, settingsOwner](ParticleEngineSystem& system, int index,

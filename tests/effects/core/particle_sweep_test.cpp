@@ -1,6 +1,7 @@
 // The pass's steady sweep leaves every array, record and generator bit for bit as the step of one
-// particle after another does: the same system, from the same state, run through many passes once
-// as it is and once with a sink that delivers no event (which keeps the sweep out).
+// particle after another does, and posts the same emissions: the same system, from the same
+// state, run through many passes once as it is and once with the sweep kept out (by a sink that
+// delivers no event, or by events taken to call handlers).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/events/particle_event.h"
 #include "tests/effects/particle_fixture.h"
 
 namespace effects {
@@ -24,20 +26,30 @@ struct State {
         records(s.particles),
         random(s.orderingRandom),
         finished(s.emissionFinished),
-        firstFinished(s.firstFinishedIndex) {}
+        firstFinished(s.firstFinishedIndex),
+        posts(s.postCounter) {}
   void Restore(ParticleEngineSystem& s) const {
     s.particleArrays = arrays;
     s.particles = records;
     s.orderingRandom = random;
     s.emissionFinished = finished;
     s.firstFinishedIndex = firstFinished;
+    s.postCounter = posts;
   }
   ParticleArrays arrays;
   std::vector<Particle> records;
   engine::SystemRandom random;
   bool finished;
   int firstFinished;
+  std::uint64_t posts;
+  std::vector<EmitRequest> posted;  // what the pass posted into its events' target
 };
+
+// What `s`'s events posted into their target since the last call.
+std::vector<EmitRequest> Posted(const ParticleEngineSystem& s) {
+  if (s.events.empty()) return {};
+  return s.events.front()->targetSystem->inbox.TakeAll(1'000'000).requests;
+}
 
 template <class T>
 void ExpectSameBits(const std::vector<T>& got, const std::vector<T>& want, const char* name) {
@@ -76,11 +88,16 @@ class ParticleSweepTest : public ParticleFixture, public ::testing::WithParamInt
     return s;
   }
 
-  // The pass of `c` at `time`; with `quiet` a sink is installed that delivers nothing.
-  static void Pass(ParticleEngineSystem& s, const SweepCase& c, float time, int k, bool quiet) {
+  // The pass of `c` at `time`; `stepped` keeps the sweep out.
+  static void Pass(ParticleEngineSystem& s, const SweepCase& c, float time, int k, bool stepped) {
     CalculationWorkItem item = PassItem(s, kStep, time);
     c.place(item, k);
-    if (quiet) item.sendEvent = [](ParticleEngineSystem&, int, ParticleEventCondition) {};
+    if (!s.events.empty()) {
+      PrepareEvents(s, item);
+      if (stepped) item.eventsOnlyPost = false;
+    } else if (stepped) {
+      item.sendEvent = [](ParticleEngineSystem&, int, ParticleEventCondition) {};
+    }
     RunPass(item);
   }
 
@@ -93,6 +110,14 @@ class ParticleSweepTest : public ParticleFixture, public ::testing::WithParamInt
     EXPECT_EQ(s.firstFinishedIndex, want.firstFinished);
     engine::SystemRandom mine = s.orderingRandom, theirs = want.random;
     EXPECT_EQ(mine.NextDouble(), theirs.NextDouble());
+    const std::vector<EmitRequest> posted = Posted(s);
+    ASSERT_EQ(posted.size(), want.posted.size());
+    for (std::size_t k = 0; k < posted.size(); ++k) {
+      const EmitRequest &got = posted[k], &sent = want.posted[k];
+      EXPECT_TRUE(got.position == sent.position && got.velocity == sent.velocity && got.color == sent.color &&
+                  got.sender == sent.sender && got.sequence == sent.sequence)
+          << "post " << k;
+    }
   }
 };
 
@@ -106,7 +131,8 @@ TEST_P(ParticleSweepTest, LeavesEveryArrayAsTheParticleByParticleStep) {
     const float time = start + static_cast<float>(k) * kStep;
     const State before(s);
     Pass(s, GetParam(), time, k, true);
-    const State stepped(s);
+    State stepped(s);
+    stepped.posted = Posted(s);
     before.Restore(s);
     Pass(s, GetParam(), time, k, false);
     ExpectSame(s, stepped);
@@ -115,72 +141,84 @@ TEST_P(ParticleSweepTest, LeavesEveryArrayAsTheParticleByParticleStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, ParticleSweepTest,
-    ::testing::Values(SweepCase{"Fountain", [](ParticleEngineSystem&) {}},
-                      SweepCase{"LocalSpace", [](ParticleEngineSystem&) {},
-                                [](CalculationWorkItem& item, int k) {
-                                  item.localSpace = true;
-                                  item.sourcePosition = {0.01f * static_cast<float>(k), 0, 0};
-                                }},
-                      SweepCase{"MovingSource", [](ParticleEngineSystem&) {},
-                                [](CalculationWorkItem& item, int k) {
-                                  item.sourcePosition = {0, 0.02f * static_cast<float>(k % 40), 0};
-                                }},
-                      SweepCase{"NoFollowing", [](ParticleEngineSystem& s) { s.followSourceMotion = false; }},
-                      SweepCase{"LocalVelocity",
-                                [](ParticleEngineSystem& s) {
-                                  s.applyInitialLocalVelocity = true;
-                                  s.initialLocalVelocityMin = {-1, 0, 0};
-                                  s.initialLocalVelocityMax = {1, 2, 0.5f};
-                                },
-                                [](CalculationWorkItem& item, int) {
-                                  item.sourceRotation = engine::Quaternion::Euler(20, 40, 60);
-                                }},
-                      SweepCase{"NoSizeCurve",
-                                [](ParticleEngineSystem& s) { s.useSizeOverLifetime = false; }},
-                      SweepCase{"CurveInsideTheLife",
-                                [](ParticleEngineSystem& s) {
-                                  *s.sizeOverLifetime =
-                                      engine::AnimationCurve::EaseInOut(0.2f, 0.5f, 0.8f, 2);
-                                  s.lifetimeColor->SetKeys(
-                                      {{engine::Color::red, 0.1f}, {engine::Color::blue, 0.9f}}, {{1, 0.3f}});
-                                }},
-                      SweepCase{"OneKeyAndNoKeys",
-                                [](ParticleEngineSystem& s) {
-                                  s.lifetimeColor->SetKeys({{engine::Color::green, 0.4f}}, {});
-                                  s.sizeOverLifetime->set_keys({});
-                                }},
-                      SweepCase{"LockedAndBlended",
-                                [](ParticleEngineSystem& s) {
-                                  auto& a = s.particleArrays;
-                                  for (std::size_t i = 0; i < a.life.size(); i += 7) a.sizeLocked[i] = 1;
-                                  for (std::size_t i = 3; i < a.life.size(); i += 11) a.colorLocked[i] = 1;
-                                  for (std::size_t i = 5; i < a.life.size(); i += 13) {
-                                    a.colorBlending[i] = 1;
-                                    a.colorKeepsLifetimeAlpha[i] = 1;
-                                  }
-                                }},
-                      SweepCase{"SpeedLimit", [](ParticleEngineSystem& s) { s.maxVelocity = 7.5f; }},
-                      SweepCase{"StillAndSpinning",
-                                [](ParticleEngineSystem& s) {
-                                  s.gravity = Vector3::zero;
-                                  s.applyInitialVelocity = false;
-                                  s.inheritSourceVelocity = false;      // newborns stand at their target
-                                  auto& v = s.particleArrays.velocity;  // some move along one axis only
-                                  for (std::size_t i = 0; i < v.size(); ++i)
-                                    v[i] = i % 4 == 0 ? Vector3(0, 0, 0.5f)
-                                                      : (i % 4 == 1 ? Vector3(0.5f, 0, 0) : Vector3::zero);
-                                }},
-                      SweepCase{"PartlyParked",
-                                [](ParticleEngineSystem& s) {
-                                  auto& a = s.particleArrays;
-                                  for (std::size_t i = 0; i < a.life.size(); i += 3)
-                                    a.emission[i] = a.rebirth[i] = 0;
-                                }},
-                      SweepCase{"NotLooping",
-                                [](ParticleEngineSystem& s) {
-                                  s.loop = false;
-                                  s.emitStartTime = 0;
-                                }}),
+    ::testing::Values(
+        SweepCase{"Fountain", [](ParticleEngineSystem&) {}},
+        SweepCase{"LocalSpace", [](ParticleEngineSystem&) {},
+                  [](CalculationWorkItem& item, int k) {
+                    item.localSpace = true;
+                    item.sourcePosition = {0.01f * static_cast<float>(k), 0, 0};
+                  }},
+        SweepCase{"MovingSource", [](ParticleEngineSystem&) {},
+                  [](CalculationWorkItem& item, int k) {
+                    item.sourcePosition = {0, 0.02f * static_cast<float>(k % 40), 0};
+                  }},
+        SweepCase{"NoFollowing", [](ParticleEngineSystem& s) { s.followSourceMotion = false; }},
+        SweepCase{"LocalVelocity",
+                  [](ParticleEngineSystem& s) {
+                    s.applyInitialLocalVelocity = true;
+                    s.initialLocalVelocityMin = {-1, 0, 0};
+                    s.initialLocalVelocityMax = {1, 2, 0.5f};
+                  },
+                  [](CalculationWorkItem& item, int) {
+                    item.sourceRotation = engine::Quaternion::Euler(20, 40, 60);
+                  }},
+        SweepCase{"NoSizeCurve", [](ParticleEngineSystem& s) { s.useSizeOverLifetime = false; }},
+        SweepCase{"CurveInsideTheLife",
+                  [](ParticleEngineSystem& s) {
+                    *s.sizeOverLifetime = engine::AnimationCurve::EaseInOut(0.2f, 0.5f, 0.8f, 2);
+                    s.lifetimeColor->SetKeys({{engine::Color::red, 0.1f}, {engine::Color::blue, 0.9f}},
+                                             {{1, 0.3f}});
+                  }},
+        SweepCase{"OneKeyAndNoKeys",
+                  [](ParticleEngineSystem& s) {
+                    s.lifetimeColor->SetKeys({{engine::Color::green, 0.4f}}, {});
+                    s.sizeOverLifetime->set_keys({});
+                  }},
+        SweepCase{"LockedAndBlended",
+                  [](ParticleEngineSystem& s) {
+                    auto& a = s.particleArrays;
+                    for (std::size_t i = 0; i < a.life.size(); i += 7) a.sizeLocked[i] = 1;
+                    for (std::size_t i = 3; i < a.life.size(); i += 11) a.colorLocked[i] = 1;
+                    for (std::size_t i = 5; i < a.life.size(); i += 13) {
+                      a.colorBlending[i] = 1;
+                      a.colorKeepsLifetimeAlpha[i] = 1;
+                    }
+                  }},
+        SweepCase{"SpeedLimit", [](ParticleEngineSystem& s) { s.maxVelocity = 7.5f; }},
+        SweepCase{"StillAndSpinning",
+                  [](ParticleEngineSystem& s) {
+                    s.gravity = Vector3::zero;
+                    s.applyInitialVelocity = false;
+                    s.inheritSourceVelocity = false;      // newborns stand at their target
+                    auto& v = s.particleArrays.velocity;  // some move along one axis only
+                    for (std::size_t i = 0; i < v.size(); ++i)
+                      v[i] = i % 4 == 0 ? Vector3(0, 0, 0.5f)
+                                        : (i % 4 == 1 ? Vector3(0.5f, 0, 0) : Vector3::zero);
+                  }},
+        SweepCase{"PartlyParked",
+                  [](ParticleEngineSystem& s) {
+                    auto& a = s.particleArrays;
+                    for (std::size_t i = 0; i < a.life.size(); i += 3) a.emission[i] = a.rebirth[i] = 0;
+                  }},
+        SweepCase{
+            "PostingEvents",
+            [](ParticleEngineSystem& s) {
+              ParticleEngineSystem& sparks = ParticleEngineApi::CreateSystem();
+              for (const auto condition : {ParticleEventCondition::Death, ParticleEventCondition::Birth}) {
+                const auto e = ParticleEngineApi::CreateEvent(s);
+                e->condition = condition;
+                e->action = ParticleEventAction::EmitOnTarget;
+                e->targetSystem = &sparks;
+                e->positionSource = 1;
+                e->velocitySource = 1;
+                e->colorSource = 1;
+              }
+            }},
+        SweepCase{"NotLooping",
+                  [](ParticleEngineSystem& s) {
+                    s.loop = false;
+                    s.emitStartTime = 0;
+                  }}),
     [](const auto& p) { return p.param.name; });
 
 }  // namespace
