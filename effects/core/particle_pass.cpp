@@ -5,6 +5,7 @@
 // (particle_sweep.h) moves the particles that only move on, block by block, and the step here
 // takes the others of each block in order.
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -261,6 +262,13 @@ std::optional<SweepSettings> Sweepable(const CalculationWorkItem& item, const Pa
   return w;
 }
 
+// The eight marks from `marks` on are all set.
+[[gnu::always_inline]] inline bool AllSwept(const std::uint8_t* marks) {
+  std::uint64_t word;
+  std::memcpy(&word, marks, sizeof word);
+  return word == 0x0101010101010101u;
+}
+
 // When the steady sweep serves the pass: steps the steady particles, sets marks[i] to 1 for each
 // of them and 0 for the others, and returns true. Kept out of line, so that the pass's own loop
 // is compiled as if it were not there.
@@ -322,7 +330,10 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
   const auto loop = [&](auto plain, const std::uint8_t* skip) {
     constexpr bool kPlain = decltype(plain)::value;
     for (std::size_t i = 0; i < n; ++i) {
-      if (skip && skip[i]) continue;
+      if (skip) {
+        while (i + 8 <= n && AllSwept(skip + i)) i += 8;
+        if (i == n || skip[i]) continue;
+      }
       const int index = static_cast<int>(i);
       Particle& record = records[i];
       // 1. Fade.

@@ -1,6 +1,7 @@
 #include "effects/core/particle_sweep.h"
 
 #include <bit>
+#include <cstring>
 #include <type_traits>
 
 #include "platform/math/color.h"
@@ -39,6 +40,27 @@ using engine::Vector3;
   if (std::bit_cast<std::uint32_t>(to) != std::bit_cast<std::uint32_t>(v)) to = v;
 }
 
+// Update over `count` elements: `to` takes `from` whole when an element differs, bit for bit.
+template <class T, class U>
+void UpdateRun(T* to, const U* from, std::size_t count) {
+  static_assert(sizeof(T) == sizeof(std::uint32_t) && sizeof(U) == sizeof(std::uint32_t));
+  std::uint32_t differs = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    std::uint32_t x, y;
+    std::memcpy(&x, to + k, sizeof x);
+    std::memcpy(&y, from + k, sizeof y);
+    differs |= x ^ y;
+  }
+  if (differs != 0) std::memcpy(static_cast<void*>(to), from, count * sizeof(T));
+}
+
+// Eight flags from `flags` on: all 1.
+[[gnu::always_inline]] inline bool AllSet(const std::uint8_t* flags) {
+  std::uint64_t word;
+  std::memcpy(&word, flags, sizeof word);
+  return word == 0x0101010101010101u;
+}
+
 // Mathf::Clamp as selects.
 [[gnu::always_inline]] inline float Clamp(float value, float min, float max) {
   return Select(value < min, min, Select(value > max, max, value));
@@ -51,13 +73,16 @@ using engine::Vector3;
   return static_cast<std::uint8_t>(static_cast<int>(clamped * 255.0f));
 }
 
-// The colour's Color32, as its bytes lie in memory.
-[[gnu::always_inline]] inline std::uint32_t Packed(const engine::Color& c) {
-  const std::uint32_t r = ToByte(c.r), g = ToByte(c.g), b = ToByte(c.b), a = ToByte(c.a);
+// The Color32 of channel bytes r, g, b, a, as its bytes lie in memory.
+[[gnu::always_inline]] inline std::uint32_t Packed(std::uint32_t r, std::uint32_t g, std::uint32_t b,
+                                                   std::uint32_t a) {
   if constexpr (std::endian::native == std::endian::little)
     return r | g << 8 | b << 16 | a << 24;
   else
     return r << 24 | g << 16 | b << 8 | a;
+}
+[[gnu::always_inline]] inline std::uint32_t Packed(const engine::Color& c) {
+  return Packed(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
 }
 
 // The plain step's fade: every fade 1, every hidden flag 0. Read first, so that a block already so
@@ -80,14 +105,16 @@ void SettleFade(const ParticleLanes& lanes, std::size_t begin, std::size_t end) 
 struct BlockValues {
   std::uint8_t candidate[kSweepBlock];  // steady unless its speed is over the limit
   std::uint8_t born[kSweepBlock];       // born at the end of the last pass: placed at its target
+  std::uint8_t onward[kSweepBlock];     // a candidate not just born
   std::uint32_t color[kSweepBlock];     // its Color32's bytes
   float size[kSweepBlock], rotation[kSweepBlock], life[kSweepBlock], remaining[kSweepBlock];
 };
 
 // The first loop: the steps that read and write single floats and flags (colour, size, rotation,
 // lifetime, most of the steady test), written out to `out` and not yet stored. No branches, so it
-// vectorises. `kUnit`: the gradient's and the size curve's keys sit at 0 and 1.
-template <bool kUnit>
+// vectorises. `kUnit`: the gradient's and the size curve's keys sit at 0 and 1; `kFixedColor`:
+// besides, the gradient's colour channels are fixed (TwoKeyGradient::fixedColor).
+template <bool kUnit, bool kFixedColor>
 void WorkOutScalars(const SweepSettings& w, const ParticleLanes& lanes, std::size_t begin, std::size_t end,
                     BlockValues& out) {
   // Local copies: the loop's stores could otherwise alias the arrays' pointers and the settings.
@@ -97,6 +124,8 @@ void WorkOutScalars(const SweepSettings& w, const ParticleLanes& lanes, std::siz
   const bool useSizeCurve = w.useSizeCurve;
   const float L = w.lifetime, t = w.time, step = w.step, sizeMultiplier = w.sizeMultiplier;
   const float tPlusL = t + L;
+  const engine::Color& first = gradient.first();
+  const std::uint32_t fixedColor = Packed(ToByte(first.r), ToByte(first.g), ToByte(first.b), 0);
   const std::size_t n = end - begin;
   EFFECTS_INDEPENDENT_ITERATIONS
   for (std::size_t k = 0; k < n; ++k) {
@@ -106,10 +135,15 @@ void WorkOutScalars(const SweepSettings& w, const ParticleLanes& lanes, std::siz
     const float sized =
         a.size[i] * Select(useSizeCurve, sizeCurve.template At<kUnit>(age), 1.0f) * sizeMultiplier;
     const float lived = (t - a.birth[i]) / L * L;
-    out.candidate[k] = static_cast<std::uint8_t>((a.rebirth[i] != 0) & (life < L) & !(life > tPlusL) &
-                                                 (a.colorLocked[i] == 0) & (a.colorBlending[i] == 0));
+    const bool candidate = (a.rebirth[i] != 0) & (life < L) & !(life > tPlusL) & (a.colorLocked[i] == 0) &
+                           (a.colorBlending[i] == 0);
+    out.candidate[k] = static_cast<std::uint8_t>(candidate);
     out.born[k] = static_cast<std::uint8_t>(life == 0);
-    out.color[k] = Packed(gradient.template At<kUnit>(age));
+    out.onward[k] = static_cast<std::uint8_t>(candidate & (life != 0));
+    if constexpr (kFixedColor)
+      out.color[k] = fixedColor | Packed(0, 0, 0, ToByte(gradient.template AlphaAt<true>(age)));
+    else
+      out.color[k] = Packed(gradient.template At<kUnit>(age));
     out.size[k] = Select(a.sizeLocked[i] != 0, a.appliedSize[i], sized);
     out.rotation[k] = a.rotation[i] + a.rotationSpeed[i] * step;
     out.life[k] = lived;
@@ -117,9 +151,34 @@ void WorkOutScalars(const SweepSettings& w, const ParticleLanes& lanes, std::siz
   }
 }
 
+// Four floats in one register. The x, y and z of a Vector3 array lie end to end, so three of
+// these hold four particles' vectors: lanes (x0 y0 z0 x1) (y1 z1 x2 y2) (z2 x3 y3 z3).
+using Four = float __attribute__((vector_size(16)));
+using FourBits = std::int32_t __attribute__((vector_size(16)));
+using FourBytes = std::uint8_t __attribute__((vector_size(4)));
+
+// The three registers' worth of floats from flat float `f` of a Vector3 array.
+[[gnu::always_inline]] inline Four Load(const Vector3* v, std::size_t f) {
+  Four r;
+  std::memcpy(&r, reinterpret_cast<const unsigned char*>(v) + f * sizeof(float), sizeof r);
+  return r;
+}
+[[gnu::always_inline]] inline void Store(Vector3* v, std::size_t f, Four r) {
+  std::memcpy(reinterpret_cast<unsigned char*>(v) + f * sizeof(float), &r, sizeof r);
+}
+[[gnu::always_inline]] inline FourBits Bits(Four r) { return std::bit_cast<FourBits>(r); }
+
+// A vector repeated over four particles' floats, as the three registers see it.
+struct Spread {
+  explicit Spread(Vector3 c) : lane{{c.x, c.y, c.z, c.x}, {c.y, c.z, c.x, c.y}, {c.z, c.x, c.y, c.z}} {}
+  Four lane[3];
+};
+
 // The second loop: the motion and the stores, for each candidate within the speed limit.
 // `kFollow`: the particles follow their target's motion; `kTakeMotion`: that motion is taken
 // from the targets here; `kLocal`: the local birth velocity is turned into the source's frame.
+// The particles that only move on (the most) go four at a time over the vectors' floats; the
+// others, and the last few of a run, one by one.
 template <bool kFollow, bool kTakeMotion, bool kLocal>
 void Move(const SweepSettings& w, const ParticleLanes& lanes, Particle* records, std::size_t begin,
           std::size_t end, const BlockValues& in, std::uint8_t* done) {
@@ -134,19 +193,9 @@ void Move(const SweepSettings& w, const ParticleLanes& lanes, Particle* records,
   const bool inherit = w.inherit;
   const float inheritFactor = w.inheritFactor;
   const std::size_t n = end - begin;
-  for (std::size_t k = 0; k < n; ++k) {
-    done[k] = 0;
-    if (!in.candidate[k]) continue;
-    const std::size_t i = begin + k;
-    const bool born = in.born[k] != 0;
-    const Vector3 target = origin + a.scatterPosition[i];
-    const Vector3 oldTarget = a.targetPosition[i];
-    Vector3 v = a.velocity[i];
-    if (born && inherit) v += (target - oldTarget) * inheritFactor;
-    v -= fall;
-    const bool moves = v.x != 0 || v.y != 0 || v.z != 0;
-    if (moves && v.sqrMagnitude() > maxSqr) continue;  // clamped by the full step
-    done[k] = 1;
+
+  // The stores of particle i besides its motion.
+  const auto settle = [&](std::size_t k, std::size_t i) {
     Particle& record = records[i];
     const auto color = std::bit_cast<engine::Color32>(in.color[k]);
     record.startColor = color;
@@ -156,17 +205,37 @@ void Move(const SweepSettings& w, const ParticleLanes& lanes, Particle* records,
       a.orientedVelocity[i] = {m0 * l.x + m1 * l.y + m2 * l.z, m3 * l.x + m4 * l.y + m5 * l.z,
                                m6 * l.x + m7 * l.y + m8 * l.z};
     }
+    Update(a.appliedSize[i], in.size[k]);
+    record.startSize = in.size[k];
+    Update(a.rotation[i], in.rotation[k]);
+    record.rotation = in.rotation[k];
+    a.life[i] = in.life[k];
+    record.remainingLifetime = in.remaining[k];
+  };
+
+  // One particle, whatever its case.
+  const auto one = [&](std::size_t k) {
+    done[k] = 0;
+    if (!in.candidate[k]) return;
+    const std::size_t i = begin + k;
+    const bool born = in.born[k] != 0;
+    const Vector3 target = origin + a.scatterPosition[i];
+    const Vector3 oldTarget = a.targetPosition[i];
+    Vector3 v = a.velocity[i];
+    if (born && inherit) v += (target - oldTarget) * inheritFactor;
+    v -= fall;
+    const bool moves = v.x != 0 || v.y != 0 || v.z != 0;
+    if (moves && v.sqrMagnitude() > maxSqr) return;  // clamped by the full step
+    done[k] = 1;
     if constexpr (kTakeMotion) a.targetVelocity[i] = target - oldTarget;
     Update(a.targetPosition[i], target);
     Update(a.previousTargetPosition[i], target);
     Vector3 position = a.position[i];
     if (born) {
       position = target;
-      a.birthColor[i] = color;
+      a.birthColor[i] = std::bit_cast<engine::Color32>(in.color[k]);
       a.living[i] = a.rebirth[i];
     }
-    Update(a.appliedSize[i], in.size[k]);
-    record.startSize = in.size[k];
     a.velocity[i] = v;
     if (moves) {
       a.stepStartPosition[i] = a.previousPosition[i];
@@ -174,11 +243,104 @@ void Move(const SweepSettings& w, const ParticleLanes& lanes, Particle* records,
       if constexpr (kFollow) position += a.targetVelocity[i] * 1.0f;
     }
     if (moves || born) a.position[i] = position;
-    Update(a.rotation[i], in.rotation[k]);
-    record.rotation = in.rotation[k];
-    a.previousPosition[i] = record.position = position;
-    a.life[i] = in.life[k];
-    record.remainingLifetime = in.remaining[k];
+    a.previousPosition[i] = records[i].position = position;
+    settle(k, i);
+  };
+
+  // Which particles only move on: candidates, not just born, moving, within the speed limit.
+  const Spread falls(fall);
+  const Four limit = {maxSqr, maxSqr, maxSqr, maxSqr};
+  std::uint8_t plain[kSweepBlock];
+  std::size_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    const std::size_t f = 3 * (begin + k);
+    const Four p = Load(a.velocity, f) - falls.lane[0], q = Load(a.velocity, f + 4) - falls.lane[1],
+               r = Load(a.velocity, f + 8) - falls.lane[2];
+    const Four x = __builtin_shufflevector(__builtin_shufflevector(p, q, 0, 3, 6, 0), r, 0, 1, 2, 5);
+    const Four y = __builtin_shufflevector(__builtin_shufflevector(p, q, 1, 4, 7, 0), r, 0, 1, 2, 6);
+    const Four z = __builtin_shufflevector(__builtin_shufflevector(p, q, 2, 5, 0, 0), r, 0, 1, 4, 7);
+    const Four zero = {};
+    const FourBits moving = (x != zero) | (y != zero) | (z != zero);
+    const FourBits steady = moving & ~(x * x + y * y + z * z > limit);
+    // Lanes of -1 or 0 narrowed to bytes of 0xff or 0, and kept where the particle is onward.
+    const auto bytes = __builtin_convertvector(steady, FourBytes);
+    std::uint32_t onward, flags;
+    std::memcpy(&onward, in.onward + k, sizeof onward);
+    flags = std::bit_cast<std::uint32_t>(bytes) & onward;
+    std::memcpy(plain + k, &flags, sizeof flags);
+  }
+  for (; k < n; ++k) plain[k] = 0;
+
+  const Spread origins(origin);
+  const Four steps = {step, step, step, step};
+  const Four ones = {1.0f, 1.0f, 1.0f, 1.0f};
+  for (k = 0; k < n;) {
+    if (!plain[k]) {
+      one(k++);
+      continue;
+    }
+    std::size_t last = k + 1;
+    while (last + 8 <= n && AllSet(plain + last)) last += 8;
+    while (last < n && plain[last]) ++last;
+    // The run [k, last) four at a time: velocity, the step's start, position and previous
+    // position; the targets only where one differs.
+    const std::size_t fours = k + (last - k) / 4 * 4;
+    FourBits moved = {}, movedBefore = {};
+    for (std::size_t g = k; g < fours; g += 4) {
+      const std::size_t f = 3 * (begin + g);
+      for (std::size_t c = 0; c < 3; ++c) {
+        const std::size_t at = f + 4 * c;
+        const Four target = origins.lane[c] + Load(a.scatterPosition, at);
+        const Four oldTarget = Load(a.targetPosition, at);
+        moved |= Bits(target) != Bits(oldTarget);
+        movedBefore |= Bits(target) != Bits(Load(a.previousTargetPosition, at));
+        const Four v = Load(a.velocity, at) - falls.lane[c];
+        Store(a.velocity, at, v);
+        Store(a.stepStartPosition, at, Load(a.previousPosition, at));
+        Four position = Load(a.position, at) + v * steps;
+        if constexpr (kTakeMotion) {
+          const Four motion = target - oldTarget;
+          Store(a.targetVelocity, at, motion);
+          position = position + motion * ones;
+        } else if constexpr (kFollow) {
+          position = position + Load(a.targetVelocity, at) * ones;
+        }
+        Store(a.position, at, position);
+        Store(a.previousPosition, at, position);
+      }
+    }
+    const FourBits anyMoved = moved | movedBefore;
+    if (anyMoved[0] | anyMoved[1] | anyMoved[2] | anyMoved[3]) {
+      for (std::size_t g = k; g < fours; ++g) {
+        const std::size_t i = begin + g;
+        const Vector3 target = origin + a.scatterPosition[i];
+        a.targetPosition[i] = target;
+        a.previousTargetPosition[i] = target;
+      }
+    }
+    // The arrays' values of the run, each array written only where one differs; then the records.
+    const std::size_t count = fours - k;
+    const std::size_t i0 = begin + k;
+    UpdateRun(a.currentColor + i0, in.color + k, count);
+    UpdateRun(a.appliedSize + i0, in.size + k, count);
+    UpdateRun(a.rotation + i0, in.rotation + k, count);
+    std::memcpy(a.life + i0, in.life + k, count * sizeof(float));
+    std::memset(done + k, 1, count);
+    for (std::size_t g = k; g < fours; ++g) {
+      const std::size_t i = begin + g;
+      Particle& record = records[i];
+      record.position = a.position[i];
+      record.startColor = std::bit_cast<engine::Color32>(in.color[g]);
+      record.startSize = in.size[g];
+      record.rotation = in.rotation[g];
+      record.remainingLifetime = in.remaining[g];
+      if constexpr (kLocal) {
+        const Vector3 l = a.initialLocalVelocity[i];
+        a.orientedVelocity[i] = {m0 * l.x + m1 * l.y + m2 * l.z, m3 * l.x + m4 * l.y + m5 * l.z,
+                                 m6 * l.x + m7 * l.y + m8 * l.z};
+      }
+    }
+    for (k = fours; k < last; ++k) one(k);
   }
 }
 
@@ -199,9 +361,10 @@ void SweepSteady(const SweepSettings& w, const ParticleLanes& a, Particle* recor
   SettleFade(a, begin, end);
   BlockValues values;
   if (w.gradient.unit() && (!w.useSizeCurve || w.sizeCurve.unit()))
-    WorkOutScalars<true>(w, a, begin, end, values);
+    w.gradient.fixedColor() ? WorkOutScalars<true, true>(w, a, begin, end, values)
+                            : WorkOutScalars<true, false>(w, a, begin, end, values);
   else
-    WorkOutScalars<false>(w, a, begin, end, values);
+    WorkOutScalars<false, false>(w, a, begin, end, values);
   const auto move = [&](auto follow, auto takeMotion, auto local) {
     Move<decltype(follow)::value, decltype(takeMotion)::value, decltype(local)::value>(w, a, records, begin,
                                                                                        end, values, done);

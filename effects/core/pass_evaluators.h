@@ -6,6 +6,7 @@
 // AnimationCurve::Evaluate, so the results are bit-identical to theirs.
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -56,6 +57,17 @@ class TwoKeyGradient {
   // The colour and alpha keys sit at 0 and 1: the share of the way is t itself, exactly.
   [[nodiscard]] bool unit() const noexcept { return unit_; }
 
+  // With unit(), the colour channels are the first key's everywhere (their alpha aside): both
+  // keys hold the same finite channels, so the blend adds 0 x t, which leaves a channel as it is
+  // (a -0 becoming 0, the same byte).
+  [[nodiscard]] bool fixedColor() const noexcept {
+    const auto same = [](float x, float y) {
+      return std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(y) && std::isfinite(x);
+    };
+    return unit_ && same(first_.r, last_.r) && same(first_.g, last_.g) && same(first_.b, last_.b);
+  }
+  [[nodiscard]] const engine::Color& first() const noexcept { return first_; }
+
   // `kUnit`: unit() holds, so the divisions are left out.
   template <bool kUnit = false>
   [[nodiscard, gnu::always_inline]] engine::Color At(float time) const {
@@ -71,6 +83,16 @@ class TwoKeyGradient {
             pick(cLow, cHigh, cBlend, first_.g, last_.g, first_.g + rise_.g * cs),
             pick(cLow, cHigh, cBlend, first_.b, last_.b, first_.b + rise_.b * cs),
             pick(aLow, aHigh, aBlend, first_.a, last_.a, first_.a + rise_.a * as)};
+  }
+
+  // At(time).a alone.
+  template <bool kUnit = false>
+  [[nodiscard, gnu::always_inline]] float AlphaAt(float time) const {
+    const float t = Select(time > 0, Select(time < 1, time, 1.0f), 0.0f);
+    const float as = kUnit ? t : (t - alpha_.t0) / alpha_.span;
+    const float blended = first_.a + rise_.a * as;
+    return Select(t <= alpha_.t0, first_.a,
+                  Select(t >= alpha_.t1, last_.a, Select(alpha_.span > 0, blended, last_.a)));
   }
 
  private:

@@ -169,6 +169,11 @@ INSTANTIATE_TEST_SUITE_P(
                     s.lifetimeColor->SetKeys({{engine::Color::red, 0.1f}, {engine::Color::blue, 0.9f}},
                                              {{1, 0.3f}});
                   }},
+        SweepCase{"FixedColourFadingAlpha",
+                  [](ParticleEngineSystem& s) {
+                    const engine::Color c(0.3f, -0.0f, 1.0f);
+                    s.lifetimeColor->SetKeys({{c, 0}, {c, 1}}, {{0.9f, 0}, {0.1f, 1}});
+                  }},
         SweepCase{"OneKeyAndNoKeys",
                   [](ParticleEngineSystem& s) {
                     s.lifetimeColor->SetKeys({{engine::Color::green, 0.4f}}, {});
