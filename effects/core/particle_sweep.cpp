@@ -40,25 +40,14 @@ using engine::Vector3;
   if (std::bit_cast<std::uint32_t>(to) != std::bit_cast<std::uint32_t>(v)) to = v;
 }
 
-// Update over `count` elements: `to` takes `from` whole when an element differs, bit for bit.
+// Update over four elements at once: `to` takes `from`'s four when one differs, bit for bit.
 template <class T, class U>
-void UpdateRun(T* to, const U* from, std::size_t count) {
-  static_assert(sizeof(T) == sizeof(std::uint32_t) && sizeof(U) == sizeof(std::uint32_t));
-  std::uint32_t differs = 0;
-  for (std::size_t k = 0; k < count; ++k) {
-    std::uint32_t x, y;
-    std::memcpy(&x, to + k, sizeof x);
-    std::memcpy(&y, from + k, sizeof y);
-    differs |= x ^ y;
-  }
-  if (differs != 0) std::memcpy(static_cast<void*>(to), from, count * sizeof(T));
-}
-
-// Eight flags from `flags` on: all 1.
-[[gnu::always_inline]] inline bool AllSet(const std::uint8_t* flags) {
-  std::uint64_t word;
-  std::memcpy(&word, flags, sizeof word);
-  return word == 0x0101010101010101u;
+[[gnu::always_inline]] inline void Update4(T* to, const U* from) {
+  static_assert(sizeof(T) == 4 && sizeof(U) == 4);
+  std::uint64_t x[2], y[2];
+  std::memcpy(x, static_cast<const void*>(to), sizeof x);
+  std::memcpy(y, from, sizeof y);
+  if (((x[0] ^ y[0]) | (x[1] ^ y[1])) != 0) std::memcpy(static_cast<void*>(to), from, sizeof y);
 }
 
 // Mathf::Clamp as selects.
@@ -155,7 +144,6 @@ void WorkOutScalars(const SweepSettings& w, const ParticleLanes& lanes, std::siz
 // these hold four particles' vectors: lanes (x0 y0 z0 x1) (y1 z1 x2 y2) (z2 x3 y3 z3).
 using Four = float __attribute__((vector_size(16)));
 using FourBits = std::int32_t __attribute__((vector_size(16)));
-using FourBytes = std::uint8_t __attribute__((vector_size(4)));
 
 // The three registers' worth of floats from flat float `f` of a Vector3 array.
 [[gnu::always_inline]] inline Four Load(const Vector3* v, std::size_t f) {
@@ -247,101 +235,76 @@ void Move(const SweepSettings& w, const ParticleLanes& lanes, Particle* records,
     settle(k, i);
   };
 
-  // Which particles only move on: candidates, not just born, moving, within the speed limit.
-  const Spread falls(fall);
+  // Four at a time: when all four only move on (candidates, not just born, moving, within the
+  // speed limit), their vectors go as floats, the targets written only where one differs;
+  // otherwise, and for the last few, one by one.
+  const Spread falls(fall), origins(origin);
   const Four limit = {maxSqr, maxSqr, maxSqr, maxSqr};
-  std::uint8_t plain[kSweepBlock];
-  std::size_t k = 0;
-  for (; k + 4 <= n; k += 4) {
-    const std::size_t f = 3 * (begin + k);
-    const Four p = Load(a.velocity, f) - falls.lane[0], q = Load(a.velocity, f + 4) - falls.lane[1],
-               r = Load(a.velocity, f + 8) - falls.lane[2];
-    const Four x = __builtin_shufflevector(__builtin_shufflevector(p, q, 0, 3, 6, 0), r, 0, 1, 2, 5);
-    const Four y = __builtin_shufflevector(__builtin_shufflevector(p, q, 1, 4, 7, 0), r, 0, 1, 2, 6);
-    const Four z = __builtin_shufflevector(__builtin_shufflevector(p, q, 2, 5, 0, 0), r, 0, 1, 4, 7);
-    const Four zero = {};
-    const FourBits moving = (x != zero) | (y != zero) | (z != zero);
-    const FourBits steady = moving & ~(x * x + y * y + z * z > limit);
-    // Lanes of -1 or 0 narrowed to bytes of 0xff or 0, and kept where the particle is onward.
-    const auto bytes = __builtin_convertvector(steady, FourBytes);
-    std::uint32_t onward, flags;
-    std::memcpy(&onward, in.onward + k, sizeof onward);
-    flags = std::bit_cast<std::uint32_t>(bytes) & onward;
-    std::memcpy(plain + k, &flags, sizeof flags);
-  }
-  for (; k < n; ++k) plain[k] = 0;
-
-  const Spread origins(origin);
   const Four steps = {step, step, step, step};
   const Four ones = {1.0f, 1.0f, 1.0f, 1.0f};
-  for (k = 0; k < n;) {
-    if (!plain[k]) {
-      one(k++);
+  const Four zero = {};
+  std::size_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    const std::size_t i = begin + k;
+    const std::size_t f = 3 * i;
+    const Four v[3] = {Load(a.velocity, f) - falls.lane[0], Load(a.velocity, f + 4) - falls.lane[1],
+                       Load(a.velocity, f + 8) - falls.lane[2]};
+    const Four x = __builtin_shufflevector(__builtin_shufflevector(v[0], v[1], 0, 3, 6, 0), v[2], 0, 1, 2, 5);
+    const Four y = __builtin_shufflevector(__builtin_shufflevector(v[0], v[1], 1, 4, 7, 0), v[2], 0, 1, 2, 6);
+    const Four z = __builtin_shufflevector(__builtin_shufflevector(v[0], v[1], 2, 5, 0, 0), v[2], 0, 1, 4, 7);
+    const FourBits steady = ((x != zero) | (y != zero) | (z != zero)) & ~(x * x + y * y + z * z > limit);
+    std::uint32_t onward;
+    std::memcpy(&onward, in.onward + k, sizeof onward);
+    if (onward != 0x01010101u || (steady[0] & steady[1] & steady[2] & steady[3]) == 0) {
+      for (std::size_t j = k; j < k + 4; ++j) one(j);
       continue;
     }
-    std::size_t last = k + 1;
-    while (last + 8 <= n && AllSet(plain + last)) last += 8;
-    while (last < n && plain[last]) ++last;
-    // The run [k, last) four at a time: velocity, the step's start, position and previous
-    // position; the targets only where one differs.
-    const std::size_t fours = k + (last - k) / 4 * 4;
-    FourBits moved = {}, movedBefore = {};
-    for (std::size_t g = k; g < fours; g += 4) {
-      const std::size_t f = 3 * (begin + g);
+    Four target[3];
+    FourBits moved = {};
+    for (std::size_t c = 0; c < 3; ++c) {
+      const std::size_t at = f + 4 * c;
+      target[c] = origins.lane[c] + Load(a.scatterPosition, at);
+      const Four oldTarget = Load(a.targetPosition, at);
+      moved |= (Bits(target[c]) != Bits(oldTarget)) | (Bits(target[c]) != Bits(Load(a.previousTargetPosition, at)));
+      Store(a.velocity, at, v[c]);
+      Store(a.stepStartPosition, at, Load(a.previousPosition, at));
+      Four position = Load(a.position, at) + v[c] * steps;
+      if constexpr (kTakeMotion) {
+        const Four motion = target[c] - oldTarget;
+        Store(a.targetVelocity, at, motion);
+        position = position + motion * ones;
+      } else if constexpr (kFollow) {
+        position = position + Load(a.targetVelocity, at) * ones;
+      }
+      Store(a.position, at, position);
+      Store(a.previousPosition, at, position);
+    }
+    if (moved[0] | moved[1] | moved[2] | moved[3]) {
       for (std::size_t c = 0; c < 3; ++c) {
-        const std::size_t at = f + 4 * c;
-        const Four target = origins.lane[c] + Load(a.scatterPosition, at);
-        const Four oldTarget = Load(a.targetPosition, at);
-        moved |= Bits(target) != Bits(oldTarget);
-        movedBefore |= Bits(target) != Bits(Load(a.previousTargetPosition, at));
-        const Four v = Load(a.velocity, at) - falls.lane[c];
-        Store(a.velocity, at, v);
-        Store(a.stepStartPosition, at, Load(a.previousPosition, at));
-        Four position = Load(a.position, at) + v * steps;
-        if constexpr (kTakeMotion) {
-          const Four motion = target - oldTarget;
-          Store(a.targetVelocity, at, motion);
-          position = position + motion * ones;
-        } else if constexpr (kFollow) {
-          position = position + Load(a.targetVelocity, at) * ones;
-        }
-        Store(a.position, at, position);
-        Store(a.previousPosition, at, position);
+        Store(a.targetPosition, f + 4 * c, target[c]);
+        Store(a.previousTargetPosition, f + 4 * c, target[c]);
       }
     }
-    const FourBits anyMoved = moved | movedBefore;
-    if (anyMoved[0] | anyMoved[1] | anyMoved[2] | anyMoved[3]) {
-      for (std::size_t g = k; g < fours; ++g) {
-        const std::size_t i = begin + g;
-        const Vector3 target = origin + a.scatterPosition[i];
-        a.targetPosition[i] = target;
-        a.previousTargetPosition[i] = target;
-      }
-    }
-    // The arrays' values of the run, each array written only where one differs; then the records.
-    const std::size_t count = fours - k;
-    const std::size_t i0 = begin + k;
-    UpdateRun(a.currentColor + i0, in.color + k, count);
-    UpdateRun(a.appliedSize + i0, in.size + k, count);
-    UpdateRun(a.rotation + i0, in.rotation + k, count);
-    std::memcpy(a.life + i0, in.life + k, count * sizeof(float));
-    std::memset(done + k, 1, count);
-    for (std::size_t g = k; g < fours; ++g) {
-      const std::size_t i = begin + g;
-      Particle& record = records[i];
-      record.position = a.position[i];
-      record.startColor = std::bit_cast<engine::Color32>(in.color[g]);
-      record.startSize = in.size[g];
-      record.rotation = in.rotation[g];
-      record.remainingLifetime = in.remaining[g];
+    Update4(a.currentColor + i, in.color + k);
+    Update4(a.appliedSize + i, in.size + k);
+    Update4(a.rotation + i, in.rotation + k);
+    std::memcpy(a.life + i, in.life + k, 4 * sizeof(float));
+    std::memcpy(done + k, &onward, sizeof onward);
+    for (std::size_t j = 0; j < 4; ++j) {
+      Particle& record = records[i + j];
+      record.position = a.position[i + j];
+      record.startColor = std::bit_cast<engine::Color32>(in.color[k + j]);
+      record.startSize = in.size[k + j];
+      record.rotation = in.rotation[k + j];
+      record.remainingLifetime = in.remaining[k + j];
       if constexpr (kLocal) {
-        const Vector3 l = a.initialLocalVelocity[i];
-        a.orientedVelocity[i] = {m0 * l.x + m1 * l.y + m2 * l.z, m3 * l.x + m4 * l.y + m5 * l.z,
-                                 m6 * l.x + m7 * l.y + m8 * l.z};
+        const Vector3 l = a.initialLocalVelocity[i + j];
+        a.orientedVelocity[i + j] = {m0 * l.x + m1 * l.y + m2 * l.z, m3 * l.x + m4 * l.y + m5 * l.z,
+                                     m6 * l.x + m7 * l.y + m8 * l.z};
       }
     }
-    for (k = fours; k < last; ++k) one(k);
   }
+  for (; k < n; ++k) one(k);
 }
 
 }  // namespace
