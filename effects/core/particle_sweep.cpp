@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstring>
-#include <type_traits>
 
 #include "platform/math/color.h"
 #include "platform/math/mathf.h"
@@ -23,6 +22,16 @@ using engine::Vector3;
 #define EFFECTS_INDEPENDENT_ITERATIONS _Pragma("GCC ivdep")
 #else
 #define EFFECTS_INDEPENDENT_ITERATIONS
+#endif
+
+// On x86-64 the sweep is built twice, for the baseline and for AVX2, and the one the processor
+// can run is picked when the program loads: the vectorised loops take twice the particles at
+// once, with the same float operations in the same order (no contraction either way), so the
+// same bits.
+#if defined(__x86_64__) && (!defined(__clang__) || __clang_major__ >= 14)
+#define EFFECTS_WIDER_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define EFFECTS_WIDER_VECTORS
 #endif
 
 // Stores `v` only where it differs (bit for bit) from what is there: a value that did not change
@@ -76,7 +85,8 @@ template <class T, class U>
 
 // The plain step's fade: every fade 1, every hidden flag 0. Read first, so that a block already so
 // (the usual case) is not written at all.
-void SettleFade(const ParticleLanes& lanes, std::size_t begin, std::size_t end) {
+[[gnu::always_inline]] inline void SettleFade(const ParticleLanes& lanes, std::size_t begin,
+                                              std::size_t end) {
   const ParticleLanes a = lanes;  // a local copy: the byte stores cannot change its pointers
   unsigned unsettled = 0;
   EFFECTS_INDEPENDENT_ITERATIONS
@@ -104,8 +114,8 @@ struct BlockValues {
 // vectorises. `kUnit`: the gradient's and the size curve's keys sit at 0 and 1; `kFixedColor`:
 // besides, the gradient's colour channels are fixed (TwoKeyGradient::fixedColor).
 template <bool kUnit, bool kFixedColor>
-void WorkOutScalars(const SweepSettings& w, const ParticleLanes& lanes, std::size_t begin, std::size_t end,
-                    BlockValues& out) {
+[[gnu::always_inline]] inline void WorkOutScalars(const SweepSettings& w, const ParticleLanes& lanes,
+                                                  std::size_t begin, std::size_t end, BlockValues& out) {
   // Local copies: the loop's stores could otherwise alias the arrays' pointers and the settings.
   const ParticleLanes a = lanes;
   const TwoKeyGradient gradient = w.gradient;
@@ -168,8 +178,9 @@ struct Spread {
 // The particles that only move on (the most) go four at a time over the vectors' floats; the
 // others, and the last few of a run, one by one.
 template <bool kFollow, bool kTakeMotion, bool kLocal>
-void Move(const SweepSettings& w, const ParticleLanes& lanes, Particle* records, std::size_t begin,
-          std::size_t end, const BlockValues& in, std::uint8_t* done) {
+[[gnu::always_inline]] inline void Move(const SweepSettings& w, const ParticleLanes& lanes, Particle* records,
+                                        std::size_t begin, std::size_t end, const BlockValues& in,
+                                        std::uint8_t* done) {
   const ParticleLanes a = lanes;
   const Vector3 origin = w.origin;
   const float m0 = w.rotation[0], m1 = w.rotation[1], m2 = w.rotation[2], m3 = w.rotation[3],
@@ -265,7 +276,8 @@ void Move(const SweepSettings& w, const ParticleLanes& lanes, Particle* records,
       const std::size_t at = f + 4 * c;
       target[c] = origins.lane[c] + Load(a.scatterPosition, at);
       const Four oldTarget = Load(a.targetPosition, at);
-      moved |= (Bits(target[c]) != Bits(oldTarget)) | (Bits(target[c]) != Bits(Load(a.previousTargetPosition, at)));
+      moved |= (Bits(target[c]) != Bits(oldTarget)) |
+               (Bits(target[c]) != Bits(Load(a.previousTargetPosition, at)));
       Store(a.velocity, at, v[c]);
       Store(a.stepStartPosition, at, Load(a.previousPosition, at));
       Four position = Load(a.position, at) + v[c] * steps;
@@ -319,8 +331,8 @@ void SweepSettings::SetRotation(engine::Quaternion q) {
   for (int k = 0; k < 9; ++k) rotation[k] = m[k];
 }
 
-void SweepSteady(const SweepSettings& w, const ParticleLanes& a, Particle* records, std::size_t begin,
-                 std::size_t end, std::uint8_t* done) {
+EFFECTS_WIDER_VECTORS void SweepSteady(const SweepSettings& w, const ParticleLanes& a, Particle* records,
+                                       std::size_t begin, std::size_t end, std::uint8_t* done) {
   SettleFade(a, begin, end);
   BlockValues values;
   if (w.gradient.unit() && (!w.useSizeCurve || w.sizeCurve.unit()))
@@ -328,18 +340,17 @@ void SweepSteady(const SweepSettings& w, const ParticleLanes& a, Particle* recor
                             : WorkOutScalars<true, false>(w, a, begin, end, values);
   else
     WorkOutScalars<false, false>(w, a, begin, end, values);
-  const auto move = [&](auto follow, auto takeMotion, auto local) {
-    Move<decltype(follow)::value, decltype(takeMotion)::value, decltype(local)::value>(w, a, records, begin,
-                                                                                       end, values, done);
-  };
-  using Yes = std::true_type;
-  using No = std::false_type;
+  // Called directly, not through a lambda, so that each of these is built into each version of
+  // this function.
   if (w.follow && w.followsMotion)
-    w.localVelocity ? move(Yes{}, Yes{}, Yes{}) : move(Yes{}, Yes{}, No{});
+    w.localVelocity ? Move<true, true, true>(w, a, records, begin, end, values, done)
+                    : Move<true, true, false>(w, a, records, begin, end, values, done);
   else if (w.follow)
-    w.localVelocity ? move(Yes{}, No{}, Yes{}) : move(Yes{}, No{}, No{});
+    w.localVelocity ? Move<true, false, true>(w, a, records, begin, end, values, done)
+                    : Move<true, false, false>(w, a, records, begin, end, values, done);
   else
-    w.localVelocity ? move(No{}, No{}, Yes{}) : move(No{}, No{}, No{});
+    w.localVelocity ? Move<false, false, true>(w, a, records, begin, end, values, done)
+                    : Move<false, false, false>(w, a, records, begin, end, values, done);
 }
 
 }  // namespace effects
