@@ -194,7 +194,7 @@ template <bool kFollow, bool kTakeMotion, bool kLocal>
   const std::size_t n = end - begin;
 
   // The stores of particle i besides its motion.
-  const auto settle = [&](std::size_t k, std::size_t i) {
+  const auto settle = [&](std::size_t k, std::size_t i) __attribute__((always_inline)) {
     Particle& record = records[i];
     const auto color = std::bit_cast<engine::Color32>(in.color[k]);
     record.startColor = color;
@@ -213,7 +213,7 @@ template <bool kFollow, bool kTakeMotion, bool kLocal>
   };
 
   // One particle, whatever its case.
-  const auto one = [&](std::size_t k) {
+  const auto one = [&](std::size_t k) __attribute__((always_inline)) {
     done[k] = 0;
     if (!in.candidate[k]) return;
     const std::size_t i = begin + k;
