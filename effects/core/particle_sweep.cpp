@@ -175,8 +175,8 @@ struct Spread {
 // The second loop: the motion and the stores, for each candidate within the speed limit.
 // `kFollow`: the particles follow their target's motion; `kTakeMotion`: that motion is taken
 // from the targets here; `kLocal`: the local birth velocity is turned into the source's frame.
-// The particles that only move on (the most) go four at a time over the vectors' floats; the
-// others, and the last few of a run, one by one.
+// Four particles that all only move on (the common case) go together over the vectors' floats;
+// any other four, and the last few of a block, one by one.
 template <bool kFollow, bool kTakeMotion, bool kLocal>
 [[gnu::always_inline]] inline void Move(const SweepSettings& w, const ParticleLanes& lanes, Particle* records,
                                         std::size_t begin, std::size_t end, const BlockValues& in,
