@@ -434,7 +434,8 @@ void Animator::ListScripts() {
   scriptsVersion_ = detail::HierarchyVersion();
   scripts_.clear();
   for (const auto& c : gameObject().components())
-    if (auto* m = ComponentCast<Script>(c.get())) scripts_.emplace_back(m);
+    if (auto* m = ComponentCast<Script>(c.get()); m && (m->frameMessages() & detail::kAnimatorMove))
+      scripts_.emplace_back(m);
 }
 
 void Animator::TellScripts() {

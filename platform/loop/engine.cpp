@@ -15,7 +15,7 @@ namespace {
 Engine* current = nullptr;
 
 // A message that every script gets (its class may or may not override it).
-constexpr std::uint8_t kEveryScript = 0xff;
+constexpr std::uint16_t kEveryScript = 0;
 
 bool IsEnabled(Component& c) {
   auto* b = ComponentCast<Behaviour>(&c);
@@ -142,14 +142,16 @@ void Engine::RunFixedSteps() {
 }
 
 // Calls a per-frame message on every started script that is enabled on an active object and
-// whose class overrides it (`bit`; a script that does not would do nothing). Scripts created
-// during the pass wait for their Start.
+// whose class overrides it (`bit`, or kEveryScript for any class; a script that does not would do
+// nothing). Scripts created during the pass wait for their Start.
 template <class F>
-void Engine::ForEachRunning(std::string_view name, std::uint8_t bit, F&& message) {
+void Engine::ForEachRunning(std::string_view name, std::uint16_t bit, F&& message) {
   const std::size_t count = behaviours_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Script* b = behaviours_[i];
-    if (!b || !(b->frameMessages() & bit) || !b->life_.started || !b->life_.enableDelivered) continue;
+    if (!b || (bit != kEveryScript && !(b->frameMessages() & bit)) || !b->life_.started ||
+        !b->life_.enableDelivered)
+      continue;
     GuardedIn(*b, name, [&] { message(*b); });
   }
 }

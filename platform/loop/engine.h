@@ -111,7 +111,7 @@ class Engine final : public detail::World {
   void RunStarts();
   void RunFixedSteps();
   template <class F>
-  void ForEachRunning(std::string_view name, std::uint8_t bit, F&& message);
+  void ForEachRunning(std::string_view name, std::uint16_t bit, F&& message);
   void RunGui();
   void ProcessDestroys();
   void ProcessSceneLoad();

@@ -9,7 +9,7 @@
 namespace engine {
 
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  return parent_ ? parent_->World().localToWorld.MultiplyPoint3x4(localPosition_) : localPosition_;
 }
 
 void Transform::set_position(const Vector3& world) {
@@ -65,7 +65,7 @@ void Transform::Moved() noexcept {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-  return localToWorldMatrix().MultiplyPoint3x4(local);
+  return World().localToWorld.MultiplyPoint3x4(local);
 }
 
 Vector3 Transform::TransformVector(const Vector3& local) const {

@@ -59,6 +59,9 @@ class Transform final : public Component {
     stamped_ = true;
     return worldKept_ ? world_.stamp : World().stamp;
   }
+  // The same count, for what one component keeps of its own transform: reading it does not make
+  // the transform's later changes count in stampedChanges.
+  [[nodiscard]] std::uint64_t ownPlacementStamp() const { return worldKept_ ? world_.stamp : World().stamp; }
   // A count, over all transforms, of the changes to a placement whose stamp had been read: while
   // it holds, every stamp read so far is still current, so a cache over many transforms can skip
   // asking each of them.

@@ -209,7 +209,15 @@ Collision MakeCollision(const Pair& pair, bool forA) {
   return c;
 }
 
+// The FrameMessage bit of a pair's message.
+std::uint16_t MessageBit(PairKind kind, Phase phase) {
+  static constexpr std::uint16_t kBits[2][3] = {{kTriggerEnter, kTriggerStay, kTriggerExit},
+                                                {kCollisionEnter, kCollisionStay, kCollisionExit}};
+  return kBits[kind == PairKind::Trigger ? 0 : 1][static_cast<int>(phase)];
+}
+
 void Send(const Pair& pair, Phase phase) {
+  const std::uint16_t message = MessageBit(pair.kind, phase);
   for (const bool forA : {true, false}) {
     const Collider* self = (forA ? pair.a : pair.b).Get();
     if (!self) continue;
@@ -218,7 +226,11 @@ void Send(const Pair& pair, Phase phase) {
     const std::array<Ref<GameObject>, 2> listeners = targets.objects;
     for (std::size_t k = 0; k < listeners.size(); ++k) {
       // While the hierarchy holds, `targets` is still there and its scripts are the listener's.
-      const std::vector<Ref<Script>>* listed = HierarchyVersion() == version ? &targets.scripts[k] : nullptr;
+      const std::vector<Ref<Script>>* listed = nullptr;
+      if (HierarchyVersion() == version) {
+        if (!(targets.heard[k] & message)) continue;  // no script there overrides it
+        listed = &targets.scripts[k];
+      }
       SendToScripts(
           listeners[k],
           [&](Script& script) {

@@ -12,6 +12,9 @@
 //     sizeDelta times the absolute lossy scale, rotation ignored. Containment is half-open.
 // There are no anchors: a parent's size never stretches its children.
 
+#include <array>
+#include <cstdint>
+
 #include "platform/math/geometry.h"
 #include "platform/math/vector.h"
 #include "platform/object/component.h"
@@ -36,6 +39,20 @@ class RectTransform final : public Component {
   [[nodiscard]] bool ContainsScreenPoint(const Vector2& screenPoint) const {
     return ScreenRect().Contains(screenPoint);
   }
+
+ private:
+  // The last ScreenRect, with the transform's placement stamp and the bits of the size and pivot
+  // it was made from. Not copied: a copy belongs to another transform, whose stamps mean nothing
+  // here.
+  struct KeptRect {
+    KeptRect() = default;
+    KeptRect(const KeptRect& /*other*/) noexcept {}
+    KeptRect& operator=(const KeptRect& /*other*/) noexcept { return *this; }
+    std::uint64_t stamp = 0;  // 0: none kept (stamps start at 1)
+    std::array<std::uint32_t, 4> fields{};
+    Rect rect;
+  };
+  mutable KeptRect kept_;
 };
 
 }  // namespace engine
