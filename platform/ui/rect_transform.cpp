@@ -1,6 +1,5 @@
 #include "platform/ui/rect_transform.h"
 
-#include <bit>
 #include <cmath>
 
 #include "platform/object/transform.h"
@@ -21,18 +20,13 @@ Rect RectTransform::rect() const {
   return {-pivot.x * sizeDelta.x, -pivot.y * sizeDelta.y, sizeDelta.x, sizeDelta.y};
 }
 
-Rect RectTransform::ScreenRect() const {
-  const std::uint64_t stamp = transform().ownPlacementStamp();
-  const std::array<std::uint32_t, 4> fields{
-      std::bit_cast<std::uint32_t>(sizeDelta.x), std::bit_cast<std::uint32_t>(sizeDelta.y),
-      std::bit_cast<std::uint32_t>(pivot.x), std::bit_cast<std::uint32_t>(pivot.y)};
-  if (kept_.stamp == stamp && kept_.fields == fields) return kept_.rect;
+Rect RectTransform::MakeScreenRect() const {
   const Vector3 at = transform().position();
   const Vector3 scale = transform().lossyScale();
   const Vector2 size{sizeDelta.x * std::fabs(scale.x), sizeDelta.y * std::fabs(scale.y)};
   kept_.rect = {at.x - pivot.x * size.x, at.y - pivot.y * size.y, size.x, size.y};
-  kept_.stamp = stamp;
-  kept_.fields = fields;
+  kept_.stamp = transform().ownPlacementStamp();
+  kept_.fields = Fields();
   return kept_.rect;
 }
 
