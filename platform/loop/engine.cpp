@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/loop/guard.h"
 #include "platform/object/build_scope.h"
@@ -147,13 +148,24 @@ void Engine::RunFixedSteps() {
 template <class F>
 void Engine::ForEachRunning(std::string_view name, std::uint16_t bit, F&& message) {
   const std::size_t count = behaviours_.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  auto run = [&](std::size_t i) {
     Script* b = behaviours_[i];
-    if (!b || (bit != kEveryScript && !(b->frameMessages() & bit)) || !b->life_.started ||
-        !b->life_.enableDelivered)
-      continue;
+    if (!b || !b->life_.started || !b->life_.enableDelivered) return;
     GuardedIn(*b, name, [&] { message(*b); });
+  };
+  if (bit == kEveryScript) {
+    for (std::size_t i = 0; i < count; ++i) run(i);
+    return;
   }
+  // Scripts added by a call join the list (and behaviours_) at its end, past `count`.
+  const std::vector<std::uint32_t>& places = overriding_[static_cast<std::size_t>(std::countr_zero(bit))];
+  for (std::size_t k = 0; k < places.size() && places[k] < count; ++k) run(places[k]);
+}
+
+void Engine::IndexOverrides(std::size_t place) {
+  const std::uint16_t messages = behaviours_[place]->frameMessages();
+  for (std::size_t m = 0; m < overriding_.size(); ++m)
+    if (messages & (1u << m)) overriding_[m].push_back(static_cast<std::uint32_t>(place));
 }
 
 void Engine::RunGui() {
@@ -185,7 +197,10 @@ GameObject& Engine::Adopt(std::unique_ptr<GameObject> object) {
 }
 
 void Engine::ComponentAdded(Component& component) {
-  if (auto* b = ComponentCast<Script>(&component)) behaviours_.push_back(b);
+  if (auto* b = ComponentCast<Script>(&component)) {
+    behaviours_.push_back(b);
+    IndexOverrides(behaviours_.size() - 1);
+  }
   if (!builds_.empty()) {
     component.life_.awaitingBuild = true;
     builds_.back().emplace_back(component);
@@ -403,6 +418,8 @@ void Engine::CompactLists() {
   if (listsDirty_) {
     std::erase(objects_, nullptr);
     std::erase(behaviours_, nullptr);
+    for (auto& places : overriding_) places.clear();
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) IndexOverrides(i);
     listsDirty_ = false;
   }
   graveyard_.clear();
