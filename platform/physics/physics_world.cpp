@@ -256,6 +256,17 @@ void Send(const Pair& pair, Phase phase) {
   }
 }
 
+// Whether a script on either side of the pair overrides the message (else Send calls none).
+bool Heard(const Pair& pair, Phase phase) {
+  const std::uint16_t message = MessageBit(pair.kind, phase);
+  for (const Ref<Collider>* side : {&pair.a, &pair.b})
+    if (const Collider* collider = side->Get()) {
+      const Collider::MessageTargets& targets = collider->messageTargets();
+      if ((targets.heard[0] | targets.heard[1]) & message) return true;
+    }
+  return false;
+}
+
 // Messages for every open pair. Scripts may end pairs (a disabled collider) while this runs, so
 // each pair is looked up again before it is used.
 void Dispatch(long long step) {
@@ -269,6 +280,7 @@ void Dispatch(long long step) {
     if (it->second.seenStep == step) {
       const Phase phase = it->second.entered ? Phase::Stay : Phase::Enter;
       it->second.entered = true;
+      if (!Heard(it->second, phase)) continue;
       const Pair pair = it->second;
       Send(pair, phase);
     } else {
