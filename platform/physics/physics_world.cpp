@@ -68,6 +68,10 @@ State& Registry() {
   return state;
 }
 
+// Counts every pair added or removed, over all worlds (a reset counts too), so that a pass over
+// the pairs can tell that the map still holds what it held.
+std::uint64_t pairsChanged = 0;
+
 template <class T>
 void Add(std::vector<T*>& list, T& item) {
   if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
@@ -109,6 +113,7 @@ void TestPair(const Entry& a, const Entry& b, long long step) {
     if (!overlap) return;
     if (it == pairs.end()) {
       it = pairs.emplace(key, Pair{}).first;
+      ++pairsChanged;
       it->second.a = a.collider, it->second.b = b.collider, it->second.kind = *kind;
     }
     Pair& pair = it->second;
@@ -267,16 +272,22 @@ bool Heard(const Pair& pair, Phase phase) {
   return false;
 }
 
-// Messages for every open pair. Scripts may end pairs (a disabled collider) while this runs, so
-// each pair is looked up again before it is used.
+// Messages for every open pair. Scripts may end pairs (a disabled collider) or start them (a
+// physics step of their own) while this runs, so once the pairs changed each is looked up again
+// before it is used.
 void Dispatch(long long step) {
   auto& pairs = Registry().pairs;
   static SnapshotBuffers<PairKey> buffers;  // a message handler may step the physics
   const auto keys = buffers.Take();
   for (const auto& [key, pair] : pairs) keys->push_back(key);
+  // While no pair came or went, the map holds exactly the keys taken, in their order: each one is
+  // where the one before it left off.
+  auto next = pairs.begin();
+  std::uint64_t changes = pairsChanged;
   for (const PairKey& key : *keys) {
-    auto it = pairs.find(key);
+    auto it = changes == pairsChanged ? next : pairs.find(key);
     if (it == pairs.end()) continue;
+    next = std::next(it);
     if (it->second.seenStep == step) {
       const Phase phase = it->second.entered ? Phase::Stay : Phase::Enter;
       it->second.entered = true;
@@ -286,6 +297,8 @@ void Dispatch(long long step) {
     } else {
       const Pair pair = it->second;
       pairs.erase(it);
+      if (changes == pairsChanged) ++changes;  // `next` still follows
+      ++pairsChanged;
       if (pair.entered) Send(pair, Phase::Exit);
     }
   }
@@ -318,6 +331,7 @@ void Unregister(Collider& collider) {
     if (it->first.a == id || it->first.b == id) {
       if (it->second.entered) ended.push_back(it->second);
       it = world.pairs.erase(it);
+      ++pairsChanged;
     } else {
       ++it;
     }
@@ -349,6 +363,9 @@ void StepPhysics(float dt) {
   Dispatch(step);
 }
 
-void ResetPhysicsWorld() { Registry() = State{}; }
+void ResetPhysicsWorld() {
+  Registry() = State{};
+  ++pairsChanged;
+}
 
 }  // namespace engine::detail
