@@ -17,8 +17,7 @@ Ref<Rigidbody> Collider::attachedRigidbody() const {
   return body_;
 }
 
-const Collider::MessageTargets& Collider::messageTargets() const {
-  if (targets_.hierarchyVersion == detail::HierarchyVersion()) return targets_;
+const Collider::MessageTargets& Collider::ListTargets() const {
   const Rigidbody* body = attachedRigidbody().Get();
   targets_.objects = {Ref<GameObject>(gameObject()), body && &body->gameObject() != &gameObject()
                                                          ? Ref<GameObject>(body->gameObject())

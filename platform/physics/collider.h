@@ -116,7 +116,9 @@ class Collider : public Behaviour {
     std::array<std::vector<Ref<Script>>, 2> scripts;
     std::array<std::uint16_t, 2> heard{};
   };
-  [[nodiscard]] const MessageTargets& messageTargets() const;
+  [[nodiscard]] const MessageTargets& messageTargets() const {
+    return targets_.hierarchyVersion == detail::HierarchyVersion() ? targets_ : ListTargets();
+  }
   void OnEnable() override;
   // Leaving the physics ends the collider's overlaps: exit messages go out at once.
   void OnDisable() override;
@@ -138,6 +140,7 @@ class Collider : public Behaviour {
     return kept_.version != 0 && inPlace && sameFields ? kept_ : Remake();
   }
   const detail::KeptShape& Remake() const;
+  const MessageTargets& ListTargets() const;
 
   // The last attachedRigidbody answer, good while the hierarchy version is the same.
   mutable Ref<Rigidbody> body_;
