@@ -425,7 +425,9 @@ void Animator::AdvanceLayers(double step) {
     const Quaternion rotation = transform().rotation();
     // Turned by the object's rotation: the same turn of the same move as last frame is kept.
     const auto key = std::bit_cast<std::array<std::uint32_t, 7>>(RootTurn{rotation, move});
-    if (!keptTurn_.kept || keptTurn_.key != key) keptTurn_ = {true, key, rotation * move};
+    std::uint32_t differ = 0;  // word by word, inline: a library compare costs more than the words
+    for (std::size_t w = 0; w < key.size(); ++w) differ |= keptTurn_.key[w] ^ key[w];
+    if (!keptTurn_.kept || differ != 0) keptTurn_ = {true, key, rotation * move};
     deltaPosition_ = keptTurn_.delta;
   }
 }
@@ -434,7 +436,8 @@ void Animator::ListScripts() {
   scriptsVersion_ = detail::HierarchyVersion();
   scripts_.clear();
   for (const auto& c : gameObject().components())
-    if (auto* m = ComponentCast<Script>(c.get())) scripts_.emplace_back(m);
+    if (auto* m = ComponentCast<Script>(c.get()); m && (m->frameMessages() & detail::kAnimatorMove))
+      scripts_.emplace_back(m);
 }
 
 void Animator::TellScripts() {

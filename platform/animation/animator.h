@@ -226,8 +226,8 @@ class Animator final : public Behaviour {
   std::vector<Layer> layers_;
   std::vector<AnimatorParameter> parameters_;
   Vector3 deltaPosition_;
-  // The object's scripts, told of the root motion, as of a hierarchy version (0: not listed yet;
-  // versions start at 1).
+  // The object's scripts whose classes override OnAnimatorMove, told of the root motion, as of a
+  // hierarchy version (0: not listed yet; versions start at 1).
   std::uint64_t scriptsVersion_ = 0;
   std::vector<Ref<Script>> scripts_;
   // The last root motion turned into world space, with the bits of the rotation and the move it

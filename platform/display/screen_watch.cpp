@@ -193,14 +193,19 @@ bool ScreenWatch::FadedOut(const Candidate& candidate) const {
   return false;
 }
 
-bool ScreenWatch::OffScreen(const Candidate& candidate) {
-  Vector2 centre;
-  if (candidate.rect) {
-    centre = candidate.rect->ScreenRect().center();
-  } else {
-    const Vector3 position = candidate.object->transform().position();
-    centre = {position.x, position.y};
+Vector2 ScreenWatch::Centre(const Candidate& candidate) {
+  if (candidate.rect) return candidate.rect->ScreenRect().center();
+  const Transform& transform = candidate.object->transform();
+  if (const std::uint64_t stamp = transform.ownPlacementStamp(); candidate.placedAt != stamp) {
+    const Vector3 position = transform.position();
+    candidate.placed = {position.x, position.y};
+    candidate.placedAt = stamp;
   }
+  return candidate.placed;
+}
+
+bool ScreenWatch::OffScreen(const Candidate& candidate) {
+  const Vector2 centre = Centre(candidate);
   return centre.x < 0.0f || centre.y < 0.0f || centre.x > static_cast<float>(Screen::width()) ||
          centre.y > static_cast<float>(Screen::height());
 }
@@ -231,15 +236,8 @@ int ScreenWatch::SortingOrder(Range canvases) const {
 // topmost element hit there does not cover it (detail::Covers).
 bool ScreenWatch::TapReaches(const Candidate& candidate) const {
   if (!GroupsAllow(candidate.groups, &CanvasGroup::blocksRaycasts)) return false;
-  if (live_.empty()) return true;  // nothing to cover it
-  // detail::TapPointOf over the kept rectangle.
-  Vector2 at;
-  if (candidate.rect) {
-    at = candidate.rect->ScreenRect().center();
-  } else {
-    const Vector3 position = candidate.object->transform().position();
-    at = {position.x, position.y};
-  }
+  if (live_.empty()) return true;        // nothing to cover it
+  const Vector2 at = Centre(candidate);  // detail::TapPointOf over the kept facts
   const LiveTarget* top = nullptr;
   for (const LiveTarget& target : live_) {
     if (!target.screenRect.Contains(at)) continue;

@@ -59,6 +59,9 @@ class ScreenWatch {
     bool panel = false;
     Range groups;    // its canvas groups, in groups_
     Range canvases;  // the canvases on it and above it, in canvases_
+    // Without a rectangle: the x, y of its position, as of its transform's placement stamp.
+    mutable std::uint64_t placedAt = 0;
+    mutable Vector2 placed;
   };
   // The canvas groups on an object and each of its parents, upward, each object's in component
   // order; firstOfObject marks where the next object's groups start.
@@ -99,6 +102,8 @@ class ScreenWatch {
   // Whether the object's centre lies outside the screen (a popup slid away): a tap cannot reach
   // it, and a player does not see it.
   [[nodiscard]] static bool OffScreen(const Candidate& candidate);
+  // Where a tap at the object lands: its rectangle's centre, else its position's x, y.
+  [[nodiscard]] static Vector2 Centre(const Candidate& candidate);
   // Whether every enabled group of the object allows what `flag` says, upward, until an object
   // whose enabled groups include one that ignores those above (CanvasGroup::AllowsInteraction
   // and AllowsRaycasts over the kept groups).

@@ -221,7 +221,10 @@ bool WorldWatch::Capture(WorldView& view) {
           }
         const Vector3 at = collider ? collider->bounds().center : object.transform().position();
         const auto point = std::bit_cast<std::array<std::uint32_t, 3>>(at);
-        if (!sameView || !entry.placed || entry.point != point) {
+        // Word by word, inline: a library compare of three words costs more than the words.
+        const std::uint32_t moved =
+            (entry.point[0] ^ point[0]) | (entry.point[1] ^ point[1]) | (entry.point[2] ^ point[2]);
+        if (!sameView || !entry.placed || moved != 0) {
           entry.screen = camera->WorldToScreenPoint(at);
           entry.point = point;
           entry.placed = true;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/loop/guard.h"
 #include "platform/object/build_scope.h"
@@ -15,7 +16,7 @@ namespace {
 Engine* current = nullptr;
 
 // A message that every script gets (its class may or may not override it).
-constexpr std::uint8_t kEveryScript = 0xff;
+constexpr std::uint16_t kEveryScript = 0;
 
 bool IsEnabled(Component& c) {
   auto* b = ComponentCast<Behaviour>(&c);
@@ -142,16 +143,29 @@ void Engine::RunFixedSteps() {
 }
 
 // Calls a per-frame message on every started script that is enabled on an active object and
-// whose class overrides it (`bit`; a script that does not would do nothing). Scripts created
-// during the pass wait for their Start.
+// whose class overrides it (`bit`, or kEveryScript for any class; a script that does not would do
+// nothing). Scripts created during the pass wait for their Start.
 template <class F>
-void Engine::ForEachRunning(std::string_view name, std::uint8_t bit, F&& message) {
+void Engine::ForEachRunning(std::string_view name, std::uint16_t bit, F&& message) {
   const std::size_t count = behaviours_.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  auto run = [&](std::size_t i) {
     Script* b = behaviours_[i];
-    if (!b || !(b->frameMessages() & bit) || !b->life_.started || !b->life_.enableDelivered) continue;
+    if (!b || !b->life_.started || !b->life_.enableDelivered) return;
     GuardedIn(*b, name, [&] { message(*b); });
+  };
+  if (bit == kEveryScript) {
+    for (std::size_t i = 0; i < count; ++i) run(i);
+    return;
   }
+  // Scripts added by a call join the list (and behaviours_) at its end, past `count`.
+  const std::vector<std::uint32_t>& places = overriding_[static_cast<std::size_t>(std::countr_zero(bit))];
+  for (std::size_t k = 0; k < places.size() && places[k] < count; ++k) run(places[k]);
+}
+
+void Engine::IndexOverrides(std::size_t place) {
+  const std::uint16_t messages = behaviours_[place]->frameMessages();
+  for (std::size_t m = 0; m < overriding_.size(); ++m)
+    if (messages & (1u << m)) overriding_[m].push_back(static_cast<std::uint32_t>(place));
 }
 
 void Engine::RunGui() {
@@ -183,7 +197,10 @@ GameObject& Engine::Adopt(std::unique_ptr<GameObject> object) {
 }
 
 void Engine::ComponentAdded(Component& component) {
-  if (auto* b = ComponentCast<Script>(&component)) behaviours_.push_back(b);
+  if (auto* b = ComponentCast<Script>(&component)) {
+    behaviours_.push_back(b);
+    IndexOverrides(behaviours_.size() - 1);
+  }
   if (!builds_.empty()) {
     component.life_.awaitingBuild = true;
     builds_.back().emplace_back(component);
@@ -401,6 +418,8 @@ void Engine::CompactLists() {
   if (listsDirty_) {
     std::erase(objects_, nullptr);
     std::erase(behaviours_, nullptr);
+    for (auto& places : overriding_) places.clear();
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) IndexOverrides(i);
     listsDirty_ = false;
   }
   graveyard_.clear();

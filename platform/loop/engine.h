@@ -11,6 +11,8 @@
 // Within a phase components run in creation order. Every call into a script is guarded.
 // The engine makes itself the current world while it lives; there is one at a time.
 
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -111,7 +113,9 @@ class Engine final : public detail::World {
   void RunStarts();
   void RunFixedSteps();
   template <class F>
-  void ForEachRunning(std::string_view name, std::uint8_t bit, F&& message);
+  void ForEachRunning(std::string_view name, std::uint16_t bit, F&& message);
+  // Adds behaviours_[place] to the lists of the frame messages its class overrides.
+  void IndexOverrides(std::size_t place);
   void RunGui();
   void ProcessDestroys();
   void ProcessSceneLoad();
@@ -132,6 +136,9 @@ class Engine final : public detail::World {
   std::unordered_map<GameObject*, std::unique_ptr<GameObject>> owned_;
   std::vector<GameObject*> objects_;  // creation order; nullptr once released
   std::vector<Script*> behaviours_;   // creation order; nullptr once released
+  // Per frame message (FixedUpdate, Update, LateUpdate, OnGUI: the low bits of FrameMessage), the
+  // places in behaviours_ of the scripts whose class overrides it, ascending.
+  std::array<std::vector<std::uint32_t>, 4> overriding_;
   std::vector<Ref<Component>> startQueue_;
   std::vector<std::vector<Ref<Component>>> builds_;
   std::vector<std::vector<std::function<void()>>> buildEndActions_;  // one list a running build

@@ -24,10 +24,6 @@ void Rect::set_yMin(float value) {
   height = oldMax - y;
 }
 
-bool Rect::Contains(const Vector2& point) const {
-  return point.x >= xMin() && point.x < xMax() && point.y >= yMin() && point.y < yMax();
-}
-
 bool Rect::Overlaps(const Rect& other, bool allowInverse) const {
   Rect a = *this;
   Rect b = other;

@@ -54,7 +54,9 @@ struct Rect {
   void set_center(const Vector2& value) { x = value.x - width * 0.5f, y = value.y - height * 0.5f; }
 
   // xMin <= p.x < xMax and yMin <= p.y < yMax (so nothing is inside a negative-size rect).
-  [[nodiscard]] bool Contains(const Vector2& point) const;
+  [[nodiscard]] bool Contains(const Vector2& point) const {
+    return point.x >= xMin() && point.x < xMax() && point.y >= yMin() && point.y < yMax();
+  }
   // The interiors intersect (rects that only share an edge do not overlap). With allowInverse,
   // negative sizes are read as the same rect with positive size.
   [[nodiscard]] bool Overlaps(const Rect& other, bool allowInverse = false) const;

@@ -193,7 +193,7 @@ class Script : public Behaviour {
 
   // The per-frame messages (detail::FrameMessage bits) this script's class overrides: the engine
   // calls only those, since the others do nothing. All of them until AddComponent learns the class.
-  [[nodiscard]] std::uint8_t frameMessages() const noexcept { return frameMessages_; }
+  [[nodiscard]] std::uint16_t frameMessages() const noexcept { return frameMessages_; }
 
  private:
   friend class GameObject;
@@ -202,27 +202,56 @@ class Script : public Behaviour {
   void InvokeEntry(const MethodEntry* entry, std::string_view method, float delay,
                    std::optional<float> period);
 
-  std::uint8_t frameMessages_ = 0xff;
+  std::uint16_t frameMessages_ = 0xffff;
 };
 
 namespace detail {
 
-// The per-frame messages, as bits of Script::frameMessages.
-enum FrameMessage : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kOnGUI = 8 };
+// The messages sent every frame or step, as bits of Script::frameMessages: the four frame
+// messages, the six trigger and collision messages, and OnAnimatorMove.
+enum FrameMessage : std::uint16_t {
+  kFixedUpdate = 1,
+  kUpdate = 2,
+  kLateUpdate = 4,
+  kOnGUI = 8,
+  kTriggerEnter = 16,
+  kTriggerStay = 32,
+  kTriggerExit = 64,
+  kCollisionEnter = 128,
+  kCollisionStay = 256,
+  kCollisionExit = 512,
+  kAnimatorMove = 1024,
+};
 
-// The per-frame messages that class T overrides, told at compile time: `&T::Update` names
+// The messages of FrameMessage that class T overrides, told at compile time: `&T::Update` names
 // Script's own function exactly when no class from Script down to T overrides it. A name that is
 // hidden, private or ambiguous in T counts as overridden, so the answer errs only towards a call.
 template <class T>
-[[nodiscard]] consteval std::uint8_t FrameMessagesOf() noexcept {
+[[nodiscard]] consteval std::uint16_t FrameMessagesOf() noexcept {
   using Inherited = void (Script::*)();
-  std::uint8_t set = 0;
+  std::uint16_t set = 0;
   if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Inherited>; })
     set |= kFixedUpdate;
   if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Inherited>; }) set |= kUpdate;
   if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Inherited>; })
     set |= kLateUpdate;
   if constexpr (!requires { requires std::is_same_v<decltype(&T::OnGUI), Inherited>; }) set |= kOnGUI;
+  using OnTrigger = void (Script::*)(Collider&);
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerEnter), OnTrigger>; })
+    set |= kTriggerEnter;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerStay), OnTrigger>; })
+    set |= kTriggerStay;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerExit), OnTrigger>; })
+    set |= kTriggerExit;
+  using OnCollision = void (Script::*)(Collision&);
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionEnter), OnCollision>; })
+    set |= kCollisionEnter;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionStay), OnCollision>; })
+    set |= kCollisionStay;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionExit), OnCollision>; })
+    set |= kCollisionExit;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnAnimatorMove), Inherited>; })
+    set |= kAnimatorMove;
   return set;
 }
 

@@ -9,20 +9,16 @@
 namespace engine {
 
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  return parent_ ? parent_->World().localToWorld.MultiplyPoint3x4(localPosition_) : localPosition_;
 }
 
 void Transform::set_position(const Vector3& world) {
   set_localPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
-Quaternion Transform::rotation() const { return World().rotation; }
-
 void Transform::set_rotation(const Quaternion& world) {
   set_localRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world);
 }
-
-Vector3 Transform::lossyScale() const { return World().lossyScale; }
 
 Matrix4x4 Transform::localToWorldMatrix() const { return World().localToWorld; }
 
@@ -34,8 +30,7 @@ Matrix4x4 Transform::worldToLocalMatrix() const {
   return worldToLocal_;
 }
 
-const Transform::WorldPlacement& Transform::World() const {
-  if (worldKept_) return world_;
+const Transform::WorldPlacement& Transform::MakeWorld() const {
   const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
   const std::uint64_t stamp = world_.stamp + 1;
   if (parent_) {
@@ -65,7 +60,7 @@ void Transform::Moved() noexcept {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-  return localToWorldMatrix().MultiplyPoint3x4(local);
+  return World().localToWorld.MultiplyPoint3x4(local);
 }
 
 Vector3 Transform::TransformVector(const Vector3& local) const {

@@ -41,12 +41,12 @@ class Transform final : public Component {
 
   [[nodiscard]] Vector3 position() const;
   void set_position(const Vector3& world);
-  [[nodiscard]] Quaternion rotation() const;
+  [[nodiscard]] Quaternion rotation() const { return World().rotation; }
   void set_rotation(const Quaternion& world);
   [[nodiscard]] Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void set_eulerAngles(const Vector3& degrees) { set_rotation(Quaternion::Euler(degrees)); }
   // Product of the local scales up the chain (ignores rotation between levels).
-  [[nodiscard]] Vector3 lossyScale() const;
+  [[nodiscard]] Vector3 lossyScale() const { return World().lossyScale; }
 
   [[nodiscard]] Vector3 forward() const { return rotation() * Vector3::forward; }
   [[nodiscard]] Vector3 up() const { return rotation() * Vector3::up; }
@@ -59,6 +59,9 @@ class Transform final : public Component {
     stamped_ = true;
     return worldKept_ ? world_.stamp : World().stamp;
   }
+  // The same count, for what one component keeps of its own transform: reading it does not make
+  // the transform's later changes count in stampedChanges.
+  [[nodiscard]] std::uint64_t ownPlacementStamp() const { return worldKept_ ? world_.stamp : World().stamp; }
   // A count, over all transforms, of the changes to a placement whose stamp had been read: while
   // it holds, every stamp read so far is still current, so a cache over many transforms can skip
   // asking each of them.
@@ -119,7 +122,9 @@ class Transform final : public Component {
     Vector3 lossyScale;
     std::uint64_t stamp = 0;
   };
-  [[nodiscard]] const WorldPlacement& World() const;
+  // The kept placement, made again first when a change left it out of date.
+  [[nodiscard]] const WorldPlacement& World() const { return worldKept_ ? world_ : MakeWorld(); }
+  const WorldPlacement& MakeWorld() const;
 
   Vector3 localPosition_ = Vector3::zero;
   Quaternion localRotation_ = Quaternion::identity;

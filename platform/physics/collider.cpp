@@ -17,18 +17,25 @@ Ref<Rigidbody> Collider::attachedRigidbody() const {
   return body_;
 }
 
-const Collider::MessageTargets& Collider::messageTargets() const {
-  if (targets_.hierarchyVersion == detail::HierarchyVersion()) return targets_;
+const Collider::MessageTargets& Collider::ListTargets() const {
   const Rigidbody* body = attachedRigidbody().Get();
   targets_.objects = {Ref<GameObject>(gameObject()), body && &body->gameObject() != &gameObject()
                                                          ? Ref<GameObject>(body->gameObject())
                                                          : Ref<GameObject>()};
   for (std::size_t k = 0; k < targets_.objects.size(); ++k) {
+    constexpr std::uint16_t kPhysicsMessages = detail::kTriggerEnter | detail::kTriggerStay |
+                                               detail::kTriggerExit | detail::kCollisionEnter |
+                                               detail::kCollisionStay | detail::kCollisionExit;
     std::vector<Ref<Script>>& scripts = targets_.scripts[k];
     scripts.clear();
+    targets_.heard[k] = 0;
     if (const GameObject* object = targets_.objects[k].Get())
       for (const auto& c : object->components())
-        if (auto* script = ComponentCast<Script>(c.get())) scripts.emplace_back(script);
+        if (auto* script = ComponentCast<Script>(c.get());
+            script && (script->frameMessages() & kPhysicsMessages)) {
+          scripts.emplace_back(script);
+          targets_.heard[k] |= script->frameMessages();
+        }
   }
   targets_.hierarchyVersion = detail::HierarchyVersion();
   return targets_;

@@ -105,15 +105,20 @@ class Collider : public Behaviour {
     __builtin_prefetch(&keepFields_ + 1);  // the concrete collider's fields
   }
   // The objects whose scripts hear the physics messages about this collider: its own, and its
-  // rigidbody's when that is a parent's (else none); with each one's scripts, in component order.
-  // Listed again whenever the hierarchy version moved, so while it holds they are the objects and
-  // scripts a fresh look would find.
+  // rigidbody's when that is a parent's (else none); with each one's scripts whose classes
+  // override a trigger or collision message, in component order (the others would do nothing),
+  // and the messages (detail::FrameMessage bits) any of them overrides. Listed again whenever the
+  // hierarchy version moved, so while it holds they are the objects and scripts a fresh look
+  // would find.
   struct MessageTargets {
     std::uint64_t hierarchyVersion = 0;
     std::array<Ref<GameObject>, 2> objects;
     std::array<std::vector<Ref<Script>>, 2> scripts;
+    std::array<std::uint16_t, 2> heard{};
   };
-  [[nodiscard]] const MessageTargets& messageTargets() const;
+  [[nodiscard]] const MessageTargets& messageTargets() const {
+    return targets_.hierarchyVersion == detail::HierarchyVersion() ? targets_ : ListTargets();
+  }
   void OnEnable() override;
   // Leaving the physics ends the collider's overlaps: exit messages go out at once.
   void OnDisable() override;
@@ -135,6 +140,7 @@ class Collider : public Behaviour {
     return kept_.version != 0 && inPlace && sameFields ? kept_ : Remake();
   }
   const detail::KeptShape& Remake() const;
+  const MessageTargets& ListTargets() const;
 
   // The last attachedRigidbody answer, good while the hierarchy version is the same.
   mutable Ref<Rigidbody> body_;

@@ -68,6 +68,10 @@ State& Registry() {
   return state;
 }
 
+// Counts every pair added or removed, over all worlds (a reset counts too), so that a pass over
+// the pairs can tell that the map still holds what it held.
+std::uint64_t pairsChanged = 0;
+
 template <class T>
 void Add(std::vector<T*>& list, T& item) {
   if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
@@ -109,6 +113,7 @@ void TestPair(const Entry& a, const Entry& b, long long step) {
     if (!overlap) return;
     if (it == pairs.end()) {
       it = pairs.emplace(key, Pair{}).first;
+      ++pairsChanged;
       it->second.a = a.collider, it->second.b = b.collider, it->second.kind = *kind;
     }
     Pair& pair = it->second;
@@ -209,7 +214,15 @@ Collision MakeCollision(const Pair& pair, bool forA) {
   return c;
 }
 
+// The FrameMessage bit of a pair's message.
+std::uint16_t MessageBit(PairKind kind, Phase phase) {
+  static constexpr std::uint16_t kBits[2][3] = {{kTriggerEnter, kTriggerStay, kTriggerExit},
+                                                {kCollisionEnter, kCollisionStay, kCollisionExit}};
+  return kBits[kind == PairKind::Trigger ? 0 : 1][static_cast<int>(phase)];
+}
+
 void Send(const Pair& pair, Phase phase) {
+  const std::uint16_t message = MessageBit(pair.kind, phase);
   for (const bool forA : {true, false}) {
     const Collider* self = (forA ? pair.a : pair.b).Get();
     if (!self) continue;
@@ -218,7 +231,11 @@ void Send(const Pair& pair, Phase phase) {
     const std::array<Ref<GameObject>, 2> listeners = targets.objects;
     for (std::size_t k = 0; k < listeners.size(); ++k) {
       // While the hierarchy holds, `targets` is still there and its scripts are the listener's.
-      const std::vector<Ref<Script>>* listed = HierarchyVersion() == version ? &targets.scripts[k] : nullptr;
+      const std::vector<Ref<Script>>* listed = nullptr;
+      if (HierarchyVersion() == version) {
+        if (!(targets.heard[k] & message)) continue;  // no script there overrides it
+        listed = &targets.scripts[k];
+      }
       SendToScripts(
           listeners[k],
           [&](Script& script) {
@@ -244,24 +261,44 @@ void Send(const Pair& pair, Phase phase) {
   }
 }
 
-// Messages for every open pair. Scripts may end pairs (a disabled collider) while this runs, so
-// each pair is looked up again before it is used.
+// Whether a script on either side of the pair overrides the message (else Send calls none).
+bool Heard(const Pair& pair, Phase phase) {
+  const std::uint16_t message = MessageBit(pair.kind, phase);
+  for (const Ref<Collider>* side : {&pair.a, &pair.b})
+    if (const Collider* collider = side->Get()) {
+      const Collider::MessageTargets& targets = collider->messageTargets();
+      if ((targets.heard[0] | targets.heard[1]) & message) return true;
+    }
+  return false;
+}
+
+// Messages for every open pair. Scripts may end pairs (a disabled collider) or start them (a
+// physics step of their own) while this runs, so once the pairs changed each is looked up again
+// before it is used.
 void Dispatch(long long step) {
   auto& pairs = Registry().pairs;
   static SnapshotBuffers<PairKey> buffers;  // a message handler may step the physics
   const auto keys = buffers.Take();
   for (const auto& [key, pair] : pairs) keys->push_back(key);
+  // While no pair came or went, the map holds exactly the keys taken, in their order: each one is
+  // where the one before it left off.
+  auto next = pairs.begin();
+  std::uint64_t changes = pairsChanged;
   for (const PairKey& key : *keys) {
-    auto it = pairs.find(key);
+    auto it = changes == pairsChanged ? next : pairs.find(key);
     if (it == pairs.end()) continue;
+    next = std::next(it);
     if (it->second.seenStep == step) {
       const Phase phase = it->second.entered ? Phase::Stay : Phase::Enter;
       it->second.entered = true;
+      if (!Heard(it->second, phase)) continue;
       const Pair pair = it->second;
       Send(pair, phase);
     } else {
       const Pair pair = it->second;
       pairs.erase(it);
+      if (changes == pairsChanged) ++changes;  // `next` still follows
+      ++pairsChanged;
       if (pair.entered) Send(pair, Phase::Exit);
     }
   }
@@ -294,6 +331,7 @@ void Unregister(Collider& collider) {
     if (it->first.a == id || it->first.b == id) {
       if (it->second.entered) ended.push_back(it->second);
       it = world.pairs.erase(it);
+      ++pairsChanged;
     } else {
       ++it;
     }
@@ -325,6 +363,9 @@ void StepPhysics(float dt) {
   Dispatch(step);
 }
 
-void ResetPhysicsWorld() { Registry() = State{}; }
+void ResetPhysicsWorld() {
+  Registry() = State{};
+  ++pairsChanged;
+}
 
 }  // namespace engine::detail

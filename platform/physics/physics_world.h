@@ -40,7 +40,8 @@ void ResetPhysicsWorld();
 // Calls `message` on each script of `target` that physics messages reach: on an active object
 // not being destroyed, awake, enabled or not. Stops when a call deactivates or destroys the
 // object. Each call is guarded. `listed`, when given, holds the target's scripts as its
-// components list them now (Collider::messageTargets), which spares looking through them.
+// components list them now, less those whose class does not override the message
+// (Collider::messageTargets), which spares looking through them.
 template <class F>
 void SendToScripts(const Ref<GameObject>& target, F&& message,
                    const std::vector<Ref<Script>>* listed = nullptr) {

@@ -6,6 +6,7 @@
 // passed), and so does a key that holds another type (with a warning line: a key is meant to be
 // read with the getter of the type it was written with). Writes replace the value at once.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -111,6 +112,16 @@ class PrefsStore {
   // put while the entry exists; every insert and erase in values_ is mirrored here.
   std::unordered_map<std::string_view, PrefsImage::iterator> index_;
   std::uint64_t keysVersion_;
+  // The last keys found, by where the caller's key text lies (most reads name a constant): a
+  // read whose text is at the same place, with the same length and bytes, under the same
+  // keysVersion, takes the kept value without hashing. Only keys that are there are kept.
+  struct RecentRead {
+    const char* at = nullptr;
+    std::string_view key;  // the stored key
+    const PrefsValue* value = nullptr;
+    std::uint64_t keysVersion = 0;
+  };
+  mutable std::array<RecentRead, 16> recent_{};
   bool failWrites_ = false;
 };
 

@@ -20,11 +20,14 @@ Rect RectTransform::rect() const {
   return {-pivot.x * sizeDelta.x, -pivot.y * sizeDelta.y, sizeDelta.x, sizeDelta.y};
 }
 
-Rect RectTransform::ScreenRect() const {
+Rect RectTransform::MakeScreenRect() const {
   const Vector3 at = transform().position();
   const Vector3 scale = transform().lossyScale();
   const Vector2 size{sizeDelta.x * std::fabs(scale.x), sizeDelta.y * std::fabs(scale.y)};
-  return {at.x - pivot.x * size.x, at.y - pivot.y * size.y, size.x, size.y};
+  kept_.rect = {at.x - pivot.x * size.x, at.y - pivot.y * size.y, size.x, size.y};
+  kept_.stamp = transform().ownPlacementStamp();
+  kept_.fields = Fields();
+  return kept_.rect;
 }
 
 }  // namespace engine

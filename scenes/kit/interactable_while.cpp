@@ -7,8 +7,11 @@ namespace scenes {
 
 void InteractableWhile::Apply() {
   if (!condition) return;
-  if (const engine::Ref<engine::CanvasGroup> group = gameObject().GetComponent<engine::CanvasGroup>())
-    group->interactable = condition();
+  if (groupVersion_ != engine::detail::HierarchyVersion()) {
+    group_ = gameObject().GetComponent<engine::CanvasGroup>();
+    groupVersion_ = engine::detail::HierarchyVersion();
+  }
+  if (const engine::Ref<engine::CanvasGroup> group = group_) group->interactable = condition();
 }
 
 }  // namespace scenes

@@ -4,9 +4,11 @@
 // looks at its start and in the late pass of every frame, after the frame's updates; without a
 // condition or a canvas group it does nothing.
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/object/component.h"
+#include "platform/ui/canvas_group.h"
 
 namespace scenes {
 
@@ -21,6 +23,11 @@ class InteractableWhile final : public engine::Script {
 
  private:
   void Apply();
+
+  // The object's canvas group, looked up again only when the hierarchy version moved (components
+  // came or went somewhere).
+  engine::Ref<engine::CanvasGroup> group_;
+  std::uint64_t groupVersion_ = 0;
 };
 
 }  // namespace scenes

@@ -51,12 +51,22 @@ class Drawer : public Script {
   void OnGUI() override { journal.push_back(name() + ".OnGUI"); }
 };
 class Idle : public Script {};
+class Toucher : public Script {
+  void OnTriggerStay(Collider& /*other*/) override {}
+  void OnCollisionExit(Collision& /*collision*/) override {}
+};
+class Mount : public Script {
+ public:
+  void OnAnimatorMove() override {}
+};
 
 static_assert(detail::FrameMessagesOf<Idle>() == 0);
 static_assert(detail::FrameMessagesOf<Mover>() == detail::kUpdate);
 static_assert(detail::FrameMessagesOf<QuietMover>() == detail::kUpdate);
 static_assert(detail::FrameMessagesOf<Follower>() == detail::kLateUpdate, "a private override counts");
 static_assert(detail::FrameMessagesOf<Drawer>() == detail::kOnGUI);
+static_assert(detail::FrameMessagesOf<Toucher>() == (detail::kTriggerStay | detail::kCollisionExit));
+static_assert(detail::FrameMessagesOf<Mount>() == detail::kAnimatorMove);
 static_assert(detail::FrameMessagesOf<Recorder>() ==
               (detail::kFixedUpdate | detail::kUpdate | detail::kLateUpdate));
 
@@ -76,6 +86,23 @@ TEST(Lifecycle, EachScriptGetsTheFrameMessagesItsClassOverridesInCreationOrder) 
   ASSERT_GT(j.size(), frame.size());
   EXPECT_EQ(Journal(j.begin(), j.begin() + static_cast<std::ptrdiff_t>(frame.size())), frame);
   for (std::size_t i = frame.size(); i < j.size(); ++i) EXPECT_EQ(j[i], "Drawer.OnGUI") << "the GUI passes";
+}
+
+// The quit message goes to every running script, whichever frame messages its class overrides.
+class Quitter : public Script {
+ public:
+  explicit Quitter(Journal& j) : journal(j) {}
+  Journal& journal;
+  void OnApplicationQuit() override { journal.push_back(name() + ".OnApplicationQuit"); }
+};
+
+TEST(Lifecycle, QuitReachesAScriptThatOverridesNoFrameMessage) {
+  Journal j;
+  HeadlessWorld world;
+  world.Create("Q").AddComponent<Quitter>(j);
+  world.Step(0.01f);
+  world.engine().NotifyQuit();
+  EXPECT_EQ(j, (Journal{"Q.OnApplicationQuit"}));
 }
 
 TEST(Lifecycle, ABuiltSceneWakesEveryObjectBeforeAnyStart) {
