@@ -421,7 +421,7 @@ void ParticleEngineApi::FinishWriteBacks(const std::vector<ParticleEngineSystem*
   for (auto it = systems.rbegin(); it != systems.rend(); ++it)
     if (queued(*it)) (*it)->queue().RunUnclaimedDrain();
   for (ParticleEngineSystem* s : systems)
-    if (!engine::SpinUntil([&] { return !queued(s); }, engine::kSpinBeforeSleep))
+    if (!engine::SpinUntil([&] { return !queued(s); }, engine::kSpinWhileBusy))
       s->writeBackQueued.wait(true, std::memory_order_acquire);
 }
 

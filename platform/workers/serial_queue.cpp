@@ -80,16 +80,19 @@ void SerialQueue::RunUnclaimedDrain() {
     std::lock_guard lock(mutex_);
     claim = pendingDrain_;
   }
-  if (claim && !claim->exchange(true)) Drain();
+  if (claim && !claim->exchange(true)) {
+    const WorkerPool::BusyScope busy(pool());
+    Drain();
+  }
 }
 
 // A drain no worker has started yet is run here: the caller would only wait for it. One running
-// on a worker is polled for a short while before the caller sleeps: it usually ends sooner than a
-// sleeping thread wakes.
+// on a worker is polled for up to kSpinWhileBusy before the caller sleeps: a pass of a frame
+// usually ends sooner, and a sleeping thread wakes late.
 void SerialQueue::WaitIdle() {
   if (runningHere()) return;
   RunUnclaimedDrain();
-  if (SpinUntil([this] { return !running_.load(); }, kSpinBeforeSleep)) {
+  if (SpinUntil([this] { return !running_.load(); }, kSpinWhileBusy)) {
     std::lock_guard lock(mutex_);  // pairs with the drain's last unlock: its writes are seen here
     if (!running_ && jobs_.empty()) return;
   }

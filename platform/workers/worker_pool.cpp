@@ -32,50 +32,75 @@ WorkerPool::~WorkerPool() {
   for (std::thread& t : threads_) t.join();
 }
 
+// A sleeper is woken only for a job that the polling workers and those already woken leave over.
 void WorkerPool::Post(Job job) {
   if (threads_.empty()) {
     job();
     return;
   }
+  bool wake = false;
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
     queued_.store(jobs_.size(), std::memory_order_release);
+    if (jobs_.size() > polling_.load(std::memory_order_relaxed) + waking_ && sleeping_ > waking_) {
+      ++waking_;
+      wake = true;
+    }
   }
-  wake_.notify_one();
+  if (wake) wake_.notify_one();
 }
 
-// After each job the worker polls for the next one until the spin time is up, then sleeps. Losing
-// a job (or the lock) to another thread sends it back to polling, not to sleep.
 void WorkerPool::RunWorker() {
-  for (;;) {
-    Job job;
-    const auto sleepAt = std::chrono::steady_clock::now() + kSpinBeforeSleep;
-    while (!job) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::microseconds>(sleepAt - std::chrono::steady_clock::now());
-      const bool polled =
-          left.count() > 0 &&
-          SpinUntil([this] { return queued_.load(std::memory_order_acquire) > 0 || stopping_; }, left);
-      // A polling worker never queues up on the lock: it would sleep in the lock instead.
-      std::unique_lock lock(mutex_, std::defer_lock);
-      if (!polled) {
-        lock.lock();
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-      } else if (!lock.try_lock()) {
-        continue;
-      }
-      if (jobs_.empty()) {
-        if (stopping_) return;  // nothing left
-        continue;               // another worker took it
-      }
-      job = std::move(jobs_.front());
-      jobs_.pop_front();
-      queued_.store(jobs_.size(), std::memory_order_release);
-    }
+  while (Job job = NextJob()) {
     job();
+    running_.fetch_sub(1, std::memory_order_release);
   }
 }
+
+// Losing a job (or the lock) to another thread sends the worker back to polling, not to sleep.
+// Every return from the wait counts as the end of one wake (a spurious one too: a wake counted
+// too few only costs an extra wake, one counted too many could leave a job to a sleeping pool).
+WorkerPool::Job WorkerPool::NextJob() {
+  polling_.fetch_add(1, std::memory_order_relaxed);
+  for (;;) {
+    const bool polled = SpinWhileBusy(
+        [this] { return queued_.load(std::memory_order_acquire) > 0 || stopping_; },
+        [this] { return running_.load(std::memory_order_acquire) > 0; }, kSpinBeforeSleep, kSpinWhileBusy);
+    // A polling worker never queues up on the lock: it would sleep in the lock instead.
+    std::unique_lock lock(mutex_, std::defer_lock);
+    if (!polled) {
+      lock.lock();
+      if (jobs_.empty() && !stopping_) {
+        polling_.fetch_sub(1, std::memory_order_relaxed);
+        ++sleeping_;
+        wake_.wait(lock);
+        --sleeping_;
+        if (waking_ > 0) --waking_;
+        polling_.fetch_add(1, std::memory_order_relaxed);
+      }
+    } else if (!lock.try_lock()) {
+      continue;
+    }
+    if (jobs_.empty()) {
+      if (!stopping_) continue;  // another worker took it, or a wake without one
+      polling_.fetch_sub(1, std::memory_order_relaxed);
+      return {};
+    }
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    queued_.store(jobs_.size(), std::memory_order_release);
+    polling_.fetch_sub(1, std::memory_order_relaxed);
+    running_.fetch_add(1, std::memory_order_relaxed);
+    return job;
+  }
+}
+
+WorkerPool::BusyScope::BusyScope(WorkerPool& pool) noexcept : pool_(pool) {
+  pool_.running_.fetch_add(1, std::memory_order_relaxed);
+}
+
+WorkerPool::BusyScope::~BusyScope() { pool_.running_.fetch_sub(1, std::memory_order_release); }
 
 void WorkerPool::ReportError(std::string message) {
   std::lock_guard lock(errorMutex_);

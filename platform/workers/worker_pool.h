@@ -2,7 +2,9 @@
 // The engine's worker-thread pool: a fixed set of threads taking jobs in the order they were
 // posted. Its size is a setting (default: the machine's hardware threads); 0 threads runs every
 // job on the posting thread at once, which tests use for a fixed interleaving. A worker that runs
-// out of jobs polls for a new one for a short while before it sleeps (spin.h).
+// out of jobs polls for a new one before it sleeps (spin.h): for a short while, or while other
+// jobs run (a frame's next batch follows the end of its last pass), up to a bound. A post wakes a
+// sleeping worker only when no polling worker is there to take the job.
 //
 // A job that throws does not end its thread: the error is queued and `FlushErrors` (called on the
 // main thread once per frame by the engine service) writes it to the log. Work for one owner that
@@ -42,6 +44,18 @@ class WorkerPool {
   // FlushErrors on the shared pool, if it has been made: a program whose work all runs inline
   // never starts the threads.
   static void FlushSharedErrors();
+  // Marks work of this pool as running on the calling thread for its lifetime (a queue's drain
+  // that a waiting thread runs itself): the workers poll on while it runs, as for their own jobs.
+  class BusyScope {
+   public:
+    explicit BusyScope(WorkerPool& pool) noexcept;
+    ~BusyScope();
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+   private:
+    WorkerPool& pool_;
+  };
 
   // The process-wide pool, made with `configuredThreads()` threads on first use.
   [[nodiscard]] static WorkerPool& Shared();
@@ -54,12 +68,21 @@ class WorkerPool {
 
  private:
   void RunWorker();
+  // The next job for a worker; empty when the pool stops.
+  Job NextJob();
 
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Job> jobs_;
   std::atomic<std::size_t> queued_{0};  // jobs_.size(), for the workers' polling
   std::atomic<bool> stopping_{false};
+  // Workers polling for a job: each takes a queued one or looks at the queue again before it
+  // sleeps, so a post needs no wake while they outnumber the jobs. A worker joins them without
+  // the lock and leaves under it.
+  std::atomic<std::size_t> polling_{0};
+  std::size_t sleeping_ = 0;     // under the lock
+  std::size_t waking_ = 0;       // woken by a post and not yet back at the queue (under the lock)
+  std::atomic<int> running_{0};  // jobs of this pool running, and BusyScopes
   std::vector<std::thread> threads_;
 
   std::mutex errorMutex_;
