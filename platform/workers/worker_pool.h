@@ -6,9 +6,10 @@
 // jobs run (a frame's next batch follows the end of its last pass), up to a bound. A post wakes a
 // sleeping worker only when no polling worker is there to take the job.
 //
-// A job that throws does not end its thread: the error is queued and `FlushErrors` (called on the
-// main thread once per frame by the engine service) writes it to the log. Work for one owner that
-// must not overlap goes through a SerialQueue (serial_queue.h), never straight to the pool.
+// A job posted here must not throw. Work for one owner that must not overlap goes through a
+// SerialQueue (serial_queue.h), never straight to the pool; the queue catches its jobs' errors and
+// queues them here (`ReportError`), and `FlushErrors` (called on the main thread once per frame by
+// the engine service) writes them to the log.
 
 #include <atomic>
 #include <condition_variable>
