@@ -7,7 +7,8 @@
 //      (physics, trigger callbacks), coroutines waiting for the fixed step
 //   3. Update; due timed invocations; coroutine steps (next frame, seconds)
 //   4. after-update services (animators); LateUpdate; render services; the GUI passes (OnGUI)
-//   5. end of frame: end-of-frame coroutines, deferred destroys, then a pending scene load
+//   5. end of frame: end-of-frame coroutines; end-of-frame services (the headless display);
+//      deferred destroys; then a pending scene load
 // Within a phase components run in creation order. Every call into a script is guarded.
 // The engine makes itself the current world while it lives; there is one at a time.
 
