@@ -139,7 +139,11 @@ class Engine final : public detail::World {
   std::vector<Script*> behaviours_;   // creation order; nullptr once released
   // Per frame message (FixedUpdate, Update, LateUpdate, OnGUI: the low bits of FrameMessage), the
   // places in behaviours_ of the scripts whose class overrides it, ascending.
-  std::array<std::vector<std::uint32_t>, 4> overriding_;
+  static constexpr std::size_t kIndexedMessages = 4;
+  static_assert(detail::kFixedUpdate == 1 && detail::kUpdate == 2 && detail::kLateUpdate == 4 &&
+                    detail::kOnGUI == 8 && detail::kTriggerEnter == 1 << kIndexedMessages,
+                "overriding_ is indexed by the bit of a frame message: they must be its low bits");
+  std::array<std::vector<std::uint32_t>, kIndexedMessages> overriding_;
   std::vector<Ref<Component>> startQueue_;
   std::vector<std::vector<Ref<Component>>> builds_;
   std::vector<std::vector<std::function<void()>>> buildEndActions_;  // one list a running build
