@@ -151,6 +151,19 @@ class DayTest : public ::testing::Test {
   }
   std::size_t ShownLogLines() { return world.log().Count(LogLevel::Info, InterstitialShownLogText); }
 
+  // What every day's end leaves of pet 0, paid or not: food drawn again in [foodFrom, 1], full
+  // energy, no care items, and the day counted (day 4 seen, day 5 next).
+  static void ExpectPetZeroReadyForTheNextDay(float foodFrom) {
+    const float food = PlayerPrefs::GetFloat(PetKey(FoodKeyPrefix, 0));
+    EXPECT_GE(food, foodFrom);
+    EXPECT_LE(food, 1.0f);
+    EXPECT_EQ(PlayerPrefs::GetFloat(PetKey(EnergyKeyPrefix, 0)), 1.0f);
+    EXPECT_FALSE(PlayerPrefs::HasKey(PetKey(CareItemAName, 0)));
+    EXPECT_FALSE(PlayerPrefs::HasKey(PetKey(CareItemBKeyPrefix, 0)));
+    EXPECT_EQ(PlayerPrefs::GetInt(DayCountSeenKey), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt(DayCountKey), 5);
+  }
+
   engine::testing::HeadlessWorld world;
   MainGameController* c = nullptr;
 };
@@ -180,14 +193,7 @@ TEST_F(DayTest, CompleteDayPaysRewardsResetsThePetAndCountsTheDay) {
   EXPECT_EQ(PlayerPrefs::GetInt(CoinsKey), 250);
   EXPECT_EQ(PlayerPrefs::GetInt(CoinsEarnedTotalKey), 250);
 
-  const float food = PlayerPrefs::GetFloat(PetKey(FoodKeyPrefix, 0));
-  EXPECT_GE(food, 0.5f);
-  EXPECT_LE(food, 1.0f);
-  EXPECT_EQ(PlayerPrefs::GetFloat(PetKey(EnergyKeyPrefix, 0)), 1.0f);
-  EXPECT_FALSE(PlayerPrefs::HasKey(PetKey(CareItemAName, 0)));
-  EXPECT_FALSE(PlayerPrefs::HasKey(PetKey(CareItemBKeyPrefix, 0)));
-  EXPECT_EQ(PlayerPrefs::GetInt(DayCountSeenKey), 4);
-  EXPECT_EQ(PlayerPrefs::GetInt(DayCountKey), 5);
+  ExpectPetZeroReadyForTheNextDay(0.5f);
 
   // The complete pet walks its end-of-day route.
   EXPECT_TRUE(c->routeWalkOn);
@@ -259,14 +265,7 @@ TEST_F(DayTest, TiredPetEndsItsDayWithoutRewardAndReloadsAfterThreeSeconds) {
   EXPECT_EQ(PlayerPrefs::GetInt(CoinsKey), 0);
   EXPECT_EQ(PlayerPrefs::GetInt(ExperienceKey), 0);
   EXPECT_EQ(PlayerPrefs::GetInt(LevelKey), 1);
-  const float food = PlayerPrefs::GetFloat(PetKey(FoodKeyPrefix, 0));
-  EXPECT_GE(food, 0.25f);
-  EXPECT_LE(food, 1.0f);
-  EXPECT_EQ(PlayerPrefs::GetFloat(PetKey(EnergyKeyPrefix, 0)), 1.0f);
-  EXPECT_FALSE(PlayerPrefs::HasKey(PetKey(CareItemAName, 0)));
-  EXPECT_FALSE(PlayerPrefs::HasKey(PetKey(CareItemBKeyPrefix, 0)));
-  EXPECT_EQ(PlayerPrefs::GetInt(DayCountSeenKey), 4);
-  EXPECT_EQ(PlayerPrefs::GetInt(DayCountKey), 5);
+  ExpectPetZeroReadyForTheNextDay(0.25f);
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(PetKey(TrainingKeyPrefix, 0)), 0.6f);
   EXPECT_TRUE(AnimatorBool(c->loadingScreen, LoadingScreenOpenBool));
   EXPECT_FALSE(c->dayResultPanel->activeSelf());
