@@ -1,0 +1,62 @@
+// The game scene through the program, along roads a player takes that the other tests do not:
+// care items given to one pet after another in one visit, while the last pet's walk to its item
+// is still under way.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/app/game_save_fixture.h"
+#include "tests/app/game_scene_play.h"
+
+namespace app {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class GameThreePetsRoadsProgramTest : public ::testing::Test {
+ protected:
+  testing::ProgramResult Play(const std::string& script) {
+    const testing::SavedPet pet{0.5f, 0.5f, 0.5f, 1.0f};
+    testing::ProgramResult r = testing::PlayGameScene(save_, {pet, pet, pet}, "roads/" + script);
+    testing::ExpectClean(r);
+    return r;
+  }
+
+  engine::testing_prefs::TempDir dir_;
+  std::filesystem::path save_ = dir_ / "prefs.txt";
+};
+
+// The first pet's area is left while she walks to her item A: the second pet is given both items,
+// walks to each and is fed twice; the first keeps what she was given.
+TEST_F(GameThreePetsRoadsProgramTest, TheSecondPetGetsBothCareItemsAfterTheFirstPetsAreaIsLeft) {
+  const testing::ProgramResult r = Play("care_items_second_pet.txt");
+  testing::ExpectInOrder(r.out, {"info: pet: Pet0 walks to care item A", "info: pet: Pet1 is at home",
+                                 "info: pet: Pet1 walks to care item A", "info: pet: Pet1 is at care item A",
+                                 "info: pet: Pet1 walks home", "info: pet: Pet1 walks to care item B",
+                                 "info: pet: Pet1 is at care item B"});
+  // The first pet's walk does not carry over to the second before he is given anything.
+  EXPECT_THAT(r.out, Not(HasSubstr("[17.017] info: pet: Pet1 walks")));
+  for (const char* key : {"CareItemA0", "CareItemBPlaced0", "CareItemA1", "CareItemBPlaced1"})
+    EXPECT_EQ(testing::SavedInt(save_, key), 1) << key;
+  EXPECT_FLOAT_EQ(testing::SavedFloat(save_, "Food0"), 0.76f);  // 0.5 + 2 x 0.13
+  EXPECT_FLOAT_EQ(testing::SavedFloat(save_, "Food1"), 0.76f);
+  EXPECT_FLOAT_EQ(testing::SavedFloat(save_, "Food2"), 0.5f);
+  EXPECT_EQ(testing::SavedInt(save_, "SelectedPet"), 1);
+}
+
+// A swipe selects the next pet while the first walks to her item B: the next pet gets item B too.
+TEST_F(GameThreePetsRoadsProgramTest, AfterASwipeTheNextPetGetsTheCareItemTheLastPetWalksTo) {
+  const testing::ProgramResult r = Play("care_items_swipe.txt");
+  testing::ExpectInOrder(r.out, {"info: pet: Pet0 walks to care item B", "info: 1\n",
+                                 "info: pet: Pet1 is at home", "info: pet: Pet1 walks to care item B",
+                                 "info: pet: Pet1 is at care item B", "info: pet: Pet1 walks home"});
+  EXPECT_EQ(testing::SavedInt(save_, "CareItemBPlaced0"), 1);
+  EXPECT_EQ(testing::SavedInt(save_, "CareItemBPlaced1"), 1);
+  EXPECT_FLOAT_EQ(testing::SavedFloat(save_, "Food1"), 0.63f);  // 0.5 + 0.13
+}
+
+}  // namespace
+}  // namespace app
