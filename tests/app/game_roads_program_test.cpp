@@ -1,6 +1,6 @@
 // The game scene through the program, along roads a player takes that the other tests do not:
 // care items given to one pet after another in one visit, while the last pet's walk to its item
-// is still under way.
+// is still under way; two pets bought one after the other in the pet shop.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -56,6 +56,28 @@ TEST_F(GameThreePetsRoadsProgramTest, AfterASwipeTheNextPetGetsTheCareItemTheLas
   EXPECT_EQ(testing::SavedInt(save_, "CareItemBPlaced0"), 1);
   EXPECT_EQ(testing::SavedInt(save_, "CareItemBPlaced1"), 1);
   EXPECT_FLOAT_EQ(testing::SavedFloat(save_, "Food1"), 0.63f);  // 0.5 + 0.13
+}
+
+// The first purchase answers the first pet's popup, which closes: the shop's next offer opens its
+// own popup, whose offer shows the price the purchase takes.
+TEST(GamePetShopRoadsProgramTest, APetBoughtClosesItsPopupAndTheNextOfferShowsThePriceItTakes) {
+  std::string save = testing::OnePetSave();
+  const std::string coins = "int\tCoins\t600\n";
+  save.replace(save.find(coins), coins.size(), "int\tCoins\t1600\n");
+  const testing::Played played = testing::PlayScene("Game", "roads/pet_shop_two_pets.txt", save);
+  testing::ExpectClean(played.result);
+  testing::ExpectInOrder(
+      played.result.out,
+      {"screen: MessageText: \"Adopt pet 1?\"", "screen: OfferPrice: \"500 coins\"",
+       "screen: Coins: \"1100\"", "screen: panel MessagePopup closed", "screen: button PetOffer2 clickable",
+       "screen: panel MessagePopup opened", "screen: MessageText: \"Adopt pet 2?\"",
+       "screen: OfferPrice: \"1000 coins\"", "screen: Coins: \"100\"", "screen: panel MessagePopup closed",
+       "screen: panel PetShopPanel closed", "buttons:"});
+  const std::string end = testing::ButtonsAtTheEnd(played.result.out);
+  for (const char* gone : {"AdoptButton", "PetShopCloseButton", "MessageCloseButton", "OfferConfirmButton"})
+    EXPECT_THAT(end, Not(HasSubstr(gone))) << gone;
+  for (const char* line : {"Coins\tint\t100\n", "PetsOwned\tint\t3\n", "PetCreated2\tint\t1\n"})
+    EXPECT_THAT(played.save, HasSubstr(line));
 }
 
 }  // namespace
