@@ -1,6 +1,7 @@
 // The game scene through the program, along roads a player takes that the other tests do not:
 // care items given to one pet after another in one visit, while the last pet's walk to its item
-// is still under way; two pets bought one after the other in the pet shop.
+// is still under way; two pets bought one after the other in the pet shop; a stage unlock the
+// coins do not reach.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,34 @@ TEST(GamePetShopRoadsProgramTest, APetBoughtClosesItsPopupAndTheNextOfferShowsTh
     EXPECT_THAT(end, Not(HasSubstr(gone))) << gone;
   for (const char* line : {"Coins\tint\t100\n", "PetsOwned\tint\t3\n", "PetCreated2\tint\t1\n"})
     EXPECT_THAT(played.save, HasSubstr(line));
+}
+
+// The stage menu's unlock panel and message are popups the screen reports as they open and
+// close: each closes on what it shows, and the bath is left afterwards.
+TEST(GameStageRoadsProgramTest, AStageUnlockWithTooFewCoinsShowsAndClosesItsPopups) {
+  std::string save = testing::OnePetSave();
+  const std::string coins = "int\tCoins\t600\n";
+  save.replace(save.find(coins), coins.size(), "int\tCoins\t450\n");
+  const testing::Played played = testing::PlayScene("Game", "roads/stage_unlock_too_few_coins.txt", save);
+  testing::ExpectClean(played.result);
+  const std::string& out = played.result.out;
+  testing::ExpectInOrder(
+      out, {"screen: button StageButton2 clickable", "screen: panel StageUnlockPanel opened",
+            "screen: button StageUnlockConfirmButton clickable", "screen: panel StageUnlockPanel closed",
+            "screen: panel StageMessagePopup opened",
+            "screen: StageMessageText: \"Stage 2 is already open, or you need 500 coins.\"",
+            "screen: panel StageMessagePopup closed", "screen: panel StageUnlockPanel opened",
+            "screen: button StageUnlockCloseButton clickable", "screen: panel StageUnlockPanel closed",
+            "screen: button TrainingMode clickable", "buttons:"});
+  // Entering the bath shows no message before one is given.
+  EXPECT_THAT(out.substr(0, out.find("screen: panel StageUnlockPanel opened")),
+              Not(HasSubstr("StageMessagePopup")));
+  const std::string end = testing::ButtonsAtTheEnd(out);
+  for (const char* gone : {"StageUnlockConfirmButton", "StageUnlockCloseButton", "StageMessageCloseButton"})
+    EXPECT_THAT(end, Not(HasSubstr(gone))) << gone;
+  EXPECT_THAT(end, HasSubstr("click BathingButton"));
+  EXPECT_THAT(played.save, HasSubstr("Coins\tint\t450\n"));
+  EXPECT_THAT(played.save, Not(HasSubstr("StageUnlocked2\tint\t1")));
 }
 
 }  // namespace
