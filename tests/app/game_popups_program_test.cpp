@@ -153,9 +153,9 @@ TEST(GamePopupsProgramTest, ABoughtPetIsIntroducedUnderANameOfItsOwnAndTheShopsP
             // Bought: the offer slides away and takes no second confirm; the new pet's
             // introduction comes over the shop, and the pet's popup, answered, closes.
             "screen: button OfferConfirmButton gone", "screen: panel PetIntroPanel opened",
-            "screen: Coins: \"100\"", "screen: IntroNamePlate: \"Charlie\"", "screen: panel MessagePopup closed",
-            "screen: button IntroTapButton clickable", "screen: panel PetIntroPanel closed",
-            "screen: button IntroTapButton gone",
+            "screen: Coins: \"100\"", "screen: IntroNamePlate: \"Charlie\"",
+            "screen: panel MessagePopup closed", "screen: button IntroTapButton clickable",
+            "screen: panel PetIntroPanel closed", "screen: button IntroTapButton gone",
             // Then the shop.
             "screen: panel PetShopPanel closed", "buttons:"});
   const std::string end = testing::ButtonsAtTheEnd(out);
