@@ -428,10 +428,13 @@ void DropOtherPetsWalk(MainGameController& c, const CareItemRow& r) {
   (c.*r.routeDoneMarker)->SetActive(false);
 }
 
-// The selected pet's done mark of the item; nothing while no area is focused.
+// The selected pet's done mark of the item; nothing while no area is focused. Run when a pet is
+// picked or switched to, it also clears the rest at home, which the last pet's way home set: a
+// pet given an item today walks home from where it stands (at once there when it is home).
 void RefreshCareItemMark(MainGameController& c, const CareItemRow& r) {
   if (!GameFlags::busy) return;
   DropOtherPetsWalk(c, r);
+  c.petAtHome = false;
   GameObject& mark = Child(c.*r.item, kDoneMarkChild);
   if (StoredInt(PetKey(r.keyPrefix, SelectedPet())) == 1) {
     mark.SetActive(true);

@@ -31,13 +31,16 @@ class GameThreePetsRoadsProgramTest : public ::testing::Test {
 };
 
 // The first pet's area is left while she walks to her item A: the second pet is given both items,
-// walks to each and is fed twice; the first keeps what she was given.
+// walks to each and is fed twice; the first keeps what she was given, and walks home when she is
+// picked again.
 TEST_F(GameThreePetsRoadsProgramTest, TheSecondPetGetsBothCareItemsAfterTheFirstPetsAreaIsLeft) {
   const testing::ProgramResult r = Play("care_items_second_pet.txt");
   testing::ExpectInOrder(r.out, {"info: pet: Pet0 walks to care item A", "info: pet: Pet1 is at home",
                                  "info: pet: Pet1 walks to care item A", "info: pet: Pet1 is at care item A",
                                  "info: pet: Pet1 walks home", "info: pet: Pet1 walks to care item B",
-                                 "info: pet: Pet1 is at care item B"});
+                                 "info: pet: Pet1 is at care item B", "info: pet: Pet1 is at home",
+                                 // Picked again, the first pet walks home from where she was left.
+                                 "info: pet: Pet0 walks home", "info: pet: Pet0 is at home"});
   // The first pet's walk does not carry over to the second before he is given anything.
   EXPECT_THAT(r.out, Not(HasSubstr("[17.017] info: pet: Pet1 walks")));
   for (const char* key : {"CareItemA0", "CareItemBPlaced0", "CareItemA1", "CareItemBPlaced1"})
@@ -45,7 +48,7 @@ TEST_F(GameThreePetsRoadsProgramTest, TheSecondPetGetsBothCareItemsAfterTheFirst
   EXPECT_FLOAT_EQ(testing::SavedFloat(save_, "Food0"), 0.76f);  // 0.5 + 2 x 0.13
   EXPECT_FLOAT_EQ(testing::SavedFloat(save_, "Food1"), 0.76f);
   EXPECT_FLOAT_EQ(testing::SavedFloat(save_, "Food2"), 0.5f);
-  EXPECT_EQ(testing::SavedInt(save_, "SelectedPet"), 1);
+  EXPECT_EQ(testing::SavedInt(save_, "SelectedPet"), 0);
 }
 
 // A swipe selects the next pet while the first walks to her item B: the next pet gets item B too.
