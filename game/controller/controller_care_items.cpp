@@ -349,10 +349,10 @@ const CareItemRow* CareItemNamed(std::string_view name) {
   return nullptr;
 }
 
-// The item is refused while its placed copy is still being handled, so the same placement
-// cannot be made twice before its key is written.
+// The item is refused while this pet's placed copy is still being handled, so the same
+// placement cannot be made twice before its key is written.
 bool CanPlace(const MainGameController& c, const CareItemRow& r, int pet) {
-  return StoredInt(PetKey(r.keyPrefix, pet)) == 0 && c.*r.done != 1;
+  return StoredInt(PetKey(r.keyPrefix, pet)) == 0 && !(c.*r.done == 1 && c.*r.pet == pet);
 }
 
 void DragCareItem(MainGameController& c, const CareItemRow& r, int pet) {
@@ -415,9 +415,26 @@ void ArmCareItemWalk(MainGameController& c, const CareItemRow& r) {
   c.*r.routeArmed = 1.0f;
 }
 
-// The selected pet's done mark of the item; nothing while no area is focused.
+// Another pet is selected while the walk after an item placed for the last one is unfinished
+// (its area left, or a swipe, before the pet had eaten): that walk is given up. The placement
+// itself is stored and paid; left in hand, the walk would steer the newly selected pet and hold
+// the item for every other pet until the first one ate.
+void DropOtherPetsWalk(MainGameController& c, const CareItemRow& r) {
+  if (c.*r.done != 1 || c.*r.pet == SelectedPet()) return;
+  c.*r.done = 0;
+  c.*r.routeWalking = false;
+  c.*r.routeArmed = 0.0f;
+  c.*r.finishReady = true;
+  (c.*r.routeDoneMarker)->SetActive(false);
+}
+
+// The selected pet's done mark of the item; nothing while no area is focused. Run when a pet is
+// picked or switched to, it also clears the rest at home, which the last pet's way home set: a
+// pet given an item today walks home from where it stands (at once there when it is home).
 void RefreshCareItemMark(MainGameController& c, const CareItemRow& r) {
   if (!GameFlags::busy) return;
+  DropOtherPetsWalk(c, r);
+  c.petAtHome = false;
   GameObject& mark = Child(c.*r.item, kDoneMarkChild);
   if (StoredInt(PetKey(r.keyPrefix, SelectedPet())) == 1) {
     mark.SetActive(true);

@@ -146,9 +146,13 @@ void CoinShopPanel::BuyPet() {
   CoinWallet::Pay(PetPrice(owned));
   SetOfferOpen(false);
   shopItems[owned]->SetActive(false);
+  // The pet's popup ("Adopt pet N?") has its answer: it closes as its close button closes it.
+  // Left open, its adopt button would offer the bought pet again at a price that is no longer
+  // the one a purchase takes.
+  MainGameController& c = FindController();
+  c.ClosePetShop();
   // The start-up's restore creates new pets only while no slot holds a created one, so the
   // bought slot is filled now; later starts recreate it with the other owned pets.
-  MainGameController& c = FindController();
   c.SpawnPet(c.lastPrefabIndex);
 }
 

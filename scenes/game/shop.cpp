@@ -19,11 +19,13 @@
 #include "game/stage/stage_menu.h"
 #include "game/stage/stage_names.h"
 #include "platform/display/world_label.h"
+#include "platform/input/screen.h"
 #include "platform/object/layer_mask.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes/game/interface_animators.h"
 #include "scenes/game/scene_kit.h"
@@ -161,7 +163,12 @@ void BuildStageMenu(game::MainGameController& c) {
     menu.stageButtons[i] = button;
   }
 
-  GameObject& unlock = Node("StageUnlockPanel", &object, {}, false);
+  // The menu's two popups stand on a canvas of their own, in the menu's draw order (sorting
+  // order 0, as the interface's): the screen reports them as panels when they open and close.
+  GameObject& popups = Node("StagePopups", &object);
+  popups.AddComponent<engine::Canvas>();
+
+  GameObject& unlock = Node("StageUnlockPanel", &popups, {}, false);
   AddShade(unlock);
   AddButton(Node("StageUnlockConfirmButton", &unlock), menu, "TryUnlockStage");
   AddButton(Node("StageUnlockCloseButton", &unlock), menu, "HidePanel");
@@ -169,8 +176,14 @@ void BuildStageMenu(game::MainGameController& c) {
 
   // Slid in by its bool, away until a message opens it. It covers nothing: the bath shows its
   // half-way messages on it while the player goes on scrubbing.
-  GameObject& message = Node("StageMessagePopup", &object);
+  GameObject& message = Node("StageMessagePopup", &popups);
   AddSlide(message, game::MessagePopupBool, false);
+  // It waits where its slide leaves it, so it does not show for the slide's length each time the
+  // bath brings the menu.
+  message.GetComponent<engine::CanvasGroup>()->set_alpha(0.0f);
+  auto& messageRect = *message.GetComponent<engine::RectTransform>();
+  messageRect.set_anchoredPosition(messageRect.anchoredPosition() -
+                                   engine::Vector2{0.0f, static_cast<float>(engine::Screen::height())});
   AddText(Node("StageMessageText", &message));
   AddButton(Node("StageMessageCloseButton", &message), menu, "HideHint");
   menu.messagePopup = message;

@@ -151,14 +151,12 @@ TEST(GamePopupsProgramTest, ABoughtPetIsIntroducedUnderANameOfItsOwnAndTheShopsP
             "screen: button AdoptButton clickable", "screen: button PetShopCloseButton clickable",
             "screen: OfferPrice: \"500 coins\"", "screen: button OfferConfirmButton clickable",
             // Bought: the offer slides away and takes no second confirm; the new pet's
-            // introduction comes over the shop.
+            // introduction comes over the shop, and the pet's popup, answered, closes.
             "screen: button OfferConfirmButton gone", "screen: panel PetIntroPanel opened",
             "screen: Coins: \"100\"", "screen: IntroNamePlate: \"Charlie\"",
-            "screen: button IntroTapButton clickable", "screen: panel PetIntroPanel closed",
-            "screen: button IntroTapButton gone",
-            // The shop's popup goes with both its parts, then the shop.
-            "screen: button AdoptButton clickable", "screen: button AdoptButton gone",
-            "screen: button PetShopCloseButton gone", "screen: panel MessagePopup closed",
+            "screen: panel MessagePopup closed", "screen: button IntroTapButton clickable",
+            "screen: panel PetIntroPanel closed", "screen: button IntroTapButton gone",
+            // Then the shop.
             "screen: panel PetShopPanel closed", "buttons:"});
   const std::string end = testing::ButtonsAtTheEnd(out);
   for (const char* gone : {"AdoptButton", "PetShopCloseButton", "OfferConfirmButton", "IntroTapButton"})
