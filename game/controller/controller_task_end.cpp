@@ -4,8 +4,9 @@
 // order: drag task, bath, pet animation, tracking, training; each test reads its key at that
 // moment. The bath and training wind-downs pay their reward and run their mode toggle by name a
 // little later; until that toggle has run, the mode is being left and a second end neither pays
-// nor schedules it again (the toggle would otherwise enter the mode anew). Closing a complete
-// course's result is the training's other end, and pays the same way.
+// nor schedules it again (the toggle would otherwise enter the mode anew). Closing a course's
+// result is the training's other end: a complete course is paid the same way, one with hurdles
+// missed is paid nothing.
 
 #include <string>
 
@@ -160,16 +161,19 @@ void MainGameController::EndCurrentTask() {
   if (StoredTutorialStep() > TutorialStep::AwaitsArea) ClearTutorialHighlights(*this);
 }
 
-// The result closes; a complete course also ends the training, paid as the task end pays it (the
-// close is the way out the result offers, so a complete course closed here is not left unpaid).
+// The result closes, and the training ends with it: the result shows only once the course is
+// finished, whatever it counted, and a finished course has nothing left to run (kept on, it would
+// hold the mode buttons away until the end button). It is paid as the task end pays it, which is
+// only for a complete course (the close is the way out the result offers, so a complete course
+// closed here is not left unpaid); a complete course also shows the interstitial.
 void MainGameController::OnTaskResultClosed() {
   AudioOf(*buttonSound).Play();
   SetNamedSwitch(RouteResultObjectName, TaskBoolB, false);
-  if (PetRouteMoverAltStatics::stepCount != kCourseSteps) return;
   if (trainingLeaving) return;  // the course is already being left
   ApplyTaskReward();
   CloseLoadingScreen(*this);
-  if (!engine::ads::MobileServicesAds::IsAdRemoved() && !interstitialDone && ShowThenRequestInterstitial()) {
+  if (PetRouteMoverAltStatics::stepCount == kCourseSteps && !engine::ads::MobileServicesAds::IsAdRemoved() &&
+      !interstitialDone && ShowThenRequestInterstitial()) {
     interstitialDone = true;
     engine::Debug::Log(InterstitialShownLogText);
   }

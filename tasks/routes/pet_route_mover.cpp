@@ -66,6 +66,7 @@ constexpr std::array<std::array<IndicatorFade, 3>, 3> kIndicatorFades = {{
 }};
 constexpr engine::Color kIndicatorWhite{1, 1, 1, 1};
 constexpr engine::Color kIndicatorBlue{0, 0, 1, 1};
+constexpr float kIndicatorResetSeconds = 0.25f;
 
 void SetView(bool a, bool b) {
   ClampedSmoothFollow::viewA = a;
@@ -87,7 +88,7 @@ void PetRouteMover::OnEnable() {
 
 void PetRouteMover::Start() {
   MainGameController::interstitialDone = false;
-  countdown = 4.5f;
+  countdown = kStartCountdown;
   waypointIndex = 0;
   resultCount = 0;
   routeEndArmed = true;
@@ -100,6 +101,7 @@ void PetRouteMover::Start() {
 engine::Coroutine PetRouteMover::BeginRoute() {
   co_await engine::WaitForSeconds{kStartDelaySeconds};
   commandIndicators->SetActive(true);
+  ResetIndicators();
   if (waypointIndex == 0) waypointIndex = 1;
 }
 
@@ -174,6 +176,15 @@ void PetRouteMover::FadeIndicators(int command) {
     game::ImageOf(game::Child(*commandIndicators, child))
         .CrossFadeColor(fade.white ? kIndicatorWhite : kIndicatorBlue, fade.seconds, false, true);
   }
+}
+
+// Every route's indicators start blue. An indicator the last route left white would otherwise stay
+// white, and a first hurdle asking its command would never turn it white. They fade, so the change
+// shows while they are on the screen.
+void PetRouteMover::ResetIndicators() {
+  for (int child = 1; child <= 3; ++child)
+    game::ImageOf(game::Child(*commandIndicators, child))
+        .CrossFadeColor(kIndicatorBlue, kIndicatorResetSeconds, false, true);
 }
 
 // Once per route: the finish, its props looking at the finish target, the task-done panel and

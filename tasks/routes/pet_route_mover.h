@@ -6,7 +6,8 @@
 // takes the hurdle waypoint with the command's animation. The dog steers by turning toward the
 // target and moving along its own forward axis.
 //
-// Only while TrainingModeKey reads 1. Start shows the countdown; the walk begins 3.5 s later. At
+// Only while TrainingModeKey reads 1. Start shows the countdown; the walk begins 3.5 s later, with
+// the command indicators shown, all blue until a hurdle's command turns its indicator white. At
 // waypoint 31 (or 32) the route ends once: finish animation and props, the task-done panel, and
 // ShowResult 2 s later with the hurdles the dog took. CloseResult (a button) ends the route and
 // re-arms the end. A training run again in the same scene brings the route back on: it starts
@@ -76,6 +77,7 @@ class PetRouteMover : public engine::Script {
   [[nodiscard]] engine::Animator& PetAnimator() const;
   void Steer(const engine::Vector3& target, float speed);
   void FadeIndicators(int command);
+  void ResetIndicators();
   void EndRoute();
 };
 

@@ -16,7 +16,6 @@ using engine::PlayerPrefs;
 
 namespace {
 constexpr float kExtrasDelaySeconds = 2.0f;
-constexpr float kStartCountdown = 3.5f;
 constexpr float kWalkSpeedParam = 2.4f;
 constexpr float kRunSpeedParam = 5.0f;
 constexpr float kTrotSpeedParam = 3.4f;

@@ -6,10 +6,11 @@
 // result the course trigger counts. Its statics carry the course's state to the trigger and to
 // the controller (routeDone and stepCount, declared with the controller's shared flags).
 //
-// Start shows the countdown on its own label (the route mover counts down at the same time on the
-// controller's); 2 s later the course extras appear and the dog's collider and rigid body go until
-// EnablePetCollider (by name) brings the collider back. A training run again in the same scene
-// brings the course back on: it starts afresh, with nothing counted and nothing done.
+// Start shows the countdown on its own label; the route mover counts down on the controller's from
+// the same start, so the two labels show the same count. 2 s later the course extras appear and
+// the dog's collider and rigid body go until EnablePetCollider (by name) brings the collider back.
+// A training run again in the same scene brings the course back on: it starts afresh, with
+// nothing counted and nothing done.
 
 #include <array>
 #include <string>

@@ -13,6 +13,10 @@
 
 namespace tasks {
 
+// Both movers' start countdown, seconds. They count down from the same start on their two labels,
+// so the labels agree: each shows its go text in the last half second before the walk begins.
+inline constexpr float kStartCountdown = 4.5f;
+
 // The controller on `object` (a missing one ends the caller's message).
 [[nodiscard]] game::MainGameController& ControllerOn(const engine::Ref<engine::GameObject>& object);
 

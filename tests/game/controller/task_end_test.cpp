@@ -203,18 +203,27 @@ TEST_F(TaskEndTest, TheDragTaskEndRestoresTheViewAndPutsTheToolAway) {
   EXPECT_TRUE(pet.GetComponent<PetToggledBehaviour>()->enabled());
 }
 
-TEST_F(TaskEndTest, ClosingAnUnfinishedTrainingResultOnlyClosesThePanel) {
+// A course with hurdles missed is finished too: its closed result ends the training, unpaid and
+// without an interstitial.
+TEST_F(TaskEndTest, ClosingAnIncompleteTrainingResultEndsTheTrainingUnpaid) {
   LoadAndFocus();
   EnterTraining();
+  c->trainingCourse->SetActive(true);
   ShowCourseResult();
   PetRouteMoverAltStatics::stepCount = 9;
+  PetRouteMoverAltStatics::routeDone = false;
   const int clicks = Plays("ButtonSound");
+  const int shows = InterstitialShows();
   c->OnTaskResultClosed();
   EXPECT_EQ(Plays("ButtonSound"), clicks + 1);
   EXPECT_FALSE(BoolOn(RouteResultObjectName, TaskBoolB));
-  EXPECT_FALSE(c->IsInvoking("ToggleTrainingMode"));
-  RunFor(2.0);
-  EXPECT_EQ(Key(TrainingModeKey), 1);
+  EXPECT_EQ(InterstitialShows(), shows);
+  RunFor(2.05);
+  EXPECT_EQ(Key(TrainingModeKey), 0);
+  EXPECT_EQ(Key(FreePlayModeKey), 1);
+  EXPECT_FALSE(c->trainingCourse->activeSelf());
+  EXPECT_FLOAT_EQ(PetValue(TrainingKeyPrefix), 0.5f);
+  EXPECT_FLOAT_EQ(PetValue(EnergyKeyPrefix), 1.0f);
 }
 
 TEST_F(TaskEndTest, ClosingACompleteTrainingResultEndsAndPaysTheTrainingWithOneInterstitial) {

@@ -284,7 +284,7 @@ TEST_F(CourseTest, ACourseShownAgainStartsOverWithNewHurdlesAndNothingCounted) {
   EXPECT_FALSE(PetRouteMoverAlt::routeDone);
   EXPECT_TRUE(PetRouteMoverAlt::stepFlags[PetRouteMoverAlt::kJump]);
   EXPECT_FALSE(Result().activeSelf());
-  EXPECT_EQ(alt->countdown, 3.5f);
+  EXPECT_EQ(alt->countdown, 4.5f);
   EXPECT_TRUE(alt->countdownLabel->gameObject().activeSelf());
   EXPECT_EQ(alt->countdownLabel->text, "");
   world.Step();

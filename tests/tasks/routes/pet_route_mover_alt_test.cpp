@@ -69,7 +69,7 @@ TEST_F(RouteMoverAltTest, StartResetsTheCourseAndTwoSecondsLaterTheDogLosesItsCo
   EXPECT_EQ(PetRouteMoverAlt::stepCount, 0);
   EXPECT_FALSE(PetRouteMoverAlt::routeDone);
   EXPECT_FALSE(alt->resultPanel->activeSelf());
-  EXPECT_EQ(alt->countdown, 3.5f - engine::testing::kFrame);
+  EXPECT_EQ(alt->countdown, 4.5f - engine::testing::kFrame);
   world.RunUntil(2.05);
   EXPECT_TRUE(alt->courseExtras->activeSelf());
   EXPECT_FALSE(dog->GetComponent<engine::Collider>()->enabled());
@@ -84,20 +84,20 @@ TEST_F(RouteMoverAltTest, StartResetsTheCourseAndTwoSecondsLaterTheDogLosesItsCo
   EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
 }
 
-// The course counts down on its own label, so the route mover's countdown on the controller's
-// label is neither overwritten nor hidden by it.
+// The course counts down on its own label, from the route mover's start, so the route mover's
+// countdown on the controller's label is neither overwritten nor hidden by it, and both agree.
 TEST_F(RouteMoverAltTest, TheCountdownRunsOnItsOwnLabelToRunAndHidesIt) {
   const engine::Text& label = *alt->countdownLabel;
   c->taskTimerText->text = "4";
   world.Step();
   EXPECT_TRUE(label.gameObject().activeSelf());
-  EXPECT_EQ(label.text, "3");
+  EXPECT_EQ(label.text, "4");
   world.RunUntil(1.0);
-  EXPECT_EQ(label.text, "2");
-  world.RunUntil(2.2);
+  EXPECT_EQ(label.text, "3");
+  world.RunUntil(3.2);
   EXPECT_EQ(label.text, std::string(CountdownGoTextAlt));
   EXPECT_TRUE(label.gameObject().activeSelf());
-  world.RunUntil(2.55);
+  world.RunUntil(3.55);
   EXPECT_FALSE(label.gameObject().activeSelf());
   EXPECT_EQ(c->taskTimerText->text, "4");
   EXPECT_TRUE(c->taskTimerText->gameObject().activeSelf());
