@@ -29,6 +29,14 @@ void SetTaskPanel(const MainGameController& c, bool in) { AnimatorOf(*c.taskPane
 void SetButtonBar(bool in) { SetNamedSwitch(ButtonBarObjectName, PanelBoolB, in); }
 void SetFreePlayBar(bool in) { SetNamedSwitch(MenuSceneName, FreePlayModeKey, in); }
 
+bool TaskUnderWay(const MainGameController& c) {
+  return StoredInt(FreePlayModeKey) != 1 || StoredInt(TrainingModeKey) == 1 ||
+         StoredInt(BathingModeKey) == 1 || StoredInt(TrackingModeKey) == 1 ||
+         StoredInt(DragTaskModeKey) == 1 || StoredInt(AnimationDriverKey) == 1 ||
+         c.IsInvoking(&MainGameController::ToggleTrainingMode) ||
+         c.IsInvoking(&MainGameController::ToggleBathingMode);
+}
+
 MainGameController& FindController() {
   return Require<MainGameController>(FindRequired(MainControllerObjectName));
 }

@@ -26,6 +26,12 @@ void SetTaskPanel(const MainGameController& c, bool in);
 void SetButtonBar(bool in);
 void SetFreePlayBar(bool in);
 
+// Whether a task is under way: from its starter (training and the bath switch their mode 1.75 s
+// later) until it has handed back to free play, as the mode keys and the pending mode toggles
+// say. Free play's own interface (the pet shop, the pet's spots) waits for its end: no task holds
+// while a popup covers it.
+[[nodiscard]] bool TaskUnderWay(const MainGameController& c);
+
 // The game scene's controller (on MainControllerObjectName); a MissingReferenceError without.
 MainGameController& FindController();
 

@@ -29,12 +29,16 @@ class WorldLabel final : public Component {
   Ref<GameObject> dragFrom;
   std::function<Ref<GameObject>()> dragFromFor;
   Touch touch = Touch::Tap;
+  // When set, decides the touch at each look instead: a tap that acts only in some states (a pet
+  // that a tap picks only while no area is focused) is only watched in the others.
+  std::function<Touch()> touchFor;
   // The screen reports it also while it moves (at WorldChanges' pace), not only where it comes to
   // rest: an object the player has to keep up with.
   bool followed = false;
 
   [[nodiscard]] std::string Current() const { return textFor ? textFor() : text; }
   [[nodiscard]] Ref<GameObject> DragFrom() const { return dragFromFor ? dragFromFor() : dragFrom; }
+  [[nodiscard]] Touch Touching() const { return touchFor ? touchFor() : touch; }
 };
 
 }  // namespace engine

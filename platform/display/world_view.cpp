@@ -289,14 +289,15 @@ void ListTouchable(const GameObject& object, const WorldLabel& label, std::vecto
   const std::string name = label.Current();
   if (name.empty()) return;
   const Ref<GameObject> dragFrom = label.DragFrom();
-  if (!dragFrom && label.touch == WorldLabel::Touch::None) return;
+  const WorldLabel::Touch touch = label.Touching();
+  if (!dragFrom && touch == WorldLabel::Touch::None) return;
   const std::optional<ScreenPoint> at = TouchPointOf(object);
   if (!at) return;
   if (dragFrom) {
     if (const std::optional<ScreenPoint> from = TouchPointOf(*dragFrom))
       lines.push_back(
           fmt::format("drag {} {} {} {} 1   # {}", from->x, from->y, at->x, at->y, Printable(name)));
-  } else if (label.touch == WorldLabel::Touch::Hold) {
+  } else if (touch == WorldLabel::Touch::Hold) {
     lines.push_back(fmt::format("mouse {} {} down   # {}", at->x, at->y, Printable(name)));
   } else {
     lines.push_back(fmt::format("tap {} {}   # {}", at->x, at->y, Printable(name)));

@@ -11,6 +11,7 @@
 
 #include "game/common/pet_care_record.h"
 #include "game/controller/controller_names.h"
+#include "game/controller/interface_switches.h"
 #include "game/controller/pet_stats_panel.h"
 #include "platform/input/screen.h"
 #include "platform/ui/canvas.h"
@@ -139,7 +140,13 @@ void BuildGameUi(game::MainGameController& c, GameObject& canvas) {
   Node("ShopHudMark", &shopBar);
   Node("ShopTitle", &shopBar);
   Node("ShopCoins", &shopBar);
-  AddButton(Node("ShopOpenButton", &shopBar), c, "ShowPetsOwnedPanel");
+  // The shop is free play's: no task holds while it covers the game, so it is offered only while
+  // none is under way.
+  GameObject& shopOpen = Node("ShopOpenButton", &shopBar);
+  AddButton(shopOpen, c, "ShowPetsOwnedPanel");
+  OfferWhile(shopOpen, [controller = game::Ref<game::MainGameController>(c)] {
+    return controller && !game::TaskUnderWay(*controller);
+  });
   AddButton(Node("ShopCloseButton", &shopBar, {}, false), c, "HidePetsOwnedPanel");
   c.shopButtonBar = shopBar;
 

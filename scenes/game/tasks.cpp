@@ -105,15 +105,20 @@ void BuildTaskButtons(game::MainGameController& c) {
             "StartTrackingTask");
   GameObject& shared = Switch(std::string(game::SharedPanelName), game::SharedPanelName, panelA);
   AddButton(Node("PetCardButton", &shared), c, "OpenPetCard");
-  AddButton(Node("PlayTaskButton", &shared), c, "StartPetAnimationTask");
+  GameObject& play = Node("PlayTaskButton", &shared);
+  AddButton(play, c, "StartPetAnimationTask");
   // The plain task only takes the mode buttons away (the scene wires no task of its own to it),
-  // so its button is offered while they are there.
+  // so its button is offered while they are there; so is the pet-animation task's, whose area is
+  // the focused one (they are there only then) and which also takes them away.
   GameObject& treat = Node("TreatTaskButton", &shared);
   AddButton(treat, c, "StartPlainTask");
-  OfferWhile(treat, [training = engine::Ref<engine::Animator>(training.GetComponent<engine::Animator>()),
-                     bathing = engine::Ref<engine::Animator>(bathing.GetComponent<engine::Animator>())] {
-    return training->GetBool(game::TrainingModeKey) || bathing->GetBool(game::BathingModeKey);
-  });
+  const auto modeButtonsIn =
+      [training = engine::Ref<engine::Animator>(training.GetComponent<engine::Animator>()),
+       bathing = engine::Ref<engine::Animator>(bathing.GetComponent<engine::Animator>())] {
+        return training->GetBool(game::TrainingModeKey) || bathing->GetBool(game::BathingModeKey);
+      };
+  OfferWhile(play, modeButtonsIn);
+  OfferWhile(treat, modeButtonsIn);
   AddButton(Node("EndTaskButton", &ui), c, "EndCurrentTask");
   // The random hint's two task buttons offer the training and the bath.
   AddButton(*c.taskButtons[0], c, "StartTrainingTask");

@@ -61,13 +61,20 @@ bool Within(TutorialStep step, TutorialStep first, TutorialStep last) {
   return first <= step && step <= last;
 }
 
+// Whether the hint pointer shows a prompt now.
+bool PromptShown(const game::MainGameController& c) {
+  return c.hintPointer->activeInHierarchy() &&
+         c.hintPointer->GetComponent<engine::Animator>()->GetBool(game::HintPointerBool);
+}
+
 // Whether the tutorial's next moves something on at the stored step: the welcome, the interface
-// tour's prompts, the area and shop tours' prompts while an area is focused (they need one), and
-// the marks the first stage's end clears.
-bool NextActs() {
+// tour's prompts, the area and shop tours' prompts while an area is focused (they need one). Once
+// the first stage is done it only takes away a prompt still shown (the marks it clears show
+// nothing), so it is offered only while one is.
+bool NextActs(const game::MainGameController& c) {
   const TutorialStep step = game::StoredTutorialStep();
   return step == TutorialStep::NotBegun || Within(step, TutorialStep::HomeTour, TutorialStep::TapPetPrompt) ||
-         step == TutorialStep::FirstStageDone ||
+         (step == TutorialStep::FirstStageDone && PromptShown(c)) ||
          (game::GameFlags::busy && Within(step, TutorialStep::AreaTour, TutorialStep::LeaveShopPrompt));
 }
 
@@ -89,7 +96,9 @@ void BuildPromptControls(game::MainGameController& c) {
   GameObject& controls = Node("TutorialControls", c.gameUi.Get());
   GameObject& next = Node("TutorialNextButton", &controls);
   AddButton(next, c, "OnTutorialNext");
-  OfferWhile(next, NextActs);
+  OfferWhile(next, [controller = game::Ref<game::MainGameController>(c)] {
+    return controller && NextActs(*controller);
+  });
   GameObject& skip = Node("SkipTutorialButton", &controls);
   AddButton(skip, c, "OnSkipTutorialClicked");
   OfferWhile(skip, SkipActs);

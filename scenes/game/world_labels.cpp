@@ -4,7 +4,11 @@
 // as the drag and drop handlers see it: care items A and B onto their spots and D onto the slot's
 // three spots in the focused pet's free play, C onto the pet (which starts the drag task), the
 // drag-task tool over the pet while that task runs, and in the bath the one tool whose turn it
-// is over the bath pet.
+// is over the bath pet. A pet's area takes a tap only while a tap picks it.
+//
+// Last, the presses that act only in some states are offered only there, with what the screen
+// shows of them: the spot buttons (a spot names the pet that stands on it), the stage buttons,
+// and the training's command buttons, each of which says while its command is held.
 
 #include <array>
 #include <string>
@@ -15,11 +19,18 @@
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
+#include "game/common/tutorial_step.h"
 #include "game/controller/controller_names.h"
+#include "game/controller/interface_switches.h"
 #include "game/controller/main_game_controller.h"
 #include "game/stage/stage_menu.h"
+#include "game/stage/stage_names.h"
 #include "platform/display/world_label.h"
+#include "platform/input/screen.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/render/camera.h"
+#include "platform/ui/text.h"
+#include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_parts.h"
 #include "tasks/common/task_names.h"
 
@@ -209,6 +220,139 @@ void LabelBathZone(Controller& c) {
   };
 }
 
+// --- presses that act only in some states, and what the screen shows of them
+
+// A pet is picked by a tap on its area while the scene controller picks: in free play, with no
+// area focused, once the tutorial has begun. Otherwise the area is only watched.
+void LabelPetPick(GameObject& area, int slot) {
+  auto& label = area.AddComponent<engine::WorldLabel>();
+  label.textFor = [slot] { return ReadPet(slot).label; };
+  label.touchFor = [] {
+    const bool picks = !game::GameFlags::busy && game::StoredInt(game::FreePlayModeKey) == 1 &&
+                       game::StoredTutorialStep() != game::TutorialStep::NotBegun;
+    return picks ? engine::WorldLabel::Touch::Tap : engine::WorldLabel::Touch::None;
+  };
+}
+
+// The slot set children a pet is placed on (SpotButton3 to 5), and how near a pet stands on one
+// (the walk report's distance).
+constexpr int kPetSpots[] = {3, 4, 5};
+constexpr float kOnSpotDistance = 0.5f;
+
+// The slot's pet stands (a walking pet is on its way: a placement would not hold it), and stands
+// on the spot.
+bool PetStands(const Controller& c, int slot) {
+  const Ref<GameObject>& pet = c.pets[slot];
+  return pet && game::PetAnimator(pet).GetFloat(game::SpeedParam) <= 0.0f;
+}
+bool PetOnSpot(const Controller& c, int slot, int spot) {
+  return PetStands(c, slot) &&
+         engine::Vector3::Distance(c.pets[slot]->transform().position(),
+                                   c.petSlots[slot]->transform().GetChild(spot).position()) <=
+             kOnSpotDistance;
+}
+
+// Each spot names the slot's pet while it stands there: a placement shows where the pet went.
+void LabelPetOnSpots(Controller& c, int slot) {
+  const Ref<Controller> controller(c);
+  for (int spot : kPetSpots) {
+    auto& label =
+        c.petSlots[slot]->transform().GetChild(spot).gameObject().AddComponent<engine::WorldLabel>();
+    label.touch = engine::WorldLabel::Touch::None;
+    label.textFor = [controller, slot, spot] {
+      if (!controller || !PetOnSpot(*controller, slot, spot) || PetName(slot).empty()) return std::string();
+      return "pet " + PetName(slot) + " on spot " + std::to_string(spot);
+    };
+  }
+}
+
+// Whether the main camera shows the point.
+bool InSight(const engine::Vector3& at) {
+  const Ref<engine::Camera> camera = engine::Camera::main();
+  if (!camera) return false;
+  const engine::Vector3 s = camera->WorldToScreenPoint(at);
+  return s.z > 0.0f && s.x >= 0.0f && s.y >= 0.0f && s.x < static_cast<float>(engine::Screen::width()) &&
+         s.y < static_cast<float>(engine::Screen::height());
+}
+
+// A spot button puts the selected pet on its spot; it is offered while that shows: no task under
+// way (the pet is left behind by the bath, the course and the tracking camera), the selected
+// slot's pet standing, the spot in sight, and the pet not on that spot already.
+void OfferSpotButtons(Controller& c) {
+  const Ref<engine::Transform> buttons = c.gameUi->transform().Find("SpotButtons");
+  if (!buttons) return;
+  const Ref<Controller> controller(c);
+  for (int spot : kPetSpots) {
+    const Ref<engine::Transform> button = buttons->Find("SpotButton" + std::to_string(spot));
+    if (!button) continue;
+    OfferWhile(button->gameObject(), [controller, spot] {
+      if (!controller || game::TaskUnderWay(*controller)) return false;
+      const int slot = game::SelectedPet();
+      if (slot < 0 || slot >= game::kPetSlots || !PetStands(*controller, slot)) return false;
+      const GameObject& set = *controller->petSlots[slot];
+      return set.activeInHierarchy() && InSight(set.transform().GetChild(spot).position()) &&
+             !PetOnSpot(*controller, slot, spot);
+    });
+  }
+}
+
+// A stage button, while the stage buttons are shown, switches to its stage when that is open and
+// not current, and offers a locked stage's unlock when that is not open already.
+void OfferStageButtons(const Controller& c) {
+  const Ref<game::StageMenu> menu =
+      c.stageMenu ? c.stageMenu->GetComponent<game::StageMenu>() : Ref<game::StageMenu>();
+  if (!menu) return;
+  for (int i = 0; i < menu->stageButtons.Length(); ++i) {
+    GameObject& button = *menu->stageButtons[i];
+    const int stage = i + 1;
+    OfferWhile(button, [menu, stage, shown = Ref<engine::Animator>(button.GetComponent<engine::Animator>())] {
+      if (!menu || !shown || !shown->GetBool(game::StageButtonsBool)) return false;
+      const int unlocked = game::StoredInt(game::PetKey(game::StageUnlockedKeyPrefix, stage));
+      const bool opensUnlock = stage > 1 && unlocked == 0 && !menu->unlockPanel->activeSelf();
+      const bool switches =
+          !menu->stageObjectsA[stage - 1]->activeInHierarchy() && (stage == 1 || unlocked == 1);
+      return opensUnlock || switches;
+    });
+  }
+}
+
+// A command press holds until the runner takes a hurdle; its button says so meanwhile.
+class CommandHold final : public engine::Script {
+ public:
+  ENGINE_COMPONENT(CommandHold)
+
+  const bool* held = nullptr;
+  Ref<engine::Text> mark;
+
+  void LateUpdate() override {
+    if (held && mark) mark->text = *held ? std::string(kHeldText) : std::string();
+  }
+
+ private:
+  static constexpr std::string_view kHeldText = "held";
+};
+
+void ShowCommandHolds(const Controller& c) {
+  const Ref<engine::Transform> extras = c.gameUi->transform().Find(game::TrainingExtraObjectName);
+  const Ref<engine::Transform> commands = extras ? extras->Find("CommandButtons") : Ref<engine::Transform>();
+  if (!commands) return;
+  const std::array<std::pair<std::string_view, const bool*>, 3> holds = {{
+      {"JumpCommand", &Controller::uiRequestA},
+      {"WalkCommand", &Controller::uiRequestC},
+      {"TrotCommand", &Controller::uiRequestB},
+  }};
+  for (const auto& [name, flag] : holds) {
+    const Ref<engine::Transform> button = commands->Find(name);
+    if (!button) continue;
+    GameObject& object = Node(std::string(name) + "Hold", &button->gameObject());
+    engine::Text& mark = AddText(object);
+    mark.raycastTarget = false;  // a caption: taps go to the button
+    auto& hold = object.AddComponent<CommandHold>();
+    hold.held = flag;
+    hold.mark = mark;
+  }
+}
+
 }  // namespace
 
 void LabelWorldObjects(Controller& c) {
@@ -218,9 +362,10 @@ void LabelWorldObjects(Controller& c) {
         picks ? picks->transform().Find(game::PetKey(tasks::PetObjectNamePrefix, slot))
               : Ref<engine::Transform>();
     if (area) {
-      area->gameObject().AddComponent<engine::WorldLabel>().textFor = [slot] { return ReadPet(slot).label; };
+      LabelPetPick(area->gameObject(), slot);
       LabelPetDrops(c, area->gameObject(), slot);
     }
+    LabelPetOnSpots(c, slot);
     LabelSpot(*c.slotObjectsA[slot], slot, game::CareItemAName, game::CareItemAName, c.careItemA,
               "care item A");
     LabelSpot(*c.slotObjectsB[slot], slot, game::CareItemBName, game::CareItemBKeyPrefix, c.careItemB,
@@ -229,6 +374,9 @@ void LabelWorldObjects(Controller& c) {
   }
   LabelBathPets(c);
   LabelBathZone(c);
+  OfferSpotButtons(c);
+  OfferStageButtons(c);
+  ShowCommandHolds(c);
 }
 
 }  // namespace scenes::game_scene

@@ -125,12 +125,18 @@ INSTANTIATE_TEST_SUITE_P(Views, GameModeButtonsProgramTest,
 
 // A tracking task runs once per load of the scene: its button goes when it starts and comes back
 // only with the next load, so no second tracking can be started that would find nothing to do.
-// A spot pressed before the owned pets are back once ended in an error.
+// A spot pressed before the owned pets are back once ended in an error; with no pet to place it
+// is not offered then, so the press is refused (and nothing fails), and once the pets are back a
+// press places the pet.
 TEST(GameSpotProgramTest, ASpotPressedBeforeThePetsAreBackDoesNothing) {
   const testing::Played played =
       testing::PlayScene("Game", "follow_ups_spot_before_pets.txt", testing::OnePetSave());
-  testing::ExpectClean(played.result);
-  EXPECT_THAT(played.result.out, ::testing::HasSubstr("info: pet: Bella is on spot 3"));
+  EXPECT_EQ(played.result.status, 1) << played.result.err;
+  EXPECT_THAT(played.result.err,
+              HasSubstr("warning: click: the Button of SpotButton3 is disabled or not interactable"));
+  EXPECT_THAT(played.result.err, HasSubstr("1 input-script command could not act"));
+  EXPECT_THAT(played.result.err, Not(HasSubstr("error:")));
+  EXPECT_THAT(played.result.out, HasSubstr("info: pet: Bella is on spot 3"));
 }
 
 TEST(GameTrackingOnceProgramTest, TheTrackingButtonGoesWithTheFirstTracking) {
