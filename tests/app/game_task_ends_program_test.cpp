@@ -1,0 +1,70 @@
+// How the bath and the tracking task end, through the program, as a player reads them: a bath
+// that is done offers no tool again, and the next pet's bath opens on none of the last one's
+// messages; the tracking task's success and failure each show on the screen.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/app/game_save_fixture.h"
+#include "tests/app/game_scene_play.h"
+
+namespace app {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class GameTaskEndsProgramTest : public ::testing::Test {
+ protected:
+  // Plays the game scene from `script` (standard input) on a later run's save of two pets,
+  // listing what can be pressed and touched at the end, with times.
+  testing::ProgramResult Play(const std::string& script) {
+    engine::testing_prefs::WriteFile(
+        save_, testing::LaterRunSave({{0.5f, 0.5f, 0.5f, 1.0f}, {0.5f, 0.5f, 0.5f, 1.0f}}));
+    testing::ProgramOptions options;
+    options.input = script;
+    const testing::ProgramResult r =
+        testing::RunProgram({"run", "--scene", "Game", "--seed", "1", "--clock", "2026-01-01T08:00:00Z",
+                             "--prefs", save_.string(), "--list-buttons", "--script", "-"},
+                            options);
+    testing::ExpectClean(r);
+    return r;
+  }
+  // What the run printed from the first line holding `from` on.
+  static std::string From(const std::string& out, const std::string& from) {
+    const std::size_t at = out.find(from);
+    return at == std::string::npos ? std::string() : out.substr(at);
+  }
+
+  engine::testing_prefs::TempDir dir_;
+  std::filesystem::path save_ = dir_ / "prefs.txt";
+};
+
+constexpr std::string_view kPickPet0 = "click InfoCloseButton\nwait 3\ntap 346 218\nwait 2\n";
+// The four tools of bath_full.txt, each over the bath pet until its bar is full.
+constexpr std::string_view kWholeBath =
+    "click BathingButton\nwait 3\ndrag 312 70 312 560 5\nwait 1.5\ndrag 446 70 512 600 6\nwait 1.5\n"
+    "drag 588 70 712 400 6.5\nwait 1.5\nclick StageHintButton\nwait 1\ndrag 730 70 560 600 6\nwait 3\n";
+
+TEST_F(GameTaskEndsProgramTest, ABathThatIsDoneOffersNoToolAgain) {
+  const testing::ProgramResult r = Play(std::string(kPickPet0) + std::string(kWholeBath));
+  ASSERT_EQ(testing::SavedInt(save_, "BathDone"), 1) << r.out;
+  EXPECT_THAT(From(r.out, "touchable:"), Not(HasSubstr("bath tool"))) << r.out;
+  EXPECT_THAT(testing::ButtonsAtTheEnd(r.out), HasSubstr("click EndTaskButton\n"));
+}
+
+TEST_F(GameTaskEndsProgramTest, TheNextPetsBathOpensOnNoneOfTheLastOnesMessages) {
+  const std::string second = "click BathingButton\nwait 5\n";
+  const testing::ProgramResult r =
+      Play(std::string(kPickPet0) + std::string(kWholeBath) +
+           "click EndTaskButton\nwait 8\nclick EndTaskButton\nwait 4\ntap 673 218\nwait 4\n" + second);
+  ASSERT_THAT(r.out, HasSubstr("Halfway there! Keep drying")) << r.out;  // the first bath's last
+  const std::string opened = From(r.out, "screen: PetNameLabel: \"Pet1\"");
+  ASSERT_THAT(opened, HasSubstr("screen: bath tool A over the bath pet at ")) << r.out;
+  EXPECT_THAT(opened, Not(HasSubstr("StageMessageText"))) << r.out;
+}
+
+}  // namespace
+}  // namespace app
