@@ -66,5 +66,34 @@ TEST_F(GameTaskEndsProgramTest, TheNextPetsBathOpensOnNoneOfTheLastOnesMessages)
   EXPECT_THAT(opened, Not(HasSubstr("StageMessageText"))) << r.out;
 }
 
+// The tracking task's two ends, each played from its script: the screen shows the result where
+// the log only gave the stage, and it goes with the task.
+struct TrackingEndCase {
+  const char* name;
+  const char* script;
+  const char* shown;   // the result the screen shows
+  const char* absent;  // the other one
+};
+
+std::string PrintTrackingEnd(const ::testing::TestParamInfo<TrackingEndCase>& info) { return info.param.name; }
+
+class GameTrackingEndProgramTest : public ::testing::TestWithParam<TrackingEndCase> {};
+
+TEST_P(GameTrackingEndProgramTest, TheResultShowsOnTheScreen) {
+  const TrackingEndCase& c = GetParam();
+  const engine::testing_prefs::TempDir dir;
+  const testing::ProgramResult r = testing::PlayGameScene(dir / "prefs.txt", {{0.5f, 0.5f, 0.5f, 1.0f}}, c.script);
+  testing::ExpectClean(r);
+  EXPECT_THAT(r.out, ::testing::ContainsRegex(std::string("screen: ") + c.shown + " at [0-9]+ [0-9]+\n"))
+      << r.out;
+  EXPECT_THAT(r.out, Not(HasSubstr(c.absent))) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, GameTrackingEndProgramTest,
+    ::testing::Values(TrackingEndCase{"Followed", "tracking_followed.txt", "tracking success", "tracking failed"},
+                      TrackingEndCase{"Lost", "tracking_lost.txt", "tracking failed", "tracking success"}),
+    PrintTrackingEnd);
+
 }  // namespace
 }  // namespace app
