@@ -66,6 +66,38 @@ TEST_F(GameTaskEndsProgramTest, TheNextPetsBathOpensOnNoneOfTheLastOnesMessages)
   EXPECT_THAT(opened, Not(HasSubstr("StageMessageText"))) << r.out;
 }
 
+// A first run: the guest pet, Bella, arrives with full energy and the tutorial shows the game's
+// bars; a task started then is not refused as if she were tired.
+struct TutorialTaskCase {
+  const char* name;
+  const char* button;
+};
+
+std::string PrintTutorialTask(const ::testing::TestParamInfo<TutorialTaskCase>& info) { return info.param.name; }
+
+class GameTutorialTaskProgramTest : public ::testing::TestWithParam<TutorialTaskCase> {};
+
+TEST_P(GameTutorialTaskProgramTest, ANewPetWithFullEnergyIsNotTooTired) {
+  const engine::testing_prefs::TempDir dir;
+  const std::filesystem::path save = dir / "prefs.txt";
+  testing::ProgramOptions options;
+  options.input = std::string("click InfoCloseButton\nwait 12\nclick HintNextButton\nwait 2\n") +
+                  "click IntroTapButton\nwait 3\nclick IntroTapButton\nwait 3\nclick " + GetParam().button +
+                  "\nwait 1\n";
+  const testing::ProgramResult r =
+      testing::RunProgram({"run", "--scene", "Game", "--seed", "1", "--clock", "2026-01-01T08:00:00Z", "--prefs",
+                           save.string(), "--script", "-"},
+                          options);
+  testing::ExpectClean(r);
+  ASSERT_FLOAT_EQ(testing::SavedFloat(save, "Energy0"), 1.0f) << r.out;
+  EXPECT_THAT(r.out, Not(HasSubstr("too tired"))) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, GameTutorialTaskProgramTest,
+                         ::testing::Values(TutorialTaskCase{"Tracking", "TrackingButton"},
+                                           TutorialTaskCase{"PetAnimation", "PlayTaskButton"}),
+                         PrintTutorialTask);
+
 // The tracking task's two ends, each played from its script: the screen shows the result where
 // the log only gave the stage, and it goes with the task.
 struct TrackingEndCase {
