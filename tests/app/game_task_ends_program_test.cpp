@@ -66,6 +66,14 @@ TEST_F(GameTaskEndsProgramTest, TheNextPetsBathOpensOnNoneOfTheLastOnesMessages)
   EXPECT_THAT(opened, Not(HasSubstr("StageMessageText"))) << r.out;
 }
 
+// The daily reward's claim button, which has parts of its own and an animator, shows as the button
+// it is, never as a panel.
+TEST_F(GameTaskEndsProgramTest, TheClaimButtonIsReportedAsAButton) {
+  const testing::ProgramResult r = Play(std::string(kPickPet0));
+  EXPECT_THAT(r.out, HasSubstr("screen: button DailyRewardClaimButton clickable\n"));
+  EXPECT_THAT(r.out, Not(HasSubstr("panel DailyRewardClaimButton"))) << r.out;
+}
+
 // A first run: the guest pet, Bella, arrives with full energy and the tutorial shows the game's
 // bars; a task started then is not refused as if she were tired.
 struct TutorialTaskCase {
