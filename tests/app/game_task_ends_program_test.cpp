@@ -74,6 +74,14 @@ TEST_F(GameTaskEndsProgramTest, TheClaimButtonIsReportedAsAButton) {
   EXPECT_THAT(r.out, Not(HasSubstr("panel DailyRewardClaimButton"))) << r.out;
 }
 
+// The result screen, where the day's results show their stars, shows nothing at the start: no
+// panel opens with the game.
+TEST_F(GameTaskEndsProgramTest, NoEmptyResultScreenOpensWithTheGame) {
+  const testing::ProgramResult r = Play(std::string(kPickPet0));
+  EXPECT_THAT(r.out, HasSubstr("screen: panel HUD opened\n"));
+  EXPECT_THAT(r.out, Not(HasSubstr("panel ResultScreen"))) << r.out;
+}
+
 // A first run: the guest pet, Bella, arrives with full energy and the tutorial shows the game's
 // bars; a task started then is not refused as if she were tired.
 struct TutorialTaskCase {
