@@ -1,6 +1,8 @@
 // How the bath and the tracking task end, through the program, as a player reads them: a bath
-// that is done offers no tool again, and the next pet's bath opens on none of the last one's
-// messages; the tracking task's success and failure each show on the screen.
+// that is done shows the bath pet's cheer and offers no tool again, and the next pet's bath opens
+// on none of the last one's messages; the tracking task's success and failure each show on the
+// screen. Beside them, what the screen shows of a task's start: a new pet's energy lets it start,
+// and the claim button and the result screen show as what they are.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -48,9 +50,12 @@ constexpr std::string_view kWholeBath =
     "click BathingButton\nwait 3\ndrag 312 70 312 560 5\nwait 1.5\ndrag 446 70 512 600 6\nwait 1.5\n"
     "drag 588 70 712 400 6.5\nwait 1.5\nclick StageHintButton\nwait 1\ndrag 730 70 560 600 6\nwait 3\n";
 
-TEST_F(GameTaskEndsProgramTest, ABathThatIsDoneOffersNoToolAgain) {
+TEST_F(GameTaskEndsProgramTest, ABathThatIsDoneShowsThePetsCheerAndOffersNoToolAgain) {
   const testing::ProgramResult r = Play(std::string(kPickPet0) + std::string(kWholeBath));
   ASSERT_EQ(testing::SavedInt(save_, "BathDone"), 1) << r.out;
+  EXPECT_THAT(From(r.out, "screen: bath tool D over the bath pet gone"),
+              ::testing::ContainsRegex("screen: bath pet's cheer at [0-9]+ [0-9]+\n"))
+      << r.out;
   EXPECT_THAT(From(r.out, "touchable:"), Not(HasSubstr("bath tool"))) << r.out;
   EXPECT_THAT(testing::ButtonsAtTheEnd(r.out), HasSubstr("click EndTaskButton\n"));
 }
