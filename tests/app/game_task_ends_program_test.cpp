@@ -60,6 +60,14 @@ TEST_F(GameTaskEndsProgramTest, ABathThatIsDoneShowsThePetsCheerAndOffersNoToolA
   EXPECT_THAT(testing::ButtonsAtTheEnd(r.out), HasSubstr("click EndTaskButton\n"));
 }
 
+// EndTaskButton pays the bath and winds it down; meanwhile no tool is named either.
+TEST_F(GameTaskEndsProgramTest, ABathWoundDownOffersNoTool) {
+  const testing::ProgramResult r =
+      Play(std::string(kPickPet0) + std::string(kWholeBath) + "click EndTaskButton\nwait 1\n");
+  ASSERT_FLOAT_EQ(testing::SavedFloat(save_, "Bathing0"), 0.75f) << r.out;  // paid
+  EXPECT_THAT(From(r.out, "screen: bath tool D over the bath pet gone"), Not(HasSubstr("bath tool A"))) << r.out;
+}
+
 TEST_F(GameTaskEndsProgramTest, TheNextPetsBathOpensOnNoneOfTheLastOnesMessages) {
   const std::string second = "click BathingButton\nwait 5\n";
   const testing::ProgramResult r =
