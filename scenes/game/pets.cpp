@@ -56,7 +56,8 @@ void LabelBathCheer(GameObject& heart) {
   label.touch = engine::WorldLabel::Touch::None;
   label.textFor = [self = engine::Ref<GameObject>(heart)] {
     const engine::Ref<engine::Animator> animator = self ? self->GetComponent<engine::Animator>() : nullptr;
-    const bool cheers = animator && animator->HasParameter(game::TaskBoolA) && animator->GetBool(game::TaskBoolA);
+    const bool cheers =
+        animator && animator->HasParameter(game::TaskBoolA) && animator->GetBool(game::TaskBoolA);
     return cheers ? std::string("bath pet's cheer") : std::string();
   };
 }

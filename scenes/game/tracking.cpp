@@ -66,13 +66,14 @@ void LabelTracking(GameObject& ground, const engine::Ref<tasks::CountdownTask>& 
   success.touch = engine::WorldLabel::Touch::None;
   success.textFor = [task] {
     return Tracking() && task && task->successObject->activeInHierarchy() ? std::string("tracking success")
-                                                                           : std::string();
+                                                                          : std::string();
   };
   auto& failure = task->stageObject->AddComponent<engine::WorldLabel>();
   failure.touch = engine::WorldLabel::Touch::None;
   failure.textFor = [task] {
-    return Tracking() && task && task->stage == tasks::CountdownTask::kFailedStage ? std::string("tracking failed")
-                                                                                   : std::string();
+    return Tracking() && task && task->stage == tasks::CountdownTask::kFailedStage
+               ? std::string("tracking failed")
+               : std::string();
   };
   auto& seen = tracked.AddComponent<engine::WorldLabel>();
   seen.touch = engine::WorldLabel::Touch::None;

@@ -65,7 +65,8 @@ TEST_F(GameTaskEndsProgramTest, ABathWoundDownOffersNoTool) {
   const testing::ProgramResult r =
       Play(std::string(kPickPet0) + std::string(kWholeBath) + "click EndTaskButton\nwait 1\n");
   ASSERT_FLOAT_EQ(testing::SavedFloat(save_, "Bathing0"), 0.75f) << r.out;  // paid
-  EXPECT_THAT(From(r.out, "screen: bath tool D over the bath pet gone"), Not(HasSubstr("bath tool A"))) << r.out;
+  EXPECT_THAT(From(r.out, "screen: bath tool D over the bath pet gone"), Not(HasSubstr("bath tool A")))
+      << r.out;
 }
 
 TEST_F(GameTaskEndsProgramTest, TheNextPetsBathOpensOnNoneOfTheLastOnesMessages) {
@@ -102,7 +103,9 @@ struct TutorialTaskCase {
   const char* button;
 };
 
-std::string PrintTutorialTask(const ::testing::TestParamInfo<TutorialTaskCase>& info) { return info.param.name; }
+std::string PrintTutorialTask(const ::testing::TestParamInfo<TutorialTaskCase>& info) {
+  return info.param.name;
+}
 
 class GameTutorialTaskProgramTest : public ::testing::TestWithParam<TutorialTaskCase> {};
 
@@ -114,8 +117,8 @@ TEST_P(GameTutorialTaskProgramTest, ANewPetWithFullEnergyIsNotTooTired) {
                   "click IntroTapButton\nwait 3\nclick IntroTapButton\nwait 3\nclick " + GetParam().button +
                   "\nwait 1\n";
   const testing::ProgramResult r =
-      testing::RunProgram({"run", "--scene", "Game", "--seed", "1", "--clock", "2026-01-01T08:00:00Z", "--prefs",
-                           save.string(), "--script", "-"},
+      testing::RunProgram({"run", "--scene", "Game", "--seed", "1", "--clock", "2026-01-01T08:00:00Z",
+                           "--prefs", save.string(), "--script", "-"},
                           options);
   testing::ExpectClean(r);
   ASSERT_FLOAT_EQ(testing::SavedFloat(save, "Energy0"), 1.0f) << r.out;
@@ -136,25 +139,29 @@ struct TrackingEndCase {
   const char* absent;  // the other one
 };
 
-std::string PrintTrackingEnd(const ::testing::TestParamInfo<TrackingEndCase>& info) { return info.param.name; }
+std::string PrintTrackingEnd(const ::testing::TestParamInfo<TrackingEndCase>& info) {
+  return info.param.name;
+}
 
 class GameTrackingEndProgramTest : public ::testing::TestWithParam<TrackingEndCase> {};
 
 TEST_P(GameTrackingEndProgramTest, TheResultShowsOnTheScreen) {
   const TrackingEndCase& c = GetParam();
   const engine::testing_prefs::TempDir dir;
-  const testing::ProgramResult r = testing::PlayGameScene(dir / "prefs.txt", {{0.5f, 0.5f, 0.5f, 1.0f}}, c.script);
+  const testing::ProgramResult r =
+      testing::PlayGameScene(dir / "prefs.txt", {{0.5f, 0.5f, 0.5f, 1.0f}}, c.script);
   testing::ExpectClean(r);
   EXPECT_THAT(r.out, ::testing::ContainsRegex(std::string("screen: ") + c.shown + " at [0-9]+ [0-9]+\n"))
       << r.out;
   EXPECT_THAT(r.out, Not(HasSubstr(c.absent))) << r.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, GameTrackingEndProgramTest,
-    ::testing::Values(TrackingEndCase{"Followed", "tracking_followed.txt", "tracking success", "tracking failed"},
-                      TrackingEndCase{"Lost", "tracking_lost.txt", "tracking failed", "tracking success"}),
-    PrintTrackingEnd);
+INSTANTIATE_TEST_SUITE_P(Ends, GameTrackingEndProgramTest,
+                         ::testing::Values(TrackingEndCase{"Followed", "tracking_followed.txt",
+                                                           "tracking success", "tracking failed"},
+                                           TrackingEndCase{"Lost", "tracking_lost.txt", "tracking failed",
+                                                           "tracking success"}),
+                         PrintTrackingEnd);
 
 }  // namespace
 }  // namespace app
