@@ -4,7 +4,7 @@
 // as the drag and drop handlers see it: care items A and B onto their spots and D onto the slot's
 // three spots in the focused pet's free play, C onto the pet (which starts the drag task), the
 // drag-task tool over the pet while that task runs, and in the bath the one tool whose turn it
-// is over the bath pet.
+// is over the bath pet, until the bath is done.
 
 #include <array>
 #include <string>
