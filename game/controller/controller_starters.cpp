@@ -16,6 +16,7 @@
 #include "game/controller/interface_switches.h"
 #include "game/controller/main_game_controller.h"
 #include "game/controller/pet_toggled_behaviour.h"
+#include "game/stage/stage_menu.h"
 #include "platform/loop/time.h"
 #include "platform/math/mathf.h"
 #include "platform/math/quaternion.h"
@@ -148,6 +149,11 @@ void MainGameController::ToggleBathingMode() {
   SetTaskPanel(*this, true);
   SetPanelA(true);
   SetModeButtons(true);
+  // The bath's messages go with it: its message popup, kept open by the half-way messages until
+  // closed, is closed and emptied, so the next bath's stage menu opens on none of them.
+  StageMenu& menu = Require<StageMenu>(*stageMenu, "StageMenu");
+  menu.HideHint();
+  TextOf(Child(menu.messagePopup, 0)).text.clear();
   stageMenu->SetActive(false);
   Invoke(&MainGameController::ShowTaskButtons, kModeExitFollowUpSeconds);
 }

@@ -220,6 +220,10 @@ void MainGameController::SpawnGuestPet() {
   ShowBar(foodBar, PlayerPrefs::GetFloat(GuestPetFoodKey));
   ShowBar(bathingBar, PlayerPrefs::GetFloat(GuestPetBathingKey));
   ShowBar(trainingBar, PlayerPrefs::GetFloat(GuestPetTrainingKey));
+  // The energy image shows the selected pet's energy, the guest's now that it has one: the start
+  // read it before the guest came (empty), and the task starters' energy gate would refuse a pet
+  // with full energy as too tired.
+  ShowBar(energyFill, PlayerPrefs::GetFloat(PetKey(EnergyKeyPrefix, StoredInt(SelectedPetKey))));
   RefreshTaskAverages();
   guestPetState = 1.0f;
 }

@@ -30,8 +30,10 @@ bool UnderCanvas(const GameObject& object) {
   return false;
 }
 
+// A button is reported as the button it is, also one with parts of its own and an animator.
 bool IsPanel(const GameObject& object) {
-  if (object.transform().childCount() == 0 || !UnderCanvas(object)) return false;
+  if (object.transform().childCount() == 0 || !UnderCanvas(object) || object.GetComponent<Button>())
+    return false;
   const Transform* parent = object.transform().parentPtr();
   return static_cast<bool>(parent->gameObject().GetComponent<Canvas>()) ||
          static_cast<bool>(object.GetComponent<Animator>());

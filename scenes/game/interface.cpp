@@ -214,7 +214,10 @@ void BuildPopups(game::MainGameController& c, GameObject& canvas) {
   AddText(Node("ResultPetName", &result));
   AddButton(Node("ResultNextButton", &result), c, "OnDayResultNext");
   c.dayResultPanel = result;
-  GameObject& resultScreen = Node(std::string(game::ResultScreenObjectName), &canvas);
+  // The result screen holds the stars the day's results show (child 2); it stands on the HUD, which
+  // is there from the start, and is no panel of its own: nothing of it shows before the stars.
+  GameObject& resultScreen =
+      Node(std::string(game::ResultScreenObjectName), &canvas.transform().Find("HUD")->gameObject());
   Node("ResultBackground", &resultScreen);
   Node("ResultFrame", &resultScreen);
   Node("ResultStars", &resultScreen, {}, false);

@@ -7,6 +7,8 @@
 
 #include "game/common/pet_care_record.h"
 #include "game/controller/controller_names.h"
+#include "platform/animation/animator.h"
+#include "platform/display/world_label.h"
 #include "platform/object/prefab.h"
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_layout.h"
@@ -47,6 +49,19 @@ constexpr std::array<PetState, 10> kPetStates = {{
 constexpr int kPetParts = 9;
 constexpr int kReactionIcons = 2;
 
+// The first reaction icon is the bath pet's cheer at the end of its bath (its animator's
+// TaskBoolA, which only the finished bath sets): the screen names it while it cheers.
+void LabelBathCheer(GameObject& heart) {
+  auto& label = heart.AddComponent<engine::WorldLabel>();
+  label.touch = engine::WorldLabel::Touch::None;
+  label.textFor = [self = engine::Ref<GameObject>(heart)] {
+    const engine::Ref<engine::Animator> animator = self ? self->GetComponent<engine::Animator>() : nullptr;
+    const bool cheers =
+        animator && animator->HasParameter(game::TaskBoolA) && animator->GetBool(game::TaskBoolA);
+    return cheers ? std::string("bath pet's cheer") : std::string();
+  };
+}
+
 GameObject& BuildPet(const std::string& breed) {
   GameObject& pet = GameObject::Create(breed);
   pet.tag = std::string(game::CollectibleTag);
@@ -56,7 +71,7 @@ GameObject& BuildPet(const std::string& breed) {
   animator.AddParameter(std::string(game::SpeedParam), engine::AnimatorParameterType::Float);
   Children(pet, "Part", kPetParts);
   GameObject& reactions = Node("Reactions", &pet, {0, 1.5f, 0});
-  Node("Heart", &reactions);
+  LabelBathCheer(Node("Heart", &reactions));
   Node("ReactionIcon", &reactions, {}, false);
   static_assert(kReactionIcons == 2);
   Node("BathFoam", &pet, {}, false);

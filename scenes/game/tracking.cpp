@@ -48,7 +48,8 @@ Vector3 GroundInSight(const engine::Transform& view) {
 bool Tracking() { return engine::PlayerPrefs::GetInt(std::string(game::TrackingModeKey)) == 1; }
 
 // The ground the player presses and holds, until the task is won or lost; the tracked object,
-// reported as it walks from the first stage until the task is won or lost, while it shows.
+// reported as it walks from the first stage until the task is won or lost, while it shows; then
+// the task's result.
 void LabelTracking(GameObject& ground, const engine::Ref<tasks::CountdownTask>& task, GameObject& tracked) {
   const auto over = [task] {
     return !task || task->stage == tasks::CountdownTask::kFailedStage ||
@@ -58,6 +59,21 @@ void LabelTracking(GameObject& ground, const engine::Ref<tasks::CountdownTask>& 
   hold.touch = engine::WorldLabel::Touch::Hold;
   hold.textFor = [over] {
     return Tracking() && !over() ? std::string("hold on the tracking ground") : std::string();
+  };
+  // The result, while the task's mode holds: the success object once shown, and the failure where
+  // the stage is left standing.
+  auto& success = task->successObject->AddComponent<engine::WorldLabel>();
+  success.touch = engine::WorldLabel::Touch::None;
+  success.textFor = [task] {
+    return Tracking() && task && task->successObject->activeInHierarchy() ? std::string("tracking success")
+                                                                          : std::string();
+  };
+  auto& failure = task->stageObject->AddComponent<engine::WorldLabel>();
+  failure.touch = engine::WorldLabel::Touch::None;
+  failure.textFor = [task] {
+    return Tracking() && task && task->stage == tasks::CountdownTask::kFailedStage
+               ? std::string("tracking failed")
+               : std::string();
   };
   auto& seen = tracked.AddComponent<engine::WorldLabel>();
   seen.touch = engine::WorldLabel::Touch::None;

@@ -4,7 +4,7 @@
 // as the drag and drop handlers see it: care items A and B onto their spots and D onto the slot's
 // three spots in the focused pet's free play, C onto the pet (which starts the drag task), the
 // drag-task tool over the pet while that task runs, and in the bath the one tool whose turn it
-// is over the bath pet. A pet's area takes a tap only while a tap picks it.
+// is over the bath pet, until the bath is done. A pet's area takes a tap only while a tap picks it.
 //
 // Last, the presses that act only in some states are offered only there, with what the screen
 // shows of them: the spot buttons (a spot names the pet that stands on it), the stage buttons,
@@ -131,17 +131,26 @@ void LabelItemDSpots(const Controller& c, int slot) {
   }
 }
 
-bool Bathing(const Controller& c) { return game::StoredInt(game::BathingModeKey) == 1 && c.taskObject; }
+// Bathing, and not winding the bath down (EndTaskButton pressed, the toggle not yet run).
+bool Bathing(const Controller& c) {
+  return game::StoredInt(game::BathingModeKey) == 1 && c.taskObject && !c.bathLeaving;
+}
+
+// Once the bath is done (tool D filled its bar) no tool is offered again: a second round would pay
+// nothing more, and the bath waits for EndTaskButton.
+bool BathDone() { return game::StoredInt(game::BathDoneKey) == 1; }
 
 // The bath tool whose turn it is and counts over the bath pet's body and its part (B and D; the
 // last one only once the stage menu's hint step has run), or over the zone round its body and its
 // part (A and C).
 Ref<GameObject> BathToolOverThePet(const Controller& c) {
+  if (BathDone()) return {};
   if (c.bathStepB) return c.bathToolB;
   if (c.bathStepD && game::StageMenu::hintStepDone) return c.bathToolD;
   return {};
 }
 Ref<GameObject> BathToolOverTheZone(const Controller& c) {
+  if (BathDone()) return {};
   if (c.bathStepA) return c.bathToolA;
   if (c.bathStepC) return c.bathToolC;
   return {};

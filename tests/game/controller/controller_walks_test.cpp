@@ -388,6 +388,7 @@ class GuestPetTest : public WalksTest {
     c->foodBar = &Bar("FoodBar");
     c->trainingBar = &Bar("TrainingBar");
     c->bathingBar = &Bar("BathingBar");
+    c->energyFill = &Bar("EnergyFill");
     c->totalTasksBar = &TaskBar("TotalTasksBar");
     c->tasksBar = &TaskBar("TasksBar");
     c->hintPointer = &WithChildren("HintPointer", 1);
@@ -460,6 +461,7 @@ TEST_F(GuestPetTest, ArrivalWritesSlotZerosRecordAndCreatesPetAndCompanion) {
   EXPECT_FLOAT_EQ(Fill(c->foodBar), 0.75f);
   EXPECT_FLOAT_EQ(Fill(c->trainingBar), 1.0f);
   EXPECT_FLOAT_EQ(Fill(c->bathingBar), 1.0f);
+  EXPECT_FLOAT_EQ(Fill(c->energyFill), 1.0f);  // the selected pet, slot 0: the guest
   EXPECT_FLOAT_EQ(c->taskAverages[0], (0.75f + 1.0f + 1.0f) / 3.0f);
   EXPECT_EQ(c->guestPetState, 1.0f);
 }
