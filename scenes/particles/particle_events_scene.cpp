@@ -143,7 +143,7 @@ void BuildParticleEventsScene() {
   // a second, when the report lets it run.
   GameObject& probeObject = Node("Probe", nullptr, {4.0f, -2.0f, 0.0f});
   ParticleEngineApi::CreateManipulator(effects::ManipulatorKind::None, -1, probeObject.transform(), column,
-                                       0.1f, 0.0f);
+                                       0.15f, 0.0f);
   auto& logger = probeObject.AddComponent<effects::ManipulatorContentsLogger>();
   logger.system = column;
   logger.useLocalManipulator = true;
