@@ -40,7 +40,8 @@ bool ScriptPlayer::Finished() const {
 bool ScriptPlayer::WaitsForNextFrame(const ScriptCommand& command) {
   if (const auto* touch = std::get_if<TouchCommand>(&command.action))
     return !touchedFingers_.insert(touch->fingerId).second;
-  if (std::holds_alternative<TapCommand>(command.action) || std::holds_alternative<DragCommand>(command.action))
+  if (std::holds_alternative<TapCommand>(command.action) ||
+      std::holds_alternative<DragCommand>(command.action))
     return touchedFingers_.contains(kGestureFinger);
   // A touch places the pointer in its frame, over where a mouse command would put it.
   return std::holds_alternative<MouseCommand>(command.action) && !touchedFingers_.empty();

@@ -12,8 +12,8 @@
 //   drag   finger 0 goes down at the start point in the frame it is reached, or the next as a tap
 //          does (script time T); in each later frame it moves along the straight line to the point
 //          for that frame's time (now - T) / SECONDS, clamped to the end point; in the frame after
-//          the one that reached the end point it lifts there. It takes SECONDS of script time; the commands after it act
-//          no earlier than the lift frame, after the lift.
+//          the one that reached the end point it lifts there. It takes SECONDS of script time;
+//          the commands after it act no earlier than the lift frame, after the lift.
 //   touch  acts in the frame it is reached, unless that frame already gave the same finger a
 //          phase (another touch, or the lift of a tap or drag): then it, and the commands after
 //          it, act in the next frame, so that each phase of a finger (`touch 0 began`, then

@@ -64,7 +64,8 @@ TEST(ProbeGamePathProgramTest, EveryRunPlaysWithEachCommandActing) {
     SCOPED_TRACE(run.script);
     const fs::path save = dir / (run.save + ".prefs");
     if (!run.fixture.empty() && !fs::exists(save)) fs::copy_file(scripts / run.fixture, save);
-    std::vector<std::string> args = {"run",    "--seed",        "1", "--clock", run.clock, "--prefs",
+    std::vector<std::string> args = {"run",         "--seed",   "1",
+                                     "--clock",     run.clock,  "--prefs",
                                      save.string(), "--script", (scripts / run.script).string()};
     if (!run.scene.empty()) args.insert(args.end(), {"--scene", run.scene});
     const testing::ProgramResult r = testing::RunProgram(args);

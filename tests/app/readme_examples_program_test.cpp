@@ -148,20 +148,23 @@ const std::map<std::string, Promise>& Promises() {
       {"TouchPhysicsDemo",
        {"",
         {"screen: tap marker at 312 168", "screen: Ball2 ball at 820 168", "screen: spawned ball at 600 "}}},
-      {"TouchManipulateDemo", {"", {"info: Card: scale 2.03, turned 0.0 degrees", "screen: Card cube at 574 384"}}},
+      {"TouchManipulateDemo",
+       {"", {"info: Card: scale 2.03, turned 0.0 degrees", "screen: Card cube at 574 384"}}},
       {"TouchPairDemo", {"", {"screen: PinchLabel: \"Pinch: 40\"", "screen: Tap cube turns (0.67, 0.42, "}}},
       {"TouchLayerDemo", {"", {"screen: LayerLabel: \"Layer: Special\"", "\"Touch in a reserved area\""}}},
       {"TouchDemoMenu", {"", {"screen: Cube1 cube at 570 384"}}},
       {"StrokeGestureDemo",
        {VeeStroke(), {"info: stroke matched the V: score 1.00", "screen: Surface cube turns green"}}},
-      {"JoystickDemo", {"", {"info: stick MoveJoystick: axis x 0.0, y 1.0", "screen: Mover cube at 512 429"}}},
+      {"JoystickDemo",
+       {"", {"info: stick MoveJoystick: axis x 0.0, y 1.0", "screen: Mover cube at 512 429"}}},
       {"ButtonDemo",
        {"",
         {"info: button TopLeftButton: pressed", "active look", "released", "normal look",
-         "info: button BottomRightButton: pressed", "held", "released", "info: stick DynamicJoystick: shown at 300 300",
-         "released", "hidden"}}},
+         "info: button BottomRightButton: pressed", "held", "released",
+         "info: stick DynamicJoystick: shown at 300 300", "released", "hidden"}}},
       {"Showcase",
-       {"", {"info: Corgi: speed level 1", "info: Corgi: face shape Smile", "screen: dog Beagle at 339 348"}}},
+       {"",
+        {"info: Corgi: speed level 1", "info: Corgi: face shape Smile", "screen: dog Beagle at 339 348"}}},
       {"FootstepWalkerDemo", {"", {"info: Walker at (0.00, 1.25, 1.81) facing 0", "facing 20"}}},
       {"PetVariantDemo",
        {"",
@@ -256,6 +259,24 @@ TEST(ReadmeExamplesProgramTest, TheFirstVisitSessionPrintsWhatTheReadmeShows) {
   const testing::ProgramResult r = testing::RunProgram(args);
   EXPECT_EQ(r.status, 0) << r.err;
   ExpectInOrder("\n" + r.out, shown);
+}
+
+// The set-up's run command, `./dev run OPTIONS`, shows the game itself: its options given to the
+// program load the game scene, whose screen opens and whose guest pet walks in.
+TEST(ReadmeExamplesProgramTest, TheSetUpRunCommandShowsTheGame) {
+  const std::vector<std::string> lines = ReadmeLines();
+  const auto line =
+      std::ranges::find_if(lines, [](const std::string& l) { return l.starts_with("    ./dev run "); });
+  ASSERT_NE(line, lines.end());
+  std::istringstream words(line->substr(0, line->find('#')));
+  std::vector<std::string> args;
+  for (std::string word; words >> word;) args.push_back(word);
+  args.erase(args.begin());  // ./dev; "run" is the program's command
+  const engine::testing_prefs::TempDir dir;
+  args.insert(args.end(), {"--prefs", (dir / "prefs.txt").string()});
+  const testing::ProgramResult r = testing::RunProgram(args);
+  EXPECT_EQ(r.status, 0) << r.err;
+  ExpectInOrder(r.out, {"info: scene loaded: Game\n", "screen: panel HUD opened\n", "walks in\n"});
 }
 
 }  // namespace

@@ -194,8 +194,9 @@ TEST_F(ScriptPlayerTest, CommandsAtOneTimeActInOneFrameInScriptOrder) {
 // the second, and what follows it, act in the next frame. A touch places the pointer, so a mouse
 // command after one waits too; other fingers and keys keep the frame.
 TEST_F(ScriptPlayerTest, EachPhaseOfAFingerHasAFrameOfItsOwn) {
-  Load("touch 0 began 10 10\ntouch 1 began 50 10\ntouch 0 moved 20 10\nkey a down\ntouch 1 ended 50 10\n"
-       "touch 0 ended 20 10\nmouse 300 300 down\n");
+  Load(
+      "touch 0 began 10 10\ntouch 1 began 50 10\ntouch 0 moved 20 10\nkey a down\ntouch 1 ended 50 10\n"
+      "touch 0 ended 20 10\nmouse 300 300 down\n");
   Frame();
   ASSERT_EQ(Input::touchCount(), 2);
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);

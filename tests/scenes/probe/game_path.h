@@ -12,11 +12,11 @@
 namespace scenes::probe {
 
 struct GameRun {
-  std::string scene;         // empty: the program's own start
-  std::string script;        // under tests/app/scripts/
-  std::string save;          // the save's name; runs of one name continue each other
-  std::string fixture;       // the save it starts from, under tests/app/scripts/; empty: none
-  std::string clock;         // UTC, as --clock takes it
+  std::string scene;    // empty: the program's own start
+  std::string script;   // under tests/app/scripts/
+  std::string save;     // the save's name; runs of one name continue each other
+  std::string fixture;  // the save it starts from, under tests/app/scripts/; empty: none
+  std::string clock;    // UTC, as --clock takes it
   int year = 0, month = 0, day = 0, hour = 0, minute = 0;
 };
 
