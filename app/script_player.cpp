@@ -21,12 +21,14 @@ void ScriptPlayer::Advance(double now) {
   assert(now >= lastNow_ && "simulated time does not go back");
   const double time = std::max(now, lastNow_);
   lastNow_ = time;
+  touchedFingers_.clear();
   while (true) {
     if (gesture_) {
       if (!StepGesture(time)) return;
       gesture_.reset();
     }
     if (next_ >= commands_.size() || time + kTimeSlack < clock_) return;
+    if (WaitsForNextFrame(commands_[next_])) return;
     if (!Act(commands_[next_++])) return;
   }
 }
@@ -35,10 +37,21 @@ bool ScriptPlayer::Finished() const {
   return next_ >= commands_.size() && !gesture_ && lastNow_ + kTimeSlack >= clock_;
 }
 
+bool ScriptPlayer::WaitsForNextFrame(const ScriptCommand& command) {
+  if (const auto* touch = std::get_if<TouchCommand>(&command.action))
+    return !touchedFingers_.insert(touch->fingerId).second;
+  if (std::holds_alternative<TapCommand>(command.action) ||
+      std::holds_alternative<DragCommand>(command.action))
+    return touchedFingers_.contains(kGestureFinger);
+  // A touch places the pointer in its frame, over where a mouse command would put it.
+  return std::holds_alternative<MouseCommand>(command.action) && !touchedFingers_.empty();
+}
+
 bool ScriptPlayer::StepGesture(double now) {
   Gesture& g = *gesture_;
   if (!g.isDrag || g.atEnd) {
     InputFeed::TouchUp(kGestureFinger);
+    touchedFingers_.insert(kGestureFinger);
     return true;
   }
   const bool reached = now + kTimeSlack >= g.start + g.seconds;

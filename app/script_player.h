@@ -6,15 +6,22 @@
 // Timing. The script clock starts at 0; `wait S` moves it on by S. A command acts in the first
 // frame whose time has reached the clock (within kTimeSlack); commands reached at the same time act
 // in the same frame, in script order.
-//   tap    finger 0 goes down in the frame it is reached and lifts in the next frame; the commands
+//   tap    finger 0 goes down in the frame it is reached (or the next, when that frame gave finger
+//          0 a phase: the lift of a gesture before it) and lifts in the next frame; the commands
 //          after it act no earlier than the lift frame, after the lift. It takes no script time.
-//   drag   finger 0 goes down at the start point in the frame it is reached (script time T); in each
-//          later frame it moves along the straight line to the point for that frame's time
-//          (now - T) / SECONDS, clamped to the end point; in the frame after the one that reached
-//          the end point it lifts there. It takes SECONDS of script time; the commands after it act
-//          no earlier than the lift frame, after the lift.
-//   touch, mouse, key, click, tilt act in the frame they are reached; click calls the click
-//          handler; tilt sets the device's acceleration, which stays until the next tilt.
+//   drag   finger 0 goes down at the start point in the frame it is reached, or the next as a tap
+//          does (script time T); in each later frame it moves along the straight line to the point
+//          for that frame's time (now - T) / SECONDS, clamped to the end point; in the frame after
+//          the one that reached the end point it lifts there. It takes SECONDS of script time;
+//          the commands after it act no earlier than the lift frame, after the lift.
+//   touch  acts in the frame it is reached, unless that frame already gave the same finger a
+//          phase (another touch, or the lift of a tap or drag): then it, and the commands after
+//          it, act in the next frame, so that each phase of a finger (`touch 0 began`, then
+//          `touch 0 moved`) is seen in a frame of its own.
+//   mouse  acts in the frame it is reached, unless that frame gave a finger a phase, which places
+//          the pointer too: then in the next frame, in the same way.
+//   key, click, tilt act in the frame they are reached; click calls the click handler; tilt sets
+//          the device's acceleration, which stays until the next tilt.
 // The script ends once every command has acted, the last gesture has lifted and the frame's time
 // has reached the script clock, so a trailing `wait` is played out.
 // A click the handler reports as failed (no such button to press) counts in failedCommands().
@@ -22,6 +29,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +73,8 @@ class ScriptPlayer {
 
   // Moves the gesture on by one frame; true once the finger has lifted.
   bool StepGesture(double now);
+  // True when `command` must wait for the next frame (noting the finger a touch gives a phase).
+  bool WaitsForNextFrame(const ScriptCommand& command);
   // Acts one command; false when it starts a gesture, which ends the frame's commands.
   bool Act(const ScriptCommand& command);
 
@@ -73,6 +83,7 @@ class ScriptPlayer {
   std::size_t next_ = 0;
   double clock_ = 0.0;
   std::optional<Gesture> gesture_;
+  std::set<int> touchedFingers_;  // the fingers the current frame has given a phase
   double lastNow_ = 0.0;
   int failed_ = 0;
 };

@@ -28,7 +28,9 @@ using engine::Vector3;
 constexpr float kReportInterval = 1.0f;  // seconds between two report lines
 constexpr float kNearby = 1000.0f;       // particles farther away are parked, waiting their turn
 
-// Logs the spinner's spin and switch, the column's particles in view, and the magnet's strength.
+// Logs the spinner's spin and switch, the column's particles in view, and the magnet's strength;
+// the probe's logger, which names the particles inside it in every frame it runs, runs only in the
+// frame after each report line, so that it writes once a second too.
 class ParticleEventsReport final : public engine::Script {
  public:
   ENGINE_COMPONENT(ParticleEventsReport)
@@ -36,11 +38,14 @@ class ParticleEventsReport final : public engine::Script {
   engine::Ref<effects::EventMaterialSwapper> spinner;
   engine::Ref<engine::ParticleSystem> column;
   std::shared_ptr<effects::ParticleManipulator> magnet;
+  engine::Ref<effects::ManipulatorContentsLogger> probeLogger;
 
   void Update() override {
     ReportChanges();
     next_ -= engine::Time::deltaTime();
-    if (next_ > 0) return;
+    const bool report = next_ <= 0;
+    probeLogger->set_enabled(report);
+    if (!report) return;
     next_ += kReportInterval;
     int shown = 0;
     for (const auto& p : column->records())
@@ -134,20 +139,22 @@ void BuildParticleEventsScene() {
   auto magnet = ParticleEngineApi::CreateManipulator(effects::ManipulatorKind::Attraction, -1,
                                                      magnetObject.transform(), column, 4.0f, 0.0f);
   column.gameObject().AddComponent<effects::ManipulatorStrengthRamp>();
-  // The probe, low in the column, changes nothing; the logger names the particles inside it
-  // every frame.
+  // The probe, low in the column, changes nothing; the logger names the particles inside it once
+  // a second, when the report lets it run.
   GameObject& probeObject = Node("Probe", nullptr, {4.0f, -2.0f, 0.0f});
   ParticleEngineApi::CreateManipulator(effects::ManipulatorKind::None, -1, probeObject.transform(), column,
-                                       0.1f, 0.0f);
+                                       0.15f, 0.0f);
   auto& logger = probeObject.AddComponent<effects::ManipulatorContentsLogger>();
   logger.system = column;
   logger.useLocalManipulator = true;
   logger.manipulatorIndex = 1;
+  logger.set_enabled(false);
 
   auto& report = Node("ParticleEventsReport").AddComponent<ParticleEventsReport>();
   report.spinner = spinner;
   report.column = column.GetComponent<engine::ParticleSystem>();
   report.magnet = magnet;
+  report.probeLogger = logger;
   AddDemoSceneSwitcher("Particle events", false);  // a click switches the spinner; Return goes on
 }
 

@@ -190,6 +190,49 @@ TEST_F(ScriptPlayerTest, CommandsAtOneTimeActInOneFrameInScriptOrder) {
   EXPECT_TRUE(player_->Finished());
 }
 
+// Two phases of one finger at one time would replace each other before the frame reads them:
+// the second, and what follows it, act in the next frame. A touch places the pointer, so a mouse
+// command after one waits too; other fingers and keys keep the frame.
+TEST_F(ScriptPlayerTest, EachPhaseOfAFingerHasAFrameOfItsOwn) {
+  Load(
+      "touch 0 began 10 10\ntouch 1 began 50 10\ntouch 0 moved 20 10\nkey a down\ntouch 1 ended 50 10\n"
+      "touch 0 ended 20 10\nmouse 300 300 down\n");
+  Frame();
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+  EXPECT_FALSE(Input::GetKey(KeyCode::A));
+  Frame();
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::GetTouch(0).position.x, 20.0f);
+  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
+  Frame();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  Frame();
+  EXPECT_EQ(Input::touchCount(), 0);
+  EXPECT_EQ(Input::mousePosition().x, 300.0f);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(player_->Finished());
+}
+
+TEST_F(ScriptPlayerTest, ATouchOfTheGestureFingerWaitsForTheFrameAfterTheLift) {
+  Load("tap 100 200\ntouch 0 began 300 300\ntouch 0 moved 310 300\n");
+  const std::vector<TouchRow> rows = {{1, TouchPhase::Began, 100, 200, 1},
+                                      {1, TouchPhase::Ended, 100, 200, 1},
+                                      {1, TouchPhase::Began, 300, 300, 1},
+                                      {1, TouchPhase::Moved, 310, 300, 1}};
+  for (std::size_t f = 0; f < rows.size(); ++f) {
+    SCOPED_TRACE(::testing::Message() << "frame " << f);
+    Frame();
+    ExpectTouch(rows[f]);
+  }
+  EXPECT_TRUE(player_->Finished());
+}
+
 TEST_F(ScriptPlayerTest, ATrailingWaitIsPlayedOut) {
   Load("key a down\nwait 0.1\n");
   for (int f = 0; f <= 6; ++f) {

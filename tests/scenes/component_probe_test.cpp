@@ -1,7 +1,7 @@
 // Every script component class of the game, input, task, particle and stock code runs in the
 // program. The probe plays every scene of the program's table, each driven by its input script
 // (probe/scripts/SCENE.txt) so that its controls are used, and the game from its default start
-// (Loading, Menu, Game) through the playthrough's steps on one save; it fails naming each class
+// (Loading, Menu, Game) through the runs of probe/game_path.txt; it fails naming each class
 // declared in those folders that no run both constructed and, for a script, started, except the
 // classes listed below with the reason no scene can run them today.
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "scenes/scenes.h"
 #include "tests/platform/prefs/prefs_test_files.h"
 #include "tests/scenes/probe/declared_components.h"
+#include "tests/scenes/probe/game_path.h"
 #include "tests/scenes/probe/probe_run.h"
 
 namespace scenes::probe {
@@ -64,35 +65,20 @@ std::vector<ProbeRun> Runs(const fs::path& dir) {
                     .clockTicks = Clock(2026, 1, 1, 8, 0),
                     .prefs = dir / (scene + ".prefs")});
   }
-  // The game from its default start, played through on one save as a player would (the
-  // daily reward's six-hour wait left out: the pet shop's purchase, which needs its coins, is
-  // played below from a later run's save).
-  struct Step {
-    std::string_view script;
-    std::int64_t clock;
-  };
-  const Step playthrough[] = {
-      {"01_first_visit.txt", Clock(2026, 1, 1, 8, 0)},   {"02_tutorial.txt", Clock(2026, 1, 1, 8, 10)},
-      {"03_care_items.txt", Clock(2026, 1, 1, 8, 20)},   {"04_bathing.txt", Clock(2026, 1, 1, 8, 30)},
-      {"05_training.txt", Clock(2026, 1, 1, 8, 40)},     {"06_walks.txt", Clock(2026, 1, 1, 8, 50)},
-      {"07_tracking.txt", Clock(2026, 1, 1, 9, 0)},      {"08_day_end.txt", Clock(2026, 1, 1, 9, 10)},
-      {"10_video_coins.txt", Clock(2026, 1, 1, 15, 30)}, {"11_stage.txt", Clock(2026, 1, 1, 15, 40)},
-      {"13_rate_us.txt", Clock(2026, 1, 1, 16, 0)},      {"14_second_run.txt", Clock(2026, 1, 2, 8, 0)},
-  };
-  for (const Step& step : playthrough)
-    runs.push_back({.label = "playthrough " + std::string(step.script),
-                    .scene = {},
-                    .script = fs::path(APP_SCRIPTS_DIR) / "playthrough" / step.script,
+  // The game from its default start, played through as a player would (game_path.txt).
+  const std::vector<GameRun> game = ReadGamePath(GamePathFile(PETCARE_SOURCE_DIR));
+  EXPECT_GE(game.size(), 10U) << "the game path reads whole";
+  for (const GameRun& step : game) {
+    const fs::path save = dir / (step.save + ".prefs");
+    if (!step.fixture.empty() && !fs::exists(save))
+      fs::copy_file(fs::path(APP_SCRIPTS_DIR) / step.fixture, save);
+    runs.push_back({.label = "game " + step.script,
+                    .scene = step.scene,
+                    .script = fs::path(APP_SCRIPTS_DIR) / step.script,
                     .seconds = 0.0,
-                    .clockTicks = step.clock,
-                    .prefs = dir / "playthrough.prefs"});
-  fs::copy_file(fs::path(APP_SCRIPTS_DIR) / "one_pet.prefs", dir / "pet_shop.prefs");
-  runs.push_back({.label = "pet shop",
-                  .scene = "Game",
-                  .script = fs::path(APP_SCRIPTS_DIR) / "popups_pet_shop.txt",
-                  .seconds = 0.0,
-                  .clockTicks = Clock(2026, 1, 1, 8, 0),
-                  .prefs = dir / "pet_shop.prefs"});
+                    .clockTicks = Clock(step.year, step.month, step.day, step.hour, step.minute),
+                    .prefs = save});
+  }
   return runs;
 }
 

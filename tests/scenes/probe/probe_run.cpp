@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "app/click.h"
 #include "app/input_script.h"
 #include "app/script_player.h"
 #include "platform/input/application.h"
@@ -22,7 +23,6 @@
 #include "platform/runtime/log.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/testing/headless_world.h"
-#include "platform/ui/event_system.h"
 #include "scenes/scenes.h"
 
 namespace scenes::probe {
@@ -40,16 +40,6 @@ struct Watch final : engine::ComponentWatch {
   void Started(const engine::Script& script) override { result.started.emplace(script.TypeName()); }
   ProbeResult& result;
 };
-
-// The input script's `click NAME`, as the program does it (app/click.cpp).
-bool Click(const std::string& name) {
-  const engine::Ref<engine::GameObject> object = engine::GameObject::Find(name);
-  if (!object) {
-    engine::Debug::LogWarning("click: no active object is named '" + name + "'");
-    return false;
-  }
-  return engine::EventSystem::Click(*object);
-}
 
 // The run as the program's `run` command sets it up and steps it, without its output.
 void Play(const ProbeRun& run, ProbeResult& result) {
@@ -78,7 +68,7 @@ void Play(const ProbeRun& run, ProbeResult& result) {
     return;
   }
 
-  app::ScriptPlayer player(std::move(commands), Click);
+  app::ScriptPlayer player(std::move(commands), app::ClickObject);
   for (int frame = 0;; ++frame) {
     const double frameTime = static_cast<double>(frame + 1) / kFps;
     if (engine::Application::quitRequested() || (frameTime > seconds + 1e-9 && player.Finished())) break;
