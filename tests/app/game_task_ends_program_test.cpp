@@ -97,9 +97,11 @@ TEST_F(GameTaskEndsProgramTest, NoEmptyResultScreenOpensWithTheGame) {
 }
 
 // A first run: the guest pet, Bella, arrives with full energy and the tutorial shows the game's
-// bars; a task started then from her area is not refused as if she were tired.
+// bars; a task started then is not refused as if she were tired: the tracking at home, the pet
+// animation in her area (its button is offered only there).
 struct TutorialTaskCase {
   const char* name;
+  const char* before;  // what the player does before the press
   const char* button;
 };
 
@@ -114,8 +116,8 @@ TEST_P(GameTutorialTaskProgramTest, ANewPetWithFullEnergyIsNotTooTired) {
   const std::filesystem::path save = dir / "prefs.txt";
   testing::ProgramOptions options;
   options.input = std::string("click InfoCloseButton\nwait 12\nclick HintNextButton\nwait 2\n") +
-                  "click IntroTapButton\nwait 3\nclick IntroTapButton\nwait 3\ntap 344 219\nwait 3\nclick " +
-                  GetParam().button + "\nwait 1\n";
+                  "click IntroTapButton\nwait 3\nclick IntroTapButton\nwait 3\n" + GetParam().before +
+                  "click " + GetParam().button + "\nwait 1\n";
   const testing::ProgramResult r =
       testing::RunProgram({"run", "--scene", "Game", "--seed", "1", "--clock", "2026-01-01T08:00:00Z",
                            "--prefs", save.string(), "--script", "-"},
@@ -126,8 +128,9 @@ TEST_P(GameTutorialTaskProgramTest, ANewPetWithFullEnergyIsNotTooTired) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, GameTutorialTaskProgramTest,
-                         ::testing::Values(TutorialTaskCase{"Tracking", "TrackingButton"},
-                                           TutorialTaskCase{"PetAnimation", "PlayTaskButton"}),
+                         ::testing::Values(TutorialTaskCase{"Tracking", "", "TrackingButton"},
+                                           TutorialTaskCase{"PetAnimation", "tap 344 219\nwait 3\n",
+                                                            "PlayTaskButton"}),
                          PrintTutorialTask);
 
 // The tracking task's two ends, each played from its script: the screen shows the result where
