@@ -10,6 +10,7 @@
 
 #include "game/common/pet_care_record.h"
 #include "game/controller/controller_names.h"
+#include "game/controller/interface_switches.h"
 #include "game/daily_reward/daily_reward_names.h"
 #include "game/daily_reward/daily_reward_panel.h"
 #include "game/daily_reward/daily_reward_timer.h"
@@ -232,8 +233,12 @@ void BuildDailyReward(game::MainGameController& c) {
   auto& panel = root.AddComponent<game::DailyRewardPanel>();
 
   // The claim button takes a tap only while the reward is ready: a claim during the countdown
-  // would pay nothing.
+  // would pay nothing. Its popup covers the game and no task holds behind it, so, as the shop's,
+  // it is offered only while no task is under way.
   GameObject& claimPanel = Node("DailyRewardClaimPanel", &root);
+  OfferWhile(claimPanel, [controller = game::Ref<game::MainGameController>(c)] {
+    return controller && !game::TaskUnderWay(*controller);
+  });
   GameObject& claim = Node("DailyRewardClaimButton", &claimPanel);
   AddReadySwitch(claim, game::DailyRewardReadyBool);
   AddButton(claim, panel, "OnClaimClicked");

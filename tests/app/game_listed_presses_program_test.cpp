@@ -188,32 +188,45 @@ TEST(GameCommandPressProgramTest, APressedCommandShowsItIsHeld) {
   EXPECT_THAT(r.out, Not(HasSubstr("WalkCommandHold")));
 }
 
-// The shop waits for the task's end: from the task's button until it has handed back to free
-// play, the shop's button is not offered, and a click on it is refused; then it is offered again.
+// A popup waits for the task's end: from the task's button until it has handed back to free
+// play, the buttons that open one over the game (the pet shop, the daily reward's gift) are not
+// offered, and a click on one is refused; then they are offered again.
 struct TaskCase {
   const char* name;
   std::string (*save)();
   std::string start;
 };
 
-class GameShopDuringATaskProgramTest : public ::testing::TestWithParam<TaskCase> {};
+struct PopupButton {
+  const char* button;
+  const char* opened;  // what the screen shows when it opens its popup
+};
 
-TEST_P(GameShopDuringATaskProgramTest, TheShopIsOfferedOnlyOutsideTheTask) {
+const PopupButton kPopupButtons[] = {{"ShopOpenButton", "screen: panel PetShopPanel opened"},
+                                     {"DailyRewardClaimButton", "screen: button DailyRewardGift clickable"}};
+
+class GamePopupsDuringATaskProgramTest : public ::testing::TestWithParam<TaskCase> {};
+
+TEST_P(GamePopupsDuringATaskProgramTest, APopupIsOfferedOnlyOutsideTheTask) {
   const TaskCase& c = GetParam();
-  const testing::ProgramResult running = Play(c.save(), c.start + "click ShopOpenButton\nwait 1\n");
-  EXPECT_EQ(running.status, 1) << running.err;
-  EXPECT_THAT(running.err, HasSubstr("1 input-script command could not act"));
-  EXPECT_THAT(running.out, Not(HasSubstr("screen: panel PetShopPanel opened")));
-  EXPECT_THAT(testing::ButtonsAtTheEnd(running.out), Not(HasSubstr("click ShopOpenButton\n")));
+  for (const PopupButton& popup : kPopupButtons) {
+    SCOPED_TRACE(popup.button);
+    const std::string press = std::string("click ") + popup.button + "\n";
+    const testing::ProgramResult running = Play(c.save(), c.start + press + "wait 1\n");
+    EXPECT_EQ(running.status, 1) << running.err;
+    EXPECT_THAT(running.err, HasSubstr("1 input-script command could not act"));
+    EXPECT_THAT(running.out, Not(HasSubstr(popup.opened)));
+    EXPECT_THAT(testing::ButtonsAtTheEnd(running.out), Not(HasSubstr(press)));
 
-  const testing::ProgramResult ended = Play(c.save(), c.start + "click EndTaskButton\nwait 4\n");
-  testing::ExpectClean(ended);
-  testing::ExpectInOrder(ended.out,
-                         {"screen: button ShopOpenButton gone", "screen: button ShopOpenButton clickable",
-                          "buttons:\n", "click ShopOpenButton\n"});
+    const testing::ProgramResult ended =
+        Play(c.save(), c.start + "click EndTaskButton\nwait 4\n" + press + "wait 1\n");
+    testing::ExpectClean(ended);
+    const std::string button = std::string("screen: button ") + popup.button;
+    testing::ExpectInOrder(ended.out, {button + " gone", button + " clickable", popup.opened});
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tasks, GameShopDuringATaskProgramTest,
+INSTANTIATE_TEST_SUITE_P(Tasks, GamePopupsDuringATaskProgramTest,
                          ::testing::Values(TaskCase{"Training", TrainingSave, kTraining},
                                            TaskCase{"Bath", testing::OnePetSave, kBath},
                                            TaskCase{"Tracking", testing::OnePetSave, kTracking}),
