@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iomanip>
 #include <optional>
@@ -70,24 +71,6 @@ std::string Wait(double seconds) {
   return out.str();
 }
 
-struct Shown {
-  double at;
-  std::string text;
-};
-
-// The lines of a `--timestamps` run, from `from` seconds on.
-std::vector<Shown> LinesFrom(const std::string& out, double from) {
-  std::vector<Shown> lines;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) {
-    const std::size_t close = line.find("] ");
-    if (!line.starts_with("[") || close == std::string::npos) continue;
-    const double at = std::stod(line.substr(1, close - 1));
-    if (at > from) lines.push_back({at, line.substr(close + 2)});
-  }
-  return lines;
-}
-
 // The command button a line says turns white, or none.
 std::optional<std::string> TurnsWhite(const std::string& text) {
   const std::size_t turns = text.find(" turns white");
@@ -129,11 +112,12 @@ class GameDayRoadsProgramTest : public ::testing::Test {
     for (int round = 0; round < 40; ++round) {
       const double now = start + ScriptSeconds(presses);
       const testing::ProgramResult r = Play(before + presses + Wait(kLookAhead));
-      const std::vector<Shown> shown = LinesFrom(r.out, start);
+      const std::vector<testing::TimedLine> shown = testing::TimedLines(r.out);
       std::string white;
       int passed = 0;
-      std::optional<Shown> next;  // the first sign after the last press
-      for (const Shown& line : shown) {
+      bool followed = false;  // a sign after the last press was followed
+      for (const testing::TimedLine& line : shown) {
+        if (line.at <= start) continue;
         const std::optional<std::string> turned = TurnsWhite(line.text);
         const std::optional<int> checkpoint = Checkpoint(line.text);
         if (line.at <= now) {
@@ -146,25 +130,26 @@ class GameDayRoadsProgramTest : public ::testing::Test {
         }
         if (turned) {
           presses += Wait(line.at + kReaction - now) + "click " + *turned + "\n";
-          next = line;
+          followed = true;
           break;
         }
         if (checkpoint && *checkpoint > passed && *checkpoint < 10) {
           const double quiet = line.at + kNoNewCommand;
-          const bool announced = std::any_of(shown.begin(), shown.end(), [&](const Shown& later) {
-            return later.at > line.at && later.at <= quiet && TurnsWhite(later.text);
-          });
+          const bool announced =
+              std::any_of(shown.begin(), shown.end(), [&](const testing::TimedLine& later) {
+                return later.at > line.at && later.at <= quiet && TurnsWhite(later.text).has_value();
+              });
           if (announced) continue;  // the announcement is the next sign
           if (white.empty()) {
             ADD_FAILURE() << "hurdle " << *checkpoint + 1 << " asks a command no button showed\n" << r.out;
             return presses;
           }
           presses += Wait(quiet - now) + "click " + white + "\n";
-          next = line;
+          followed = true;
           break;
         }
       }
-      if (!next) {
+      if (!followed) {
         ADD_FAILURE() << "nothing to follow " << kLookAhead << " s after " << now << "\n" << r.out;
         return presses;
       }

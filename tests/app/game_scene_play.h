@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,24 @@ inline void ExpectInOrder(const std::string& out, const std::vector<std::string>
 inline std::string ButtonsAtTheEnd(const std::string& out) {
   const std::size_t at = out.rfind("buttons:\n");
   return at == std::string::npos ? std::string() : out.substr(at);
+}
+
+// A line of a `--timestamps` run: the simulated time it was written at, and its text.
+struct TimedLine {
+  double at = 0.0;
+  std::string text;
+};
+
+// The lines of a `--timestamps` run that carry a time, in order.
+inline std::vector<TimedLine> TimedLines(const std::string& out) {
+  std::vector<TimedLine> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t close = line.find("] ");
+    if (!line.starts_with("[") || close == std::string::npos) continue;
+    lines.push_back({std::stod(line.substr(1, close - 1)), line.substr(close + 2)});
+  }
+  return lines;
 }
 
 }  // namespace app::testing

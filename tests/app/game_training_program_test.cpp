@@ -1,9 +1,11 @@
-// The program plays the training course twice in one load of the game scene: `petcare run --scene
+// The program plays the training course in one load of the game scene: `petcare run --scene
 // Game --script` from a later run's record. Each training counts down on both labels to "Go!"
-// and "Run!", runs a course of its own (a fresh dog, fresh counts) to a result that tells the
-// hurdles taken, and is paid once; a training left before its course runs is not paid. The
-// command buttons show which command each hurdle asks as the dog comes to it, in time to give it,
-// and a course ends with its result whenever the commands come, or if none does.
+// and "Run!", showing the same count at the same moment, runs a course of its own (a fresh dog,
+// fresh counts) to a result that tells the hurdles taken, and is paid once; a training left before
+// its course runs is not paid. The command buttons show which command each hurdle asks as the dog
+// comes to it, in time to give it, in every course of a visit (a button the last course left white
+// turns white again); a course ends with its result whenever the commands come, or if none does,
+// and closing a finished course's result ends the training, whatever it counted.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,8 +13,10 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tests/app/game_scene_play.h"
 #include "tests/app/program_runner.h"
 #include "tests/platform/prefs/prefs_test_files.h"
 
@@ -22,6 +26,7 @@ namespace {
 using engine::testing_prefs::ReadFile;
 using engine::testing_prefs::TempDir;
 using engine::testing_prefs::WriteFile;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::SizeIs;
@@ -60,10 +65,21 @@ class GameTrainingProgramTest : public ::testing::Test {
   // Plays the scripts one after the other in one run of the game scene.
   testing::ProgramResult Play(const std::vector<std::string>& scripts) const {
     testing::ProgramOptions options;
-    for (const std::string& script : scripts) options.input += ReadFile(kScripts / script);
+    options.input = Joined(scripts);
     return testing::RunProgram({"run", "--scene", "Game", "--seed", "1", "--clock", "2026-01-01T08:00:00Z",
                                 "--script", "-", "--prefs", save_.string()},
                                options);
+  }
+
+  // The same, each line with its time.
+  testing::ProgramResult PlayTimed(const std::vector<std::string>& scripts) const {
+    return PlayText(Joined(scripts));
+  }
+
+  static std::string Joined(const std::vector<std::string>& scripts) {
+    std::string joined;
+    for (const std::string& script : scripts) joined += ReadFile(kScripts / script);
+    return joined;
   }
 
   testing::ProgramResult PlayText(const std::string& script) const {
@@ -189,6 +205,105 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandTiming{
                           "OnlyWalk", 6.0, {"WalkCommand"}, "Your pet passed only 2 of 10 hurdles"}),
     [](const ::testing::TestParamInfo<CommandTiming>& row) { return row.param.name; });
+
+// Each hurdle left (`info: Jump`, `info: _walk`, `info: TrotCommand`) was announced in its own
+// course: the last command button that turned white since that course's countdown names its
+// command. The second course's first hurdle asks the command the first course ended on.
+TEST_F(GameTrainingProgramTest, EveryCourseOfAVisitShowsEachHurdlesCommandAndAPlayerFollowingItIsPaid) {
+  const testing::ProgramResult r =
+      PlayTimed({"training_asked_commands.txt", "training_second_on_screen.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out + r.err, Not(HasSubstr("warning:")));
+  EXPECT_THAT(r.out + r.err, Not(HasSubstr("error:")));
+  const std::map<std::string, std::string> buttonOfHurdle = {
+      {"info: Jump", "JumpCommand"}, {"info: _walk", "WalkCommand"}, {"info: TrotCommand", "TrotCommand"}};
+  std::vector<int> hurdlesOfCourse;
+  std::string white;
+  for (const testing::TimedLine& line : testing::TimedLines(r.out)) {
+    if (line.text == "screen: TaskTimer: \"4\"") {
+      hurdlesOfCourse.push_back(0);
+      white.clear();
+    }
+    const std::size_t turns = line.text.find(" turns white");
+    if (line.text.starts_with("screen: ") && turns != std::string::npos)
+      white = line.text.substr(8, turns - 8);
+    if (const auto hurdle = buttonOfHurdle.find(line.text); hurdle != buttonOfHurdle.end()) {
+      ASSERT_FALSE(hurdlesOfCourse.empty()) << r.out;
+      ++hurdlesOfCourse.back();
+      EXPECT_EQ(white, hurdle->second) << "course " << hurdlesOfCourse.size() << ", hurdle "
+                                       << hurdlesOfCourse.back() << " at " << line.at << "\n"
+                                       << r.out;
+    }
+  }
+  EXPECT_THAT(hurdlesOfCourse, ElementsAre(10, 10));
+  std::size_t results = 0;
+  for (std::size_t at = 0;
+       (at = r.out.find("CourseResultLine1: \"Your pet cleared 10 of 10 hurdles\"", at)) != std::string::npos;
+       ++at)
+    ++results;
+  EXPECT_EQ(results, 2u) << r.out;
+  ExpectSaved({"float\tTraining0\t1", "float\tEnergy0\t0.5", "int\tTrainingMode\t0", "int\tFreePlayMode\t1"});
+}
+
+// The route mover counts down on the task timer, the course on its own label: each training's two
+// countdowns change together, to the same count, and end together ("Go!" and "Run!").
+TEST_F(GameTrainingProgramTest, BothStartCountdownsOfEachTrainingShowTheSameCountAtTheSameMoment) {
+  const testing::ProgramResult r = PlayTimed({"training_first.txt", "training_second.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::pair<double, std::string>> timer;
+  std::vector<std::pair<double, std::string>> course;
+  for (const testing::TimedLine& line : testing::TimedLines(r.out)) {
+    if (line.text.starts_with("screen: TaskTimer: ")) timer.emplace_back(line.at, line.text.substr(19));
+    if (line.text.starts_with("screen: CourseCountdown: ")) {
+      const std::string text = line.text.substr(25);
+      course.emplace_back(line.at, text == "\"Run!\"" ? "\"Go!\"" : text);
+    }
+  }
+  EXPECT_THAT(timer, SizeIs(10)) << r.out;
+  EXPECT_EQ(course, timer) << r.out;
+}
+
+// A course that ends with hurdles missed shows its result and pays nothing; closing the result
+// ends the training, and the picked area offers its task buttons again: the bath starts.
+struct MissedCourse {
+  std::string name;
+  double firstPressAfter;  // seconds from the training button; 0: no command is given
+  std::string result;
+};
+
+class FinishedCourseProgramTest : public GameTrainingProgramTest,
+                                  public ::testing::WithParamInterface<MissedCourse> {};
+
+TEST_P(FinishedCourseProgramTest, ClosingItsResultEndsTheTrainingUnpaidAndTheBathCanStart) {
+  constexpr double kPeriod = 2.0;
+  constexpr double kRunSeconds = 130.0;  // the result shows before
+  const MissedCourse& course = GetParam();
+  std::ostringstream script;
+  script << "click InfoCloseButton\nwait 3\ntap 346 218\nwait 1.5\nclick TrainingMode\n";
+  double at = 0.0;
+  if (course.firstPressAfter > 0.0)
+    for (at = course.firstPressAfter; at < kRunSeconds - kPeriod; at += kPeriod)
+      script << "wait " << (at == course.firstPressAfter ? at : kPeriod)
+             << "\nclick JumpCommand\nclick WalkCommand\nclick TrotCommand\n";
+  script << "wait " << kRunSeconds - at << "\nclick RouteResultClose\nwait 3\nclick BathingButton\nwait 4\n";
+  const testing::ProgramResult r = PlayText(script.str());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out + r.err, Not(HasSubstr("warning:")));
+  const std::size_t shown = r.out.find("screen: CourseResultLine1: \"" + course.result + "\"");
+  ASSERT_NE(shown, std::string::npos) << r.out;
+  const std::size_t closed = r.out.find("screen: panel RouteResult closed", shown);
+  ASSERT_NE(closed, std::string::npos) << r.out;
+  const std::size_t offered = r.out.find("screen: button BathingButton clickable", closed);
+  ASSERT_NE(offered, std::string::npos) << r.out;
+  EXPECT_THAT(r.out.substr(offered), HasSubstr("info: 1 is the current stage"));
+  ExpectSaved({"float\tTraining0\t0.5", "float\tEnergy0\t1", "int\tTrainingMode\t0", "int\tBathingMode\t1"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Courses, FinishedCourseProgramTest,
+    ::testing::Values(MissedCourse{"NoCommand", 0.0, "Your pet passed only 0 of 10 hurdles"},
+                      MissedCourse{"CommandsFrom14s", 14.0, "Your pet passed only 9 of 10 hurdles"}),
+    [](const ::testing::TestParamInfo<MissedCourse>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace app
