@@ -231,10 +231,12 @@ TEST(UnusableSaveTest, ASaveThatCannotBeReadIsRefusedBeforeAnythingIsPlayed) {
   WriteFile(save, kOldSave);
   fs::permissions(save, fs::perms::owner_write);
   if (::geteuid() == 0) {
-    ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
-    ASSERT_EQ(::chown(save.c_str(), kNobody, kNobody), 0);
-    if (RunProgram({"--version"}, AsOrdinaryUser()).status != 0)
-      GTEST_SKIP() << "the built program cannot be run as nobody here";
+    const fs::path probe = dir / "probe.txt";
+    WriteFile(probe, "petcare-prefs 1\n");
+    for (const fs::path& path : {dir.path(), save, probe})
+      ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+    if (RunProgram({"prefs", "--prefs", probe.string()}, AsOrdinaryUser()).status != 0)
+      GTEST_SKIP() << "nobody cannot run the built program on a save in the test directory here";
   }
   const ProgramResult r = RunProgram({"run", "--prefs", save.string(), "--seconds", "5"}, AsOrdinaryUser());
   EXPECT_EQ(r.status, 1);
