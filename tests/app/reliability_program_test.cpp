@@ -14,6 +14,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -73,17 +75,26 @@ int Waiting(int fd) {
   return bytes;
 }
 
-// Waits until output has come and then stays the same for half a second: the program is stuck
-// on a write. A terminal is stopped once the first output is there.
-void WaitUntilStalled(const StalledOutput& output) {
+// Whether the program's main thread is asleep (state S in /proc), not running or ready to run.
+bool Asleep(pid_t program) {
+  std::ifstream stat("/proc/" + std::to_string(program) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const std::size_t end = text.rfind(") ");  // after the command name, which may hold anything
+  return end != std::string::npos && end + 2 < text.size() && text[end + 2] == 'S';
+}
+
+// Waits until output has come and then neither grows nor is written to for a second, with the
+// program asleep all that while: it is stuck on its output. A terminal is stopped once the first
+// output is there.
+void WaitUntilStalled(const StalledOutput& output, pid_t program) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   int last = -1, steady = 0;
   bool stopped = false;
-  while (steady < 5 && std::chrono::steady_clock::now() < end) {
+  while (steady < 10 && std::chrono::steady_clock::now() < end) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const int now = Waiting(output.reader);
     if (output.terminal && now > 0 && !stopped) stopped = ::write(output.reader, "\x13", 1) == 1;  // Ctrl-S
-    steady = now > 0 && now == last ? steady + 1 : 0;
+    steady = now > 0 && now == last && Asleep(program) ? steady + 1 : 0;
     last = now;
   }
 }
@@ -109,7 +120,7 @@ ProgramResult RunStalledAndSignal(const std::vector<std::string>& args, const St
     pollfd started{pids[0], POLLIN, 0};
     if (::poll(&started, 1, 10'000) != 1 || ::read(pids[0], &program, sizeof program) != sizeof program)
       return;
-    WaitUntilStalled(output);
+    WaitUntilStalled(output, program);
     ::kill(program, signal);
     std::unique_lock lock(mutex);
     if (!changed.wait_for(lock, std::chrono::seconds(15), [&] { return ended; })) ::kill(program, SIGKILL);
