@@ -5,11 +5,15 @@
 // timestamps each line starts with the simulated time it was written at, "[12.350] ". A write that
 // fails (a closed pipe, a full disk) ends the output to that stream for the rest of the run; the
 // game goes on and still saves. When standard output fails, one line on standard error says why.
+// A write waits while its reader takes nothing (a full pipe, a terminal stopped with Ctrl-S) until
+// a stop signal comes (stop_signal.h); from then on a stream that takes no line for a second is
+// given up like a failed one, so that a stalled reader never keeps a stopped run from ending.
 // The error lines logged are counted, written or not, so the run can end with a failure status
 // when any was logged.
 
+#include <unistd.h>
+
 #include <atomic>
-#include <cstdio>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -19,17 +23,21 @@
 
 namespace app {
 
-// Writes one line and its newline to `stream` while the stream still takes them; false once a
+// Writes one line and its newline to the descriptor `fd` while it still takes them; false once a
 // write to it has failed. `failure()` is why the first failed write failed (empty before).
 class OutputStream {
  public:
-  explicit OutputStream(std::FILE* stream) : stream_(stream) {}
+  explicit OutputStream(int fd) : fd_(fd) {}
   bool WriteLine(std::string_view line);
   [[nodiscard]] bool failed() const noexcept { return failed_; }
   [[nodiscard]] const std::string& failure() const noexcept { return failure_; }
 
  private:
-  std::FILE* stream_;
+  // Empty when `fd_` takes a write now, else why it will take none.
+  [[nodiscard]] std::string AwaitWritable() const;
+  bool Fail(std::string failure);
+
+  int fd_;
   bool failed_ = false;
   std::string failure_;
 };
@@ -47,6 +55,8 @@ class ProgramOutput final : public engine::LogSink {
   // A line of the program's own to standard output, shown even when quiet (the button listing);
   // never folded or stamped.
   void Print(std::string_view line);
+  // A message of the program's own to standard error, "petcare: MESSAGE"; never folded or stamped.
+  void Report(std::string_view message);
   // The simulated time, in seconds, of the lines written from now on.
   void SetTime(double seconds) { seconds_ = seconds; }
   // Closes the folded runs (before the program's own lines, and at the end).
@@ -67,8 +77,8 @@ class ProgramOutput final : public engine::LogSink {
   double seconds_ = 0.0;
   std::atomic<int> errors_{0};
   std::atomic<bool> outputLost_{false};
-  OutputStream out_{stdout};
-  OutputStream err_{stderr};
+  OutputStream out_{STDOUT_FILENO};
+  OutputStream err_{STDERR_FILENO};
   LineFolder outFolder_;
   LineFolder errFolder_;
   std::mutex mutex_;  // log lines may come from worker threads, screen lines from the main one

@@ -5,10 +5,10 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <random>
 #include <thread>
@@ -18,6 +18,7 @@
 #include "app/input_script.h"
 #include "app/program_output.h"
 #include "app/script_player.h"
+#include "app/stop_signal.h"
 #include "platform/display/screen_display.h"
 #include "platform/display/world_view.h"
 #include "platform/host/host.h"
@@ -37,18 +38,6 @@
 namespace app {
 namespace {
 
-std::atomic<bool> interrupted{false};
-
-extern "C" void OnSignal(int) { interrupted = true; }
-
-// Interrupt, terminate and hang-up stop the run, which then saves. A closed pipe and a file-size
-// limit become failed writes the program reports, instead of killing it before it saves.
-void InstallSignals() {
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, OnSignal);
-  std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGXFSZ, SIG_IGN);
-}
-
 void Fail(std::string_view message) {
   std::fprintf(stderr, "petcare: %s\n", engine::Printable(message).c_str());
 }
@@ -63,23 +52,32 @@ std::optional<std::string> StartScene(const RunOptions& options) {
 }
 
 // The game's wall clock: from the start moment, it follows simulated time in a run that is not
-// real time, and the steady clock in one that is.
+// real time, and the steady clock in one that is. It stops at the last moment a date can hold
+// (9999-12-31 23:59:59.9999999), with one warning, rather than pass it.
 void SetWallClock(const RunOptions& options, bool realTime, const engine::Engine& engine) {
   if (!options.clockTicks && realTime) return;  // the system's own clock
   const std::int64_t start = options.clockTicks ? *options.clockTicks : engine::DateTime::UtcNow().Ticks();
+  auto stopped = std::make_shared<std::atomic<bool>>(false);
+  const auto limited = [stopped](std::int64_t ticks) {
+    if (ticks <= engine::DateTime::MaxTicks) return ticks;
+    if (!stopped->exchange(true))
+      engine::Debug::LogWarning(
+          "the game's clock has reached 9999-12-31 23:59:59, the last date it can hold, and stays there");
+    return engine::DateTime::MaxTicks;
+  };
   if (realTime) {
     const auto began = std::chrono::steady_clock::now();
-    engine::DateTime::SetClock([start, began] {
+    engine::DateTime::SetClock([start, began, limited] {
       const auto elapsed = std::chrono::steady_clock::now() - began;
-      return start +
-             std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-                 elapsed)
-                 .count();
+      return limited(
+          start +
+          std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(elapsed)
+              .count());
     });
     return;
   }
-  engine::DateTime::SetClock([start, &engine] {
-    return start + std::llround(engine.time().unscaledTime * engine::TimeSpan::TicksPerSecond);
+  engine::DateTime::SetClock([start, &engine, limited] {
+    return limited(start + std::llround(engine.time().unscaledTime * engine::TimeSpan::TicksPerSecond));
   });
 }
 
@@ -131,11 +129,16 @@ int RunGame(const RunOptions& options) {
     }
   }
 
-  InstallSignals();
+  InstallStopSignals();
   ProgramOutput output(options.quiet, options.timestamps);
   engine::Random::InitState(options.seed ? *options.seed : static_cast<int>(std::random_device{}()));
   if (options.seed) engine::SystemRandom::ReseedDefaults(*options.seed);
-  engine::PlayerPrefs::Bind(prefsPath);
+  // A save that could not be read (or a corrupt one that could not be copied aside) would be lost
+  // by the save at the end: nothing is played on it. The load has said why.
+  if (engine::PlayerPrefs::Bind(prefsPath).FileLeftInPlace()) {
+    output.Report(engine::Printable(prefsPath.string()) + " is kept as it is, and nothing is played");
+    return kExitFailure;
+  }
   if (options.workers) engine::WorkerPool::Configure(*options.workers);
 
   // With neither a duration nor a script the game runs in real time until it quits or is
@@ -161,7 +164,7 @@ int RunGame(const RunOptions& options) {
   const float dt = 1.0f / static_cast<float>(options.fps);
   const auto start = std::chrono::steady_clock::now();
   for (std::int64_t frame = 0; (frames < 0 || frame < frames) && frame < kMaxFrames; ++frame) {
-    if (interrupted || engine::Application::quitRequested()) break;
+    if (StopRequested() || engine::Application::quitRequested()) break;
     if (!options.seconds && player && player->Finished()) break;
     const double frameTime = static_cast<double>(frame + 1) / options.fps;
     output.SetTime(frameTime);
@@ -183,14 +186,14 @@ int RunGame(const RunOptions& options) {
 
   int status = engine::PlayerPrefs::LastSaveFailed() ? kExitFailure : kExitSuccess;
   if (player && player->failedCommands() > 0) {
-    Fail(fmt::format("{} input-script command{} could not act", player->failedCommands(),
-                     player->failedCommands() == 1 ? "" : "s"));
+    output.Report(fmt::format("{} input-script command{} could not act", player->failedCommands(),
+                              player->failedCommands() == 1 ? "" : "s"));
     status = kExitFailure;
   }
   // Errors end no run, but a run that logged any has failed; so has a run on simulated time whose
   // standard output was lost part way.
   if (const int errors = output.errorsLogged(); errors > 0) {
-    Fail(errors == 1 ? "1 error was logged" : fmt::format("{} errors were logged", errors));
+    output.Report(errors == 1 ? "1 error was logged" : fmt::format("{} errors were logged", errors));
     status = kExitFailure;
   }
   if (output.outputLost() && !realTime) status = kExitFailure;

@@ -279,6 +279,13 @@ bool WriteProtected(const std::filesystem::path& path, const struct stat& info) 
   return (info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
+// Where a save of the file `path` is written before it is renamed over it.
+std::filesystem::path TemporaryPath(const std::filesystem::path& path) {
+  std::filesystem::path temporary = path;
+  temporary += ".tmp";
+  return temporary;
+}
+
 void SyncDirectory(const std::filesystem::path& directory) {
   const Fd fd(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   // The new file is in place already; a directory that cannot be synced only weakens durability.
@@ -380,6 +387,11 @@ std::string SaveWriteProblem(const std::filesystem::path& path) {
   if (!S_ISDIR(info.st_mode)) return shown + " lies under a file, not a directory";
   if (WriteProtected(directory, info))
     return "the directory " + Printable(directory.string()) + " is not writable";
+  // A save removes what is left at its temporary path before it writes there; a directory it
+  // cannot remove.
+  const std::filesystem::path temporary = TemporaryPath(target);
+  if (::lstat(temporary.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+    return Printable(temporary.string()) + ", where the save is written first, is a directory";
   return {};
 }
 
@@ -400,8 +412,7 @@ PrefsSaveResult PrefsStore::Save(const std::filesystem::path& savePath) const {
     if (ec) return failed("cannot create the directory " + directory.string() + ": " + ec.message());
   }
 
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
+  const std::filesystem::path temporary = TemporaryPath(path);
   // A leftover from an interrupted save goes first, so the new one is created fresh (and a link
   // placed there is never followed).
   if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {

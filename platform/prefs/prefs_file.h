@@ -56,7 +56,8 @@ struct PrefsLoadResult {
 
 // Whether a save at `path` could be written, checked before anything is played: "" when it can,
 // else the reason ("PATH is a directory", "the directory D is not writable", "PATH is read-only",
-// ...). Creates the missing directories, as a save would. Follows a symbolic link at PATH.
+// "PATH.tmp, where the save is written first, is a directory", ...). Creates the missing
+// directories, as a save would. Follows a symbolic link at PATH.
 [[nodiscard]] std::string SaveWriteProblem(const std::filesystem::path& path);
 
 // The file a save at `path` replaces: `path` with every symbolic link at it followed (relative

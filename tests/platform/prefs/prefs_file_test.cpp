@@ -375,6 +375,7 @@ TEST_F(PrefsFileTest, SaveWriteProblemsAreFoundBeforeASave) {
   WriteFile(dir_ / "a-file", "");
   fs::create_directory(dir_ / "read-only");
   fs::permissions(dir_ / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
+  fs::create_directories(dir_ / "blocked.txt.tmp" / "inside");
   const struct {
     fs::path path;
     std::string problem;
@@ -386,6 +387,8 @@ TEST_F(PrefsFileTest, SaveWriteProblemsAreFoundBeforeASave) {
        (dir_ / "a-file" / "prefs.txt").string() + " lies under a file, not a directory"},
       {dir_ / "read-only" / "prefs.txt",
        "the directory " + (dir_ / "read-only").string() + " is not writable"},
+      {dir_ / "blocked.txt",
+       (dir_ / "blocked.txt.tmp").string() + ", where the save is written first, is a directory"},
   };
   for (const auto& c : cases) EXPECT_EQ(SaveWriteProblem(c.path), c.problem) << c.path;
   EXPECT_TRUE(fs::is_directory(dir_ / "new" / "deeper"));
