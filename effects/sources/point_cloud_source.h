@@ -49,7 +49,7 @@ class PointCloudSource {
                          engine::Ref<engine::Transform> transform, float scale, engine::Vector3 offset);
   // The memory guard for a state of the image's pixels or of the mesh's vertices, which every
   // builder asks before it reads anything: ArgumentError when the pool that follows such a state
-  // would not fit in this machine's memory.
+  // would not fit in the memory available (memory_guard.h).
   static void RequireMemoryFor(const engine::Texture2D& image, const std::string& stateName);
   static void RequireMemoryFor(const engine::Mesh& mesh, const std::string& stateName);
   // The same settings, not built: it builds itself when first used.
