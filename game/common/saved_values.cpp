@@ -24,9 +24,11 @@ std::set<std::string, std::less<>>& WarnedKeys() {
 // what the key holds, written only for the warning.
 template <class Range>
 int ReadAs(std::string_view key, int stored, int read, const Range& range) {
-  if (stored != read && WarnedKeys().emplace(key).second)
+  if (stored != read && !WarnedKeys().contains(key)) {
+    WarnedKeys().emplace(key);
     engine::Debug::LogWarning(
         fmt::format("save: '{}' holds {}, which is not {}; it is read as {}", key, stored, range(), read));
+  }
   return read;
 }
 
