@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 
+#include "effects/core/memory_guard.h"
 #include "effects/manipulators/particle_manipulator.h"
 #include "effects/sources/point_cloud_factory.h"
 #include "platform/loop/time.h"
@@ -219,13 +220,17 @@ ParticleEngineSystem& ParticleEngineApi::CreateSystem() {
 ParticleEngineSystem& ParticleEngineApi::CreateSystem(const std::string& name,
                                                       engine::AssetRef<engine::Material> material,
                                                       engine::Vector3 position, engine::Quaternion rotation) {
-  ParticleEngineSystem& system =
-      ParticleEngineSystem::CreateSystemObject(name, std::move(material), position, rotation);
-  system.WaitIdle();
-  system.particles.assign(static_cast<std::size_t>(std::max(0, system.particleCount)), Particle{});
-  system.hasParticles = true;
-  ParticleEngineSystem::InitializeSystem(system);
-  return system;
+  return detail::MakeSystemOrRefuse(
+      fmt::format("the system '{}'", name),
+      [&]() -> ParticleEngineSystem& {
+        return ParticleEngineSystem::CreateSystemObject(name, std::move(material), position, rotation);
+      },
+      [](ParticleEngineSystem& system) {
+        system.WaitIdle();
+        system.particles.assign(static_cast<std::size_t>(std::max(0, system.particleCount)), Particle{});
+        system.hasParticles = true;
+        ParticleEngineSystem::InitializeSystem(system);
+      });
 }
 
 ParticleEngineSystem& ParticleEngineApi::CreateSystem(const engine::AssetRef<engine::Texture2D>& texture) {

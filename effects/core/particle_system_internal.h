@@ -7,10 +7,9 @@
 
 namespace effects::detail {
 
-// A pool of `count` particles larger than the machine's memory (the memory guard, memory_guard.h)
-// cannot be made: it is refused with one error line naming the system and the size, before
-// anything is allocated, and the system's count goes back to the pool it has. Every operation that
-// sizes arrays by the count asks first.
+// A pool of `count` particles that the memory guard (memory_guard.h) refuses cannot be made: it
+// is refused with one error line naming the system and the size, before anything is allocated, and the
+// system's count goes back to the pool it has. Every operation that sizes arrays by the count asks first.
 bool PoolRefused(ParticleEngineSystem& system, int count);
 
 // The re-draws of `count` random values; they store the range in the caches only (a worker item

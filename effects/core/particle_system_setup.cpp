@@ -34,7 +34,7 @@ std::vector<float> Floats(int count, float min, float max, engine::SystemRandom&
 
 namespace detail {
 
-// A pool of `count` particles larger than the machine's memory cannot be made: it is refused
+// A pool of `count` particles that the memory guard refuses cannot be made: it is refused
 // with one error, before anything is allocated, and the system keeps the pool it has (its count
 // goes back to that pool's, so the next update does not ask again).
 bool PoolRefused(ParticleEngineSystem& system, int count) {
@@ -230,18 +230,23 @@ ParticleEngineSystem& ParticleEngineSystem::CreateSystemFromArrays(
     PointCloudSource::RequireMemoryFor(*texture, std::string(StateTextureName));  // before anything is made
     largest = std::max(largest, texture->width() * texture->height());
   }
-  ParticleEngineSystem& system = CreateSystemObject(name, std::move(material), position, rotation);
-  system.WaitIdle();
-  system.particleCount = largest;  // the pool holds the largest image
-  system.particles.assign(static_cast<std::size_t>(system.particleCount), Particle{});
-  system.hasParticles = true;
-  InitializeSystem(system);
-  for (const auto& texture : textures) {
-    auto state = std::make_shared<PointCloudSource>();
-    state->ConstructFromTexture(texture, std::string(StateTextureName), nullptr, scale, offset);
-    system.states.push_back(std::move(state));
-  }
-  return system;
+  return detail::MakeSystemOrRefuse(
+      fmt::format("the system '{}' of {} particles", name, largest),
+      [&]() -> ParticleEngineSystem& {
+        return CreateSystemObject(name, std::move(material), position, rotation);
+      },
+      [&](ParticleEngineSystem& system) {
+        system.WaitIdle();
+        system.particleCount = largest;  // the pool holds the largest image
+        system.particles.assign(static_cast<std::size_t>(system.particleCount), Particle{});
+        system.hasParticles = true;
+        InitializeSystem(system);
+        for (const auto& texture : textures) {
+          auto state = std::make_shared<PointCloudSource>();
+          state->ConstructFromTexture(texture, std::string(StateTextureName), nullptr, scale, offset);
+          system.states.push_back(std::move(state));
+        }
+      });
 }
 
 // --- The pool ---

@@ -1,6 +1,9 @@
 // Systems and states from meshes and textures, and the whole-system blends toward a state.
 #include "effects/sources/point_cloud_factory.h"
 
+#include <fmt/format.h>
+
+#include "effects/core/memory_guard.h"
 #include "effects/core/particle_engine_api.h"
 #include "effects/sources/source_names.h"
 
@@ -29,21 +32,26 @@ ParticleEngineSystem& PointCloudFactory::CreateSystemWithMeshState(
     if (!meshes[i]) throw engine::ArgumentNullError("CreateSystemWithMeshState: mesh " + std::to_string(i));
     PointCloudSource::RequireMemoryFor(*meshes[i], StateName(i));
   }
-  ParticleEngineSystem& system =
-      ParticleEngineSystem::CreateSystemObject(name, std::move(material), position, rotation);
-  system.WaitIdle();
-  system.states.clear();
   std::vector<int> counts(meshes.size(), 0);
   for (std::size_t i = 0; i < meshes.size(); ++i) counts[i] = meshes[i]->vertexCount();
   const int largest =
       counts.empty() ? 0 : counts[static_cast<std::size_t>(ParticleEngineApi::IndexOfMax(counts))];
-  ParticleEngineSystem::SetParticleCount(system, largest);  // the pool holds the largest mesh
-  for (std::size_t j = 0; j < meshes.size(); ++j) {
-    auto state = std::make_shared<PointCloudSource>();
-    state->SampleTexture(meshes[j], textures[j], StateName(j), nullptr, scale, offsets[j]);
-    Append(system, std::move(state));
-  }
-  ParticleEngineSystem::UpdateSystem(system);
+  ParticleEngineSystem& system = detail::MakeSystemOrRefuse(
+      fmt::format("the system '{}' of {} particles", name, largest),
+      [&]() -> ParticleEngineSystem& {
+        return ParticleEngineSystem::CreateSystemObject(name, std::move(material), position, rotation);
+      },
+      [&](ParticleEngineSystem& made) {
+        made.WaitIdle();
+        made.states.clear();
+        ParticleEngineSystem::SetParticleCount(made, largest);  // the pool holds the largest mesh
+        for (std::size_t j = 0; j < meshes.size(); ++j) {
+          auto state = std::make_shared<PointCloudSource>();
+          state->SampleTexture(meshes[j], textures[j], StateName(j), nullptr, scale, offsets[j]);
+          Append(made, std::move(state));
+        }
+        ParticleEngineSystem::UpdateSystem(made);
+      });
   ++ParticleEngineApi::systemCounter;
   return system;
 }

@@ -129,6 +129,7 @@ void PointCloudSource::ConstructFromMesh(const engine::AssetRef<engine::Mesh>& s
 }
 
 void PointCloudSource::Initialize() {
+  initialized = true;  // first: a refused build below is not tried again by every preparation
   if (!mesh && texture) {
     ConstructFromTexture(texture, name, transform, scale, offset);
     if (depthTexture) ApplyDepth();
@@ -140,7 +141,6 @@ void PointCloudSource::Initialize() {
     engine::Debug::Log(std::string(names::StateWithoutSourceMessage) + name +
                        std::string(names::LogMessageEnd));
   }
-  initialized = true;
 }
 
 std::shared_ptr<PointCloudSource> PointCloudSource::Clone() const {
@@ -154,6 +154,10 @@ std::shared_ptr<PointCloudSource> PointCloudSource::Clone() const {
   copy->offset = offset;
   copy->transform = transform;
   return copy;
+}
+
+void PointCloudSource::ThrowNoPoints() const {
+  throw engine::IndexOutOfRangeError("the state " + name + " has no points");
 }
 
 engine::Vector3 PointCloudSource::GetWorldPosition(int i) const {

@@ -37,7 +37,9 @@ class PointCloudSource {
   std::vector<engine::Vector3> normals;
   std::vector<engine::Color32> colors;
 
-  // Builds the arrays from the mesh and the texture (see point_cloud_source.cpp).
+  // Builds the arrays from the mesh and the texture (see point_cloud_source.cpp). It counts as
+  // built even when the build is refused (the memory guard, a missing image): the refusal is
+  // reported once, and the state is not tried again every frame until built anew.
   void Initialize();
   void ConstructFromTexture(const engine::AssetRef<engine::Texture2D>& texture, const std::string& name,
                             engine::Ref<engine::Transform> transform, float scale, engine::Vector3 offset);
@@ -49,7 +51,7 @@ class PointCloudSource {
                          engine::Ref<engine::Transform> transform, float scale, engine::Vector3 offset);
   // The memory guard for a state of the image's pixels or of the mesh's vertices, which every
   // builder asks before it reads anything: ArgumentError when the pool that follows such a state
-  // would not fit in this machine's memory.
+  // would not fit in the memory available (memory_guard.h).
   static void RequireMemoryFor(const engine::Texture2D& image, const std::string& stateName);
   static void RequireMemoryFor(const engine::Mesh& mesh, const std::string& stateName);
   // The same settings, not built: it builds itself when first used.
@@ -59,8 +61,9 @@ class PointCloudSource {
   [[nodiscard]] int pointCount() const noexcept { return static_cast<int>(positions.size()); }
   [[nodiscard]] int positionCount() const noexcept { return pointCount(); }
   [[nodiscard]] int colorCount() const noexcept { return static_cast<int>(colors.size()); }
-  // Point i wrapped over the count; the source must have points.
+  // Point i wrapped over the count; a state without points throws IndexOutOfRangeError.
   [[nodiscard]] engine::Vector3 GetPosition(int i) const {
+    if (positions.empty()) ThrowNoPoints();
     return (positions[Wrap(i, positions.size())] + offset) * scale;
   }
   [[nodiscard]] engine::Vector3 GetNormal(int i) const {
@@ -83,6 +86,7 @@ class PointCloudSource {
 
  private:
   static std::size_t Wrap(int i, std::size_t n) { return static_cast<std::size_t>(i < 0 ? 0 : i) % n; }
+  [[noreturn]] void ThrowNoPoints() const;
 };
 
 }  // namespace effects

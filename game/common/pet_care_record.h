@@ -12,6 +12,7 @@ namespace game {
 
 inline constexpr int kPetSlots = 9;
 inline constexpr int kPetSlotsSearched = 10;
+inline constexpr int kSelectedViewLast = 11;  // the last SelectedPetKey value: the second view
 
 // Global keys.
 inline constexpr std::string_view CoinsKey = "Coins";  // int, balance

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "game/common/pet_care_record.h"
+#include "game/common/saved_values.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/object/game_object.h"
@@ -117,8 +118,9 @@ inline engine::GameObject& FindRequired(std::string_view name) {
 // --- stored ints
 
 [[nodiscard]] inline int StoredInt(std::string_view key) { return engine::PlayerPrefs::GetInt(key); }
-// The stored SelectedPetKey: a pet slot 0 to 8, or 10 and 11 for the two views without a pet.
-[[nodiscard]] inline int SelectedPet() { return StoredInt(SelectedPetKey); }
+// The stored SelectedPetKey: a pet slot 0 to 8, or 10 and 11 for the two views without a pet; a
+// value outside 0 to 11 reads as the nearer end.
+[[nodiscard]] inline int SelectedPet() { return SavedIntWithin(SelectedPetKey, 0, kSelectedViewLast); }
 
 // Adds to a stored int, stopping at the bounds the store holds.
 inline void AddToStoredInt(std::string_view key, std::int32_t amount) {

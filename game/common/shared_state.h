@@ -2,6 +2,8 @@
 // Process-wide flags shared by the controller and the task scripts. They keep their values across
 // scene loads within a run; ResetSharedState() puts them back for tests.
 
+#include "game/common/saved_values.h"
+
 namespace game {
 
 struct GameFlags {
@@ -30,6 +32,7 @@ inline void ResetSharedState() {
   WaypointState::waypointIndex = 0;
   PetRouteMoverAltStatics::routeDone = false;
   PetRouteMoverAltStatics::stepCount = 0;
+  ResetSavedValueWarnings();
 }
 
 }  // namespace game

@@ -4,7 +4,10 @@
 // the player (a prompt on the hint pointer, a tap, a button) or moves on when its prompt shows.
 // The values are stored: they never change.
 
+#include <cstdint>
+
 #include "game/common/pet_care_record.h"
+#include "game/common/saved_values.h"
 #include "platform/prefs/player_prefs.h"
 
 namespace game {
@@ -34,8 +37,9 @@ enum class TutorialStep : int {
   FirstStageDone = 30,
 };
 
+// A stored step below 0, which the game never writes, reads as not begun.
 [[nodiscard]] inline TutorialStep StoredTutorialStep() {
-  return static_cast<TutorialStep>(engine::PlayerPrefs::GetInt(TutorialStepKey));
+  return static_cast<TutorialStep>(SavedIntWithin(TutorialStepKey, 0, INT32_MAX));
 }
 inline void StoreTutorialStep(TutorialStep step) {
   engine::PlayerPrefs::SetInt(TutorialStepKey, static_cast<int>(step));

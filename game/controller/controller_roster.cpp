@@ -12,6 +12,7 @@
 
 #include "game/common/pet_care_record.h"
 #include "game/common/pet_state_names.h"
+#include "game/common/saved_values.h"
 #include "game/common/scene_access.h"
 #include "game/controller/controller_names.h"
 #include "game/controller/interface_switches.h"
@@ -69,9 +70,7 @@ engine::Image& AverageImage(const Ref<GameObject>& bar) {
 // The first unlocked slot that has no pet yet, or -1.
 int FirstSlotAwaitingPet() {
   for (int slot = 0; slot < kPetSlots; ++slot)
-    if (StoredInt(PetKey(PetFlagKeyPrefix, slot)) == 1 &&
-        StoredInt(PetKey(CollectibleFoundKeyPrefix, slot)) == 0)
-      return slot;
+    if (SavedPetUnlocked(slot) == 1 && SavedPetCreated(slot) == 0) return slot;
   return -1;
 }
 
@@ -82,8 +81,7 @@ std::string DrawNewPetName(const Array<std::string>& names) {
   for (const std::string& name : names) {
     bool taken = false;
     for (int slot = 0; slot < kPetSlots && !taken; ++slot)
-      taken = StoredInt(PetKey(CollectibleFoundKeyPrefix, slot)) == 1 &&
-              PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, slot)) == name;
+      taken = SavedPetCreated(slot) == 1 && PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, slot)) == name;
     if (!taken) free.push_back(&name);
   }
   if (free.empty()) return names[Random::Range(0, names.Length())];
@@ -92,7 +90,7 @@ std::string DrawNewPetName(const Array<std::string>& names) {
 
 // Creates the pet of `slot` from its stored prefab index.
 void CreatePet(MainGameController& c, int slot) {
-  const engine::Prefab& prefab = c.petPrefabs[StoredInt(PetKey(PetCounterKeyPrefix, slot))];
+  const engine::Prefab& prefab = c.petPrefabs[SavedPrefabIndex(slot, c.petPrefabs.Length())];
   const engine::Transform& spawn = c.petSpawnPoints[slot]->transform();
   engine::Transform& parent = c.petsParent->transform();
   Ref<GameObject> pet = engine::Object::Instantiate(prefab, spawn.position(), spawn.rotation(), &parent);
@@ -146,18 +144,16 @@ int MainGameController::SpawnPet(int previous) {
 
 void MainGameController::SpawnOwnedPets() {
   for (int slot = 0; slot < kPetSlots; ++slot) {
-    if (StoredInt(PetKey(PetFlagKeyPrefix, slot)) != 1 ||
-        StoredInt(PetKey(CollectibleFoundKeyPrefix, slot)) != 1)
-      continue;
+    if (SavedPetUnlocked(slot) != 1 || SavedPetCreated(slot) != 1) continue;
     CreatePet(*this, slot);
     ShowCareBars(*this, slot);
-    ShowValue(energyFill, GetFloat(EnergyKeyPrefix, StoredInt(SelectedPetKey)));
+    ShowValue(energyFill, GetFloat(EnergyKeyPrefix, SelectedPet()));
   }
 }
 
 void MainGameController::RefreshTaskAverages() {
   // Only up to the selected slot, re-read at each step: later slots keep their last average.
-  for (int slot = 0; slot <= StoredInt(SelectedPetKey) && slot < kPetSlotsSearched; ++slot) {
+  for (int slot = 0; slot <= SelectedPet() && slot < kPetSlotsSearched; ++slot) {
     const float average = (GetFloat(FoodKeyPrefix, slot) + GetFloat(TrainingKeyPrefix, slot) +
                            GetFloat(BathingKeyPrefix, slot)) /
                           3.0f;
@@ -183,7 +179,7 @@ void MainGameController::ShowPetCard(int slot) {
 void MainGameController::PlayRandomIdle() {
   if (StoredInt(FreePlayModeKey) != 1 || StoredInt(DragTaskModeKey) != 0) return;
   for (int slot = 0; slot < petSlots.Length(); ++slot) {
-    if (StoredInt(PetKey(CollectibleFoundKeyPrefix, slot)) != 1) continue;
+    if (SavedPetCreated(slot) != 1) continue;
     engine::Animator& animator = PetAnimator(pets[slot]);
     idleStateInfo = animator.GetCurrentAnimatorStateInfo(idleLayer);
     petStatePrefix = animator.gameObject().name;
@@ -195,7 +191,7 @@ void MainGameController::PlayRandomIdle() {
 }
 
 void MainGameController::PlacePetAtRouteStart(int spot) {
-  const int selected = StoredInt(SelectedPetKey);
+  const int selected = SelectedPet();
   // Finds see active objects only: an inactive spot set is not found.
   if (!GameObject::Find(PetKey(PetSpotObjectPrefix, selected))) return;
   const Ref<GameObject>& pet = pets[selected];
@@ -215,8 +211,8 @@ void MainGameController::ShowPetsOwnedPanel() {
   Child(bar, kShopCloseButton).SetActive(true);
   Child(bar, kShopHudButton).SetActive(false);
   Child(bar, kShopBackButton).SetActive(true);
-  if (StoredInt(PetsOwnedKey) == 0) PlayerPrefs::SetInt(PetsOwnedKey, 1);
-  TextOf(Child(Child(*petShopPanel, kShopCountFrame), 0)).text = std::to_string(StoredInt(PetsOwnedKey));
+  if (SavedPetsOwned() == 0) PlayerPrefs::SetInt(PetsOwnedKey, 1);
+  TextOf(Child(Child(*petShopPanel, kShopCountFrame), 0)).text = std::to_string(SavedPetsOwned());
   mainHudGroup->SetActive(false);
   petShopPanel->SetActive(true);
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/common/pet_care_record.h"
+#include "game/common/saved_values.h"
 #include "game/common/scene_access.h"
 #include "game/common/tutorial_step.h"
 #include "game/controller/controller_names.h"
@@ -123,7 +124,7 @@ void MainGameController::StartBathingTask() {
   SetPanelA(false);
   // The bath pet: the selected pet's breed, placed by the spawn point's local values taken as
   // world values.
-  const engine::Prefab& prefab = petPrefabs[StoredInt(PetKey(PetCounterKeyPrefix, SelectedPet()))];
+  const engine::Prefab& prefab = petPrefabs[SavedPrefabIndex(SelectedPet(), petPrefabs.Length())];
   const engine::Transform& spawn = bathingSpawnPoint->transform();
   taskObject = engine::Object::Instantiate(prefab, spawn.localPosition(), spawn.localRotation());
   Child(*taskObject, kBathFoamChild).SetActive(true);

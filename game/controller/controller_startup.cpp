@@ -13,6 +13,7 @@
 
 #include "game/ads/ad_manager_lookup.h"
 #include "game/common/pet_care_record.h"
+#include "game/common/saved_values.h"
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
 #include "game/common/tutorial_step.h"
@@ -123,15 +124,15 @@ void DispatchTutorialStep(MainGameController& c) {
 void RestorePets(MainGameController& c) {
   if (StoredTutorialStep() <= TutorialStep::Welcomed) return;
   for (int slot = 0; slot < kPetSlotsSearched; ++slot) {
-    const int created = StoredInt(PetKey(CollectibleFoundKeyPrefix, slot));
-    const int unlocked = StoredInt(PetKey(PetFlagKeyPrefix, slot));
+    const int created = SavedPetCreated(slot);
+    const int unlocked = SavedPetUnlocked(slot);
     if (created == 1 && unlocked == 1) {
       c.Invoke(&MainGameController::SpawnOwnedPets, kOwnedPetsRestoreSeconds);
       return;
     }
     if (created != 0) continue;
     if (unlocked == 1) {
-      c.lastPrefabIndex = StoredInt(PetKey(PetCounterKeyPrefix, slot));
+      c.lastPrefabIndex = SavedPrefabIndex(slot, c.petPrefabs.Length());
       c.SpawnPet(c.lastPrefabIndex);
       return;
     }
@@ -149,7 +150,7 @@ void GreetNewDay(MainGameController& c) {
   TextOf(Child(c.messagePopup, 0)).text =
       fmt::format("{}{}{}", DayMessagePrefix, StoredInt(DayCountKey), DayMessageSuffix);
   for (int slot = 0; slot < kPetSlotsSearched; ++slot) {
-    if (StoredInt(PetKey(CollectibleFoundKeyPrefix, slot)) != 1) continue;
+    if (SavedPetCreated(slot) != 1) continue;
     engine::Debug::Log(NewDayLogText);
     const engine::Transform& set = c.petSlots[slot]->transform();
     for (int child : kSlotSpotChildren) set.GetChild(child).gameObject().SetActive(true);
@@ -190,7 +191,7 @@ void MainGameController::Awake() {
   playTimeSeconds =
       std::isfinite(savedPlayTime) && savedPlayTime >= 0.0f ? static_cast<double>(savedPlayTime) : 0.0;
   // Slot 0 is always shown; owned slots above it are shown and their shop offers hidden.
-  for (int slot = 1; slot <= StoredInt(PetsOwnedKey) - 1; ++slot) {
+  for (int slot = 1; slot <= SavedPetsOwned() - 1; ++slot) {
     petSlots[slot]->SetActive(true);
     slotObjectsC[slot]->SetActive(true);
     slotObjectsD[slot]->SetActive(true);
@@ -210,8 +211,7 @@ void MainGameController::Start() {
   RestorePets(*this);
   GreetNewDay(*this);
 
-  ImageOf(*energyFill)
-      .set_fillAmount(PlayerPrefs::GetFloat(PetKey(EnergyKeyPrefix, StoredInt(SelectedPetKey))));
+  ImageOf(*energyFill).set_fillAmount(PlayerPrefs::GetFloat(PetKey(EnergyKeyPrefix, SelectedPet())));
   TextOf(*coinsText).text = std::to_string(CoinWallet::Balance());
 
   if (StoredInt(LevelKey) == 0 && StoredInt(DayCountKey) == 0) {

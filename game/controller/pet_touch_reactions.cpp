@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/common/pet_care_record.h"
+#include "game/common/saved_values.h"
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
 #include "game/common/tutorial_step.h"
@@ -74,13 +75,13 @@ void PetTouchReactions::OnFingerTap(const engine::touchkit::Finger& finger) {
     step = -1;
   else
     return;
-  const int from = StoredInt(SelectedPetKey);
+  const int from = SelectedPet();
   const int to = from + step;
   engine::Debug::Log(engine::ToText(to));
   if (!GameFlags::busy) return;
   // Slot 9 is never unlocked and there is no slot below 0: both read as locked.
   const bool inBounds = step > 0 ? from <= kPetSlots - 1 : from >= 0 && from <= kPetSlotsSearched - 1;
-  if (!inBounds || to < 0 || StoredInt(PetKey(PetFlagKeyPrefix, to)) != 1 || StoredInt(BathingModeKey) != 0 ||
+  if (!inBounds || to < 0 || SavedPetUnlocked(to) != 1 || StoredInt(BathingModeKey) != 0 ||
       StoredInt(DragTaskModeKey) != 0)
     return;
 
@@ -88,7 +89,7 @@ void PetTouchReactions::OnFingerTap(const engine::touchkit::Finger& finger) {
   SetNamedSwitch(PanelCObjectName, PanelBoolC, false);
   SetPanelA(false);
   SetModeButtons(false);
-  if (StoredInt(PetKey(CollectibleFoundKeyPrefix, to)) == 1) {
+  if (SavedPetCreated(to) == 1) {
     SetSharedPanel(false);
     ShowEnergy(c, to);
     Invoke(&PetTouchReactions::Awake, kReopenPanelsSeconds);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cctype>
+#include <deque>
 
 #include "platform/runtime/log.h"
 
@@ -13,7 +14,7 @@ namespace {
 struct ApplicationState {
   RuntimePlatform platform = RuntimePlatform::IPhonePlayer;
   bool quitRequested = false;
-  std::vector<std::string> openedUrls;
+  std::deque<std::string> openedUrls;
 };
 
 ApplicationState& State() {
@@ -82,11 +83,15 @@ void Application::OpenURL(std::string_view url) {
     Debug::LogWarning(fmt::format("refused to open URL \"{}\": {}", Printable(url), reason));
     return;
   }
-  State().openedUrls.emplace_back(url);
+  std::deque<std::string>& opened = State().openedUrls;
+  if (opened.size() == kOpenedUrlsKept) opened.pop_front();
+  opened.emplace_back(url);
   Debug::Log(fmt::format("open URL: {}", url));
 }
 
-std::vector<std::string> Application::openedUrls() { return State().openedUrls; }
+std::vector<std::string> Application::openedUrls() {
+  return {State().openedUrls.begin(), State().openedUrls.end()};
+}
 void Application::ClearOpenedUrls() { State().openedUrls.clear(); }
 
 std::string Application::EscapeURL(std::string_view text) {

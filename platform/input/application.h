@@ -3,6 +3,7 @@
 // Headless: nothing is opened and nothing quits by itself; requests are recorded for the program
 // and for tests.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,9 @@ class Application {
   // (scheme case-insensitive) are accepted, with no space or control character anywhere. Anything
   // else (a file: address, a relative or shell-like text) is refused with a warning, unrecorded.
   static void OpenURL(std::string_view url);
-  // Accepted addresses, oldest first.
+  // The last kOpenedUrlsKept accepted addresses, oldest first: older ones are forgotten, so a
+  // long run keeps a bounded record.
+  static constexpr std::size_t kOpenedUrlsKept = 64;
   [[nodiscard]] static std::vector<std::string> openedUrls();
   static void ClearOpenedUrls();
 

@@ -20,9 +20,10 @@ namespace {
 constexpr float kContactDepth = 1e-5f;  // overlap below this is not a contact (float noise)
 constexpr float kNormalMargin = 0.01f;  // how far apart a contact normal is still measured
 constexpr int kMaxSubSteps = 1024;
-constexpr int kSlides = 8;       // contacts handled within one sub-step
-constexpr int kBisections = 16;  // first-contact search: 2^-16 of a sub-step
-constexpr float kFlat = 0.01f;   // |normal.y| below this: a vertical surface
+constexpr float kMinSubStep = 0.05f;  // a thinner capsule's sub-step: its own gives no more
+constexpr int kSlides = 8;            // contacts handled within one sub-step
+constexpr int kBisections = 16;       // first-contact search: 2^-16 of a sub-step
+constexpr float kFlat = 0.01f;        // |normal.y| below this: a vertical surface
 
 struct Blocker {
   Ref<Collider> collider;
@@ -74,8 +75,10 @@ class Mover {
       if (IsFinite(shape) && region.Intersects(detail::ShapeBounds(shape)))
         blockers_.push_back(Blocker{Ref<Collider>(c), shape});
     }
-    maxSubStep_ = std::max(0.5f * controller.ShapeAt(start).radius, 1e-3f);
+    maxSubStep_ = std::max(0.5f * controller.ShapeAt(start).radius, kMinSubStep);
   }
+
+  [[nodiscard]] int overlapTests() const { return overlapTests_; }
 
   // Moves the attempt by `motion`.
   void Sweep(Attempt& attempt, const Vector3& motion) const {
@@ -87,7 +90,13 @@ class Mover {
       const int steps =
           wanted < static_cast<float>(kMaxSubSteps) ? std::max(static_cast<int>(wanted), 1) : kMaxSubSteps;
       const Vector3 delta = motion / static_cast<float>(steps);
-      for (int i = 0; i < steps; ++i) Advance(attempt, delta);
+      // A sub-step that got nowhere is blocked for good: the next ones, from the same place by
+      // the same delta, would do exactly the same.
+      for (int i = 0; i < steps; ++i) {
+        const Vector3 from = attempt.position;
+        Advance(attempt, delta);
+        if (attempt.position == from) break;
+      }
     }
   }
 
@@ -162,6 +171,7 @@ class Mover {
     const detail::Shape capsule = controller_.ShapeAt(position);
     const Blocker* deepest = nullptr;
     float worst = kContactDepth;
+    overlapTests_ += static_cast<int>(blockers_.size());
     for (const Blocker& b : blockers_) {
       const auto p = detail::Penetrate(capsule, b.shape);
       if (p && p->depth > worst) {
@@ -222,6 +232,7 @@ class Mover {
 
   const CharacterController& controller_;
   Vector3 start_;
+  mutable int overlapTests_ = 0;
   float cosSlope_;
   float maxSubStep_ = 0.25f;
   std::vector<Blocker> blockers_;
@@ -249,6 +260,7 @@ CharacterController::CharacterController() noexcept
       }) {}
 
 CollisionFlags CharacterController::Move(const Vector3& motion) {
+  overlapTests_ = 0;
   if (!isActiveAndEnabled()) {
     Debug::LogWarning("CharacterController.Move called on inactive controller");
     return CollisionFlags::None;
@@ -290,6 +302,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     }
   }
 
+  overlapTests_ = mover.overlapTests();
   // Sizes near the float range can overflow in the contact arithmetic: such a move is no move.
   if (!IsFinite(result.position)) {
     Debug::LogWarning("CharacterController.Move: the move overflowed; the controller stays");

@@ -8,10 +8,12 @@
 //     and its children, rigidbodies included (it never pushes them; scripts do that from
 //     OnControllerColliderHit), and those whose world shape is not finite (a NaN or infinite
 //     size, scale or place), which block nothing.
-//   - Collide and slide: the motion goes in sub-steps of at most radius / 2; each advances to the
-//     first contact (found by bisection, so the contact normal is the true one) and goes on with
-//     the rest slid along that surface. A move never ends inside a collider; one that starts
-//     inside is pushed straight out first.
+//   - Collide and slide: the motion goes in sub-steps of at most radius / 2 (0.05 for a capsule
+//     thinner than 0.1, radius 0 included, whose own would do no better at finding thin walls);
+//     each advances to the first contact (found by bisection, so the contact normal is the true
+//     one) and goes on with the rest slid along that surface; a sub-step that gets nowhere ends
+//     the sweep. A move never ends inside a collider; one that starts inside is pushed straight
+//     out first.
 //   - A contact is Below when its normal is within slopeLimit of up, or when the round bottom
 //     rests on an edge at most stepOffset above the controller's bottom whose upper face is
 //     walkable; there the rest of the motion keeps its horizontal part and only changes height,
@@ -28,10 +30,11 @@
 //     velocity() becomes the displacement over Time::deltaTime(). So the hit messages see this
 //     move's flags and the previous move's velocity (a move stopped by a crate has none of its
 //     own to push it with).
-// Limits: a move longer than 1024 sub-steps uses longer ones and can pass through walls thinner
-// than a sub-step; resting exactly on the ground without moving into it is no contact (a script
-// moves down a little every frame, as gravity does, to stay grounded); the controller stands on
-// an edge until its round bottom is off it; skinWidth is stored only.
+// Limits: a move longer than 1024 sub-steps uses longer ones, and a capsule thinner than 0.1 has
+// sub-steps longer than its radius: both can pass through walls thinner than a sub-step; resting exactly on
+// the ground without moving into it is no contact (a script moves down a little every frame, as gravity does,
+// to stay grounded); the controller stands on an edge until its round bottom is off it; skinWidth is stored
+// only.
 
 #include "platform/math/vector.h"
 #include "platform/physics/collider.h"
@@ -75,6 +78,8 @@ class CharacterController final : public Collider {
   [[nodiscard]] bool isGrounded() const noexcept { return grounded_; }
   [[nodiscard]] CollisionFlags collisionFlags() const noexcept { return flags_; }
   [[nodiscard]] Vector3 velocity() const noexcept { return velocity_; }
+  // The work of the last move: how many capsule-collider overlaps it tested.
+  [[nodiscard]] int overlapTests() const noexcept { return overlapTests_; }
 
   // Engine side: the capsule's shape with the transform at `position`.
   [[nodiscard]] detail::Shape ShapeAt(const Vector3& position) const;
@@ -86,6 +91,7 @@ class CharacterController final : public Collider {
   bool grounded_ = false;
   CollisionFlags flags_ = CollisionFlags::None;
   Vector3 velocity_;
+  int overlapTests_ = 0;
   float fallSpeed_ = 0.0f;  // SimpleMove's vertical speed
 };
 

@@ -52,9 +52,11 @@ constexpr std::array<std::pair<int, std::string_view>, 3> kItemDSpots = {{{3, "A
 struct PetKeys {
   explicit PetKeys(int slot)
       : unlocked(game::PetKey(game::PetFlagKeyPrefix, slot)),
+        created(game::PetKey(game::CollectibleFoundKeyPrefix, slot)),
         name(game::PetKey(game::PetNameKeyPrefix, slot)) {}
 
   engine::PrefsKeyReader unlocked;
+  engine::PrefsKeyReader created;
   engine::PrefsKeyReader name;
   bool made = false;
   bool wasUnlocked = false;
@@ -77,7 +79,8 @@ PetKeys& KeysOf(int slot) {
 const PetKeys& ReadPet(int slot) {
   PetKeys& keys = KeysOf(slot);
   const engine::PrefsStore& save = PlayerPrefs::Store();
-  const bool unlocked = keys.unlocked.GetInt(save) == 1;
+  // A slot that holds a pet is unlocked, whatever its own flag holds (the controller reads it so).
+  const bool unlocked = keys.unlocked.GetInt(save) == 1 || keys.created.GetInt(save) == 1;
   const std::string_view name = unlocked ? keys.name.GetStringView(save) : std::string_view();
   if (!keys.made || unlocked != keys.wasUnlocked || name != keys.wasNamed) {
     keys.made = true;

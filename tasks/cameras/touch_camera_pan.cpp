@@ -4,6 +4,7 @@
 
 #include "game/common/pet_care_record.h"
 #include "game/common/shared_state.h"
+#include "game/common/tutorial_step.h"
 #include "platform/kits/touchkit/touch_kit.h"
 #include "platform/loop/time.h"
 #include "platform/math/mathf.h"
@@ -18,7 +19,7 @@ using engine::touchkit::TouchKit;
 using engine::touchkit::TouchKitGestures;
 
 bool TouchCamerasGated() {
-  return game::GameFlags::busy || engine::PlayerPrefs::GetInt(game::TutorialStepKey) == 0;
+  return game::GameFlags::busy || game::StoredTutorialStep() == game::TutorialStep::NotBegun;
 }
 
 void TouchCameraPan::Update() {

@@ -1,6 +1,7 @@
 #include "tasks/collectibles/pet_spawners.h"
 
 #include "game/common/pet_care_record.h"
+#include "game/common/saved_values.h"
 #include "game/common/scene_access.h"
 #include "platform/physics/collider.h"
 #include "platform/prefs/player_prefs.h"
@@ -26,9 +27,7 @@ void TrainingPetSpawner::OnEnable() {
 
 void TrainingPetSpawner::Start() {
   if (PlayerPrefs::GetInt(game::TrainingModeKey) != 1) return;
-  const int selected = PlayerPrefs::GetInt(game::SelectedPetKey);
-  const engine::Prefab& prefab =
-      petPrefabs[PlayerPrefs::GetInt(game::PetKey(game::PetCounterKeyPrefix, selected))];
+  const engine::Prefab& prefab = petPrefabs[game::SavedPrefabIndex(game::SelectedPet(), petPrefabs.Length())];
   spawnedPet = engine::Object::Instantiate(prefab, transform().position(), transform().rotation());
   spawnedPet->name = prefab.name;
   spawnedPet->transform().SetParent(&parent->transform(), true);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/common/pet_care_record.h"
+#include "game/common/saved_values.h"
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
 #include "game/common/tutorial_step.h"
@@ -72,7 +73,7 @@ void TaskSceneController::LateUpdate() {
   if (IsPointerOverUI()) return;
   engine::RaycastHit hit;
   if (!engine::Physics::Raycast(ray, hit)) return;
-  if (GetInt(game::TutorialStepKey) == 0) return;
+  if (game::StoredTutorialStep() == game::TutorialStep::NotBegun) return;
   const engine::GameObject& picked = hit.collider->gameObject();
   if (picked.tag != SelectedPetKey && picked.tag != CollectibleTag) return;
   if (const int slot = SlotNamed(picked.name); slot >= 0) PickPet(slot);
@@ -102,7 +103,7 @@ void TaskSceneController::LowerFreePlayPanels() const {
 
 // The selection is stored before the care-item marks are refreshed, so they show this dog's.
 void TaskSceneController::PickPet(int slot) {
-  if (GetInt(game::PetKey(game::PetFlagKeyPrefix, slot)) != 1) return;
+  if (game::SavedPetUnlocked(slot) != 1) return;
   MainGameController& c = Controller();
   GameFlags::busy = true;
   Narrow();
@@ -119,7 +120,7 @@ void TaskSceneController::PickPet(int slot) {
   c.taskEndObjectA->SetActive(true);
   c.taskEndObjectB->SetActive(true);
   c.taskEndObjectC->SetActive(false);
-  if (GetInt(game::PetKey(game::CollectibleFoundKeyPrefix, slot)) == 1) {
+  if (game::SavedPetCreated(slot) == 1) {
     Invoke(DelayedCallName, kFollowUpSeconds);
     const engine::GameObject& set = *c.petSlots[slot];
     for (int spot : kSpotChildren)

@@ -1,7 +1,7 @@
 // The memory guard: every state builder (texture, mesh, projection, the systems made from images
 // or meshes) asks it before reading anything, and refuses a source whose pool would not fit in the
-// words the pool itself is refused in. The tests pretend a machine of 4 MB, so a 128 x 128 image
-// (16384 points) is too large and an 8 x 8 one is not.
+// words the pool itself is refused in. The tests pretend 4 MB of available memory, half of which a
+// pool may take, so a 128 x 128 image (16384 points) is too large and an 8 x 8 one is not.
 #include "effects/core/memory_guard.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +101,8 @@ TEST_F(MemoryGuardTest, EveryStateBuilderRefusesASourceWhosePoolWouldNotFitBefor
     } catch (const engine::ArgumentError& e) {
       const std::string message = e.what();
       EXPECT_NE(message.find(c.source + ": a pool of 16384 particles needs "), std::string::npos) << message;
-      EXPECT_NE(message.find(" MB, more than this machine's 4 MB of memory"), std::string::npos) << message;
+      EXPECT_NE(message.find(" MB, more than half of the 4 MB of memory available"), std::string::npos)
+          << message;
       refusal = Refusal(message);
     }
   }

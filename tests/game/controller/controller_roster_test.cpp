@@ -189,15 +189,17 @@ TEST_F(RosterTest, SpawnOwnedPetsRecreatesExactlyTheSlotsWithBothFlags) {
   StorePet(0, 2, "Luna", 0.1f, 0.2f, 0.3f, 0.9f);
   StorePet(4, 1, "Max", 0.4f, 0.5f, 0.6f, 0.7f);
   PlayerPrefs::SetInt(PetKey(PetFlagKeyPrefix, 5), 1);           // unlocked, empty
-  PlayerPrefs::SetInt(PetKey(CollectibleFoundKeyPrefix, 6), 1);  // created, locked
+  PlayerPrefs::SetInt(PetKey(CollectibleFoundKeyPrefix, 3), 1);  // created, its flag not set: unlocked
   PlayerPrefs::SetInt(SelectedPetKey, 0);
   c->SpawnOwnedPets();
 
   ASSERT_TRUE(c->pets[0]);
+  ASSERT_TRUE(c->pets[3]);
   ASSERT_TRUE(c->pets[4]);
   EXPECT_EQ(c->pets[0]->name, "Bunny");
   EXPECT_EQ(c->pets[4]->name, "Kitten");
-  for (int slot : {1, 2, 3, 5, 6, 7, 8}) EXPECT_FALSE(c->pets[slot]) << slot;
+  for (int slot : {1, 2, 5, 6, 7, 8}) EXPECT_FALSE(c->pets[slot]) << slot;
+  EXPECT_EQ(world.log().Count(LogLevel::Warning, "'PetUnlocked3' holds 0"), 1u);
   // The care bars show the last pet recreated; the energy image the selected one.
   EXPECT_FLOAT_EQ(ImageOn(c->foodBar).fillAmount(), 0.4f);
   EXPECT_FLOAT_EQ(ImageOn(c->trainingBar).fillAmount(), 0.5f);
@@ -205,15 +207,23 @@ TEST_F(RosterTest, SpawnOwnedPetsRecreatesExactlyTheSlotsWithBothFlags) {
   EXPECT_FLOAT_EQ(ImageOn(c->energyFill).fillAmount(), 0.9f);
 }
 
-TEST_F(RosterTest, SpawnOwnedPetsStopsAtAStoredPrefabOutsideTheList) {
+// A prefab index the game never stores is read as the nearest in the list, with one warning, and
+// the stored value is kept.
+TEST_F(RosterTest, SpawnOwnedPetsReadsAStoredPrefabOutsideTheListAsTheNearest) {
   BuildRoster(2);
   StorePet(0, 1, "Luna", 0.1f, 0.2f, 0.3f);
   StorePet(1, 7, "Max", 0.4f, 0.5f, 0.6f);
-  StorePet(2, 0, "Bella", 0.4f, 0.5f, 0.6f);
-  engine::Guarded([&] { c->SpawnOwnedPets(); });  // as an invocation by name runs it
-  EXPECT_TRUE(c->pets[0]);
-  EXPECT_FALSE(c->pets[2]);
-  EXPECT_TRUE(world.log().Contains(LogLevel::Error, "IndexOutOfRangeError"));
+  StorePet(2, -3, "Bella", 0.4f, 0.5f, 0.6f);
+  c->SpawnOwnedPets();
+  c->SpawnOwnedPets();
+  ASSERT_TRUE(c->pets[1]);
+  ASSERT_TRUE(c->pets[2]);
+  EXPECT_EQ(c->pets[1]->name, c->petPrefabs[1].name);
+  EXPECT_EQ(c->pets[2]->name, c->petPrefabs[0].name);
+  EXPECT_EQ(world.log().Count(LogLevel::Warning, "'PetPrefab1' holds 7, which is not 0 to 1"), 1u);
+  EXPECT_EQ(world.log().Count(LogLevel::Warning, "'PetPrefab2' holds -3, which is not 0 to 1"), 1u);
+  EXPECT_EQ(world.log().Count(LogLevel::Error), 0u);
+  EXPECT_EQ(PlayerPrefs::GetInt(PetKey(PetCounterKeyPrefix, 1)), 7);
 }
 
 TEST_F(RosterTest, AveragesAreRecomputedUpToTheSelectedSlotOnly) {

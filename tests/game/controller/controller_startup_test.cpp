@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, StartupStepTest,
                                            StepCase{6, 6}, StepCase{7, 7}, StepCase{9, 7}, StepCase{12, 7},
                                            StepCase{13, 13}, StepCase{14, 14}, StepCase{18, 14},
                                            StepCase{20, 14}, StepCase{21, 21}, StepCase{25, 25},
-                                           StepCase{30, 30}, StepCase{-1, -1}));
+                                           StepCase{30, 30}));
 
 // --- every start
 
@@ -213,14 +213,29 @@ TEST_F(StartupTest, AnUnlockedEmptySlotGetsANewPetAtOnceAvoidingItsStoredPrefab)
   EXPECT_FALSE(c->IsInvoking("SpawnOwnedPets"));
 }
 
-TEST_F(StartupTest, RestoreSkipsSlotsThatAreCreatedButNotUnlocked) {
+// A slot that holds a pet is unlocked whatever its flag holds: its pet is restored.
+TEST_F(StartupTest, RestoreReadsASlotThatHoldsAPetAsUnlocked) {
   PlayerPrefs::SetInt(TutorialStepKey, 25);
-  PlayerPrefs::SetInt(PetKey(CollectibleFoundKeyPrefix, 0), 1);  // created, locked: skipped
-  PlayerPrefs::SetInt(PetKey(PetFlagKeyPrefix, 1), 1);           // unlocked, empty: filled
+  PlayerPrefs::SetInt(PetKey(CollectibleFoundKeyPrefix, 0), 1);  // created, its flag not set
+  PlayerPrefs::SetInt(PetKey(PetFlagKeyPrefix, 1), 1);           // unlocked, empty: not filled now
   Build();
   world.Step();
-  EXPECT_FALSE(c->pets[0]);
-  EXPECT_TRUE(c->pets[1]);
+  EXPECT_TRUE(c->IsInvoking("SpawnOwnedPets"));
+  world.RunUntil(2.1);
+  EXPECT_TRUE(c->pets[0]);
+  EXPECT_FALSE(c->pets[1]);
+  EXPECT_EQ(PlayerPrefs::GetInt(PetKey(PetFlagKeyPrefix, 0)), 0);
+}
+
+// A stored step below 0 is read as not begun: the first run's guest pet is on its way.
+TEST_F(StartupTest, ANegativeStoredStepStartsTheFirstRun) {
+  PlayerPrefs::SetInt(TutorialStepKey, -1);
+  Build();
+  world.Step();
+  EXPECT_TRUE(c->IsInvoking("SpawnGuestPet"));
+  EXPECT_TRUE(c->guestPetOn);
+  EXPECT_EQ(PlayerPrefs::GetInt(TutorialStepKey), -1);
+  EXPECT_EQ(world.log().Count(LogLevel::Warning, "'TutorialStep' holds -1"), 1u);
 }
 
 TEST_F(StartupTest, NoRestoreBeforeThePetIsIntroduced) {

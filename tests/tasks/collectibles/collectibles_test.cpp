@@ -142,12 +142,15 @@ TEST_F(PetSpawnerTest, ShownAgainItReplacesTheDogWithTheSelectedPetsAtOnce) {
   EXPECT_EQ(spawner->spawnedPet->transform().position(), engine::Vector3(1, 0, 2));
 }
 
-TEST_F(PetSpawnerTest, AStoredModelIndexOutsideTheListCreatesNothing) {
+// A model index the game never stores is read as the nearest in the list, with a warning.
+TEST_F(PetSpawnerTest, AStoredModelIndexOutsideTheListIsReadAsTheNearestModel) {
   PlayerPrefs::SetInt(game::TrainingModeKey, 1);
   PlayerPrefs::SetInt(game::PetKey(game::PetCounterKeyPrefix, 3), 5);
   world.Step();
-  EXPECT_FALSE(spawner->spawnedPet);
-  EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "IndexOutOfRange"));
+  ASSERT_TRUE(spawner->spawnedPet);
+  EXPECT_EQ(spawner->spawnedPet->name, "Model2");
+  EXPECT_EQ(world.log().Count(engine::LogLevel::Warning, "'PetPrefab3' holds 5"), 1u);
+  EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0u);
 }
 
 TEST_F(CollectiblesTest, ThePrefsIndexedSpawnerPlacesTheSelectedVariantAtTheMarker) {
