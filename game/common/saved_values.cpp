@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/common/pet_care_record.h"
+#include "game/common/tutorial_step.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/runtime/log.h"
 
@@ -39,6 +40,15 @@ int SavedIntWithin(std::string_view key, int low, int high) {
   return ReadAs(key, stored, std::clamp(stored, low, high), [&] {
     return high == INT32_MAX ? fmt::format("{} or more", low) : fmt::format("{} to {}", low, high);
   });
+}
+
+int SavedTutorialStep() {
+  const int stored = engine::PlayerPrefs::GetInt(TutorialStepKey);
+  if (stored >= 0) return stored;
+  bool holdsAPet = false;
+  for (int slot = 0; slot < kPetSlots; ++slot) holdsAPet = holdsAPet || SavedPetCreated(slot) == 1;
+  const int read = holdsAPet ? static_cast<int>(TutorialStep::SecondStageDone) : 0;
+  return ReadAs(TutorialStepKey, stored, read, [] { return std::string("0 or more"); });
 }
 
 int SavedPetsOwned() { return SavedIntWithin(PetsOwnedKey, 0, kPetSlots); }

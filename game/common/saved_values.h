@@ -10,6 +10,10 @@ namespace game {
 // A stored int read within [low, high] (low <= high); a value outside reads as the nearer bound.
 [[nodiscard]] int SavedIntWithin(std::string_view key, int low, int high);
 
+// TutorialStepKey, 0 or more. A step below 0 in a save whose slots hold a pet reads as the
+// tutorial done, so the pets are restored and no first run's guest pet takes slot 0's place;
+// without a pet it reads as not begun.
+[[nodiscard]] int SavedTutorialStep();
 // PetsOwnedKey, 0 to 9 (0: not yet counted).
 [[nodiscard]] int SavedPetsOwned();
 // CollectibleFoundKeyPrefix + slot, the stored flag; a slot outside 0 to 8 holds no pet and reads 0.

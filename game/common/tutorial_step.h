@@ -37,9 +37,10 @@ enum class TutorialStep : int {
   FirstStageDone = 30,
 };
 
-// A stored step below 0, which the game never writes, reads as not begun.
+// A stored step below 0, which the game never writes, reads as done where a pet is kept, else
+// as not begun (SavedTutorialStep).
 [[nodiscard]] inline TutorialStep StoredTutorialStep() {
-  return static_cast<TutorialStep>(SavedIntWithin(TutorialStepKey, 0, INT32_MAX));
+  return static_cast<TutorialStep>(SavedTutorialStep());
 }
 inline void StoreTutorialStep(TutorialStep step) {
   engine::PlayerPrefs::SetInt(TutorialStepKey, static_cast<int>(step));

@@ -76,8 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "screen: pet Pet0 at"},
         BadValue{"SelectedPetPastTheViews", "SelectedPet", "2147483647", "0 to 11; it is read as 11",
                  "info: 12\n"},
-        // Not begun: the first run's guest pet walks in.
-        BadValue{"TutorialStepNegative", "TutorialStep", "-1", "0 or more; it is read as 0", " walks in"}),
+        // A save with a pet has done its tutorial: the pet is restored, not replaced by a guest.
+        BadValue{"TutorialStepNegative", "TutorialStep", "-1", "0 or more; it is read as 25",
+                 "screen: pet Pet0 at"}),
     [](const ::testing::TestParamInfo<BadValue>& param) { return std::string(param.param.name); });
 
 }  // namespace

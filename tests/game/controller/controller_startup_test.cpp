@@ -227,13 +227,28 @@ TEST_F(StartupTest, RestoreReadsASlotThatHoldsAPetAsUnlocked) {
   EXPECT_EQ(PlayerPrefs::GetInt(PetKey(PetFlagKeyPrefix, 0)), 0);
 }
 
-// A stored step below 0 is read as not begun: the first run's guest pet is on its way.
+// A stored step below 0 is read as not begun where no pet is kept: the first run's guest pet is
+// on its way; where one is kept, as the tutorial done: the pets are restored, none replaced.
 TEST_F(StartupTest, ANegativeStoredStepStartsTheFirstRun) {
   PlayerPrefs::SetInt(TutorialStepKey, -1);
   Build();
   world.Step();
   EXPECT_TRUE(c->IsInvoking("SpawnGuestPet"));
   EXPECT_TRUE(c->guestPetOn);
+  EXPECT_EQ(PlayerPrefs::GetInt(TutorialStepKey), -1);
+  EXPECT_EQ(world.log().Count(LogLevel::Warning, "'TutorialStep' holds -1"), 1u);
+}
+
+TEST_F(StartupTest, ANegativeStoredStepWithAPetRestoresIt) {
+  PlayerPrefs::SetInt(TutorialStepKey, -1);
+  StorePet(0, 1, "Max", 0.3f, 0.4f, 0.5f);
+  Build();
+  world.Step();
+  EXPECT_FALSE(c->guestPetOn);
+  EXPECT_TRUE(c->IsInvoking("SpawnOwnedPets"));
+  world.RunUntil(2.01);
+  ASSERT_TRUE(c->pets[0]);
+  EXPECT_EQ(PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, 0)), "Max");
   EXPECT_EQ(PlayerPrefs::GetInt(TutorialStepKey), -1);
   EXPECT_EQ(world.log().Count(LogLevel::Warning, "'TutorialStep' holds -1"), 1u);
 }
