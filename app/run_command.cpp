@@ -89,6 +89,15 @@ std::int64_t FramesFor(double seconds, int fps) {
   return static_cast<std::int64_t>(std::ceil(seconds * fps - 1e-9));
 }
 
+// What --list-buttons prints: the buttons the screen offers, then what in the world takes a touch.
+std::vector<std::string> OfferedPresses() {
+  std::vector<std::string> lines{"buttons:"};
+  for (const std::string& line : engine::ListButtons(engine::CaptureScreen())) lines.push_back("  " + line);
+  lines.emplace_back("touchable:");
+  for (const std::string& line : engine::ListTouchables()) lines.push_back("  " + line);
+  return lines;
+}
+
 }  // namespace
 
 int RunGame(const RunOptions& options) {
@@ -163,12 +172,18 @@ int RunGame(const RunOptions& options) {
   const std::int64_t frames = options.seconds ? FramesFor(*options.seconds, options.fps) : -1;
   const float dt = 1.0f / static_cast<float>(options.fps);
   const auto start = std::chrono::steady_clock::now();
+  // A run that a script's time ends closes with the frame its last wait reaches; a command added
+  // after the script would act before that frame is stepped, so the listing is taken there: every
+  // press it offers is one such a command can make.
+  std::optional<std::vector<std::string>> listing;
   for (std::int64_t frame = 0; (frames < 0 || frame < frames) && frame < kMaxFrames; ++frame) {
     if (StopRequested() || engine::Application::quitRequested()) break;
     if (!options.seconds && player && player->Finished()) break;
     const double frameTime = static_cast<double>(frame + 1) / options.fps;
     output.SetTime(frameTime);
     if (player) player->Advance(frameTime);
+    if (options.listButtons && !options.seconds && player && player->Finished() && !listing)
+      listing = OfferedPresses();
     host.Step(dt);
     if (realTime) std::this_thread::sleep_until(start + std::chrono::duration<double>(frameTime));
   }
@@ -177,10 +192,8 @@ int RunGame(const RunOptions& options) {
   engine::PlayerPrefs::Save();
   output.Flush();
   if (options.listButtons) {
-    output.Print("buttons:");
-    for (const std::string& line : engine::ListButtons(engine::CaptureScreen())) output.Print("  " + line);
-    output.Print("touchable:");
-    for (const std::string& line : engine::ListTouchables()) output.Print("  " + line);
+    if (!listing) listing = OfferedPresses();
+    for (const std::string& line : *listing) output.Print(line);
   }
   engine::DateTime::ResetClock();
 

@@ -139,6 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
                                    "tap 344 218   # pet Bella\n"},
                                   {"click PlayTaskButton\n"},
                                   {}},
+                      // The run ends in the frame the area's buttons come in: a press added after
+                      // it acts before they do, so they are not offered yet.
+                      ListingCase{"AnAreaAsItsButtonsComeIn",
+                                  testing::OnePetSave,
+                                  kOpened + "tap 346 218\nwait 1\n",
+                                  {"click EndTaskButton\n"},
+                                  {"click TrainingMode\n", "click BathingButton\n"},
+                                  {}},
                       ListingCase{"HomeWithThePetOnASpot",
                                   testing::OnePetSave,
                                   kOpened + "click SpotButton3\nwait 1\n",
