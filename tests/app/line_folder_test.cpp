@@ -105,6 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
             Then(Then(Ticking({"A", "B"}, 0, 2, 12), {{"info: x", 12}}), Ticking({"A", "B"}, 24, 2, 1, 13)),
             {Text("A", 0), Text("B", 1), Text("A", 22) + " [after 11 more changes]",
              Text("B", 23) + " [after 11 more changes]", "info: x", Text("A", 24), Text("B", 25)}},
+        // Six hours of a clock and a countdown at one frame a second, then the countdown's end in
+        // another form: each text's first value, its last with the count, then the end.
+        FoldCase{
+            "SixHoursOfTwoTextsFoldToTheirEnds",
+            Then(Ticking({"Countdown", "Clock"}, 0, 2, 21600), {{"screen: Countdown: \"Claim!\"", 21601}}),
+            {Text("Countdown", 0), Text("Clock", 1), Text("Countdown", 43198) + " [after 21599 more changes]",
+             Text("Clock", 43199) + " [after 21599 more changes]", "screen: Countdown: \"Claim!\""}},
         FoldCase{"ARepeatFoldsOnlyAfterTheSameLine",
                  {{"warning: w", 1}, {"screen: A: \"1\"", 1}, {"warning: w", 2}, {"warning: w", 2}},
                  {"warning: w", "screen: A: \"1\"", "warning: w", "warning: w"}}),

@@ -74,34 +74,43 @@ TEST(LogProgramTest, TimestampsGiveTheSimulatedTimeOfEachLine) {
   EXPECT_FALSE(std::regex_search(r.out, unstamped)) << r.out;
 }
 
-// Six hours in the game scene after a daily reward is claimed: the play-time clock and the reward's
-// countdown change every second, one after the other. Each is folded to its first value and its
-// last before another line; the countdown's end and the clock's last values are written, at the
-// times they came. (Two frames a second keep the run short; the labels change as often.)
-TEST(LogProgramTest, ASixHourWaitInTheGameScenePrintsAFewLines) {
+// The last two minutes before a claimed daily reward comes back, in the game scene: the play-time
+// clock and the reward's countdown change every second, one after the other. Each is folded to its
+// first value and its last before another line; the countdown's end and the clock's last values
+// are written, at the times they came. The first run claims the reward, the second starts two
+// minutes before it is due. (Two frames a second keep the run short; the labels change as often.
+// Six hours of such changes fold the same way: the line folder's own test.)
+TEST(LogProgramTest, TheDailyRewardsLastMinutesInTheGameScenePrintAFewLines) {
   const engine::testing_prefs::TempDir dir;
   const auto save = dir / "p";
   engine::testing_prefs::WriteFile(save, testing::OnePetSave());
-  testing::ProgramOptions options;
-  options.input =
+  const auto play = [&save](const std::string& clock, const std::string& fps, const std::string& script) {
+    testing::ProgramOptions options;
+    options.input = script;
+    return testing::RunProgram({"run", "--scene", "Game", "--seed", "1", "--clock", clock, "--fps", fps,
+                                "--prefs", save.string(), "--script", "-", "--timestamps"},
+                               options);
+  };
+  const testing::ProgramResult claimed = play(
+      "2026-01-01T08:00:00Z", "60",
       "click InfoCloseButton\nwait 2\nclick DailyRewardClaimButton\nwait 1\nclick DailyRewardGift\nwait 3\n"
-      "click DailyRewardCloseButton\nwait 21600\n";
-  const testing::ProgramResult r =
-      testing::RunProgram({"run", "--scene", "Game", "--seed", "1", "--clock", "2026-01-01T08:00:00Z",
-                           "--fps", "2", "--prefs", save.string(), "--script", "-", "--timestamps"},
-                          options);
+      "click DailyRewardCloseButton\nwait 1\n");
+  ASSERT_EQ(claimed.status, 0) << claimed.err;
+
+  const testing::ProgramResult r = play("2026-01-01T13:58:00Z", "2", "click InfoCloseButton\nwait 150\n");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  EXPECT_LT(Count(r.out, "\n"), 200u) << r.out;
-  testing::ExpectInOrder(
-      r.out, {"[6.000] screen: DailyRewardCountdown: \"05:59:55\"\n",
-              "[21601.000] screen: DailyRewardCountdown: \"00:00:00\" [after 21578 more changes]\n",
-              "[21601.500] screen: PlayTimeLabel: \"06:00:01\" [after 21578 more changes]\n",
-              "[21601.500] screen: DailyRewardCountdown: \"Claim!\"\n",
-              "[21602.500] screen: PlayTimeLabel: \"06:00:02\"\n"});
-  EXPECT_THAT(r.out, ::testing::EndsWith("[21605.500] screen: PlayTimeLabel: \"06:00:05\"\n"));
+  EXPECT_LT(Count(r.out, "\n"), 100u) << r.out;
+  testing::ExpectInOrder(r.out,
+                         {"[0.500] screen: DailyRewardCountdown: \"00:02:01\"\n",
+                          "[121.000] screen: DailyRewardCountdown: \"00:00:00\" [after 98 more changes]\n",
+                          "[121.500] screen: PlayTimeLabel: \"00:02:08\" [after 98 more changes]\n",
+                          "[122.000] screen: DailyRewardCountdown: \"Claim!\"\n",
+                          "[122.000] screen: button DailyRewardClaimButton clickable\n"});
+  EXPECT_THAT(r.out,
+              ::testing::EndsWith("[149.500] screen: PlayTimeLabel: \"00:02:36\" [after 28 more changes]\n"));
   EXPECT_THAT(testing::RunProgram({"prefs", "--prefs", save.string()}).out,
-              HasSubstr("PlayTime\tfloat\t21606\n"));
+              HasSubstr("PlayTime\tfloat\t157\n"));
 }
 
 }  // namespace
