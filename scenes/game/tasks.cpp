@@ -9,6 +9,7 @@
 
 #include "game/common/pet_care_record.h"
 #include "game/controller/controller_names.h"
+#include "game/controller/interface_switches.h"
 #include "game/controller/pet_toggled_behaviour.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/ui/canvas_group.h"
@@ -104,7 +105,13 @@ void BuildTaskButtons(game::MainGameController& c) {
   AddButton(Switch(std::string(game::TrackingButtonName), game::TrackingModeKey, panelA), c,
             "StartTrackingTask");
   GameObject& shared = Switch(std::string(game::SharedPanelName), game::SharedPanelName, panelA);
-  AddButton(Node("PetCardButton", &shared), c, "OpenPetCard");
+  // The pet card covers the game and its close brings the task buttons back: as the other popups,
+  // it is offered only while no task is under way.
+  GameObject& card = Node("PetCardButton", &shared);
+  AddButton(card, c, "OpenPetCard");
+  OfferWhile(card, [controller = game::Ref<game::MainGameController>(c)] {
+    return controller && !game::TaskUnderWay(*controller);
+  });
   GameObject& play = Node("PlayTaskButton", &shared);
   AddButton(play, c, "StartPetAnimationTask");
   // The plain task only takes the mode buttons away (the scene wires no task of its own to it),

@@ -237,8 +237,30 @@ TEST_P(GamePopupsDuringATaskProgramTest, APopupIsOfferedOnlyOutsideTheTask) {
 INSTANTIATE_TEST_SUITE_P(Tasks, GamePopupsDuringATaskProgramTest,
                          ::testing::Values(TaskCase{"Training", TrainingSave, kTraining},
                                            TaskCase{"Bath", testing::OnePetSave, kBath},
-                                           TaskCase{"Tracking", testing::OnePetSave, kTracking}),
+                                           TaskCase{"Tracking", testing::OnePetSave, kTracking},
+                                           TaskCase{"PetAnimation", testing::OnePetSave,
+                                                    kArea + "click PlayTaskButton\nwait 3\n"}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// The pet card waits for the task's end as well: its close brings the task buttons back, so
+// opened during the pet animation it let a training start inside that task, whose end then left
+// the training camera without its dog (an error every frame). In the area the card is offered
+// again once the task is over.
+TEST(GamePetCardDuringATaskProgramTest, ThePetCardIsNotOfferedDuringThePetAnimation) {
+  const std::string animation = kArea + "click PlayTaskButton\nwait 3\n";
+  const testing::ProgramResult running =
+      Play(testing::OnePetSave(), animation + "click PetCardButton\nwait 1\n");
+  EXPECT_EQ(running.status, 1) << running.err;
+  EXPECT_THAT(running.err, HasSubstr("1 input-script command could not act"));
+  EXPECT_THAT(running.out, Not(HasSubstr("screen: panel PetCardPanel opened")));
+  EXPECT_THAT(testing::ButtonsAtTheEnd(running.out), Not(HasSubstr("click PetCardButton\n")));
+
+  const testing::ProgramResult later =
+      Play(testing::OnePetSave(),
+           animation + "click EndTaskButton\nwait 3\ntap 346 218\nwait 2\nclick PetCardButton\nwait 1\n");
+  testing::ExpectClean(later);
+  EXPECT_THAT(later.out, HasSubstr("screen: panel PetCardPanel opened"));
+}
 
 }  // namespace
 }  // namespace app
