@@ -112,7 +112,7 @@ void BuildScreenScriptsDemoScene() {
   Visitor();
   Turners();
   Lawn();
-  kit::Node("MarkedReport").AddComponent<MarkedObjectReporter>().door = door;
+  ReportMarkedObjects(kit::Node("MarkedReport"), door);
 }
 
 }  // namespace scenes

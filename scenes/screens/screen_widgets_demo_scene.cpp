@@ -103,7 +103,7 @@ void BuildScreenWidgetsDemoScene() {
   StoreLabels(canvas);
   MoreGames(canvas);
   game::SnapScrollSelector& selector = Selector(canvas);
-  kit::Node("SnapReport").AddComponent<SnapSelectorReporter>().selector = selector;
+  ReportSnapSelector(kit::Node("SnapReport"), selector);
 }
 
 }  // namespace scenes
