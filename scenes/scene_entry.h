@@ -1,7 +1,10 @@
 #pragma once
 // One scene of the program's table (scenes.h): its name, its builder and what `petcare --help`
-// says about it; and the registration of a family's lines of that table.
+// says about it; a family's lines that the help lists under the same words; and the registration
+// of a family's lines of that table.
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -17,6 +20,23 @@ struct SceneEntry {
   // their registration, before their build logs anything.
   bool announcesItself = false;
 };
+
+// A scene of a family whose scenes the help lists together under one text.
+struct SceneLine {
+  std::string_view name;
+  void (*build)();
+};
+
+// A family's lines of the table, in the order of `lines`, each with `about`:
+//   constexpr SceneLine kLines[] = {{NameA, BuildA}, {NameB, BuildB}};
+//   constexpr auto kScenes = SceneGroup("the family's scenes", kLines);
+template <std::size_t N>
+[[nodiscard]] constexpr std::array<SceneEntry, N> SceneGroup(std::string_view about,
+                                                             const SceneLine (&lines)[N]) {
+  std::array<SceneEntry, N> entries{};
+  for (std::size_t i = 0; i < N; ++i) entries[i] = {lines[i].name, lines[i].build, about};
+  return entries;
+}
 
 // Registers each of `scenes` in turn with the engine's scene registry under its name, after those
 // registered before; a scene that does not announce itself logs "scene loaded: NAME" first.

@@ -7,23 +7,9 @@
 
 namespace scenes::game_scene {
 
-GameObject& Node(std::string name, GameObject* parent, const engine::Vector3& localPosition, bool active) {
-  GameObject& object = GameObject::Create(std::move(name));
-  if (parent) object.transform().SetParent(&parent->transform(), false);
-  object.transform().set_localPosition(localPosition);
-  if (!active) object.SetActive(false);
-  return object;
-}
-
 void Children(GameObject& parent, std::string_view prefix, int count, int activeCount) {
   for (int i = 0; i < count; ++i)
     Node(std::string(prefix) + std::to_string(i), &parent, {}, activeCount < 0 || i < activeCount);
-}
-
-engine::Text& AddText(GameObject& object, std::string_view text) {
-  auto& label = object.AddComponent<engine::Text>();
-  label.text = std::string(text);
-  return label;
 }
 
 engine::Image& AddImage(GameObject& object, float fill) {

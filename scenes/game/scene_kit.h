@@ -1,6 +1,7 @@
 #pragma once
-// Small builders the game scene's parts share: objects in place, texts, images, sounds, animators
-// with their bool parameters, and buttons wired to a method of a component.
+// Small builders the game scene's parts share, on the scene kit (scene_kit.h in scenes/kit/, whose
+// objects in place and texts they use too): images, sounds, animators with their bool parameters,
+// and buttons wired to a method of a component.
 
 #include <functional>
 #include <initializer_list>
@@ -13,20 +14,18 @@
 #include "platform/object/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/text.h"
+#include "scenes/kit/scene_kit.h"
 
 namespace scenes::game_scene {
 
 using engine::GameObject;
+using kit::AddText;
+using kit::Node;
 
-// A new object under `parent` (a root object when none) at a local position, active or not.
-GameObject& Node(std::string name, GameObject* parent = nullptr, const engine::Vector3& localPosition = {},
-                 bool active = true);
 // `count` children of `parent` named prefix + index, in index order; the first `activeCount` are
 // active (all when negative).
 void Children(GameObject& parent, std::string_view prefix, int count, int activeCount = -1);
 
-engine::Text& AddText(GameObject& object, std::string_view text = {});
 // A filled image showing `fill` (0..1).
 engine::Image& AddImage(GameObject& object, float fill = 1.0f);
 // A source for one clip of the library that plays only when a script asks.

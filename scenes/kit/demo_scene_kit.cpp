@@ -41,19 +41,6 @@ GameObject& SwipeTrail();
 
 }  // namespace
 
-GameObject& Node(std::string name, GameObject* parent, const engine::Vector3& localPosition) {
-  GameObject& object = GameObject::Create(std::move(name));
-  if (parent) object.transform().SetParent(&parent->transform(), false);
-  object.transform().set_localPosition(localPosition);
-  return object;
-}
-
-engine::Camera& MainCamera(const engine::Vector3& position) {
-  GameObject& object = Node("Main Camera", nullptr, position);
-  object.tag = std::string(engine::kMainCameraTag);
-  return object.AddComponent<engine::Camera>();
-}
-
 input::TouchGestureEngine& Gestures() {
   engine::LayerMask::SetLayerName(kTouchableLayer, "Touchable");
   engine::LayerMask::SetLayerName(kSpecialLayer, "Special");

@@ -1,6 +1,7 @@
 #pragma once
-// Small builders the touch-input demonstrations and the particle scenes share: a camera, the gesture
-// engine, coloured pickable shapes, 3-D text labels and the demonstrations' prefabs.
+// Small builders the touch-input demonstrations and the particle scenes share, on the scene kit
+// (scene_kit.h): the gesture engine, coloured pickable shapes, 3-D text labels and the
+// demonstrations' prefabs.
 
 #include <string>
 #include <string_view>
@@ -9,24 +10,22 @@
 #include "platform/math/color.h"
 #include "platform/math/vector.h"
 #include "platform/object/game_object.h"
-#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/text_mesh.h"
+#include "scenes/kit/scene_kit.h"
 
 namespace scenes::demo_scene {
 
 using engine::GameObject;
+using kit::MainCamera;
+using kit::Node;
 
 // Layers the demonstrations pick on, named in the layer table by Gestures().
 inline constexpr int kTouchableLayer = 8;
 inline constexpr int kSpecialLayer = 9;
 
-// A new object under `parent` (a root object when none) at a local position.
-GameObject& Node(std::string name, GameObject* parent = nullptr, const engine::Vector3& localPosition = {});
-// The main camera at `position`, looking along +z. Build it before the gesture engine, which takes
-// the main camera as its picking camera when it wakes.
-engine::Camera& MainCamera(const engine::Vector3& position = {0.0f, 0.0f, -10.0f});
-// The gesture engine, picking on touch-down on the two demonstration layers.
+// The gesture engine, picking on touch-down on the two demonstration layers. Build the main camera
+// first: the engine takes it as its picking camera when it wakes.
 input::TouchGestureEngine& Gestures();
 // A material whose colour is `color`.
 [[nodiscard]] engine::AssetRef<engine::Material> ColorMaterial(const engine::Color& color);

@@ -19,6 +19,7 @@
 #include "platform/particles/particle_system_renderer.h"
 #include "platform/runtime/log.h"
 #include "scenes/kit/demo_scene_kit.h"
+#include "scenes/kit/scene_kit.h"
 
 namespace scenes {
 namespace {
@@ -63,7 +64,7 @@ engine::Prefab Effect(std::string name, const engine::Color& color, int material
             auto& fade = root.AddComponent<effects::EmitterFadeControl>();
             fade.delay = 0.5f;
             fade.emitDuration = 1.0f;
-            demo_scene::Node("Glow", &root);
+            kit::Node("Glow", &root);
             return root;
           }};
 }

@@ -5,6 +5,7 @@
 #include "platform/object/transform.h"
 #include "platform/scene/resources.h"
 #include "scenes/kit/demo_scene_kit.h"
+#include "scenes/kit/scene_kit.h"
 #include "scenes/particles/particle_events_scene.h"
 #include "scenes/particles/particle_examples_scene.h"
 #include "scenes/particles/particle_fountain_scene.h"
@@ -25,7 +26,7 @@ void UseParticleDemoBuild() {
 }
 
 effects::DemoSceneSwitcher& AddDemoSceneSwitcher(std::string title, bool clickToAdvance) {
-  auto& switcher = demo_scene::Node("DemoSceneSwitcher").AddComponent<effects::DemoSceneSwitcher>();
+  auto& switcher = kit::Node("DemoSceneSwitcher").AddComponent<effects::DemoSceneSwitcher>();
   switcher.titleText = std::move(title);
   switcher.clickToAdvance = clickToAdvance;
   for (const auto& system : engine::Object::FindObjectsOfType<effects::ParticleEngineSystem>())

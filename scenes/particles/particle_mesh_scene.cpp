@@ -15,6 +15,7 @@
 #include "platform/runtime/log.h"
 #include "platform/scene/resources.h"
 #include "scenes/kit/demo_scene_kit.h"
+#include "scenes/kit/scene_kit.h"
 #include "scenes/particles/mesh_morph.h"
 #include "scenes/particles/particle_demo_build.h"
 
@@ -66,7 +67,7 @@ std::vector<Vector3> Square() {
 
 // A mesh object whose vertices read a picture along its outline (u from 0 to 1, v in the middle).
 GameObject& MeshObject(std::string name, const Vector3& position, const std::vector<Vector3>& vertices) {
-  GameObject& object = demo_scene::Node(name, nullptr, position);
+  GameObject& object = kit::Node(name, nullptr, position);
   auto mesh = MeshOf(std::move(name), vertices);
   std::vector<engine::Vector2> uv;
   for (std::size_t k = 0; k < vertices.size(); ++k)
@@ -79,9 +80,9 @@ GameObject& MeshObject(std::string name, const Vector3& position, const std::vec
 // A strip along x with two bones, at its root and half way; the first half follows the root bone,
 // the second half the middle bone, and the vertex at the joint takes half of each.
 GameObject& Tail(const Vector3& position, engine::Transform*& middleBone) {
-  GameObject& tail = demo_scene::Node("Tail", nullptr, position);
-  engine::Transform& root = demo_scene::Node("TailRoot", &tail).transform();
-  middleBone = &demo_scene::Node("TailMiddle", &root.gameObject(), {kTailLength / 2, 0, 0}).transform();
+  GameObject& tail = kit::Node("Tail", nullptr, position);
+  engine::Transform& root = kit::Node("TailRoot", &tail).transform();
+  middleBone = &kit::Node("TailMiddle", &root.gameObject(), {kTailLength / 2, 0, 0}).transform();
   std::vector<Vector3> vertices;
   std::vector<engine::BoneWeight> weights;
   for (int k = 0; k < kTailPoints; ++k) {

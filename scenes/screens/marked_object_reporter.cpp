@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <string>
 
 #include "game/common/empty_behaviours.h"
-#include "platform/loop/time.h"
 #include "platform/object/transform.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
@@ -13,6 +13,8 @@
 
 namespace scenes {
 namespace {
+
+constexpr float kReportPeriod = 1.0f;  // seconds
 
 // An angle in degrees as whole degrees from -180 to 180.
 long Signed(float degrees) {
@@ -22,45 +24,44 @@ long Signed(float degrees) {
   return whole;
 }
 
+StateReporter::Describe Turn(engine::Ref<engine::GameObject> object) {
+  return [object] {
+    const engine::Vector3 angles = object->transform().localEulerAngles();
+    return fmt::format("turned ({}, {}, {})", Signed(angles.x), Signed(angles.y), Signed(angles.z));
+  };
+}
+
+StateReporter::Describe TextureOffset(engine::Ref<engine::GameObject> object) {
+  return [object] {
+    const engine::Vector2 offset =
+        object->GetComponent<engine::Renderer>()->sharedMaterial()->GetTextureOffset(
+            engine::kMainTextureProperty);
+    return fmt::format("texture offset ({:.1f}, {:.1f})", offset.x, offset.y);
+  };
+}
+
 }  // namespace
+
+void ReportMarkedObjects(engine::GameObject& object, game::ProximityDoor& door) {
+  auto& marked = object.AddComponent<MarkedObjectReporter>();
+  marked.door = door;
+  marked.report = object.AddComponent<StateReporter>();
+  marked.report->interval = kReportPeriod;
+}
 
 void MarkedObjectReporter::Start() {
   for (const auto& marker : engine::Object::FindObjectsOfType<game::EmptyBehaviourA>())
-    entries_.push_back({&marker->gameObject(), true, {}});
+    report->Watch(marker->gameObject().name, Turn(&marker->gameObject()));
   for (const auto& marker : engine::Object::FindObjectsOfType<game::EmptyBehaviourB>())
-    entries_.push_back({&marker->gameObject(), false, {}});
-}
-
-std::string MarkedObjectReporter::Describe(const Entry& entry) {
-  if (entry.turn) {
-    const engine::Vector3 angles = entry.object->transform().localEulerAngles();
-    return fmt::format("turned ({}, {}, {})", Signed(angles.x), Signed(angles.y), Signed(angles.z));
-  }
-  const engine::Vector2 offset =
-      entry.object->GetComponent<engine::Renderer>()->sharedMaterial()->GetTextureOffset(
-          engine::kMainTextureProperty);
-  return fmt::format("texture offset ({:.1f}, {:.1f})", offset.x, offset.y);
+    report->Watch(marker->gameObject().name, TextureOffset(&marker->gameObject()));
 }
 
 void MarkedObjectReporter::LateUpdate() {
-  if (door) {
-    const bool shown = door->ready && door->playerInside;
-    if (shown != hintShown_)
-      engine::Debug::Log(fmt::format("{}: hint {}", door->gameObject().name, shown ? "shown" : "hidden"));
-    hintShown_ = shown;
-  }
-  if (reported_) {
-    elapsed_ += engine::Time::deltaTime();
-    if (elapsed_ < kPeriod) return;
-    elapsed_ -= kPeriod;
-  }
-  reported_ = true;
-  for (Entry& entry : entries_) {
-    std::string text = Describe(entry);
-    if (text == entry.logged) continue;
-    engine::Debug::Log(fmt::format("{}: {}", entry.object->name, text));
-    entry.logged = std::move(text);
-  }
+  if (!door) return;
+  const bool shown = door->ready && door->playerInside;
+  if (shown != hintShown_)
+    engine::Debug::Log(fmt::format("{}: hint {}", door->gameObject().name, shown ? "shown" : "hidden"));
+  hintShown_ = shown;
 }
 
 }  // namespace scenes

@@ -14,6 +14,7 @@
 #include "game/widgets/variant_names.h"
 #include "platform/math/color.h"
 #include "scenes/kit/demo_scene_kit.h"
+#include "scenes/kit/scene_kit.h"
 #include "scenes/screens/screen_demo_kit.h"
 #include "scenes/screens/screen_demo_scenes.h"
 
@@ -80,7 +81,7 @@ engine::Array<engine::Prefab> PrefabSet(const Category& category) {
 }
 
 game::TimedSequence& Hearts() {
-  auto& sequence = demo_scene::Node("Hearts").AddComponent<game::TimedSequence>();
+  auto& sequence = kit::Node("Hearts").AddComponent<game::TimedSequence>();
   sequence.interval = kHeartInterval;
   sequence.count = kHearts;
   engine::Array<engine::Ref<GameObject>> hearts(kHearts);
@@ -93,7 +94,7 @@ game::TimedSequence& Hearts() {
 }
 
 game::PetVariantBuilder& Builder() {
-  auto& builder = demo_scene::Node("VariantBuilder").AddComponent<game::PetVariantBuilder>();
+  auto& builder = kit::Node("VariantBuilder").AddComponent<game::PetVariantBuilder>();
   builder.prefabSet0 = PrefabSet(kCategories[0]);
   builder.prefabSet1 = PrefabSet(kCategories[1]);
   builder.prefabSet2 = PrefabSet(kCategories[2]);
@@ -131,7 +132,7 @@ void Controls(game::PetVariantBuilder& builder) {
 }  // namespace
 
 void BuildPetVariantDemoScene() {
-  demo_scene::MainCamera({0.0f, 1.0f, -10.0f});
+  kit::MainCamera({0.0f, 1.0f, -10.0f});
   Hearts();
   Controls(Builder());
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes/kit/demo_scene_kit.h"
+#include "scenes/kit/scene_kit.h"
 
 namespace scenes::screen_demo {
 
@@ -36,15 +37,14 @@ engine::Button& Button(std::string name, GameObject& parent, const engine::Vecto
 
 engine::Text& Text(std::string name, GameObject& parent, const engine::Vector2& centre, std::string_view text,
                    const engine::Vector2& size) {
-  auto& label = Element(std::move(name), parent, centre, size).AddComponent<engine::Text>();
-  label.text = std::string(text);
+  auto& label = kit::AddText(Element(std::move(name), parent, centre, size), text);
   label.raycastTarget = false;  // a label never takes a tap from what lies under it
   return label;
 }
 
 GameObject& Shape(std::string name, const engine::Vector3& position, const engine::Color& color,
                   std::string label) {
-  GameObject& shape = demo_scene::Node(std::move(name), nullptr, position);
+  GameObject& shape = kit::Node(std::move(name), nullptr, position);
   shape.AddComponent<engine::MeshRenderer>().set_sharedMaterial(demo_scene::ColorMaterial(color));
   shape.AddComponent<engine::WorldLabel>().text = std::move(label);
   return shape;

@@ -22,6 +22,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/renderer.h"
 #include "scenes/kit/demo_scene_kit.h"
+#include "scenes/kit/scene_kit.h"
 #include "scenes/screens/marked_object_reporter.h"
 #include "scenes/screens/screen_demo_kit.h"
 #include "scenes/screens/screen_demo_scenes.h"
@@ -54,7 +55,7 @@ game::ProximityDoor& Door() {
   auto& doorway = door.AddComponent<engine::BoxCollider>();
   doorway.isTrigger = true;
   doorway.size = kDoorwaySize;
-  GameObject& leaf = demo_scene::Node("DoorLeaf", &door);
+  GameObject& leaf = kit::Node("DoorLeaf", &door);
   leaf.AddComponent<engine::MeshRenderer>().set_sharedMaterial(demo_scene::ColorMaterial(Color::yellow));
   leaf.AddComponent<game::EmptyBehaviourA>();
   auto& proximity = door.AddComponent<game::ProximityDoor>();
@@ -71,7 +72,7 @@ void Visitor() {
   body.useGravity = false;
 
   constexpr int kSide = 64;  // pixels of the textures the stick is drawn with
-  auto& stick = demo_scene::Node("MoveJoystick").AddComponent<input::VirtualJoystick>();
+  auto& stick = kit::Node("MoveJoystick").AddComponent<input::VirtualJoystick>();
   stick.isActivated = true;
   stick.yAxisEnabled = false;
   stick.speed = engine::Vector2(kVisitorSpeed, 0.0f);
@@ -105,13 +106,13 @@ void Lawn() {
 }  // namespace
 
 void BuildScreenScriptsDemoScene() {
-  demo_scene::MainCamera();
+  kit::MainCamera();
   demo_scene::Gestures();  // the joystick's touches
   game::ProximityDoor& door = Door();
   Visitor();
   Turners();
   Lawn();
-  demo_scene::Node("MarkedReport").AddComponent<MarkedObjectReporter>().door = door;
+  ReportMarkedObjects(kit::Node("MarkedReport"), door);
 }
 
 }  // namespace scenes

@@ -22,6 +22,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scrollbar.h"
 #include "scenes/kit/demo_scene_kit.h"
+#include "scenes/kit/scene_kit.h"
 #include "scenes/screens/screen_demo_kit.h"
 #include "scenes/screens/screen_demo_scenes.h"
 #include "scenes/screens/snap_selector_reporter.h"
@@ -97,12 +98,12 @@ game::SnapScrollSelector& Selector(GameObject& canvas) {
 }  // namespace
 
 void BuildScreenWidgetsDemoScene() {
-  demo_scene::MainCamera();
+  kit::MainCamera();
   GameObject& canvas = Canvas("Canvas");
   StoreLabels(canvas);
   MoreGames(canvas);
   game::SnapScrollSelector& selector = Selector(canvas);
-  demo_scene::Node("SnapReport").AddComponent<SnapSelectorReporter>().selector = selector;
+  ReportSnapSelector(kit::Node("SnapReport"), selector);
 }
 
 }  // namespace scenes

@@ -14,6 +14,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/vertical_layout_group.h"
 #include "scenes/kit/demo_scene_kit.h"
+#include "scenes/kit/scene_kit.h"
 #include "scenes/screens/pet_list_opener.h"
 #include "scenes/screens/screen_demo_kit.h"
 #include "scenes/screens/screen_demo_scenes.h"
@@ -70,7 +71,7 @@ GameObject& PetListPopup() {
 }  // namespace
 
 void BuildScrollListDemoScene() {
-  demo_scene::MainCamera();
+  kit::MainCamera();
   GameObject& canvas = Canvas("Canvas");
   auto& opener = canvas.AddComponent<PetListOpener>();
   opener.popupPrefab = engine::Prefab{"PetListPopup", PetListPopup};

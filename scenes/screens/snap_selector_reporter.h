@@ -1,33 +1,26 @@
 #pragma once
-// SnapSelectorReporter: logs what the snap selector does, since the screen shows neither its
-// scroll bar nor its items' scale. Once, the sprite its container shows
-// ("SnapContainer shows SPRITE"); then in the first frame and every half second, when it changed:
+// What the snap selector does, as log lines, since the screen shows neither its scroll bar nor its
+// items' scale. Once, the sprite its container shows ("SnapContainer shows SPRITE"); then a
+// StateReporter's watch, in the first frame and every half second, when it changed:
 //   SnapSelector: value V, ITEM centred at scale S
 // V the scroll bar's value and S the centred item's scale, two decimals ("no item centred"
-// when the value lies in no item's window). Create it after the selector.
-
-#include <string>
+// when the value lies in no item's window).
 
 #include "game/widgets/snap_scroll_selector.h"
 #include "platform/object/component.h"
+#include "platform/object/game_object.h"
 
 namespace scenes {
 
-class SnapSelectorReporter final : public engine::Script {
+// Adds the reports above to `object`; build it after the selector.
+void ReportSnapSelector(engine::GameObject& object, game::SnapScrollSelector& selector);
+
+// Logs the container's sprite when it starts, once the selector has set it.
+class SnapContainerReporter final : public engine::Script {
  public:
-  ENGINE_COMPONENT(SnapSelectorReporter)
-
-  static constexpr float kPeriod = 0.5f;  // seconds
-
-  engine::Ref<game::SnapScrollSelector> selector;
+  ENGINE_COMPONENT(SnapContainerReporter)
 
   void Start() override;
-  void LateUpdate() override;
-
- private:
-  float elapsed_ = 0.0f;
-  bool reported_ = false;
-  std::string logged_;
 };
 
 }  // namespace scenes

@@ -24,6 +24,7 @@
 #include "platform/runtime/log.h"
 #include "platform/ui/canvas.h"
 #include "scenes/game/scene_kit.h"
+#include "scenes/kit/scene_kit.h"
 #include "tasks/cameras/orbit_camera_linecast.h"
 #include "tasks/presentation/animation_switcher.h"
 #include "tasks/presentation/blend_shape_blinker.h"
@@ -40,8 +41,8 @@ using engine::GameObject;
 using engine::Vector3;
 using game_scene::AddButton;
 using game_scene::AddSound;
-using game_scene::AddText;
-using game_scene::Node;
+using kit::AddText;
+using kit::Node;
 
 constexpr float kModelSpacing = 4.0f;
 constexpr float kClipSeconds = 1.0f;

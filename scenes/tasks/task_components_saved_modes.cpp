@@ -21,7 +21,7 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
-#include "scenes/game/scene_kit.h"
+#include "scenes/kit/scene_kit.h"
 #include "scenes/kit/state_reporter.h"
 #include "tasks/cameras/clamped_smooth_follow.h"
 #include "tasks/collectibles/empty_task_behaviours.h"
@@ -35,7 +35,7 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
-using game_scene::Node;
+using kit::Node;
 
 // Above and beside the tracking box (x 162 to 249.7, y 13.26 to 13.27, z 119 to 127).
 constexpr Vector3 kFollowCameraStart{150.0f, 20.0f, 140.0f};

@@ -40,6 +40,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "scenes/game/scene_kit.h"
+#include "scenes/kit/scene_kit.h"
 #include "scenes/kit/state_reporter.h"
 #include "scenes/tasks/task_components_saved_modes.h"
 #include "scenes/tasks/task_components_steering.h"
@@ -64,7 +65,7 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
 using game_scene::AddSound;
-using game_scene::Node;
+using kit::Node;
 
 // The backdrop sits where the scaler fits it: its default distance less half its depth.
 constexpr Vector3 kBackdropPosition{0.0f, 0.0f, 8.0f};

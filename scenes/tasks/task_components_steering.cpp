@@ -23,7 +23,7 @@
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/renderer.h"
-#include "scenes/game/scene_kit.h"
+#include "scenes/kit/scene_kit.h"
 #include "scenes/kit/state_reporter.h"
 #include "tasks/collectibles/empty_task_behaviours.h"
 #include "tasks/common/task_names.h"
@@ -37,7 +37,7 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
-using game_scene::Node;
+using kit::Node;
 
 constexpr Vector3 kDogStart{-3.0f, -1.5f, 3.0f};
 constexpr Vector3 kRunningFigureAt{0.0f, 0.5f, 0.0f};  // on the dog

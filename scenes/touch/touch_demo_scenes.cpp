@@ -1,7 +1,5 @@
 #include "scenes/touch/touch_demo_scenes.h"
 
-#include <array>
-
 #include "scenes/touch/button_demo_scene.h"
 #include "scenes/touch/joystick_demo_scene.h"
 #include "scenes/touch/stroke_gesture_demo_scene.h"
@@ -16,16 +14,18 @@ namespace {
 
 constexpr std::string_view kTouch = "the touch-input demonstrations";
 
-constexpr auto kTouchDemoScenes = std::to_array<SceneEntry>({
-    {TouchDemoMenuSceneName, BuildTouchDemoMenuScene, kTouch},
-    {TouchPhysicsDemoSceneName, BuildTouchPhysicsDemoScene, kTouch},
-    {TouchManipulateDemoSceneName, BuildTouchManipulateDemoScene, kTouch},
-    {TouchPairDemoSceneName, BuildTouchPairDemoScene, kTouch},
-    {TouchLayerDemoSceneName, BuildTouchLayerDemoScene, kTouch},
-    {StrokeGestureDemoSceneName, BuildStrokeGestureDemoScene, kTouch},
-    {JoystickDemoSceneName, BuildJoystickDemoScene, kTouch},
-    {ButtonDemoSceneName, BuildButtonDemoScene, kTouch},
-});
+constexpr SceneLine kTouchDemoLines[] = {
+    {TouchDemoMenuSceneName, BuildTouchDemoMenuScene},
+    {TouchPhysicsDemoSceneName, BuildTouchPhysicsDemoScene},
+    {TouchManipulateDemoSceneName, BuildTouchManipulateDemoScene},
+    {TouchPairDemoSceneName, BuildTouchPairDemoScene},
+    {TouchLayerDemoSceneName, BuildTouchLayerDemoScene},
+    {StrokeGestureDemoSceneName, BuildStrokeGestureDemoScene},
+    {JoystickDemoSceneName, BuildJoystickDemoScene},
+    {ButtonDemoSceneName, BuildButtonDemoScene},
+};
+
+constexpr auto kTouchDemoScenes = SceneGroup(kTouch, kTouchDemoLines);
 
 }  // namespace
 

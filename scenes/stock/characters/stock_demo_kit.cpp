@@ -52,14 +52,6 @@ GameObject& Box(std::string name, const Vector3& center, const Vector3& size, co
 
 GameObject& Ground() { return Box("Ground", {0.0f, -0.5f, 0.0f}, {80.0f, 1.0f, 80.0f}); }
 
-engine::Camera& MainCamera(const Vector3& localPosition, GameObject* parent) {
-  GameObject& eye = GameObject::Create("Main Camera");
-  eye.tag = std::string(engine::kMainCameraTag);
-  if (parent) eye.transform().SetParent(&parent->transform(), false);
-  eye.transform().set_localPosition(localPosition);
-  return eye.AddComponent<engine::Camera>();
-}
-
 namespace {
 
 void StrafeButtons(GameObject& controls) {

@@ -1,7 +1,7 @@
 #pragma once
-// Builders the stock-script demonstration scenes share: static boxes, the on-screen touch
-// controls that feed the virtual input hub, a main camera, the mouse look, and scripts that log
-// where an object has got to and what the player would see change.
+// Builders the stock-script demonstration scenes share, on the scene kit (scene_kit.h): static
+// boxes, the on-screen touch controls that feed the virtual input hub, the mouse look, and scripts
+// that log where an object has got to and what the player would see change.
 //
 // The touch controls (screen pixels on a 1024 x 768 screen):
 //   MoveStick   a drag stick at (150, 150), range 100: drag it to walk (up: forward)
@@ -16,12 +16,13 @@
 #include "platform/math/vector.h"
 #include "platform/object/component.h"
 #include "platform/object/game_object.h"
-#include "platform/render/camera.h"
+#include "scenes/kit/scene_kit.h"
 
 namespace scenes::stock_demo {
 
 using engine::GameObject;
 using engine::Vector3;
+using kit::MainCamera;
 
 inline constexpr Vector3 kStickPosition{150.0f, 150.0f, 0.0f};
 inline constexpr Vector3 kJumpButtonPosition{874.0f, 150.0f, 0.0f};
@@ -41,8 +42,6 @@ struct ControlSet {
 GameObject& Box(std::string name, const Vector3& center, const Vector3& size, const Vector3& euler = {});
 // Flat ground whose top is at y = 0.
 GameObject& Ground();
-// A camera tagged as the main camera, under `parent` (a root object when none).
-engine::Camera& MainCamera(const Vector3& localPosition, GameObject* parent = nullptr);
 // The touch controls above, the optional ones as `extras` asks; they make the scene's event system.
 GameObject& TouchControls(const ControlSet& extras = {});
 // Logs "<object> at (x, y, z) facing Y" (Y: its heading in whole degrees) every `seconds` of game

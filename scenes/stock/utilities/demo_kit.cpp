@@ -15,20 +15,6 @@
 
 namespace scenes::utility_demo {
 
-GameObject& Node(std::string name, GameObject* parent, const engine::Vector3& localPosition) {
-  GameObject& object = GameObject::Create(std::move(name));
-  if (parent) object.transform().SetParent(&parent->transform(), false);
-  object.transform().set_localPosition(localPosition);
-  return object;
-}
-
-engine::Camera& MainCamera(const engine::Vector3& position, const engine::Vector3& euler) {
-  GameObject& object = Node("Main Camera", nullptr, position);
-  object.tag = std::string(engine::kMainCameraTag);
-  object.transform().set_eulerAngles(euler);
-  return object.AddComponent<engine::Camera>();
-}
-
 GameObject& Box(std::string name, const engine::Vector3& position, const engine::Vector3& size,
                 const engine::Color& color) {
   GameObject& object = Node(std::move(name), nullptr, position);
@@ -51,8 +37,7 @@ GameObject& Canvas() {
 engine::Text& Label(GameObject& canvas, std::string name, std::string_view text) {
   GameObject& object = Node(std::move(name), &canvas);
   object.AddComponent<engine::RectTransform>();
-  auto& label = object.AddComponent<engine::Text>();
-  label.text = std::string(text);
+  auto& label = kit::AddText(object, text);
   label.raycastTarget = false;  // read, not tapped: a label over a button leaves it within reach
   return label;
 }

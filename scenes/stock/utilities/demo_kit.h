@@ -1,5 +1,5 @@
 #pragma once
-// Small builders the stock utility demonstrations share: objects in place, a main camera, boxes
+// Small builders the stock utility demonstrations share, on the scene kit (scene_kit.h): boxes
 // with a collider and a coloured renderer, and a canvas with labels and buttons.
 
 #include <string>
@@ -8,18 +8,16 @@
 #include "platform/math/color.h"
 #include "platform/math/vector.h"
 #include "platform/object/game_object.h"
-#include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "scenes/kit/scene_kit.h"
 
 namespace scenes::utility_demo {
 
 using engine::GameObject;
+using kit::MainCamera;
+using kit::Node;
 
-// A new object under `parent` (a root object when none) at a local position.
-GameObject& Node(std::string name, GameObject* parent = nullptr, const engine::Vector3& localPosition = {});
-// The main camera at `position`, turned by `euler` degrees.
-engine::Camera& MainCamera(const engine::Vector3& position, const engine::Vector3& euler);
 // A box of `size` (its scale) with a box collider and a renderer in `color`.
 GameObject& Box(std::string name, const engine::Vector3& position, const engine::Vector3& size,
                 const engine::Color& color);

@@ -83,7 +83,8 @@ void BuildRollingBallDemoScene() {
   ball.AddComponent<engine::SphereCollider>();
   ball.AddComponent<engine::Rigidbody>();
   ball.AddComponent<stock::RollingBall>();  // rolled by torque: friction turns the spin into travel
-  engine::Camera& camera = MainCamera(Vector3(0, 5, -8), Vector3(25, 0, 0));
+  engine::Camera& camera = MainCamera(Vector3(0, 5, -8));
+  camera.transform().set_eulerAngles(Vector3(25, 0, 0));
   auto& follow = camera.gameObject().AddComponent<stock::OffsetFollower>();
   follow.target = ball.transform();
   follow.offset = Vector3(0, 5, -8);

@@ -84,7 +84,7 @@ GameObject& Car(std::string name, stock::LoopedWaypointRoute& route, stock::Prog
 }  // namespace
 
 void BuildRouteTrackerDemoScene() {
-  MainCamera(Vector3(0, 30, -25), Vector3(50, 0, 0));
+  MainCamera(Vector3(0, 30, -25)).transform().set_eulerAngles(Vector3(50, 0, 0));
   stock::LoopedWaypointRoute& smoothRoute = SquareRoute("Smooth route", true);
   stock::LoopedWaypointRoute& straightRoute = SquareRoute("Straight route", false);
   GameObject& smoothCar = Car("Smooth car", smoothRoute, stock::ProgressStyle::SmoothAlongRoute, Color::cyan);

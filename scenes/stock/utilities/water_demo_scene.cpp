@@ -56,7 +56,8 @@ GameObject& Crate(std::string name, const Vector3& at, const Color& color) {
 }  // namespace
 
 void BuildWaterDemoScene() {
-  engine::Camera& main = MainCamera(Vector3(0, 6, -14), Vector3(20, 0, 0));
+  engine::Camera& main = MainCamera(Vector3(0, 6, -14));
+  main.transform().set_eulerAngles(Vector3(20, 0, 0));
   main.rect = engine::Rect(0, 0, 0.5f, 1);
   main.gameObject().AddComponent<stock::RigidbodyDragger>();
   GameObject& side = Node("Side camera", nullptr, Vector3(12, 4, -8));
