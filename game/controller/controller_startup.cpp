@@ -168,16 +168,16 @@ void ApplySoundSwitches(const MainGameController& c) {
 
 }  // namespace
 
-MainGameController::MainGameController()
+RosterState::RosterState()
     : pets(kPetsArrayLength),
-      placedItemsA(kPlacedItemsLength),
-      placedItemsB(kPlacedItemsLength),
-      placedItemsC(kPlacedItemsLength),
       petNames{std::string(PetName1), std::string(PetName2), std::string(PetName3), std::string(PetName4),
                std::string(PetName5), std::string(PetName6), std::string(PetName7)},
       idleStates{std::string(IdleStateSuffix), std::string(StateSuffixB), std::string(StateSuffixC),
                  std::string(StateSuffixA),    std::string(StateSuffixD), std::string(StateSuffixE)},
       taskAverages(kPetSlotsSearched) {}
+
+CareItemState::CareItemState()
+    : placedItemsA(kPlacedItemsLength), placedItemsB(kPlacedItemsLength), placedItemsC(kPlacedItemsLength) {}
 
 void MainGameController::Awake() {
   // A missing manager is one error line (FindAdManager): the rest of Awake must still restore

@@ -13,204 +13,35 @@
 //   controller_shop.cpp      the pet shop
 //   controller_loading.cpp   the loading overlay's toggle, the game scene's reload
 // Its texts (object names, animator parameters, state suffixes, messages) are in controller_names.h.
-// Fields follow the scene's declaration order; scene references are set by the scene builder.
+// Its state is in controller_state.h, one struct a concern: the scene references by the builder
+// that sets them, the run-time values by the file above that changes them.
 
 #include <string>
 
-#include "platform/animation/animator.h"
+#include "game/controller/controller_state.h"
 #include "platform/loop/engine.h"
-#include "platform/object/game_object.h"
-#include "platform/object/prefab.h"
-#include "platform/render/camera.h"
 #include "platform/runtime/checked.h"
-#include "platform/ui/text.h"
 
 namespace game {
 
-using engine::Array;
-using engine::GameObject;
-using engine::Prefab;
-using engine::Ref;
-
-class MainGameController : public engine::Script {
+class MainGameController : public engine::Script,
+                           public CameraRefs,
+                           public PetRefs,
+                           public SlotRefs,
+                           public WorldItemRefs,
+                           public InterfaceRefs,
+                           public SoundRefs,
+                           public TaskContentRefs,
+                           public RosterState,
+                           public WalkState,
+                           public DayState,
+                           public TaskState,
+                           public CareItemState,
+                           public TutorialState,
+                           public ShopState,
+                           public AdState {
  public:
   ENGINE_COMPONENT(MainGameController)
-
-  MainGameController();
-
-  // --- scene references
-  Ref<GameObject> cameraStartPoint;
-  Ref<GameObject> mainCamera;
-  Ref<engine::Camera> trainingCamera;
-  Ref<engine::Camera> trackingCamera;
-  Ref<GameObject> bathCameraPoint;
-  Ref<GameObject> trainingWaypointsRoot;
-  Ref<GameObject> trainingHurdlesRoot;
-  Array<Ref<GameObject>> cameraTargets;
-  Array<Prefab> petPrefabs;
-  Array<Ref<GameObject>> petSpawnPoints;
-  Ref<GameObject> loadingScreen;
-  Ref<GameObject> bathingSpawnPoint;
-  Array<Ref<GameObject>> taskButtons;
-  Ref<GameObject> buttonSound;
-  Ref<GameObject> energyBar;
-  Ref<GameObject> energyFill;
-  Ref<GameObject> experienceBar;
-  Ref<GameObject> experienceFill;
-  Ref<GameObject> totalTasksBar;
-  Ref<GameObject> tasksBar;
-  Ref<GameObject> foodBar;
-  Ref<GameObject> trainingBar;
-  Ref<GameObject> bathingBar;
-  Ref<GameObject> entertainmentBar;
-  Ref<GameObject> searchingBar;
-  Ref<GameObject> coinsText;
-  Ref<GameObject> statisticsPanel;
-  Ref<GameObject> petsParent;
-  Ref<GameObject> bathItemsPanel;
-  Ref<GameObject> taskPanel;
-  Ref<GameObject> stageMenu;
-  Ref<GameObject> trainingCourse;
-  Ref<GameObject> infoPopup;
-  Ref<GameObject> dayResultPanel;
-  Ref<GameObject> careItemA;
-  Ref<GameObject> careItemB;
-  Ref<GameObject> careItemC;
-  Ref<GameObject> careItemD;
-  Prefab placedItemPrefab;
-  Ref<GameObject> dragTaskTool;
-  Ref<GameObject> touchMarker;
-  float touchMarkerDistance = 0.0f;
-  Ref<GameObject> bathToolA;
-  Ref<GameObject> bathToolB;
-  Ref<GameObject> bathToolC;
-  Ref<GameObject> bathToolD;
-  Ref<GameObject> bathProgressFill;
-  Ref<GameObject> petCardPanel;
-  Array<Ref<GameObject>> pets;
-  Ref<GameObject> bathParticles;
-  Ref<GameObject> guestPetRoot;
-  Prefab guestCompanionPrefab;
-  Array<Ref<GameObject>> guestWaypoints;
-  Array<Ref<GameObject>> routeWaypoints;
-  Array<Ref<GameObject>> slotObjectsA;
-  Array<Ref<GameObject>> slotObjectsB;
-  Array<Ref<GameObject>> petSlots;
-  Array<Ref<GameObject>> slotObjectsC;
-  Array<Ref<GameObject>> slotObjectsD;
-  Prefab itemBPrefab;
-  Prefab itemAPrefab;
-  Ref<GameObject> messagePopup;
-  Ref<GameObject> messageBackdrop;
-  Ref<GameObject> rewardPopup;
-  Ref<GameObject> rewardBackdrop;
-  Ref<GameObject> hintPointer;
-  Ref<engine::Text> levelText;
-  Ref<engine::Text> taskTimerText;
-  Ref<GameObject> trackingSpawnPoint;
-  Ref<GameObject> petIntroPanel;
-  Ref<GameObject> shopButtonBar;
-  Ref<GameObject> petShopPanel;
-  Ref<GameObject> mainHudGroup;
-  Ref<GameObject> gameUi;
-  Ref<GameObject> taskButtonsPanel;
-  Ref<GameObject> petShopPanelA;
-  Ref<GameObject> petShopPanelB;
-  Ref<GameObject> dragModeIndicator;
-  Ref<GameObject> dayCounterSound;
-  Ref<GameObject> routeBDoneMarker;
-  Ref<GameObject> routeADoneMarker;
-  Ref<GameObject> itemBDoneMarker;
-  Ref<GameObject> itemADoneMarker;
-  Ref<GameObject> taskEndObjectA;
-  Ref<GameObject> taskEndObjectB;
-  Ref<GameObject> taskEndObjectC;
-  Ref<GameObject> rewardSound;
-  Ref<GameObject> taskStartSound;
-  Ref<GameObject> tutorialSound;
-  // Set by the task scripts: the walk focus switches children 0, 1, 4 and 5 of walkPanel; the
-  // training route's end shows taskDonePanel; the tracking task follows trackingObject (a legacy
-  // animation with the clip it plays). The panels' fade (the task scene's fadePanel) is
-  // mainHudGroup, with its canvas group.
-  Ref<GameObject> walkPanel;
-  Ref<GameObject> taskDonePanel;
-  Ref<GameObject> trackingObject;
-
-  // --- statics shared with other scripts (kept across scene loads)
-  static inline bool uiRequestA = false;
-  static inline bool uiRequestB = false;
-  static inline bool uiRequestC = false;
-  static inline bool itemPicked = false;
-  static inline bool interstitialDone = false;
-  // The play-time clock in seconds; kept in double precision so it grows for ever, stored as a float.
-  static inline double playTimeSeconds = 0.0;
-  static inline std::string playTimeText;
-
-  // --- values
-  engine::AnimatorStateInfo idleStateInfo{};
-  bool cameraFollowOn = true;
-  float cameraLerp = 0.1f;
-  engine::Vector3 cameraOffset{0, 0, -5};
-  bool bathStepA = true;
-  bool bathStepB = false;
-  bool bathStepC = false;
-  bool bathStepD = false;
-  bool petAtHome = false;
-  bool bathHitA = false;
-  bool bathHitOnPet = false;
-  bool bathHitB = false;
-  bool bathParticlesOn = false;
-  bool routeAWalking = false;
-  bool routeBWalking = false;
-  bool dragSoundOn = false;
-  bool dragging = false;
-  bool routeWalkOn = false;
-  bool guestPetOn = false;
-  bool tickOn = false;
-
-  static inline bool itemATouched = false;
-  static inline bool itemBTouched = false;
-  static inline bool dragTaskArmedA = false;
-  static inline bool dragTaskArmedB = false;
-  static inline bool itemATilted = false;
-  static inline bool itemBTilted = false;
-  static inline int petShopSelection = 1;
-
-  Ref<GameObject> guestCompanion;
-  Array<Ref<GameObject>> placedItemsA;
-  Array<Ref<GameObject>> placedItemsB;
-  Array<Ref<GameObject>> placedItemsC;
-  int routeIndex = -1;
-  float cameraSpeed = 3.0f;
-  Ref<GameObject> taskObject;
-  int tappedSlotChild = 0;
-  Array<std::string> petNames;
-  Array<std::string> idleStates;
-  Array<float> taskAverages;
-  float walkSpeed = 3.0f;
-  float turnSpeed = 2.5f;
-  float routeDoneFlag = 0.0f;
-  float guestPetState = 0.0f;
-  float routeAArmed = 0.0f;
-  float routeBArmed = 0.0f;
-  float routeCArmed = 0.0f;
-  int itemADone = 0;
-  int itemBDone = 0;
-  int lastPrefabIndex = 0;
-  int idleLayer = 0;
-  int level = 0;
-  int hintedButton = 0;
-  float levelProgress = 0.0f;
-  float levelUpThreshold = 1.0f;
-  Ref<engine::Component> bathParticleSystem;  // the bath's particle system
-  int dayResultIndex = 0;
-  std::string petStatePrefix;
-  float crossFadeTime = 0.25f;
-  bool itemTaskReadyA = true;
-  bool walkStopReady = true;
-  bool routeAFinishReady = true;
-  bool routeBFinishReady = true;
-  bool taskHintLocked = true;
 
   // --- engine messages (controller_startup.cpp)
   void Awake() override;
@@ -295,10 +126,6 @@ class MainGameController : public engine::Script {
   void MarkTrainingStartedB();
   void MarkUiRequestC();
   static const engine::MethodTable& TaskMethods();
-  // A bath or training wind-down is scheduled and its toggle has not run yet: a second task end
-  // neither pays nor schedules again.
-  bool bathLeaving = false;
-  bool trainingLeaving = false;
 
   // --- tutorial, hints, pet switching (controller_tutorial.cpp; the swipe: PetTouchReactions)
   // The tutorial's whole state is TutorialStepKey (the steps: TutorialStep in tutorial_step.h).
@@ -342,9 +169,6 @@ class MainGameController : public engine::Script {
   void RefreshPetItemA();
   void RefreshPetItemB();
   static const engine::MethodTable& CareItemMethods();
-  // The slot each care item was last placed for (recorded at the drop).
-  int itemAPet = 0;
-  int itemBPet = 0;
 
   // --- pet shop (controller_shop.cpp; the purchase itself: CoinShopPanel on petShopPanel)
   // A shop button for pet 1 to 9: remembers the number in petShopSelection whatever it is, plays

@@ -69,7 +69,7 @@ GameObject& TaskCamera(std::string name, const Vector3& position, float pitchDeg
 
 }  // namespace
 
-void BuildCameras(game::MainGameController& c) {
+void BuildCameras(game::CameraRefs& c) {
   GameObject& main = Node("Main Camera", nullptr, kWorldOrigin + Vector3{0, 5, -14});
   main.tag = std::string(engine::kMainCameraTag);
   main.AddComponent<engine::Camera>();

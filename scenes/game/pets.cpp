@@ -88,7 +88,7 @@ GameObject& BuildCompanion() {
 
 }  // namespace
 
-void BuildPets(game::MainGameController& c) {
+void BuildPets(game::PetRefs& c) {
   c.petPrefabs = game::Array<Prefab>(static_cast<int>(kBreeds.size()));
   for (int i = 0; i < c.petPrefabs.Length(); ++i) {
     const std::string breed(kBreeds[static_cast<std::size_t>(i)]);

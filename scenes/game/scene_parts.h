@@ -9,19 +9,19 @@
 namespace scenes::game_scene {
 
 // Main camera (tag MainCamera, music source), task cameras, camera points and area targets.
-void BuildCameras(game::MainGameController& c);
+void BuildCameras(game::CameraRefs& c);
 // Pet and companion prefabs, the pets' parent and spawn points, the guest arrival's points and
 // the arrival gate and door.
-void BuildPets(game::MainGameController& c);
+void BuildPets(game::PetRefs& c);
 // Per-slot sets (home spot, care-item places, spots), the slots' extras and day routes.
-void BuildSlots(game::MainGameController& c);
+void BuildSlots(game::SlotRefs& c);
 // Care items, placed-item prefabs, bath tools, markers, the training course and the stage sets.
-void BuildWorldItems(game::MainGameController& c);
+void BuildWorldItems(game::WorldItemRefs& c);
 // The interface canvas: HUD bars and labels, the in-game interface, popups and the loading
 // overlay.
 void BuildInterface(game::MainGameController& c);
 // Interface sounds.
-void BuildSounds(game::MainGameController& c);
+void BuildSounds(game::SoundRefs& c);
 // Task content: task buttons and panels, course roots, markers (built after the areas above; may
 // look up and extend their objects).
 void BuildTaskContent(game::MainGameController& c);

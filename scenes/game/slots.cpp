@@ -54,7 +54,7 @@ GameObject& BuildCareSetB(int slot, const Vector3& at, bool active) {
 
 }  // namespace
 
-void BuildSlots(game::MainGameController& c) {
+void BuildSlots(game::SlotRefs& c) {
   c.slotObjectsA = ObjectArray(game::kPetSlots);
   c.slotObjectsB = ObjectArray(game::kPetSlots);
   // Ten slot sets: the searched slot 9 has one too (hidden; no pet is ever created there).

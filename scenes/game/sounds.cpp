@@ -5,7 +5,7 @@
 
 namespace scenes::game_scene {
 
-void BuildSounds(game::MainGameController& c) {
+void BuildSounds(game::SoundRefs& c) {
   GameObject& sounds = Node("Sounds");
   const auto sound = [&sounds](std::string name, std::string clip, float seconds) -> GameObject& {
     GameObject& object = Node(std::move(name), &sounds);

@@ -26,7 +26,7 @@ Prefab PlacedItem(std::string name) {
 
 }  // namespace
 
-void BuildWorldItems(game::MainGameController& c) {
+void BuildWorldItems(game::WorldItemRefs& c) {
   GameObject& items = Node("CareItems", nullptr, kWorldOrigin + Vector3{0, 0, -4});
   c.careItemA = Node(std::string(game::CareItemAName), &items, {-3, 0, 0});
   c.careItemB = Node("CareItemB", &items, {-1, 0, 0});

@@ -177,21 +177,7 @@ class CareItemsRig : public ControllerRig {
     c->petPrefabs = Array<engine::Prefab>(1);
     c->petPrefabs[0] = CarePet();
 
-    c->careItemA = Make(std::string(CareItemAName));
-    c->careItemB = Make(std::string(CareItemBName));
-    c->careItemC = Make(std::string(CareItemCName));
-    c->careItemD = Make(std::string(CareItemDName));
-    c->dragTaskTool = WithSound(std::string(DragTaskToolName), false);
-    c->bathToolA = Make(std::string(BathToolAName));
-    c->bathToolB = Make(std::string(BathToolBName));
-    c->bathToolC = Make(std::string(BathToolCName));
-    c->bathToolD = Make(std::string(BathToolDName));
-    const auto placed = [](std::string name) {
-      return engine::Prefab{name, [name]() -> GameObject& { return GameObject::Create(name); }};
-    };
-    c->itemAPrefab = placed("PlacedFood");
-    c->itemBPrefab = placed("PlacedWater");
-    c->placedItemPrefab = placed("PlacedToy");
+    BuildWorldItemObjects(*c);
 
     // Slot sets along x; care set A: 3 where item A goes, 4 where the pet stands (B: 2 and 3).
     for (int s = 0; s < kPetSlots; ++s) {
@@ -205,10 +191,6 @@ class CareItemsRig : public ControllerRig {
       c->slotObjectsB[s]->transform().GetChild(3).set_localPosition({2.5f, 0, 1.5f});
     }
 
-    c->itemADoneMarker = Make("ItemADone", nullptr, false);
-    c->itemBDoneMarker = Make("ItemBDone", nullptr, false);
-    c->routeADoneMarker = WithSound("RouteADone", false);
-    c->routeBDoneMarker = WithSound("RouteBDone", false);
     GameObject& hint = WithBools("HintPointer", {HintPointerBool}, false);
     Label("HintText", &hint);
     c->hintPointer = hint;
@@ -242,6 +224,29 @@ class CareItemsRig : public ControllerRig {
     GameObject& stageHint = Make("StageHint");
     Make("StageHintMark", &stageHint, false);
     menu.hintObject = stageHint;
+  }
+
+  // The care items, the drag tool, the bath tools, the placed items' prefabs and the done marks.
+  void BuildWorldItemObjects(WorldItemRefs& items) {
+    items.careItemA = Make(std::string(CareItemAName));
+    items.careItemB = Make(std::string(CareItemBName));
+    items.careItemC = Make(std::string(CareItemCName));
+    items.careItemD = Make(std::string(CareItemDName));
+    items.dragTaskTool = WithSound(std::string(DragTaskToolName), false);
+    items.bathToolA = Make(std::string(BathToolAName));
+    items.bathToolB = Make(std::string(BathToolBName));
+    items.bathToolC = Make(std::string(BathToolCName));
+    items.bathToolD = Make(std::string(BathToolDName));
+    const auto placed = [](std::string name) {
+      return engine::Prefab{name, [name]() -> GameObject& { return GameObject::Create(name); }};
+    };
+    items.itemAPrefab = placed("PlacedFood");
+    items.itemBPrefab = placed("PlacedWater");
+    items.placedItemPrefab = placed("PlacedToy");
+    items.itemADoneMarker = Make("ItemADone", nullptr, false);
+    items.itemBDoneMarker = Make("ItemBDone", nullptr, false);
+    items.routeADoneMarker = WithSound("RouteADone", false);
+    items.routeBDoneMarker = WithSound("RouteBDone", false);
   }
 
   GameObject& Label(std::string name, GameObject* parent) {

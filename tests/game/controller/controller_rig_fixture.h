@@ -154,24 +154,7 @@ class ControllerRig : public ::testing::Test {
     Label("MessageText", &popup);
     c->messagePopup = popup;
 
-    c->petSlots = Array<Ref<GameObject>>(kPetSlots);
-    c->slotObjectsA = Array<Ref<GameObject>>(kPetSlots);
-    c->slotObjectsB = Array<Ref<GameObject>>(kPetSlots);
-    c->slotObjectsC = Array<Ref<GameObject>>(kPetSlots);
-    c->slotObjectsD = Array<Ref<GameObject>>(kPetSlots);
-    for (int s = 0; s < kPetSlots; ++s) {
-      const bool shown = s == 0;
-      GameObject& set = WithChildren(PetKey(PetSpotObjectPrefix, s), 6, shown);
-      for (int spot = 3; spot <= 5; ++spot) set.transform().GetChild(spot).gameObject().SetActive(false);
-      set.transform().GetChild(3).set_localPosition({-1, 0, -1});
-      set.transform().GetChild(4).set_localPosition({0, 0, -2});
-      set.transform().GetChild(5).set_localPosition({1, 0, -1});
-      c->petSlots[s] = set;
-      c->slotObjectsA[s] = WithChildren("CareSpotA" + std::to_string(s), 5, shown);
-      c->slotObjectsB[s] = WithChildren("CareSpotB" + std::to_string(s), 4, shown);
-      c->slotObjectsC[s] = Node("SlotFence" + std::to_string(s), nullptr, shown);
-      c->slotObjectsD[s] = Node("SlotLamp" + std::to_string(s), nullptr, shown);
-    }
+    BuildSlotObjects(*c);
 
     c->energyFill = Filled("EnergyFill");
     c->experienceFill = Filled("ExperienceFill");
@@ -214,11 +197,34 @@ class ControllerRig : public ::testing::Test {
     c->dayCounterSound = Sound("DayCounterSound");
   }
 
-  void BuildRosterObjects(int prefabs) {
-    c->petPrefabs = Array<engine::Prefab>(prefabs);
+  // The per-slot sets, slot 0 shown: the home set's spots 3 to 5 hidden, as the scene has them.
+  void BuildSlotObjects(SlotRefs& slots) {
+    slots.petSlots = Array<Ref<GameObject>>(kPetSlots);
+    slots.slotObjectsA = Array<Ref<GameObject>>(kPetSlots);
+    slots.slotObjectsB = Array<Ref<GameObject>>(kPetSlots);
+    slots.slotObjectsC = Array<Ref<GameObject>>(kPetSlots);
+    slots.slotObjectsD = Array<Ref<GameObject>>(kPetSlots);
+    for (int s = 0; s < kPetSlots; ++s) {
+      const bool shown = s == 0;
+      GameObject& set = WithChildren(PetKey(PetSpotObjectPrefix, s), 6, shown);
+      for (int spot = 3; spot <= 5; ++spot) set.transform().GetChild(spot).gameObject().SetActive(false);
+      set.transform().GetChild(3).set_localPosition({-1, 0, -1});
+      set.transform().GetChild(4).set_localPosition({0, 0, -2});
+      set.transform().GetChild(5).set_localPosition({1, 0, -1});
+      slots.petSlots[s] = set;
+      slots.slotObjectsA[s] = WithChildren("CareSpotA" + std::to_string(s), 5, shown);
+      slots.slotObjectsB[s] = WithChildren("CareSpotB" + std::to_string(s), 4, shown);
+      slots.slotObjectsC[s] = Node("SlotFence" + std::to_string(s), nullptr, shown);
+      slots.slotObjectsD[s] = Node("SlotLamp" + std::to_string(s), nullptr, shown);
+    }
+  }
+
+  // `prefabs` pet prefabs of the rig's breeds, a spawn point a slot and the pets' parent.
+  void BuildPetObjects(PetRefs& pets, int prefabs) {
+    pets.petPrefabs = Array<engine::Prefab>(prefabs);
     for (int i = 0; i < prefabs; ++i) {
       const std::string breed = kRigBreeds.at(static_cast<std::size_t>(i));
-      c->petPrefabs[i] =
+      pets.petPrefabs[i] =
           engine::Prefab{breed, [breed]() -> GameObject& {
                            GameObject& pet = GameObject::Create(breed);
                            pet.tag = std::string(CollectibleTag);
@@ -229,13 +235,17 @@ class ControllerRig : public ::testing::Test {
                            return pet;
                          }};
     }
-    c->petSpawnPoints = Array<Ref<GameObject>>(kPetSlots);
+    pets.petSpawnPoints = Array<Ref<GameObject>>(kPetSlots);
     for (int s = 0; s < kPetSlots; ++s) {
       GameObject& spawn = Node("PetSpawn" + std::to_string(s));
       spawn.transform().set_position({static_cast<float>(s) * 5.0f, 0, 0});
-      c->petSpawnPoints[s] = spawn;
+      pets.petSpawnPoints[s] = spawn;
     }
-    c->petsParent = Node("Pets");
+    pets.petsParent = Node("Pets");
+  }
+
+  void BuildRosterObjects(int prefabs) {
+    BuildPetObjects(*c, prefabs);
     c->foodBar = Filled("FoodBar");
     c->trainingBar = Filled("TrainingBar");
     c->bathingBar = Filled("BathingBar");
