@@ -234,7 +234,8 @@ bool ScreenWatch::TapReaches(const Candidate& candidate) const {
   for (const LiveTarget& target : live_)
     if (target.screenRect.Contains(at) && (!top || detail::DrawnAbove(target.place, top->place)))
       top = &target;
-  return !top || !detail::Covers(top->place, {SortingOrder(candidate.canvases), candidate.object});
+  return !top || !detail::Covers(top->place, *candidate.object,
+                                 [this, &candidate] { return SortingOrder(candidate.canvases); });
 }
 
 // Two GUI controls of one kind and place are told apart by their count there: sorting by place,

@@ -1,7 +1,5 @@
 #include "platform/ui/tap_rule.h"
 
-#include "platform/object/game_object.h"
-
 namespace engine::detail {
 namespace {
 
@@ -45,15 +43,6 @@ bool LaterInHierarchy(const GameObject& a, const GameObject& b) {
   // Roots come in creation order, which their instance ids follow.
   if (!x->parentPtr()) return x->gameObject().GetInstanceID() > y->gameObject().GetInstanceID();
   return x->GetSiblingIndex() > y->GetSiblingIndex();
-}
-
-bool DrawnAbove(const DrawPlace& a, const DrawPlace& b) {
-  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-  return LaterInHierarchy(*a.object, *b.object);
-}
-
-bool Covers(const DrawPlace& top, const DrawPlace& element) {
-  return !top.object->transform().IsChildOf(element.object->transform()) && DrawnAbove(top, element);
 }
 
 bool GroupsAllow(const GameObject& element, bool CanvasGroup::*flag) {

@@ -20,14 +20,11 @@
 
 #include <optional>
 
+#include "platform/object/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 
-namespace engine {
-
-class GameObject;
-
-namespace detail {
+namespace engine::detail {
 
 // The canvas-group rule for one flag.
 class GroupsRule {
@@ -78,15 +75,27 @@ struct DrawPlace {
 
 // Whether `a` comes after `b` in hierarchy order (a child after its parents, never after itself).
 [[nodiscard]] bool LaterInHierarchy(const GameObject& a, const GameObject& b);
+// Whether `object` is `other` or under it.
+[[nodiscard]] inline bool IsWithin(const GameObject& object, const GameObject& other) {
+  return object.transform().IsChildOf(other.transform());
+}
+
 // Whether `a` is drawn above `b`.
-[[nodiscard]] bool DrawnAbove(const DrawPlace& a, const DrawPlace& b);
-// Whether `top`, the topmost hit at a point, covers `element` there.
-[[nodiscard]] bool Covers(const DrawPlace& top, const DrawPlace& element);
+[[nodiscard]] inline bool DrawnAbove(const DrawPlace& a, const DrawPlace& b) {
+  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+  return LaterInHierarchy(*a.object, *b.object);
+}
+// Whether `top`, the topmost hit at a point, covers `element` there; `elementOrder()` gives the
+// element's sorting order, asked only when the hierarchy leaves the answer open (it may walk the
+// element's canvases).
+template <class ElementOrder>
+[[nodiscard]] bool Covers(const DrawPlace& top, const GameObject& element, ElementOrder&& elementOrder) {
+  return !IsWithin(*top.object, element) && DrawnAbove(top, {elementOrder(), &element});
+}
 
 // The rules read from the hierarchy now.
 [[nodiscard]] bool GroupsAllow(const GameObject& element, bool CanvasGroup::*flag);
 [[nodiscard]] int SortingOrderOf(const GameObject& element);
 [[nodiscard]] DrawPlace DrawPlaceOf(const GameObject& element);
 
-}  // namespace detail
-}  // namespace engine
+}  // namespace engine::detail

@@ -66,8 +66,9 @@ Vector2 TapPointOf(const GameObject& element) {
 
 Ref<GameObject> CoverAt(const GameObject& element, const Vector2& screenPoint) {
   const RaycastResult top = TopmostUiHit(screenPoint);
-  return top.isValid() && Covers(DrawPlaceOf(*top.gameObject), DrawPlaceOf(element)) ? top.gameObject
-                                                                                     : Ref<GameObject>();
+  const auto order = [&element] { return SortingOrderOf(element); };
+  return top.isValid() && Covers(DrawPlaceOf(*top.gameObject), element, order) ? top.gameObject
+                                                                               : Ref<GameObject>();
 }
 
 }  // namespace engine::detail
