@@ -21,6 +21,7 @@
 #include "game/common/shared_state.h"
 #include "game/controller/care_item_table.h"
 #include "game/controller/controller_names.h"
+#include "game/controller/drop_rules.h"
 #include "game/controller/main_game_controller.h"
 #include "game/controller/pet_toggled_behaviour.h"
 #include "game/stage/stage_menu.h"
@@ -135,7 +136,7 @@ void ShowPetReaction(const MainGameController& c) {
 StageMenu& StageMenuOf(const MainGameController& c) { return Require<StageMenu>(*c.stageMenu, "StageMenu"); }
 
 void DragTaskTool(MainGameController& c) {
-  if (StoredInt(DragTaskModeKey) != 1) return;
+  if (!DragTaskRunning()) return;
   FollowPointer(*c.dragTaskTool);
   c.dragging = true;
   engine::AudioSource& sound = AudioOf(*c.dragTaskTool);
@@ -285,7 +286,7 @@ const BathToolRow* BathToolNamed(std::string_view name) {
 }
 
 void DragBathTool(MainGameController& c, const BathToolRow& t) {
-  if (t.finalStep && !StageMenu::hintStepDone) {
+  if (t.finalStep && LastBathToolWaits()) {
     Child(StageMenuOf(c).hintObject, kStageHintChild).SetActive(true);
     return;
   }
@@ -461,8 +462,8 @@ void FinishCareItemTask(MainGameController& c, const CareItemRow& r) {
 // --- drag events
 
 void MainGameController::OnDragTask(const std::string& item) {
-  const bool freePlay = StoredInt(FreePlayModeKey) == 1;
-  const bool bathing = StoredInt(BathingModeKey) == 1;
+  const bool freePlay = InFreePlay();
+  const bool bathing = InBathMode();
   const int pet = SelectedPet();
 
   if (const CareItemRow* row = CareItemNamed(item)) {
@@ -488,8 +489,8 @@ void MainGameController::OnDragTask(const std::string& item) {
 // --- drops
 
 void MainGameController::OnDropTask(const std::string& item) {
-  const bool freePlay = StoredInt(FreePlayModeKey) == 1;
-  const bool bathing = StoredInt(BathingModeKey) == 1;
+  const bool freePlay = InFreePlay();
+  const bool bathing = InBathMode();
   const int pet = SelectedPet();
 
   if (const CareItemRow* row = CareItemNamed(item)) {

@@ -14,12 +14,10 @@
 #include "platform/object/game_object.h"
 #include "platform/object/world.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/tap_rule.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_raycast.h"
 
 namespace engine {
 namespace {
@@ -111,7 +109,7 @@ void ScreenWatch::FindLiveTargets() {
     for (std::uint32_t i = target->graphics.begin; i < target->graphics.end && !drawn; ++i)
       drawn = graphics_[i]->raycastTarget && graphics_[i]->enabled();
     if (drawn && GroupsAllow(target->groups, &CanvasGroup::blocksRaycasts))
-      live_.push_back({target->object, target->rect->ScreenRect(), SortingOrder(target->canvases)});
+      live_.push_back({target->rect->ScreenRect(), {SortingOrder(target->canvases), target->object}});
   }
 }
 
@@ -213,44 +211,31 @@ bool ScreenWatch::OffScreen(const Candidate& candidate) {
 }
 
 bool ScreenWatch::GroupsAllow(Range groups, bool CanvasGroup::*flag) const {
-  bool stop = false;
-  for (std::uint32_t i = groups.begin; i < groups.end; ++i) {
-    const GroupEntry& entry = groups_[i];
-    if (entry.firstOfObject && stop) return true;
-    if (!entry.group->enabled()) continue;
-    if (!(entry.group->*flag)) return false;
-    stop = stop || entry.group->ignoreParentGroups;
-  }
-  return true;
+  detail::GroupsRule rule(flag);
+  for (std::uint32_t i = groups.begin; i < groups.end; ++i)
+    if (!rule.Take(*groups_[i].group, groups_[i].firstOfObject)) break;
+  return rule.allows();
 }
 
-// The last enabled canvas of the nearest object that has one, upward.
 int ScreenWatch::SortingOrder(Range canvases) const {
-  std::optional<int> order;
-  for (std::uint32_t i = canvases.begin; i < canvases.end; ++i) {
-    if (canvases_[i].firstOfObject && order) return *order;
-    if (canvases_[i].canvas->enabled()) order = canvases_[i].canvas->sortingOrder;
-  }
-  return order.value_or(0);
+  detail::SortingOrderRule rule;
+  for (std::uint32_t i = canvases.begin; i < canvases.end; ++i)
+    if (!rule.Take(*canvases_[i].canvas, canvases_[i].firstOfObject)) break;
+  return rule.order();
 }
 
 // A tap at the centre of the button's rectangle reaches it: raycasts pass its groups, and the
-// topmost element hit there does not cover it (detail::Covers).
+// topmost target hit there does not cover it.
 bool ScreenWatch::TapReaches(const Candidate& candidate) const {
   if (!GroupsAllow(candidate.groups, &CanvasGroup::blocksRaycasts)) return false;
   if (live_.empty()) return true;        // nothing to cover it
   const Vector2 at = Centre(candidate);  // detail::TapPointOf over the kept facts
   const LiveTarget* top = nullptr;
-  for (const LiveTarget& target : live_) {
-    if (!target.screenRect.Contains(at)) continue;
-    if (!top || target.order > top->order ||
-        (target.order == top->order && detail::LaterInHierarchy(*target.object, *top->object)))
+  for (const LiveTarget& target : live_)
+    if (target.screenRect.Contains(at) && (!top || detail::DrawnAbove(target.place, top->place)))
       top = &target;
-  }
-  if (!top || top->object->transform().IsChildOf(candidate.object->transform())) return true;
-  const int order = SortingOrder(candidate.canvases);
-  return top->order < order ||
-         (top->order == order && !detail::LaterInHierarchy(*top->object, *candidate.object));
+  return !top || !detail::Covers(top->place, *candidate.object,
+                                 [this, &candidate] { return SortingOrder(candidate.canvases); });
 }
 
 // Two GUI controls of one kind and place are told apart by their count there: sorting by place,

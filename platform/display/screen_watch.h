@@ -22,12 +22,11 @@
 
 #include "platform/display/screen_view.h"
 #include "platform/math/geometry.h"
+#include "platform/ui/tap_rule.h"
 
 namespace engine {
 
 class Button;
-class Canvas;
-class CanvasGroup;
 class GameObject;
 class Graphic;
 class RectTransform;
@@ -35,7 +34,7 @@ class Text;
 
 namespace detail {
 class World;
-}
+}  // namespace detail
 
 class ScreenWatch {
  public:
@@ -82,11 +81,10 @@ class ScreenWatch {
     Range groups;
     Range canvases;
   };
-  // A target a tap hits now: where it stands, and the sorting order of its canvas.
+  // A target a tap hits now: where it stands, and where it is drawn.
   struct LiveTarget {
-    const GameObject* object = nullptr;
     Rect screenRect;
-    int order = 0;
+    detail::DrawPlace place;
   };
   enum class List : std::uint8_t { Panels, Texts, Buttons };
   static constexpr std::size_t kLists = 3;
@@ -104,12 +102,10 @@ class ScreenWatch {
   [[nodiscard]] static bool OffScreen(const Candidate& candidate);
   // Where a tap at the object lands: its rectangle's centre, else its position's x, y.
   [[nodiscard]] static Vector2 Centre(const Candidate& candidate);
-  // Whether every enabled group of the object allows what `flag` says, upward, until an object
-  // whose enabled groups include one that ignores those above (CanvasGroup::AllowsInteraction
-  // and AllowsRaycasts over the kept groups).
+  // The rules of tap_rule.h fed the kept groups and canvases.
   [[nodiscard]] bool GroupsAllow(Range groups, bool CanvasGroup::*flag) const;
-  // detail::SortingOrderOf over the kept canvases.
   [[nodiscard]] int SortingOrder(Range canvases) const;
+  // Whether a tap at the object's centre reaches it (detail::CoverAt over the kept facts).
   [[nodiscard]] bool TapReaches(const Candidate& candidate) const;
   // Calls visit(list, id, name, text, tap) for every item on the screen now, in order.
   template <class Visit>

@@ -4,7 +4,8 @@
 // as the drag and drop handlers see it: care items A and B onto their spots and D onto the slot's
 // three spots in the focused pet's free play, C onto the pet (which starts the drag task), the
 // drag-task tool over the pet while that task runs, and in the bath the one tool whose turn it
-// is over the bath pet, until the bath is done. A pet's area takes a tap only while a tap picks it.
+// is over the bath pet, until the bath is done (the handlers' own rules, game/controller/drop_rules.h).
+// A pet's area takes a tap only while a tap picks it.
 //
 // Last, the presses that act only in some states are offered only there, with what the screen
 // shows of them: the spot buttons (a spot names the pet that stands on it), the stage buttons,
@@ -21,6 +22,7 @@
 #include "game/common/shared_state.h"
 #include "game/common/tutorial_step.h"
 #include "game/controller/controller_names.h"
+#include "game/controller/drop_rules.h"
 #include "game/controller/interface_switches.h"
 #include "game/controller/main_game_controller.h"
 #include "game/stage/stage_menu.h"
@@ -98,8 +100,7 @@ const std::string& PetName(int slot) { return ReadPet(slot).petName; }
 
 // As the task tick sees the area: in free play, with this slot's pet focused.
 bool FocusedInFreePlay(int slot) {
-  return game::GameFlags::busy && game::StoredInt(game::FreePlayModeKey) == 1 &&
-         game::SelectedPet() == slot && !PetName(slot).empty();
+  return game::GameFlags::busy && game::InFreePlay() && game::SelectedPet() == slot && !PetName(slot).empty();
 }
 
 // The care items' bar is out of the way while the drag task runs.
@@ -134,31 +135,6 @@ void LabelItemDSpots(const Controller& c, int slot) {
   }
 }
 
-// Bathing, and not winding the bath down (EndTaskButton pressed, the toggle not yet run).
-bool Bathing(const Controller& c) {
-  return game::StoredInt(game::BathingModeKey) == 1 && c.taskObject && !c.bathLeaving;
-}
-
-// Once the bath is done (tool D filled its bar) no tool is offered again: a second round would pay
-// nothing more, and the bath waits for EndTaskButton.
-bool BathDone() { return game::StoredInt(game::BathDoneKey) == 1; }
-
-// The bath tool whose turn it is and counts over the bath pet's body and its part (B and D; the
-// last one only once the stage menu's hint step has run), or over the zone round its body and its
-// part (A and C).
-Ref<GameObject> BathToolOverThePet(const Controller& c) {
-  if (BathDone()) return {};
-  if (c.bathStepB) return c.bathToolB;
-  if (c.bathStepD && game::StageMenu::hintStepDone) return c.bathToolD;
-  return {};
-}
-Ref<GameObject> BathToolOverTheZone(const Controller& c) {
-  if (BathDone()) return {};
-  if (c.bathStepA) return c.bathToolA;
-  if (c.bathStepC) return c.bathToolC;
-  return {};
-}
-
 std::string BathToolLabel(const Controller& c, const Ref<GameObject>& tool) {
   if (!tool) return {};
   return std::string("bath tool ") +
@@ -174,8 +150,8 @@ std::string BathToolLabel(const Controller& c, const Ref<GameObject>& tool) {
 void LabelBathPets(Controller& c) {
   const Ref<Controller> controller(c);
   const auto tool = [controller](const Ref<GameObject>& self) {
-    return controller && self && controller->taskObject == self && Bathing(*controller)
-               ? BathToolOverThePet(*controller)
+    return controller && self && controller->taskObject == self && game::Bathing(*controller)
+               ? game::BathToolOverThePet(*controller)
                : Ref<GameObject>();
   };
   for (engine::Prefab& prefab : c.petPrefabs) {
@@ -196,7 +172,7 @@ void LabelBathPets(Controller& c) {
 // drag task), then the drag-task tool while that task runs.
 Ref<GameObject> DraggedOntoPet(const Controller& c, int slot) {
   if (!FocusedInFreePlay(slot)) return {};
-  if (game::StoredInt(game::DragTaskModeKey) == 1) return c.dragTaskTool;
+  if (game::DragTaskRunning()) return c.dragTaskTool;
   return game::StoredInt(game::PetKey(game::CollectibleFoundKeyPrefix, slot)) == 1 ? c.careItemC
                                                                                    : Ref<GameObject>();
 }
@@ -224,11 +200,13 @@ void LabelBathZone(Controller& c) {
   auto& label = zone->gameObject().AddComponent<engine::WorldLabel>();
   const Ref<Controller> controller(c);
   label.textFor = [controller] {
-    return controller && Bathing(*controller) ? BathToolLabel(*controller, BathToolOverTheZone(*controller))
-                                              : std::string();
+    return controller && game::Bathing(*controller)
+               ? BathToolLabel(*controller, game::BathToolOverTheZone(*controller))
+               : std::string();
   };
   label.dragFromFor = [controller] {
-    return controller && Bathing(*controller) ? BathToolOverTheZone(*controller) : Ref<GameObject>();
+    return controller && game::Bathing(*controller) ? game::BathToolOverTheZone(*controller)
+                                                    : Ref<GameObject>();
   };
 }
 

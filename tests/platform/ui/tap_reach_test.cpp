@@ -166,20 +166,24 @@ TEST_F(TapReachTest, AButtonThatTakesNoInputIsRefusedAsClickRefusesIt) {
   EXPECT_EQ(clicks, 0);
 }
 
+bool DrawnAbove(const GameObject& a, const GameObject& b) {
+  return detail::DrawnAbove(detail::DrawPlaceOf(a), detail::DrawPlaceOf(b));
+}
+
 TEST_F(TapReachTest, DrawnAboveFollowsTheOrderHitsComeIn) {
   GameObject& a = world.Create("A", &canvas);
   GameObject& child = world.Create("Child", &a);
   GameObject& b = world.Create("B", &canvas);
   GameObject& root = world.Create("Root");
-  EXPECT_TRUE(detail::DrawnAbove(child, a));
-  EXPECT_FALSE(detail::DrawnAbove(a, child));
-  EXPECT_FALSE(detail::DrawnAbove(a, a));
-  EXPECT_TRUE(detail::DrawnAbove(b, child));
-  EXPECT_TRUE(detail::DrawnAbove(root, b));
+  EXPECT_TRUE(DrawnAbove(child, a));
+  EXPECT_FALSE(DrawnAbove(a, child));
+  EXPECT_FALSE(DrawnAbove(a, a));
+  EXPECT_TRUE(DrawnAbove(b, child));
+  EXPECT_TRUE(DrawnAbove(root, b));
   b.transform().SetSiblingIndex(0);
-  EXPECT_FALSE(detail::DrawnAbove(b, child));
+  EXPECT_FALSE(DrawnAbove(b, child));
   canvas.GetComponent<Canvas>()->sortingOrder = 2;
-  EXPECT_TRUE(detail::DrawnAbove(b, root));
+  EXPECT_TRUE(DrawnAbove(b, root));
   EXPECT_EQ(detail::SortingOrderOf(child), 2);
 }
 

@@ -1,0 +1,36 @@
+#include "game/controller/drop_rules.h"
+
+#include "game/common/pet_care_record.h"
+#include "game/common/scene_access.h"
+#include "game/controller/main_game_controller.h"
+#include "game/stage/stage_menu.h"
+
+namespace game {
+
+using engine::GameObject;
+
+bool InFreePlay() { return StoredInt(FreePlayModeKey) == 1; }
+bool InBathMode() { return StoredInt(BathingModeKey) == 1; }
+bool DragTaskRunning() { return StoredInt(DragTaskModeKey) == 1; }
+
+bool Bathing(const MainGameController& c) { return InBathMode() && c.taskObject && !c.bathLeaving; }
+
+bool BathDone() { return StoredInt(BathDoneKey) == 1; }
+
+bool LastBathToolWaits() { return !StageMenu::hintStepDone; }
+
+Ref<GameObject> BathToolOverThePet(const MainGameController& c) {
+  if (BathDone()) return {};
+  if (c.bathStepB) return c.bathToolB;
+  if (c.bathStepD && !LastBathToolWaits()) return c.bathToolD;
+  return {};
+}
+
+Ref<GameObject> BathToolOverTheZone(const MainGameController& c) {
+  if (BathDone()) return {};
+  if (c.bathStepA) return c.bathToolA;
+  if (c.bathStepC) return c.bathToolC;
+  return {};
+}
+
+}  // namespace game
