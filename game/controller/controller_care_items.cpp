@@ -353,7 +353,7 @@ const CareItemRow* CareItemNamed(std::string_view name) {
 // The item is refused while this pet's placed copy is still being handled, so the same
 // placement cannot be made twice before its key is written.
 bool CanPlace(const MainGameController& c, const CareItemRow& r, int pet) {
-  return StoredInt(PetKey(r.keyPrefix, pet)) == 0 && !(c.*r.done == 1 && c.*r.pet == pet);
+  return CareItemPlaceable(c, r.keyPrefix, pet);
 }
 
 void DragCareItem(MainGameController& c, const CareItemRow& r, int pet) {

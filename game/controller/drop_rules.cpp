@@ -2,6 +2,7 @@
 
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
+#include "game/controller/care_item_table.h"
 #include "game/controller/main_game_controller.h"
 #include "game/stage/stage_menu.h"
 
@@ -31,6 +32,11 @@ Ref<GameObject> BathToolOverTheZone(const MainGameController& c) {
   if (c.bathStepA) return c.bathToolA;
   if (c.bathStepC) return c.bathToolC;
   return {};
+}
+
+bool CareItemPlaceable(const MainGameController& c, std::string_view keyPrefix, int pet) {
+  const CareItemRow& r = keyPrefix == kCareItemA.keyPrefix ? kCareItemA : kCareItemB;
+  return StoredInt(PetKey(r.keyPrefix, pet)) == 0 && !(c.*r.done == 1 && c.*r.pet == pet);
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 // Care items A to D and the drag-task tool act in free play; the bath tools in the bath's mode,
 // each in its turn of the ring A, B, C, D, tool D only once the stage menu's hint step has run.
 
+#include <string_view>
+
 #include "platform/object/object.h"
 
 namespace engine {
@@ -20,6 +22,10 @@ class MainGameController;
 [[nodiscard]] bool InBathMode();
 // The drag task runs (care item C dropped on the pet): its tool is rubbed over the pet.
 [[nodiscard]] bool DragTaskRunning();
+
+// Care item A or B (named by the key prefix of its placement) can be placed for `pet`: none is
+// stored for that pet and none is being handled (the seconds before its key is written).
+[[nodiscard]] bool CareItemPlaceable(const MainGameController& c, std::string_view keyPrefix, int pet);
 
 // In the bath's mode with the bath pet out, and not winding the bath down (EndTaskButton pressed,
 // the toggle not yet run).

@@ -108,18 +108,20 @@ bool CareItemsOffered(int slot) {
   return FocusedInFreePlay(slot) && game::StoredInt(game::DragTaskModeKey) == 0;
 }
 
-bool SpotInUse(int slot, std::string_view placedKeyPrefix) {
-  return CareItemsOffered(slot) && game::StoredInt(game::PetKey(placedKeyPrefix, slot)) != 1;
+// A spot takes its item while the handlers would place it there.
+bool SpotInUse(const Controller& c, int slot, std::string_view placedKeyPrefix) {
+  return CareItemsOffered(slot) && game::CareItemPlaceable(c, placedKeyPrefix, slot);
 }
 
-void LabelSpot(GameObject& set, int slot, std::string_view spotPrefix, std::string_view placedKeyPrefix,
-               const Ref<GameObject>& item, std::string_view itemName) {
+void LabelSpot(Controller& c, GameObject& set, int slot, std::string_view spotPrefix,
+               std::string_view placedKeyPrefix, const Ref<GameObject>& item, std::string_view itemName) {
   const Ref<engine::Transform> spot = set.transform().Find(game::PetKey(spotPrefix, slot));
   if (!spot) return;
   auto& label = spot->gameObject().AddComponent<engine::WorldLabel>();
   label.dragFrom = item;
-  label.textFor = [slot, placedKeyPrefix, itemName = std::string(itemName)] {
-    return SpotInUse(slot, placedKeyPrefix) ? itemName + " to its spot" : std::string();
+  label.textFor = [controller = Ref<Controller>(c), slot, placedKeyPrefix, itemName = std::string(itemName)] {
+    return controller && SpotInUse(*controller, slot, placedKeyPrefix) ? itemName + " to its spot"
+                                                                       : std::string();
   };
 }
 
@@ -356,9 +358,9 @@ void LabelWorldObjects(Controller& c) {
       LabelPetDrops(c, area->gameObject(), slot);
     }
     LabelPetOnSpots(c, slot);
-    LabelSpot(*c.slotObjectsA[slot], slot, game::CareItemAName, game::CareItemAName, c.careItemA,
+    LabelSpot(c, *c.slotObjectsA[slot], slot, game::CareItemAName, game::CareItemAName, c.careItemA,
               "care item A");
-    LabelSpot(*c.slotObjectsB[slot], slot, game::CareItemBName, game::CareItemBKeyPrefix, c.careItemB,
+    LabelSpot(c, *c.slotObjectsB[slot], slot, game::CareItemBName, game::CareItemBKeyPrefix, c.careItemB,
               "care item B");
     LabelItemDSpots(c, slot);
   }

@@ -147,6 +147,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"click EndTaskButton\n"},
                                   {"click TrainingMode\n", "click BathingButton\n"},
                                   {}},
+                      // Care item A dropped: until its placement is stored (2 s) a second drop of
+                      // it would be refused, so only B is offered.
+                      ListingCase{"JustAfterCareItemAIsDropped",
+                                  testing::OnePetSave,
+                                  kArea + "wait 1\ndrag 467 71 305 136 1\nwait 0.5\n",
+                                  {"# care item B to its spot\n"},
+                                  {"# care item A to its spot\n"},
+                                  {}},
                       ListingCase{"HomeWithThePetOnASpot",
                                   testing::OnePetSave,
                                   kOpened + "click SpotButton3\nwait 1\n",
