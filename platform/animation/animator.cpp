@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -423,12 +421,7 @@ void Animator::AdvanceLayers(double step) {
     const Vector3 move =
         RootVelocity(states_[static_cast<std::size_t>(layers_[0].current)]) * static_cast<float>(step);
     const Quaternion rotation = transform().rotation();
-    // Turned by the object's rotation: the same turn of the same move as last frame is kept.
-    const auto key = std::bit_cast<std::array<std::uint32_t, 7>>(RootTurn{rotation, move});
-    std::uint32_t differ = 0;  // word by word, inline: a library compare costs more than the words
-    for (std::size_t w = 0; w < key.size(); ++w) differ |= keptTurn_.key[w] ^ key[w];
-    if (!keptTurn_.kept || differ != 0) keptTurn_ = {true, key, rotation * move};
-    deltaPosition_ = keptTurn_.delta;
+    deltaPosition_ = keptTurn_.Get(BitsOf(rotation, move), [&] { return rotation * move; });
   }
 }
 

@@ -31,7 +31,6 @@
 //   the advanced time), then every enabled script on the object gets OnAnimatorMove. The
 //   animator never moves the transform itself.
 
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -45,6 +44,7 @@
 #include "platform/math/vector.h"
 #include "platform/object/component.h"
 #include "platform/render/asset_ref.h"
+#include "platform/runtime/kept.h"
 
 namespace engine {
 
@@ -230,18 +230,9 @@ class Animator final : public Behaviour {
   // hierarchy version (0: not listed yet; versions start at 1).
   std::uint64_t scriptsVersion_ = 0;
   std::vector<Ref<Script>> scripts_;
-  // The last root motion turned into world space, with the bits of the rotation and the move it
-  // was turned from.
-  struct RootTurn {
-    Quaternion rotation;
-    Vector3 move;
-  };
-  struct KeptTurn {
-    bool kept = false;
-    std::array<std::uint32_t, 7> key{};
-    Vector3 delta;
-  };
-  KeptTurn keptTurn_;
+  // The last root motion turned into world space, kept with the bits of the rotation and the
+  // move it was turned from: an object that walks straight turns the same move each frame.
+  Kept<Vector3, Bits<7>> keptTurn_;
   mutable std::unordered_set<std::string> warned_;
 
   friend struct detail::ControllerRun;

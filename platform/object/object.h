@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/runtime/exceptions.h"
+#include "platform/runtime/kept.h"
 
 namespace engine {
 
@@ -68,16 +69,16 @@ void InvalidateObject(Object& object) noexcept;
 
 // A count that grows whenever components are added or removed, an object is destroyed or a
 // parent changes: what is found by walking components and parents stays valid while it holds.
-inline constinit std::uint64_t hierarchyVersion = 1;
-[[nodiscard]] inline std::uint64_t HierarchyVersion() noexcept { return hierarchyVersion; }
-inline void HierarchyChanged() noexcept { ++hierarchyVersion; }
+inline constinit VersionStamp hierarchyVersion;
+[[nodiscard]] inline std::uint64_t HierarchyVersion() noexcept { return hierarchyVersion.value(); }
+inline void HierarchyChanged() noexcept { hierarchyVersion.Changed(); }
 
 // A count that grows whenever an object is activated or deactivated, a parent changes or an
 // object is destroyed: whether an object is active in the hierarchy (and still there) cannot
 // change while it holds. Neither count ever reads 0, so 0 can mean "never checked".
-inline constinit std::uint64_t activityVersion = 1;
-[[nodiscard]] inline std::uint64_t ActivityVersion() noexcept { return activityVersion; }
-inline void ActivityChanged() noexcept { ++activityVersion; }
+inline constinit VersionStamp activityVersion;
+[[nodiscard]] inline std::uint64_t ActivityVersion() noexcept { return activityVersion.value(); }
+inline void ActivityChanged() noexcept { activityVersion.Changed(); }
 
 }  // namespace detail
 

@@ -21,7 +21,7 @@ void ParticleSystem::Emit(int count) {
   p.remainingLifetime = main.startLifetime;
   p.startLifetime = main.startLifetime;
   records_.insert(records_.end(), static_cast<std::size_t>(n), p);
-  ++recordsVersion_;
+  recordsVersion_.Changed();
 }
 
 int ParticleSystem::GetParticles(std::vector<Particle>& out) const {
@@ -34,7 +34,7 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& particles, int co
   const std::size_t n = std::min(particles.size(), static_cast<std::size_t>(std::max(count, 0)));
   records_.assign(particles.begin(), particles.begin() + static_cast<std::ptrdiff_t>(n));
   ++setCount_;
-  ++recordsVersion_;
+  recordsVersion_.Changed();
 }
 
 void ParticleSystem::Play() { state_ = State::Playing; }
@@ -42,7 +42,7 @@ void ParticleSystem::Pause() { state_ = State::Paused; }
 void ParticleSystem::Stop() { state_ = State::Stopped; }
 void ParticleSystem::Clear() {
   records_.clear();
-  ++recordsVersion_;
+  recordsVersion_.Changed();
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "platform/math/color.h"
 #include "platform/math/vector.h"
 #include "platform/object/component.h"
+#include "platform/runtime/kept.h"
 
 namespace engine {
 
@@ -68,7 +69,7 @@ class ParticleSystem final : public Component {
   [[nodiscard]] int setCount() const noexcept { return setCount_; }
   // Changes whenever the records may have changed (Emit, SetParticles, Clear), so readers can
   // keep what they derive from them until then.
-  [[nodiscard]] std::uint64_t recordsVersion() const noexcept { return recordsVersion_; }
+  [[nodiscard]] std::uint64_t recordsVersion() const noexcept { return recordsVersion_.value(); }
 
   void Play();
   void Pause();
@@ -85,7 +86,7 @@ class ParticleSystem final : public Component {
   std::vector<Particle> records_;
   State state_ = State::Stopped;
   int setCount_ = 0;
-  std::uint64_t recordsVersion_ = 0;
+  VersionStamp recordsVersion_;
 };
 
 }  // namespace engine

@@ -10,24 +10,22 @@ Bounds ParticleSystemRenderer::bounds() const {
   const Transform& t = transform();
   const bool local = system && system->main.simulationSpace == ParticleSimulationSpace::Local;
   const BoxKey key{system.Get(), system ? system->recordsVersion() : 0, local, t.placementStamp()};
-  if (boxKept_ && key == boxKey_) return box_;
-  Bounds box(t.position(), Vector3::zero);
-  bool any = false;
-  if (system)
-    for (const ParticleSystem::Particle& p : system->records()) {
-      if (!(p.startSize > 0.0f)) continue;
-      const Vector3 at = local ? t.TransformPoint(p.position) : p.position;
-      const Vector3 extent = Vector3::one * p.startSize;
-      if (any)
-        box.Encapsulate(Bounds(at, extent));
-      else
-        box = Bounds(at, extent);
-      any = true;
-    }
-  boxKept_ = true;
-  boxKey_ = key;
-  box_ = box;
-  return box;
+  return box_.Get(key, [&] {
+    Bounds box(t.position(), Vector3::zero);
+    bool any = false;
+    if (system)
+      for (const ParticleSystem::Particle& p : system->records()) {
+        if (!(p.startSize > 0.0f)) continue;
+        const Vector3 at = local ? t.TransformPoint(p.position) : p.position;
+        const Vector3 extent = Vector3::one * p.startSize;
+        if (any)
+          box.Encapsulate(Bounds(at, extent));
+        else
+          box = Bounds(at, extent);
+        any = true;
+      }
+    return box;
+  });
 }
 
 }  // namespace engine

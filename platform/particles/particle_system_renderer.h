@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/render/renderer.h"
+#include "platform/runtime/kept.h"
 
 namespace engine {
 
@@ -22,7 +23,8 @@ class ParticleSystemRenderer final : public Renderer {
   [[nodiscard]] Bounds bounds() const override;
 
  private:
-  // What the kept box was computed from.
+  // The box, kept with what it was computed from: the records change only through Emit,
+  // SetParticles and Clear, a local box moves only with the placement.
   struct BoxKey {
     const void* system = nullptr;
     std::uint64_t recordsVersion = 0;
@@ -30,9 +32,7 @@ class ParticleSystemRenderer final : public Renderer {
     std::uint64_t placement = 0;  // the object's placement stamp
     friend bool operator==(const BoxKey&, const BoxKey&) = default;
   };
-  mutable bool boxKept_ = false;
-  mutable BoxKey boxKey_;
-  mutable Bounds box_;
+  mutable Kept<Bounds, BoxKey> box_;
 };
 
 }  // namespace engine

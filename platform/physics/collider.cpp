@@ -10,35 +10,30 @@
 namespace engine {
 
 Ref<Rigidbody> Collider::attachedRigidbody() const {
-  if (bodyVersion_ != detail::HierarchyVersion()) {
-    body_ = gameObject().GetComponentInParent<Rigidbody>();
-    bodyVersion_ = detail::HierarchyVersion();
-  }
-  return body_;
+  return body_.Get(detail::HierarchyVersion(),
+                   [this] { return gameObject().GetComponentInParent<Rigidbody>(); });
 }
 
-const Collider::MessageTargets& Collider::ListTargets() const {
+void Collider::ListTargets(MessageTargets& targets) const {
   const Rigidbody* body = attachedRigidbody().Get();
-  targets_.objects = {Ref<GameObject>(gameObject()), body && &body->gameObject() != &gameObject()
-                                                         ? Ref<GameObject>(body->gameObject())
-                                                         : Ref<GameObject>()};
-  for (std::size_t k = 0; k < targets_.objects.size(); ++k) {
+  targets.objects = {Ref<GameObject>(gameObject()), body && &body->gameObject() != &gameObject()
+                                                        ? Ref<GameObject>(body->gameObject())
+                                                        : Ref<GameObject>()};
+  for (std::size_t k = 0; k < targets.objects.size(); ++k) {
     constexpr std::uint16_t kPhysicsMessages = detail::kTriggerEnter | detail::kTriggerStay |
                                                detail::kTriggerExit | detail::kCollisionEnter |
                                                detail::kCollisionStay | detail::kCollisionExit;
-    std::vector<Ref<Script>>& scripts = targets_.scripts[k];
+    std::vector<Ref<Script>>& scripts = targets.scripts[k];
     scripts.clear();
-    targets_.heard[k] = 0;
-    if (const GameObject* object = targets_.objects[k].Get())
+    targets.heard[k] = 0;
+    if (const GameObject* object = targets.objects[k].Get())
       for (const auto& c : object->components())
         if (auto* script = ComponentCast<Script>(c.get());
             script && (script->frameMessages() & kPhysicsMessages)) {
           scripts.emplace_back(script);
-          targets_.heard[k] |= script->frameMessages();
+          targets.heard[k] |= script->frameMessages();
         }
   }
-  targets_.hierarchyVersion = detail::HierarchyVersion();
-  return targets_;
 }
 
 const detail::KeptShape& Collider::Kept() const {

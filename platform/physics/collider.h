@@ -16,6 +16,7 @@
 #include "platform/object/game_object.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/shapes.h"
+#include "platform/runtime/kept.h"
 
 namespace engine {
 
@@ -111,13 +112,13 @@ class Collider : public Behaviour {
   // hierarchy version moved, so while it holds they are the objects and scripts a fresh look
   // would find.
   struct MessageTargets {
-    std::uint64_t hierarchyVersion = 0;
     std::array<Ref<GameObject>, 2> objects;
     std::array<std::vector<Ref<Script>>, 2> scripts;
     std::array<std::uint16_t, 2> heard{};
   };
   [[nodiscard]] const MessageTargets& messageTargets() const {
-    return targets_.hierarchyVersion == detail::HierarchyVersion() ? targets_ : ListTargets();
+    return targets_.Get(detail::HierarchyVersion(),
+                        [this](MessageTargets& targets) { ListTargets(targets); });
   }
   void OnEnable() override;
   // Leaving the physics ends the collider's overlaps: exit messages go out at once.
@@ -140,12 +141,12 @@ class Collider : public Behaviour {
     return kept_.version != 0 && inPlace && sameFields ? kept_ : Remake();
   }
   const detail::KeptShape& Remake() const;
-  const MessageTargets& ListTargets() const;
+  void ListTargets(MessageTargets& targets) const;
 
-  // The last attachedRigidbody answer, good while the hierarchy version is the same.
-  mutable Ref<Rigidbody> body_;
-  mutable std::uint64_t bodyVersion_ = 0;
-  mutable MessageTargets targets_;
+  // The last attachedRigidbody answer and the message targets, kept with the hierarchy version
+  // they were found in: a parent or a component has to come or go to change them.
+  mutable engine::Kept<Ref<Rigidbody>, std::uint64_t> body_;
+  mutable engine::Kept<MessageTargets, std::uint64_t> targets_;
   mutable detail::KeptShape kept_;
   FieldsKeeper keepFields_;  // last, so it sits between the kept fields and the concrete ones
 };

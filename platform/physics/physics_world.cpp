@@ -16,6 +16,7 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/physics/spring_joint.h"
 #include "platform/physics/step_colliders.h"
+#include "platform/runtime/kept.h"
 
 namespace engine::detail {
 namespace {
@@ -70,7 +71,7 @@ State& Registry() {
 
 // Counts every pair added or removed, over all worlds (a reset counts too), so that a pass over
 // the pairs can tell that the map still holds what it held.
-std::uint64_t pairsChanged = 0;
+VersionStamp pairsChanged;
 
 template <class T>
 void Add(std::vector<T*>& list, T& item) {
@@ -113,7 +114,7 @@ void TestPair(const Entry& a, const Entry& b, long long step) {
     if (!overlap) return;
     if (it == pairs.end()) {
       it = pairs.emplace(key, Pair{}).first;
-      ++pairsChanged;
+      pairsChanged.Changed();
       it->second.a = a.collider, it->second.b = b.collider, it->second.kind = *kind;
     }
     Pair& pair = it->second;
@@ -283,9 +284,9 @@ void Dispatch(long long step) {
   // While no pair came or went, the map holds exactly the keys taken, in their order: each one is
   // where the one before it left off.
   auto next = pairs.begin();
-  std::uint64_t changes = pairsChanged;
+  std::uint64_t changes = pairsChanged.value();
   for (const PairKey& key : *keys) {
-    auto it = changes == pairsChanged ? next : pairs.find(key);
+    auto it = changes == pairsChanged.value() ? next : pairs.find(key);
     if (it == pairs.end()) continue;
     next = std::next(it);
     if (it->second.seenStep == step) {
@@ -297,8 +298,8 @@ void Dispatch(long long step) {
     } else {
       const Pair pair = it->second;
       pairs.erase(it);
-      if (changes == pairsChanged) ++changes;  // `next` still follows
-      ++pairsChanged;
+      if (changes == pairsChanged.value()) ++changes;  // `next` still follows
+      pairsChanged.Changed();
       if (pair.entered) Send(pair, Phase::Exit);
     }
   }
@@ -331,7 +332,7 @@ void Unregister(Collider& collider) {
     if (it->first.a == id || it->first.b == id) {
       if (it->second.entered) ended.push_back(it->second);
       it = world.pairs.erase(it);
-      ++pairsChanged;
+      pairsChanged.Changed();
     } else {
       ++it;
     }
@@ -365,7 +366,7 @@ void StepPhysics(float dt) {
 
 void ResetPhysicsWorld() {
   Registry() = State{};
-  ++pairsChanged;
+  pairsChanged.Changed();
 }
 
 }  // namespace engine::detail

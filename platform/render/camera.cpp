@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <bit>
 
 #include "platform/input/screen.h"
 #include "platform/math/mathf.h"
@@ -44,21 +43,13 @@ Matrix4x4 Camera::projectionMatrix() const { return Projection(pixelRect()); }
 const Matrix4x4& Camera::Projection(const Rect& pixels) const {
   if (customProjection_) return *customProjection_;
   const float a = AspectOf(pixels);
-  const std::array<std::uint32_t, 4> fields{
-      std::bit_cast<std::uint32_t>(orthographic ? orthographicSize : fieldOfView),
-      std::bit_cast<std::uint32_t>(nearClipPlane), std::bit_cast<std::uint32_t>(farClipPlane),
-      std::bit_cast<std::uint32_t>(a)};
-  KeptProjection& kept = keptProjection_;
-  if (!kept.built || kept.orthographic != orthographic || kept.fields != fields) {
-    kept.matrix = orthographic
-                      ? Matrix4x4::Ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize,
-                                         orthographicSize, nearClipPlane, farClipPlane)
-                      : Matrix4x4::Perspective(fieldOfView, a, nearClipPlane, farClipPlane);
-    kept.built = true;
-    kept.orthographic = orthographic;
-    kept.fields = fields;
-  }
-  return kept.matrix;
+  const ProjectionKey key =
+      BitsOf(orthographic, orthographic ? orthographicSize : fieldOfView, nearClipPlane, farClipPlane, a);
+  return keptProjection_.Get(key, [&] {
+    return orthographic ? Matrix4x4::Ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize,
+                                           orthographicSize, nearClipPlane, farClipPlane)
+                        : Matrix4x4::Perspective(fieldOfView, a, nearClipPlane, farClipPlane);
+  });
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const { return View(); }
@@ -69,19 +60,10 @@ const Matrix4x4& Camera::View() const {
   const Transform& t = transform();
   const Vector3 position = t.position();
   const Quaternion rotation = t.rotation();
-  const std::array<std::uint32_t, 7> placement{
-      std::bit_cast<std::uint32_t>(position.x), std::bit_cast<std::uint32_t>(position.y),
-      std::bit_cast<std::uint32_t>(position.z), std::bit_cast<std::uint32_t>(rotation.x),
-      std::bit_cast<std::uint32_t>(rotation.y), std::bit_cast<std::uint32_t>(rotation.z),
-      std::bit_cast<std::uint32_t>(rotation.w)};
-  KeptView& kept = keptView_;
-  if (!kept.built || kept.placement != placement) {
-    kept.matrix = Matrix4x4::Scale(Vector3(1.0f, 1.0f, -1.0f)) *
-                  Matrix4x4::Rotate(Quaternion::Inverse(rotation)) * Matrix4x4::Translate(-position);
-    kept.built = true;
-    kept.placement = placement;
-  }
-  return kept.matrix;
+  return keptView_.Get(BitsOf(position, rotation), [&] {
+    return Matrix4x4::Scale(Vector3(1.0f, 1.0f, -1.0f)) * Matrix4x4::Rotate(Quaternion::Inverse(rotation)) *
+           Matrix4x4::Translate(-position);
+  });
 }
 
 Matrix4x4 Camera::cameraToWorldMatrix() const {

@@ -17,8 +17,6 @@
 // Camera::main() is the first enabled camera, in creation order, on an active object tagged
 // kMainCameraTag; none when there is none (a deactivated main camera is not main).
 
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -31,6 +29,7 @@
 #include "platform/object/layer_mask.h"
 #include "platform/render/asset_ref.h"
 #include "platform/render/render_texture.h"
+#include "platform/runtime/kept.h"
 
 namespace engine {
 
@@ -128,26 +127,17 @@ class Camera final : public Behaviour {
   // Camera-space point on the line through viewport (x, y) at normalised depth ndcZ.
   [[nodiscard]] Vector3 Unproject(const Matrix4x4& inverseProjection, float x, float y, float ndcZ) const;
 
-  // The built projection and what it was built from (the fields' bits, so that a change of sign
-  // of a zero or a NaN builds it again too) ...
-  struct KeptProjection {
-    bool built = false;
-    bool orthographic = false;
-    std::array<std::uint32_t, 4> fields{};  // field of view or size, near, far, aspect
-    Matrix4x4 matrix;
-  };
-  // ... and the built view, with the bits of the world position and rotation it was built from.
-  struct KeptView {
-    bool built = false;
-    std::array<std::uint32_t, 7> placement{};
-    Matrix4x4 matrix;
-  };
-
+  // The built projection, kept with the bits of what it was built from (the mode, the field of
+  // view or size, near, far and the aspect; bits, so that a change of sign of a zero or a NaN
+  // builds it again too), and the built view, kept with the bits of the world position and
+  // rotation. Built on first use after a change, not at each read.
+  using ProjectionKey = Bits<5>;
+  using ViewKey = Bits<7>;
   std::optional<float> customAspect_;
   std::optional<Matrix4x4> customProjection_;
   std::optional<Matrix4x4> customWorldToCamera_;
-  mutable KeptProjection keptProjection_;
-  mutable KeptView keptView_;
+  mutable Kept<Matrix4x4, ProjectionKey> keptProjection_;
+  mutable Kept<Matrix4x4, ViewKey> keptView_;
   int renderCount_ = 0;
 };
 

@@ -24,10 +24,7 @@ Rect RectTransform::MakeScreenRect() const {
   const Vector3 at = transform().position();
   const Vector3 scale = transform().lossyScale();
   const Vector2 size{sizeDelta.x * std::fabs(scale.x), sizeDelta.y * std::fabs(scale.y)};
-  kept_.rect = {at.x - pivot.x * size.x, at.y - pivot.y * size.y, size.x, size.y};
-  kept_.stamp = transform().ownPlacementStamp();
-  kept_.fields = Fields();
-  return kept_.rect;
+  return {at.x - pivot.x * size.x, at.y - pivot.y * size.y, size.x, size.y};
 }
 
 }  // namespace engine

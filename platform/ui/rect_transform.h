@@ -12,13 +12,13 @@
 //     sizeDelta times the absolute lossy scale, rotation ignored. Containment is half-open.
 // There are no anchors: a parent's size never stretches its children.
 
-#include <bit>
 #include <cstdint>
 
 #include "platform/math/geometry.h"
 #include "platform/math/vector.h"
 #include "platform/object/component.h"
 #include "platform/object/transform.h"
+#include "platform/runtime/kept.h"
 
 namespace engine {
 
@@ -37,36 +37,24 @@ class RectTransform final : public Component {
   [[nodiscard]] Rect rect() const;
   // The rectangle in screen pixels (see above).
   [[nodiscard]] Rect ScreenRect() const {
-    if (kept_.stamp == transform().ownPlacementStamp() && kept_.fields == Fields()) return kept_.rect;
-    return MakeScreenRect();
+    return kept_.Get({transform().ownPlacementStamp(), BitsOf(sizeDelta, pivot)},
+                     [this] { return MakeScreenRect(); });
   }
   [[nodiscard]] bool ContainsScreenPoint(const Vector2& screenPoint) const {
     return ScreenRect().Contains(screenPoint);
   }
 
  private:
-  // The bits of the size and the pivot.
-  struct FieldBits {
-    std::uint64_t size = 0;
-    std::uint64_t pivot = 0;
-    bool operator==(const FieldBits&) const = default;
-  };
-  [[nodiscard]] FieldBits Fields() const {
-    return {std::bit_cast<std::uint64_t>(sizeDelta), std::bit_cast<std::uint64_t>(pivot)};
-  }
-  Rect MakeScreenRect() const;
+  [[nodiscard]] Rect MakeScreenRect() const;
 
-  // The last ScreenRect, with the transform's placement stamp and the fields it was made from.
-  // Not copied: a copy belongs to another transform, whose stamps mean nothing here.
-  struct KeptRect {
-    KeptRect() = default;
-    KeptRect(const KeptRect& /*other*/) noexcept {}
-    KeptRect& operator=(const KeptRect& /*other*/) noexcept { return *this; }
-    std::uint64_t stamp = 0;  // 0: none kept (stamps start at 1)
-    FieldBits fields;
-    Rect rect;
+  // The last ScreenRect, kept with the transform's placement stamp and the bits of the size and
+  // the pivot it was made from.
+  struct RectKey {
+    std::uint64_t placement = 0;
+    Bits<4> fields;
+    bool operator==(const RectKey&) const = default;
   };
-  mutable KeptRect kept_;
+  mutable Kept<Rect, RectKey> kept_;
 };
 
 }  // namespace engine
