@@ -6,6 +6,8 @@
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
 #include "game/controller/controller_names.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/runtime/exceptions.h"
 
 namespace game {
@@ -30,9 +32,17 @@ void SetButtonBar(bool in) { SetNamedSwitch(ButtonBarObjectName, PanelBoolB, in)
 void SetFreePlayBar(bool in) { SetNamedSwitch(MenuSceneName, FreePlayModeKey, in); }
 
 bool TaskUnderWay(const MainGameController& c) {
-  return StoredInt(FreePlayModeKey) != 1 || StoredInt(TrainingModeKey) == 1 ||
-         StoredInt(BathingModeKey) == 1 || StoredInt(TrackingModeKey) == 1 ||
-         StoredInt(DragTaskModeKey) == 1 || StoredInt(AnimationDriverKey) == 1 ||
+  // Asked every frame for each button offered only outside a task: the mode keys are read through
+  // readers that look each key up again only when the save's keys change.
+  static engine::PrefsKeyReader freePlay{std::string(FreePlayModeKey)};
+  static engine::PrefsKeyReader training{std::string(TrainingModeKey)};
+  static engine::PrefsKeyReader bathing{std::string(BathingModeKey)};
+  static engine::PrefsKeyReader tracking{std::string(TrackingModeKey)};
+  static engine::PrefsKeyReader dragTask{std::string(DragTaskModeKey)};
+  static engine::PrefsKeyReader animation{std::string(AnimationDriverKey)};
+  const engine::PrefsStore& save = engine::PlayerPrefs::Store();
+  return freePlay.GetInt(save) != 1 || training.GetInt(save) == 1 || bathing.GetInt(save) == 1 ||
+         tracking.GetInt(save) == 1 || dragTask.GetInt(save) == 1 || animation.GetInt(save) == 1 ||
          c.IsInvoking(&MainGameController::ToggleTrainingMode) ||
          c.IsInvoking(&MainGameController::ToggleBathingMode);
 }
