@@ -11,7 +11,6 @@
 
 #include "game/common/pet_care_record.h"
 #include "game/controller/controller_names.h"
-#include "game/controller/interface_switches.h"
 #include "game/controller/pet_stats_panel.h"
 #include "platform/input/screen.h"
 #include "platform/ui/canvas.h"
@@ -144,9 +143,7 @@ void BuildGameUi(game::MainGameController& c, GameObject& canvas) {
   // none is under way.
   GameObject& shopOpen = Node("ShopOpenButton", &shopBar);
   AddButton(shopOpen, c, "ShowPetsOwnedPanel");
-  OfferWhile(shopOpen, [controller = game::Ref<game::MainGameController>(c)] {
-    return controller && !game::TaskUnderWay(*controller);
-  });
+  OfferOutsideTasks(shopOpen, c);
   AddButton(Node("ShopCloseButton", &shopBar, {}, false), c, "HidePetsOwnedPanel");
   c.shopButtonBar = shopBar;
 

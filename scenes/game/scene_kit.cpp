@@ -1,5 +1,7 @@
 #include "scenes/game/scene_kit.h"
 
+#include "game/controller/interface_switches.h"
+#include "game/controller/main_game_controller.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
@@ -52,6 +54,12 @@ engine::Button& AddButton(GameObject& object, engine::Component& target, std::st
 void OfferWhile(GameObject& object, std::function<bool()> acts) {
   if (!object.GetComponent<engine::CanvasGroup>()) object.AddComponent<engine::CanvasGroup>();
   object.AddComponent<InteractableWhile>().condition = std::move(acts);
+}
+
+void OfferOutsideTasks(GameObject& object, game::MainGameController& c) {
+  OfferWhile(object, [controller = engine::Ref<game::MainGameController>(c)] {
+    return controller && !game::TaskUnderWay(*controller);
+  });
 }
 
 }  // namespace scenes::game_scene

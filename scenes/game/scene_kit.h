@@ -16,6 +16,10 @@
 #include "platform/ui/image.h"
 #include "scenes/kit/scene_kit.h"
 
+namespace game {
+class MainGameController;
+}
+
 namespace scenes::game_scene {
 
 using engine::GameObject;
@@ -39,5 +43,8 @@ engine::Button& AddButton(GameObject& object, engine::Component& target, std::st
 // Offers the control on `object` only while `acts` says pressing it does something: its canvas
 // group (added when missing) is interactable exactly then.
 void OfferWhile(GameObject& object, std::function<bool()> acts);
+// Offers a control that opens a popup over the game only while no task of `c` is under way: no
+// task waits behind a popup, so none is offered over one.
+void OfferOutsideTasks(GameObject& object, game::MainGameController& c);
 
 }  // namespace scenes::game_scene

@@ -10,7 +10,6 @@
 
 #include "game/common/pet_care_record.h"
 #include "game/controller/controller_names.h"
-#include "game/controller/interface_switches.h"
 #include "game/daily_reward/daily_reward_names.h"
 #include "game/daily_reward/daily_reward_panel.h"
 #include "game/daily_reward/daily_reward_timer.h"
@@ -236,9 +235,7 @@ void BuildDailyReward(game::MainGameController& c) {
   // would pay nothing. Its popup covers the game and no task holds behind it, so, as the shop's,
   // it is offered only while no task is under way.
   GameObject& claimPanel = Node("DailyRewardClaimPanel", &root);
-  OfferWhile(claimPanel, [controller = game::Ref<game::MainGameController>(c)] {
-    return controller && !game::TaskUnderWay(*controller);
-  });
+  OfferOutsideTasks(claimPanel, c);
   GameObject& claim = Node("DailyRewardClaimButton", &claimPanel);
   AddReadySwitch(claim, game::DailyRewardReadyBool);
   AddButton(claim, panel, "OnClaimClicked");

@@ -9,7 +9,6 @@
 
 #include "game/common/pet_care_record.h"
 #include "game/controller/controller_names.h"
-#include "game/controller/interface_switches.h"
 #include "game/controller/pet_toggled_behaviour.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/ui/canvas_group.h"
@@ -109,9 +108,7 @@ void BuildTaskButtons(game::MainGameController& c) {
   // it is offered only while no task is under way.
   GameObject& card = Node("PetCardButton", &shared);
   AddButton(card, c, "OpenPetCard");
-  OfferWhile(card, [controller = game::Ref<game::MainGameController>(c)] {
-    return controller && !game::TaskUnderWay(*controller);
-  });
+  OfferOutsideTasks(card, c);
   GameObject& play = Node("PlayTaskButton", &shared);
   AddButton(play, c, "StartPetAnimationTask");
   // The plain task only takes the mode buttons away (the scene wires no task of its own to it),

@@ -220,7 +220,7 @@ void LabelPetPick(GameObject& area, int slot) {
   auto& label = area.AddComponent<engine::WorldLabel>();
   label.textFor = [slot] { return ReadPet(slot).label; };
   label.touchFor = [] {
-    const bool picks = !game::GameFlags::busy && game::StoredInt(game::FreePlayModeKey) == 1 &&
+    const bool picks = !game::GameFlags::busy && game::InFreePlay() &&
                        game::StoredTutorialStep() != game::TutorialStep::NotBegun;
     return picks ? engine::WorldLabel::Touch::Tap : engine::WorldLabel::Touch::None;
   };
