@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/app/game_save_fixture.h"
+#include "tests/app/game_save_test.h"
 #include "tests/app/game_scene_play.h"
 
 namespace app {
@@ -19,18 +19,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class GameTwoPetsProgramTest : public ::testing::Test {
- protected:
-  testing::ProgramResult Play(const std::string& script) {
-    const testing::SavedPet pet{0.5f, 0.5f, 0.5f, 1.0f};
-    testing::ProgramResult r = testing::PlayGameScene(save_, {pet, pet}, script);
-    testing::ExpectClean(r);
-    return r;
-  }
-
-  engine::testing_prefs::TempDir dir_;
-  std::filesystem::path save_ = dir_ / "prefs.txt";
-};
+using GameTwoPetsProgramTest = testing::GameSaveTest<2>;
 
 TEST_F(GameTwoPetsProgramTest, CareItemsDraggedSidewaysFeedTheSelectedPetAndSwitchNone) {
   Play("follow_ups_care_items_two_pets.txt");

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/app/game_save_fixture.h"
+#include "tests/app/game_save_test.h"
 #include "tests/app/game_scene_play.h"
 
 namespace app {
@@ -17,24 +17,13 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class GameThreePetsRoadsProgramTest : public ::testing::Test {
- protected:
-  testing::ProgramResult Play(const std::string& script) {
-    const testing::SavedPet pet{0.5f, 0.5f, 0.5f, 1.0f};
-    testing::ProgramResult r = testing::PlayGameScene(save_, {pet, pet, pet}, "roads/" + script);
-    testing::ExpectClean(r);
-    return r;
-  }
-
-  engine::testing_prefs::TempDir dir_;
-  std::filesystem::path save_ = dir_ / "prefs.txt";
-};
+using GameThreePetsRoadsProgramTest = testing::GameSaveTest<3>;
 
 // The first pet's area is left while she walks to her item A: the second pet is given both items,
 // walks to each and is fed twice; the first keeps what she was given, and walks home when she is
 // picked again.
 TEST_F(GameThreePetsRoadsProgramTest, TheSecondPetGetsBothCareItemsAfterTheFirstPetsAreaIsLeft) {
-  const testing::ProgramResult r = Play("care_items_second_pet.txt");
+  const testing::ProgramResult r = Play("roads/care_items_second_pet.txt");
   testing::ExpectInOrder(r.out, {"info: pet: Pet0 walks to care item A", "info: pet: Pet1 is at home",
                                  "info: pet: Pet1 walks to care item A", "info: pet: Pet1 is at care item A",
                                  "info: pet: Pet1 walks home", "info: pet: Pet1 walks to care item B",
@@ -53,7 +42,7 @@ TEST_F(GameThreePetsRoadsProgramTest, TheSecondPetGetsBothCareItemsAfterTheFirst
 
 // A swipe selects the next pet while the first walks to her item B: the next pet gets item B too.
 TEST_F(GameThreePetsRoadsProgramTest, AfterASwipeTheNextPetGetsTheCareItemTheLastPetWalksTo) {
-  const testing::ProgramResult r = Play("care_items_swipe.txt");
+  const testing::ProgramResult r = Play("roads/care_items_swipe.txt");
   testing::ExpectInOrder(r.out, {"info: pet: Pet0 walks to care item B", "info: 1\n",
                                  "info: pet: Pet1 is at home", "info: pet: Pet1 walks to care item B",
                                  "info: pet: Pet1 is at care item B", "info: pet: Pet1 walks home"});

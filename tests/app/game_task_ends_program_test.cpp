@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/app/game_save_fixture.h"
+#include "tests/app/game_save_test.h"
 #include "tests/app/game_scene_play.h"
 
 namespace app {
@@ -18,30 +18,15 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class GameTaskEndsProgramTest : public ::testing::Test {
+// Plays the game scene from commands on standard input on a later run's save of two pets, listing
+// what can be pressed and touched at the end.
+class GameTaskEndsProgramTest : public testing::GameSaveTest<2> {
  protected:
-  // Plays the game scene from `script` (standard input) on a later run's save of two pets,
-  // listing what can be pressed and touched at the end, with times.
-  testing::ProgramResult Play(const std::string& script) {
-    engine::testing_prefs::WriteFile(
-        save_, testing::LaterRunSave({{0.5f, 0.5f, 0.5f, 1.0f}, {0.5f, 0.5f, 0.5f, 1.0f}}));
-    testing::ProgramOptions options;
-    options.input = script;
-    const testing::ProgramResult r =
-        testing::RunProgram({"run", "--scene", "Game", "--seed", "1", "--clock", "2026-01-01T08:00:00Z",
-                             "--prefs", save_.string(), "--list-buttons", "--script", "-"},
-                            options);
-    testing::ExpectClean(r);
-    return r;
-  }
   // What the run printed from the first line holding `from` on.
   static std::string From(const std::string& out, const std::string& from) {
     const std::size_t at = out.find(from);
     return at == std::string::npos ? std::string() : out.substr(at);
   }
-
-  engine::testing_prefs::TempDir dir_;
-  std::filesystem::path save_ = dir_ / "prefs.txt";
 };
 
 constexpr std::string_view kPickPet0 = "click InfoCloseButton\nwait 3\ntap 346 218\nwait 2\n";
@@ -51,7 +36,7 @@ constexpr std::string_view kWholeBath =
     "drag 588 70 712 400 6.5\nwait 1.5\nclick StageHintButton\nwait 1\ndrag 730 70 560 600 6\nwait 3\n";
 
 TEST_F(GameTaskEndsProgramTest, ABathThatIsDoneShowsThePetsCheerAndOffersNoToolAgain) {
-  const testing::ProgramResult r = Play(std::string(kPickPet0) + std::string(kWholeBath));
+  const testing::ProgramResult r = PlayListed(std::string(kPickPet0) + std::string(kWholeBath));
   ASSERT_EQ(testing::SavedInt(save_, "BathDone"), 1) << r.out;
   EXPECT_THAT(From(r.out, "screen: bath tool D over the bath pet gone"),
               ::testing::ContainsRegex("screen: bath pet's cheer at [0-9]+ [0-9]+\n"))
@@ -63,7 +48,7 @@ TEST_F(GameTaskEndsProgramTest, ABathThatIsDoneShowsThePetsCheerAndOffersNoToolA
 // EndTaskButton pays the bath and winds it down; meanwhile no tool is named either.
 TEST_F(GameTaskEndsProgramTest, ABathWoundDownOffersNoTool) {
   const testing::ProgramResult r =
-      Play(std::string(kPickPet0) + std::string(kWholeBath) + "click EndTaskButton\nwait 1\n");
+      PlayListed(std::string(kPickPet0) + std::string(kWholeBath) + "click EndTaskButton\nwait 1\n");
   ASSERT_FLOAT_EQ(testing::SavedFloat(save_, "Bathing0"), 0.75f) << r.out;  // paid
   EXPECT_THAT(From(r.out, "screen: bath tool D over the bath pet gone"), Not(HasSubstr("bath tool A")))
       << r.out;
@@ -72,8 +57,8 @@ TEST_F(GameTaskEndsProgramTest, ABathWoundDownOffersNoTool) {
 TEST_F(GameTaskEndsProgramTest, TheNextPetsBathOpensOnNoneOfTheLastOnesMessages) {
   const std::string second = "click BathingButton\nwait 5\n";
   const testing::ProgramResult r =
-      Play(std::string(kPickPet0) + std::string(kWholeBath) +
-           "click EndTaskButton\nwait 8\nclick EndTaskButton\nwait 4\ntap 673 218\nwait 4\n" + second);
+      PlayListed(std::string(kPickPet0) + std::string(kWholeBath) +
+                 "click EndTaskButton\nwait 8\nclick EndTaskButton\nwait 4\ntap 673 218\nwait 4\n" + second);
   ASSERT_THAT(r.out, HasSubstr("Halfway there! Keep drying")) << r.out;  // the first bath's last
   const std::string opened = From(r.out, "screen: PetNameLabel: \"Pet1\"");
   ASSERT_THAT(opened, HasSubstr("screen: bath tool A over the bath pet at ")) << r.out;
@@ -83,7 +68,7 @@ TEST_F(GameTaskEndsProgramTest, TheNextPetsBathOpensOnNoneOfTheLastOnesMessages)
 // The daily reward's claim button, which has parts of its own and an animator, shows as the button
 // it is, never as a panel.
 TEST_F(GameTaskEndsProgramTest, TheClaimButtonIsReportedAsAButton) {
-  const testing::ProgramResult r = Play(std::string(kPickPet0));
+  const testing::ProgramResult r = PlayListed(std::string(kPickPet0));
   EXPECT_THAT(r.out, HasSubstr("screen: button DailyRewardClaimButton clickable\n"));
   EXPECT_THAT(r.out, Not(HasSubstr("panel DailyRewardClaimButton"))) << r.out;
 }
@@ -91,7 +76,7 @@ TEST_F(GameTaskEndsProgramTest, TheClaimButtonIsReportedAsAButton) {
 // The result screen, where the day's results show their stars, shows nothing at the start: no
 // panel opens with the game.
 TEST_F(GameTaskEndsProgramTest, NoEmptyResultScreenOpensWithTheGame) {
-  const testing::ProgramResult r = Play(std::string(kPickPet0));
+  const testing::ProgramResult r = PlayListed(std::string(kPickPet0));
   EXPECT_THAT(r.out, HasSubstr("screen: panel HUD opened\n"));
   EXPECT_THAT(r.out, Not(HasSubstr("panel ResultScreen"))) << r.out;
 }

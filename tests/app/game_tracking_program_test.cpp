@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/game_save_fixture.h"
+#include "tests/app/game_save_test.h"
 
 namespace app {
 namespace {
@@ -19,28 +19,8 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class GameTrackingProgramTest : public ::testing::Test {
+class GameTrackingProgramTest : public testing::GameSaveTest<1> {
  protected:
-  testing::ProgramResult Play(const std::string& script) {
-    const testing::ProgramResult r = testing::PlayGameScene(save_, {{0.5f, 0.5f, 0.5f, 1.0f}}, script);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_THAT(r.err, Not(HasSubstr("error:")));
-    EXPECT_THAT(r.err, Not(HasSubstr("warning:")));
-    return r;
-  }
-  // The same from a script on standard input, listing what can be touched at the end, with times.
-  testing::ProgramResult PlayListed(const std::string& script) {
-    engine::testing_prefs::WriteFile(save_, testing::LaterRunSave({{0.5f, 0.5f, 0.5f, 1.0f}}));
-    testing::ProgramOptions options;
-    options.input = script;
-    const testing::ProgramResult r =
-        testing::RunProgram({"run", "--scene", "Game", "--seed", "1", "--clock", "2026-01-01T08:00:00Z",
-                             "--prefs", save_.string(), "--list-buttons", "--timestamps", "--script", "-"},
-                            options);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_THAT(r.err, Not(HasSubstr("warning:")));
-    return r;
-  }
   // The task's stages as the log reports them, in order.
   static std::vector<std::string> Stages(const std::string& out) {
     std::vector<std::string> stages;
@@ -49,9 +29,6 @@ class GameTrackingProgramTest : public ::testing::Test {
       stages.push_back(out.substr(at + prefix.size(), out.find('\n', at) - at - prefix.size()));
     return stages;
   }
-
-  engine::testing_prefs::TempDir dir_;
-  std::filesystem::path save_ = dir_ / "prefs.txt";
 };
 
 TEST_F(GameTrackingProgramTest, FollowingTheObjectWalksTheStagesToTheSuccess) {
@@ -71,15 +48,16 @@ TEST_F(GameTrackingProgramTest, AnObjectLetGetAwayFailsTheTask) {
 TEST_F(GameTrackingProgramTest, TheListingOffersTheGroundToHoldAndTheScreenFollowsTheObject) {
   const std::string start =
       "click InfoCloseButton\nwait 3\ntap 346 218\nwait 2\nclick TrackingButton\nwait 3\n";
-  const testing::ProgramResult listed = PlayListed(start);
+  const testing::ProgramResult listed = PlayListed(start, {"--timestamps"});
   std::smatch match;
   ASSERT_TRUE(std::regex_search(
       listed.out, match, std::regex("\n  mouse ([0-9]+ [0-9]+) down   # hold on the tracking ground\n")))
       << listed.out;
   const std::string at = match[1];
 
-  const testing::ProgramResult r = PlayListed(start + "mouse " + at + " down\nwait 14\nmouse " + at +
-                                              " up\nclick EndTaskButton\nwait 3\n");
+  const testing::ProgramResult r =
+      PlayListed(start + "mouse " + at + " down\nwait 14\nmouse " + at + " up\nclick EndTaskButton\nwait 3\n",
+                 {"--timestamps"});
   EXPECT_THAT(Stages(r.out), ::testing::ElementsAre("0", "1", "2", "3", "4", "0")) << r.out;
   // On its way, about once a second, each time somewhere else; it goes with the success.
   const std::regex line("\\[([0-9.]+)\\] screen: tracked object at ([0-9]+ [0-9]+)\n");
