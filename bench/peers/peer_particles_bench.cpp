@@ -4,7 +4,8 @@
 // thread. After a warm-up of 2.5 s of frames (the peers start empty and fill up to their steady
 // count within a life), rounds run every engine in turn on each case, the order turning from
 // round to round, each sample about 4M particle updates; it prints the median particles per
-// second of each engine and the median of the rounds' ratios ours / the round's fastest peer.
+// second of each engine and the median of the rounds' ratios ours / the round's fastest peer, with
+// the lowest and highest of those ratios.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -125,7 +126,9 @@ void PrintRates(const Samples& samples) {
       ratios.push_back(samples[c][0][round] / fastest);
     }
     const std::string_view peer = Engines()[best].name;
-    std::printf("   %.2f (%.*s)\n", Median(ratios), static_cast<int>(peer.size()), peer.data());
+    const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("   %.2f (%.*s; rounds %.2f to %.2f)\n", Median(ratios), static_cast<int>(peer.size()),
+                peer.data(), *lowest, *highest);
   }
   std::printf("\nmedians of %d interleaved rounds; a frame is 1/60 s on one thread\n", kRounds);
 }
