@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/particle_bench_fixture.h"
 #include "effects/collisions/particle_collision.h"
 #include "effects/core/particle_engine_api.h"
 #include "effects/core/particle_resources.h"
@@ -33,71 +34,6 @@ namespace effects {
 namespace {
 
 using engine::Vector3;
-
-constexpr float kStep = 1.0f / 60.0f;
-
-// A world with one manager: systems made in it are Transform-mode fountains with the prefab's
-// white-to-clear gradient and linear size curve.
-class Bench {
- public:
-  explicit Bench(int workers) : workers_(Setup(workers)) {
-    world_.Create("ParticleManager").AddComponent<ParticleEngineApi>();
-  }
-  ~Bench() { engine::WorkerPool::Configure(0); }
-
-  ParticleEngineSystem& Fountain(int count) {
-    ParticleEngineSystem& s = ParticleEngineApi::CreateSystem();
-    s.particleCount = count;
-    s.lifetime = 2.0f;
-    s.gravity = {0, 9.81f, 0};
-    s.applyInitialVelocity = true;
-    s.initialVelocityMin = {-1, 6, -1};
-    s.initialVelocityMax = {1, 8, 1};
-    s.lifetimeColor->SetKeys({{engine::Color::white, 0}, {engine::Color::white, 1}}, {{1, 0}, {0, 1}});
-    for (int frame = 0; frame < 12; ++frame) world_.Step();
-    s.WaitIdle();
-    return s;
-  }
-
-  // The work item a preparation would queue for `s` (Transform mode at the origin).
-  static std::shared_ptr<CalculationWorkItem> Item(ParticleEngineSystem& s) {
-    auto item = std::make_shared<CalculationWorkItem>();
-    item->system = &s;
-    item->settings = s;
-    item->settings.DetachShared();
-    item->step = kStep;
-    item->prepareDeltaTime = kStep;
-    item->engineTime = ParticleEngineApi::engineTime;
-    item->parkingPosition = ParticleEngineApi::parkingPosition;
-    return item;
-  }
-
-  // An object at `position`, for planes and manipulators to sit on.
-  engine::Transform& Place(Vector3 position) {
-    engine::Transform& t = world_.Create("Place").transform();
-    t.set_position(position);
-    return t;
-  }
-
-  void Step() { world_.Step(); }
-
-  static void Pass(CalculationWorkItem& item) {
-    item.system->calculationIdle = false;
-    ParticleEngineSystem::CalculateParticles(item);
-    item.engineTime += kStep;
-  }
-
- private:
-  static int Setup(int workers) {
-    engine::WorkerPool::Configure(workers);
-    ParticleEngineApi::ResetStatics();
-    RegisterParticleResources();
-    engine::SystemRandom::ReseedDefaults(3);
-    return workers;
-  }
-  int workers_;
-  engine::testing::HeadlessWorld world_;
-};
 
 void Report(benchmark::State& state, std::int64_t particlesPerIteration) {
   state.SetItemsProcessed(state.iterations() * particlesPerIteration);
@@ -422,18 +358,7 @@ void BM_PassWithManipulators(benchmark::State& state) {
   Bench bench(0);
   ParticleEngineSystem& s = bench.Fountain(kParticles);
   auto item = Bench::Item(s);
-  auto manipulators = std::make_shared<std::vector<ParticleManipulator>>();
-  for (int k = 0; k < state.range(0); ++k) {
-    ParticleManipulator m;
-    m.kind = ManipulatorKind::Attraction;
-    m.strength = 1;
-    m.size = 2;
-    m.transformSnapshot.hasTransform = true;
-    m.transformSnapshot.position = {static_cast<float>(k % 4) - 1.5f, 1.0f + static_cast<float>(k / 4) * 0.5f,
-                                    0};
-    manipulators->push_back(m);
-  }
-  item->manipulators = manipulators;
+  item->manipulators = Attractors(static_cast<int>(state.range(0)));
   for (auto _ : state) Bench::Pass(*item);
   Report(state, kParticles);
 }
