@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <string_view>
 
@@ -203,11 +202,12 @@ bool WorldWatch::Capture(WorldView& view) {
 
     if (const Ref<Camera> camera = Camera::main()) {
       // Where a point shows is worked out again only when the point or the camera's view moved.
-      const CameraView seen{std::bit_cast<std::array<std::uint32_t, 4>>(camera->pixelRect()),
-                            std::bit_cast<std::array<std::uint32_t, 16>>(camera->projectionMatrix()),
-                            std::bit_cast<std::array<std::uint32_t, 16>>(camera->worldToCameraMatrix())};
-      const bool sameView = seen == cameraView_;
-      if (!sameView) cameraView_ = seen;
+      const CameraView seen =
+          BitsOf(camera->pixelRect(), camera->projectionMatrix(), camera->worldToCameraMatrix());
+      if (views_ == 0 || !(seen == cameraView_)) {
+        cameraView_ = seen;
+        ++views_;
+      }
       for (Labelled& entry : labelled_) {
         const GameObject& object = *entry.object;
         if (!object.activeInHierarchy()) continue;
@@ -220,16 +220,8 @@ bool WorldWatch::Capture(WorldView& view) {
             break;
           }
         const Vector3 at = collider ? collider->bounds().center : object.transform().position();
-        const auto point = std::bit_cast<std::array<std::uint32_t, 3>>(at);
-        // Word by word, inline: a library compare of three words costs more than the words.
-        const std::uint32_t moved =
-            (entry.point[0] ^ point[0]) | (entry.point[1] ^ point[1]) | (entry.point[2] ^ point[2]);
-        if (!sameView || !entry.placed || moved != 0) {
-          entry.screen = camera->WorldToScreenPoint(at);
-          entry.point = point;
-          entry.placed = true;
-        }
-        const Vector3 s = entry.screen;
+        const Vector3 s =
+            entry.screen.Get({BitsOf(at), views_}, [&camera, &at] { return camera->WorldToScreenPoint(at); });
         if (!OnScreen(s)) continue;
         changed |= Put(view.items, items++,
                        WorldItem{entry.label->GetInstanceID(), std::move(label), Rounded(s.x, s.y),
@@ -256,13 +248,7 @@ const std::string& WorldWatch::ColourOf(Labelled& entry) {
   const AssetRef<Material> material = entry.renderer->sharedMaterial();
   if (!material) return none;
   const Color c = material->color();
-  const auto colour = std::bit_cast<std::array<std::uint32_t, 4>>(c);
-  if (!entry.coloured || entry.colour != colour) {
-    entry.colourName = ColourName(c);
-    entry.colour = colour;
-    entry.coloured = true;
-  }
-  return entry.colourName;
+  return entry.colourName.Get(BitsOf(c), [&c] { return ColourName(c); });
 }
 
 WorldView CaptureWorld() {

@@ -8,7 +8,6 @@
 //   texts   every TextMesh on an active object, with a non-empty text
 // Each list is in the order of the objects' creation.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -17,6 +16,7 @@
 
 #include "platform/display/screen_view.h"
 #include "platform/math/vector.h"
+#include "platform/runtime/kept.h"
 
 namespace engine {
 
@@ -65,31 +65,30 @@ class WorldWatch {
   bool Capture(WorldView& view);
 
  private:
+  // What a point's place on the screen was worked out from: the point's bits and which of the
+  // camera's views it was seen in.
+  struct PlacedKey {
+    Bits<3> point;
+    std::uint64_t view = 0;
+    friend bool operator==(const PlacedKey&, const PlacedKey&) = default;
+  };
   struct Labelled {
     const GameObject* object = nullptr;
     const WorldLabel* label = nullptr;
     std::vector<const Collider*> colliders;  // its own, then its children's
     const Renderer* renderer = nullptr;      // the object's first, if any
-    // The last point looked at and where it showed, and the last colour and its name.
-    bool placed = false;
-    std::array<std::uint32_t, 3> point{};
-    Vector3 screen;
-    bool coloured = false;
-    std::array<std::uint32_t, 4> colour{};
-    std::string colourName;
+    // Where the last point looked at showed, and the last colour's name, keyed on the colour's bits.
+    Kept<Vector3, PlacedKey> screen;
+    Kept<std::string, Bits<4>> colourName;
   };
   struct Labelling {
     const GameObject* object = nullptr;
     const TextMesh* mesh = nullptr;
   };
   // What the main camera's conversion of a world point to the screen depends on, as bits: its
-  // pixel rectangle, projection and world-to-camera matrices.
-  struct CameraView {
-    std::array<std::uint32_t, 4> pixels{};
-    std::array<std::uint32_t, 16> projection{};
-    std::array<std::uint32_t, 16> toCamera{};
-    friend bool operator==(const CameraView&, const CameraView&) = default;
-  };
+  // pixel rectangle, projection and world-to-camera matrices. The views are counted, so that a
+  // point's key names the view it was placed in with one number.
+  using CameraView = Bits<4 + 16 + 16>;
 
   void Rebuild(const detail::World& world);
   // The entry's renderer's colour named, kept while the colour's bits hold; empty without one.
@@ -101,6 +100,7 @@ class WorldWatch {
   std::vector<Labelled> labelled_;
   std::vector<Labelling> texts_;
   CameraView cameraView_;
+  std::uint64_t views_ = 0;  // the views seen; 0: none yet
 };
 
 // A colour as the screen lines name it: "white", "blue", ... for a plain one, else
