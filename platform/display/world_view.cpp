@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/display/placement_changes.h"
 #include "platform/display/world_label.h"
 #include "platform/input/screen.h"
 #include "platform/object/world.h"
@@ -53,10 +54,16 @@ bool Put(std::vector<T>& list, std::size_t at, T&& value) {
   return true;
 }
 
-bool OnScreen(const Vector3& s) {
-  return s.z > 0.0f && s.x >= 0.0f && s.y >= 0.0f && s.x < static_cast<float>(Screen::width()) &&
-         s.y < static_cast<float>(Screen::height());
-}
+// The screen's size in pixels, read once for many points.
+struct ScreenSize {
+  float width = static_cast<float>(Screen::width());
+  float height = static_cast<float>(Screen::height());
+  [[nodiscard]] bool Shows(const Vector3& s) const {
+    return s.z > 0.0f && s.x >= 0.0f && s.y >= 0.0f && s.x < width && s.y < height;
+  }
+};
+
+bool OnScreen(const Vector3& s) { return ScreenSize{}.Shows(s); }
 
 ScreenPoint Rounded(float x, float y) { return {std::lround(x), std::lround(y)}; }
 
@@ -171,15 +178,12 @@ void WorldWatch::Rebuild(const detail::World& world) {
       // Its own colliders first, as ColliderOf takes them.
       std::stable_partition(colliders.begin(), colliders.end(),
                             [object](const Collider* c) { return &c->gameObject() == object; });
-      const Renderer* renderer = object->GetComponent<Renderer>().Get();
-      for (const Ref<WorldLabel>& label : labels) {
-        Labelled entry;
-        entry.object = object;
-        entry.label = label.Get();
-        entry.colliders = colliders;
-        entry.renderer = renderer;
-        labelled_.push_back(std::move(entry));
-      }
+      Labelled entry;
+      entry.object = object;
+      for (const Ref<WorldLabel>& label : labels) entry.labels.push_back(label.Get());
+      entry.colliders = std::move(colliders);
+      entry.renderer = object->GetComponent<Renderer>().Get();
+      labelled_.push_back(std::move(entry));
     }
     if (const Ref<TextMesh> mesh = object->GetComponent<TextMesh>()) texts_.push_back({object, mesh.Get()});
   }
@@ -208,24 +212,20 @@ bool WorldWatch::Capture(WorldView& view) {
         cameraView_ = seen;
         ++views_;
       }
+      const ScreenSize screen;
       for (Labelled& entry : labelled_) {
-        const GameObject& object = *entry.object;
-        if (!object.activeInHierarchy()) continue;
-        std::string label = entry.label->Current();
-        if (label.empty()) continue;
-        const Collider* collider = nullptr;
-        for (const Collider* c : entry.colliders)
-          if (c->enabled() && c->gameObject().activeInHierarchy()) {
-            collider = c;
-            break;
-          }
-        const Vector3 at = collider ? collider->bounds().center : object.transform().position();
-        const Vector3 s =
-            entry.screen.Get({BitsOf(at), views_}, [&camera, &at] { return camera->WorldToScreenPoint(at); });
-        if (!OnScreen(s)) continue;
-        changed |= Put(view.items, items++,
-                       WorldItem{entry.label->GetInstanceID(), std::move(label), Rounded(s.x, s.y),
-                                 ColourOf(entry), entry.label->followed});
+        if (!entry.object->activeInHierarchy()) continue;
+        const Vector3& s = ScreenPointOf(entry, *camera);
+        if (!screen.Shows(s)) continue;
+        // The labels last: what decides them is the game's (a pet's state, a task's stage) and
+        // costs more than the rest together, and only what shows needs them.
+        for (const WorldLabel* label : entry.labels) {
+          std::string text = label->Current();
+          if (text.empty()) continue;
+          changed |= Put(view.items, items++,
+                         WorldItem{label->GetInstanceID(), std::move(text), Rounded(s.x, s.y),
+                                   ColourOf(entry), label->followed});
+        }
       }
     }
     for (const Labelling& entry : texts_) {
@@ -240,6 +240,29 @@ bool WorldWatch::Capture(WorldView& view) {
   view.items.resize(items);
   view.texts.resize(texts);
   return changed;
+}
+
+const Vector3& WorldWatch::ScreenPointOf(Labelled& entry, const Camera& camera) {
+  const Collider* collider = nullptr;
+  for (const Collider* c : entry.colliders)
+    if (c->enabled() && c->gameObject().activeInHierarchy()) {
+      collider = c;
+      break;
+    }
+  Vector3 at;
+  if (collider) {
+    // The collider's placement is compared only when a stamped one changed since its centre was
+    // last read here; its fields always are.
+    const std::uint64_t changes = StampedPlacementChanges();
+    const bool inPlace = collider == entry.centreOf && changes == entry.centreChanges;
+    at = (inPlace ? collider->KeptInPlace() : collider->Kept()).bounds.center;
+    entry.centreOf = collider;
+    entry.centreChanges = changes;
+  } else {
+    at = entry.object->transform().position();
+    entry.centreOf = nullptr;
+  }
+  return entry.screen.Get({BitsOf(at), views_}, [&camera, &at] { return camera.WorldToScreenPoint(at); });
 }
 
 const std::string& WorldWatch::ColourOf(Labelled& entry) {

@@ -20,6 +20,7 @@
 
 namespace engine {
 
+class Camera;
 class Collider;
 struct Color;
 class GameObject;
@@ -58,7 +59,9 @@ struct WorldView {
 // version and the object count hold (as ScreenWatch does); the rest is read at each Capture. What
 // is worked out from what was read (where a point shows, a colour's name) is kept and worked out
 // again only when what it comes from changed: the camera's matrices and pixel rectangle, the
-// point, the colour.
+// point, the colour. A collider's placement is compared only when a placement whose stamp was
+// read has changed since its centre was read (Transform::stampedChanges). The labels, which the
+// game decides at each look, are read at each Capture, and only for the objects that show.
 class WorldWatch {
  public:
   // Makes `view` hold the world view now, in place; true when that changed it.
@@ -72,11 +75,17 @@ class WorldWatch {
     std::uint64_t view = 0;
     friend bool operator==(const PlacedKey&, const PlacedKey&) = default;
   };
+  // An object with labels: its place on the screen and its colour are worked out once for all
+  // of them.
   struct Labelled {
     const GameObject* object = nullptr;
-    const WorldLabel* label = nullptr;
+    std::vector<const WorldLabel*> labels;   // in component order
     std::vector<const Collider*> colliders;  // its own, then its children's
     const Renderer* renderer = nullptr;      // the object's first, if any
+    // The collider whose centre was read at the last capture, and the stamped placement changes
+    // then: while both hold, its placement is the one its kept shape was made with.
+    const Collider* centreOf = nullptr;
+    std::uint64_t centreChanges = 0;
     // Where the last point looked at showed, and the last colour's name, keyed on the colour's bits.
     Kept<Vector3, PlacedKey> screen;
     Kept<std::string, Bits<4>> colourName;
@@ -91,6 +100,9 @@ class WorldWatch {
   using CameraView = Bits<4 + 16 + 16>;
 
   void Rebuild(const detail::World& world);
+  // Where the entry's centre (its first enabled active collider's, else its own position) shows,
+  // in the camera's view `views_`.
+  [[nodiscard]] const Vector3& ScreenPointOf(Labelled& entry, const Camera& camera);
   // The entry's renderer's colour named, kept while the colour's bits hold; empty without one.
   [[nodiscard]] static const std::string& ColourOf(Labelled& entry);
 
