@@ -211,10 +211,9 @@ Vector2 ScreenWatch::Centre(const Candidate& candidate) {
   return candidate.placed;
 }
 
-bool ScreenWatch::OffScreen(const Candidate& candidate) {
+bool ScreenWatch::OffScreen(const Candidate& candidate, Vector2 screen) {
   const Vector2 centre = Centre(candidate);
-  return centre.x < 0.0f || centre.y < 0.0f || centre.x > static_cast<float>(Screen::width()) ||
-         centre.y > static_cast<float>(Screen::height());
+  return centre.x < 0.0f || centre.y < 0.0f || centre.x > screen.x || centre.y > screen.y;
 }
 
 bool ScreenWatch::GroupsAllow(Range groups, bool CanvasGroup::*flag) const {
@@ -319,10 +318,11 @@ void ScreenWatch::PlaceGui() {
 
 template <class Visit>
 void ScreenWatch::ForEachItem(Visit&& visit) const {
+  const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   for (const Candidate* candidate : active_) {
     const Candidate& c = *candidate;
     const std::string& name = c.object->name;
-    if (OffScreen(c)) continue;
+    if (OffScreen(c, screen)) continue;
     if (c.panel && !FadedOut(c)) visit(List::Panels, c.id, name, kNone, std::nullopt);
     if (c.text && c.text->enabled() && !c.text->text.empty() && !FadedOut(c))
       visit(List::Texts, c.id, name, c.text->text, std::nullopt);

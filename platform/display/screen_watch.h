@@ -132,8 +132,8 @@ class ScreenWatch {
   void FindLiveTargets();
   [[nodiscard]] bool FadedOut(const Candidate& candidate) const;
   // Whether the object's centre lies outside the screen (a popup slid away): a tap cannot reach
-  // it, and a player does not see it.
-  [[nodiscard]] static bool OffScreen(const Candidate& candidate);
+  // it, and a player does not see it. `screen`: the screen's width and height in pixels.
+  [[nodiscard]] static bool OffScreen(const Candidate& candidate, Vector2 screen);
   // Where a tap at the object lands: its rectangle's centre, else its position's x, y.
   [[nodiscard]] static Vector2 Centre(const Candidate& candidate);
   // The rules of tap_rule.h fed the kept groups and canvases.

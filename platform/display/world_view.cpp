@@ -213,9 +213,10 @@ bool WorldWatch::Capture(WorldView& view) {
         ++views_;
       }
       const ScreenSize screen;
+      const std::uint64_t placementChanges = StampedPlacementChanges();
       for (Labelled& entry : labelled_) {
         if (!entry.object->activeInHierarchy()) continue;
-        const Vector3& s = ScreenPointOf(entry, *camera);
+        const Vector3& s = ScreenPointOf(entry, *camera, placementChanges);
         if (!screen.Shows(s)) continue;
         // The labels last: what decides them is the game's (a pet's state, a task's stage) and
         // costs more than the rest together, and only what shows needs them.
@@ -242,7 +243,8 @@ bool WorldWatch::Capture(WorldView& view) {
   return changed;
 }
 
-const Vector3& WorldWatch::ScreenPointOf(Labelled& entry, const Camera& camera) {
+const Vector3& WorldWatch::ScreenPointOf(Labelled& entry, const Camera& camera,
+                                         std::uint64_t placementChanges) {
   const Collider* collider = nullptr;
   for (const Collider* c : entry.colliders)
     if (c->enabled() && c->gameObject().activeInHierarchy()) {
@@ -253,11 +255,10 @@ const Vector3& WorldWatch::ScreenPointOf(Labelled& entry, const Camera& camera) 
   if (collider) {
     // The collider's placement is compared only when a stamped one changed since its centre was
     // last read here; its fields always are.
-    const std::uint64_t changes = StampedPlacementChanges();
-    const bool inPlace = collider == entry.centreOf && changes == entry.centreChanges;
+    const bool inPlace = collider == entry.centreOf && placementChanges == entry.centreChanges;
     at = (inPlace ? collider->KeptInPlace() : collider->Kept()).bounds.center;
     entry.centreOf = collider;
-    entry.centreChanges = changes;
+    entry.centreChanges = placementChanges;
   } else {
     at = entry.object->transform().position();
     entry.centreOf = nullptr;

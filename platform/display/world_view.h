@@ -101,8 +101,9 @@ class WorldWatch {
 
   void Rebuild(const detail::World& world);
   // Where the entry's centre (its first enabled active collider's, else its own position) shows,
-  // in the camera's view `views_`.
-  [[nodiscard]] const Vector3& ScreenPointOf(Labelled& entry, const Camera& camera);
+  // in the camera's view `views_`; `placementChanges`: StampedPlacementChanges() now.
+  [[nodiscard]] const Vector3& ScreenPointOf(Labelled& entry, const Camera& camera,
+                                             std::uint64_t placementChanges);
   // The entry's renderer's colour named, kept while the colour's bits hold; empty without one.
   [[nodiscard]] static const std::string& ColourOf(Labelled& entry);
 
