@@ -211,8 +211,7 @@ Vector2 ScreenWatch::Centre(const Candidate& candidate) {
   return candidate.placed;
 }
 
-bool ScreenWatch::OffScreen(const Candidate& candidate, Vector2 screen) {
-  const Vector2 centre = Centre(candidate);
+bool ScreenWatch::OffScreen(Vector2 centre, Vector2 screen) {
   return centre.x < 0.0f || centre.y < 0.0f || centre.x > screen.x || centre.y > screen.y;
 }
 
@@ -234,10 +233,9 @@ int ScreenWatch::SortingOrder(Range canvases) const {
 // topmost target hit there does not cover it. The verdict over the targets is kept while where the
 // tap lands, the live targets, the hierarchy and the button's sorting order hold, and the siblings
 // whose order it rests on stand where they stood.
-bool ScreenWatch::TapReaches(const Candidate& candidate) const {
+bool ScreenWatch::TapReaches(const Candidate& candidate, Vector2 at) const {
   if (!GroupsAllow(candidate.groups, &CanvasGroup::blocksRaycasts)) return false;
-  if (live_.empty()) return true;        // nothing to cover it
-  const Vector2 at = Centre(candidate);  // detail::TapPointOf over the kept facts
+  if (live_.empty()) return true;  // nothing to cover it
   const int order = SortingOrder(candidate.canvases);
   const auto verdict = [&]() -> const Reach& {
     return candidate.reach.Get(
@@ -322,14 +320,15 @@ void ScreenWatch::ForEachItem(Visit&& visit) const {
   for (const Candidate* candidate : active_) {
     const Candidate& c = *candidate;
     const std::string& name = c.object->name;
-    if (OffScreen(c, screen)) continue;
+    const Vector2 centre = Centre(c);
+    if (OffScreen(centre, screen)) continue;
     if (c.panel && !FadedOut(c)) visit(List::Panels, c.id, name, kNone, std::nullopt);
     if (c.text && c.text->enabled() && !c.text->text.empty() && !FadedOut(c))
       visit(List::Texts, c.id, name, c.text->text, std::nullopt);
     // Selectable::TakesInput (enabled on an active object, interactable, groups allowing it),
     // and within a tap's reach.
     if (c.button && c.button->enabled() && c.button->interactable &&
-        GroupsAllow(c.groups, &CanvasGroup::interactable) && TapReaches(c))
+        GroupsAllow(c.groups, &CanvasGroup::interactable) && TapReaches(c, centre))
       visit(List::Buttons, c.id, name, kNone, std::nullopt);
   }
   const std::vector<GuiDrawCommand>& frame = GuiDrawList::Frame();

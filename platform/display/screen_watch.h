@@ -131,16 +131,17 @@ class ScreenWatch {
   void PlaceGui();
   void FindLiveTargets();
   [[nodiscard]] bool FadedOut(const Candidate& candidate) const;
-  // Whether the object's centre lies outside the screen (a popup slid away): a tap cannot reach
+  // Whether an object's centre lies outside the screen (a popup slid away): a tap cannot reach
   // it, and a player does not see it. `screen`: the screen's width and height in pixels.
-  [[nodiscard]] static bool OffScreen(const Candidate& candidate, Vector2 screen);
+  [[nodiscard]] static bool OffScreen(Vector2 centre, Vector2 screen);
   // Where a tap at the object lands: its rectangle's centre, else its position's x, y.
   [[nodiscard]] static Vector2 Centre(const Candidate& candidate);
   // The rules of tap_rule.h fed the kept groups and canvases.
   [[nodiscard]] bool GroupsAllow(Range groups, bool CanvasGroup::*flag) const;
   [[nodiscard]] int SortingOrder(Range canvases) const;
-  // Whether a tap at the object's centre reaches it (detail::CoverAt over the kept facts).
-  [[nodiscard]] bool TapReaches(const Candidate& candidate) const;
+  // Whether a tap at the object's centre, `at` (Centre), reaches it (detail::CoverAt over the
+  // kept facts).
+  [[nodiscard]] bool TapReaches(const Candidate& candidate, Vector2 at) const;
   // The same past the candidate's groups, over the live targets now.
   [[nodiscard]] Reach ReachOver(const Candidate& candidate, Vector2 at, int sortingOrder) const;
   // Whether the siblings a verdict rests on still stand where it found them.
