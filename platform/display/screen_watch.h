@@ -13,7 +13,7 @@
 // and where the elements a tap can hit stand (a button counts only while a tap at its centre
 // reaches it, see ui_raycast.h). Whether a tap reaches a button past those elements is kept while
 // its centre, the elements a tap hits and where, the hierarchy and the button's sorting order
-// hold, unless the order of siblings decides it.
+// hold, and the siblings whose order decided it stand where they stood.
 //
 // A watch keeps pointers into the world it read: it must not outlive that world's objects
 // without a hierarchy change in between (the display service lives in the engine it watches).
