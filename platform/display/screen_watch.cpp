@@ -103,6 +103,7 @@ bool ScreenWatch::Prepare() {
 
 // The active targets a tap can hit now (the hit test of ui_raycast.h over the kept facts).
 void ScreenWatch::FindLiveTargets() {
+  std::swap(live_, liveBefore_);
   live_.clear();
   for (const Target* target : activeTargets_) {
     bool drawn = false;
@@ -111,6 +112,12 @@ void ScreenWatch::FindLiveTargets() {
     if (drawn && GroupsAllow(target->groups, &CanvasGroup::blocksRaycasts))
       live_.push_back({target->rect->ScreenRect(), {SortingOrder(target->canvases), target->object}});
   }
+  const auto same = [](const LiveTarget& a, const LiveTarget& b) {
+    return BitsOf(a.screenRect) == BitsOf(b.screenRect) && a.place.sortingOrder == b.place.sortingOrder &&
+           a.place.object == b.place.object;
+  };
+  if (liveSets_ == 0 || !std::equal(live_.begin(), live_.end(), liveBefore_.begin(), liveBefore_.end(), same))
+    ++liveSets_;
 }
 
 void ScreenWatch::Rebuild(const detail::World& world) {
@@ -204,10 +211,8 @@ Vector2 ScreenWatch::Centre(const Candidate& candidate) {
   return candidate.placed;
 }
 
-bool ScreenWatch::OffScreen(const Candidate& candidate) {
-  const Vector2 centre = Centre(candidate);
-  return centre.x < 0.0f || centre.y < 0.0f || centre.x > static_cast<float>(Screen::width()) ||
-         centre.y > static_cast<float>(Screen::height());
+bool ScreenWatch::OffScreen(Vector2 centre, Vector2 screen) {
+  return centre.x < 0.0f || centre.y < 0.0f || centre.x > screen.x || centre.y > screen.y;
 }
 
 bool ScreenWatch::GroupsAllow(Range groups, bool CanvasGroup::*flag) const {
@@ -225,17 +230,70 @@ int ScreenWatch::SortingOrder(Range canvases) const {
 }
 
 // A tap at the centre of the button's rectangle reaches it: raycasts pass its groups, and the
-// topmost target hit there does not cover it.
-bool ScreenWatch::TapReaches(const Candidate& candidate) const {
+// topmost target hit there does not cover it. The verdict over the targets is kept while where the
+// tap lands, the live targets, the hierarchy and the button's sorting order hold, and the siblings
+// whose order it rests on stand where they stood.
+bool ScreenWatch::TapReaches(const Candidate& candidate, Vector2 at) const {
   if (!GroupsAllow(candidate.groups, &CanvasGroup::blocksRaycasts)) return false;
-  if (live_.empty()) return true;        // nothing to cover it
-  const Vector2 at = Centre(candidate);  // detail::TapPointOf over the kept facts
+  if (live_.empty()) return true;  // nothing to cover it
+  const int order = SortingOrder(candidate.canvases);
+  const auto verdict = [&]() -> const Reach& {
+    return candidate.reach.Get(
+        {BitsOf(at), liveSets_, detail::HierarchyVersion(), order, candidate.siblingMoves},
+        [&] { return ReachOver(candidate, at, order); });
+  };
+  const Reach* reach = &verdict();
+  if (reach->everyTime) return ReachOver(candidate, at, order).reaches;
+  if (!SiblingsInPlace(*reach)) {
+    ++candidate.siblingMoves;
+    reach = &verdict();
+  }
+  return reach->reaches;
+}
+
+bool ScreenWatch::SiblingsInPlace(const Reach& reach) {
+  for (std::uint8_t i = 0; i < reach.siblingCount; ++i) {
+    const SiblingAt& s = reach.siblings[i];
+    const Transform* parent = s.sibling->parentPtr();
+    if (!parent || s.index >= parent->childCount() || &parent->GetChild(s.index) != s.sibling) return false;
+  }
+  return true;
+}
+
+ScreenWatch::Reach ScreenWatch::ReachOver(const Candidate& candidate, Vector2 at, int sortingOrder) const {
+  Reach reach;
+  const auto note = [&reach](const Transform* sibling) {
+    for (std::uint8_t i = 0; i < reach.siblingCount; ++i)
+      if (reach.siblings[i].sibling == sibling) return;
+    if (reach.siblingCount == kSiblingsKept) {
+      reach.everyTime = true;
+      return;
+    }
+    reach.siblings[reach.siblingCount++] = {sibling, sibling->GetSiblingIndex()};
+  };
+  // detail::DrawnAbove, noting the siblings whose order decided it.
+  const auto above = [&note](const detail::DrawPlace& a, const detail::DrawPlace& b) {
+    if (a.sortingOrder == b.sortingOrder) {
+      const detail::DecidingSiblings deciding = detail::SiblingsDeciding(*a.object, *b.object);
+      if (deciding.a) {
+        note(deciding.a);
+        note(deciding.b);
+      }
+    }
+    return detail::DrawnAbove(a, b);
+  };
   const LiveTarget* top = nullptr;
   for (const LiveTarget& target : live_)
-    if (target.screenRect.Contains(at) && (!top || detail::DrawnAbove(target.place, top->place)))
-      top = &target;
-  return !top || !detail::Covers(top->place, *candidate.object,
-                                 [this, &candidate] { return SortingOrder(candidate.canvases); });
+    if (target.screenRect.Contains(at) && (!top || above(target.place, top->place))) top = &target;
+  if (!top) {
+    reach.reaches = true;
+    return reach;
+  }
+  const GameObject& element = *candidate.object;
+  if (!detail::IsWithin(*top->place.object, element))
+    static_cast<void>(above(top->place, {sortingOrder, &element}));
+  reach.reaches = !detail::Covers(top->place, element, [sortingOrder] { return sortingOrder; });
+  return reach;
 }
 
 // Two GUI controls of one kind and place are told apart by their count there: sorting by place,
@@ -258,17 +316,19 @@ void ScreenWatch::PlaceGui() {
 
 template <class Visit>
 void ScreenWatch::ForEachItem(Visit&& visit) const {
+  const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   for (const Candidate* candidate : active_) {
     const Candidate& c = *candidate;
     const std::string& name = c.object->name;
-    if (OffScreen(c)) continue;
+    const Vector2 centre = Centre(c);
+    if (OffScreen(centre, screen)) continue;
     if (c.panel && !FadedOut(c)) visit(List::Panels, c.id, name, kNone, std::nullopt);
     if (c.text && c.text->enabled() && !c.text->text.empty() && !FadedOut(c))
       visit(List::Texts, c.id, name, c.text->text, std::nullopt);
     // Selectable::TakesInput (enabled on an active object, interactable, groups allowing it),
     // and within a tap's reach.
     if (c.button && c.button->enabled() && c.button->interactable &&
-        GroupsAllow(c.groups, &CanvasGroup::interactable) && TapReaches(c))
+        GroupsAllow(c.groups, &CanvasGroup::interactable) && TapReaches(c, centre))
       visit(List::Buttons, c.id, name, kNone, std::nullopt);
   }
   const std::vector<GuiDrawCommand>& frame = GuiDrawList::Frame();

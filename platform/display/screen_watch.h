@@ -11,17 +11,21 @@
 // the hierarchy is kept while detail::ActivityVersion() holds. The rest is read at every Read:
 // enabled flags, texts, names, canvas group alpha and flags, `interactable`, the GUI draw list,
 // and where the elements a tap can hit stand (a button counts only while a tap at its centre
-// reaches it, see ui_raycast.h).
+// reaches it, see ui_raycast.h). Whether a tap reaches a button past those elements is kept while
+// its centre, the elements a tap hits and where, the hierarchy and the button's sorting order
+// hold, and the siblings whose order decided it stand where they stood.
 //
 // A watch keeps pointers into the world it read: it must not outlive that world's objects
 // without a hierarchy change in between (the display service lives in the engine it watches).
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "platform/display/screen_view.h"
 #include "platform/math/geometry.h"
+#include "platform/runtime/kept.h"
 #include "platform/ui/tap_rule.h"
 
 namespace engine {
@@ -31,6 +35,7 @@ class GameObject;
 class Graphic;
 class RectTransform;
 class Text;
+class Transform;
 
 namespace detail {
 class World;
@@ -49,6 +54,31 @@ class ScreenWatch {
     std::uint32_t begin = 0;
     std::uint32_t end = 0;
   };
+  // What a tap's verdict over the live targets is worked out from: where the tap lands, which
+  // targets are live and where (`liveSets_` numbers each list of them), the hierarchy and the
+  // element's sorting order.
+  struct ReachKey {
+    Bits<2> at;
+    std::uint64_t liveSet = 0;
+    std::uint64_t hierarchy = 0;
+    int sortingOrder = 0;
+    std::uint64_t siblingMoves = 0;
+    friend bool operator==(const ReachKey&, const ReachKey&) = default;
+  };
+  // A sibling's place among its parent's children, as a verdict found it.
+  struct SiblingAt {
+    const Transform* sibling = nullptr;
+    int index = 0;
+  };
+  static constexpr std::size_t kSiblingsKept = 6;
+  struct Reach {
+    bool reaches = false;
+    // The siblings whose order the verdict rests on, which no version follows: looked up in place
+    // at each use. With more than kept, the verdict is made again each time.
+    std::array<SiblingAt, kSiblingsKept> siblings{};
+    std::uint8_t siblingCount = 0;
+    bool everyTime = false;
+  };
   struct Candidate {
     const GameObject* object = nullptr;
     ScreenId id;                     // the object's instance id
@@ -61,6 +91,10 @@ class ScreenWatch {
     // Without a rectangle: the x, y of its position, as of its transform's placement stamp.
     mutable std::uint64_t placedAt = 0;
     mutable Vector2 placed;
+    // A button: whether a tap at its centre reaches it, past its own groups; and how often the
+    // siblings a verdict rested on were found moved (part of its key).
+    mutable Kept<Reach, ReachKey> reach;
+    mutable std::uint64_t siblingMoves = 0;
   };
   // The canvas groups on an object and each of its parents, upward, each object's in component
   // order; firstOfObject marks where the next object's groups start.
@@ -97,16 +131,21 @@ class ScreenWatch {
   void PlaceGui();
   void FindLiveTargets();
   [[nodiscard]] bool FadedOut(const Candidate& candidate) const;
-  // Whether the object's centre lies outside the screen (a popup slid away): a tap cannot reach
-  // it, and a player does not see it.
-  [[nodiscard]] static bool OffScreen(const Candidate& candidate);
+  // Whether an object's centre lies outside the screen (a popup slid away): a tap cannot reach
+  // it, and a player does not see it. `screen`: the screen's width and height in pixels.
+  [[nodiscard]] static bool OffScreen(Vector2 centre, Vector2 screen);
   // Where a tap at the object lands: its rectangle's centre, else its position's x, y.
   [[nodiscard]] static Vector2 Centre(const Candidate& candidate);
   // The rules of tap_rule.h fed the kept groups and canvases.
   [[nodiscard]] bool GroupsAllow(Range groups, bool CanvasGroup::*flag) const;
   [[nodiscard]] int SortingOrder(Range canvases) const;
-  // Whether a tap at the object's centre reaches it (detail::CoverAt over the kept facts).
-  [[nodiscard]] bool TapReaches(const Candidate& candidate) const;
+  // Whether a tap at the object's centre, `at` (Centre), reaches it (detail::CoverAt over the
+  // kept facts).
+  [[nodiscard]] bool TapReaches(const Candidate& candidate, Vector2 at) const;
+  // The same past the candidate's groups, over the live targets now.
+  [[nodiscard]] Reach ReachOver(const Candidate& candidate, Vector2 at, int sortingOrder) const;
+  // Whether the siblings a verdict rests on still stand where it found them.
+  [[nodiscard]] static bool SiblingsInPlace(const Reach& reach);
   // Calls visit(list, id, name, text, tap) for every item on the screen now, in order.
   template <class Visit>
   void ForEachItem(Visit&& visit) const;
@@ -123,7 +162,9 @@ class ScreenWatch {
   std::vector<const Candidate*> active_;      // the candidates active in the hierarchy, in order
   std::vector<const Target*> activeTargets_;  // the same for the targets
   std::vector<LiveTarget> live_;
-  std::vector<ScreenId> guiIds_;  // per command of the GUI draw list
+  std::vector<LiveTarget> liveBefore_;  // the last frame's, to tell whether live_ changed
+  std::uint64_t liveSets_ = 0;          // the lists of live targets seen, one after another
+  std::vector<ScreenId> guiIds_;        // per command of the GUI draw list
   std::vector<std::size_t> guiOrder_;
 };
 

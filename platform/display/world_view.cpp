@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <string_view>
 
+#include "platform/display/placement_changes.h"
 #include "platform/display/world_label.h"
 #include "platform/input/screen.h"
 #include "platform/object/world.h"
@@ -54,10 +54,16 @@ bool Put(std::vector<T>& list, std::size_t at, T&& value) {
   return true;
 }
 
-bool OnScreen(const Vector3& s) {
-  return s.z > 0.0f && s.x >= 0.0f && s.y >= 0.0f && s.x < static_cast<float>(Screen::width()) &&
-         s.y < static_cast<float>(Screen::height());
-}
+// The screen's size in pixels, read once for many points.
+struct ScreenSize {
+  float width = static_cast<float>(Screen::width());
+  float height = static_cast<float>(Screen::height());
+  [[nodiscard]] bool Shows(const Vector3& s) const {
+    return s.z > 0.0f && s.x >= 0.0f && s.y >= 0.0f && s.x < width && s.y < height;
+  }
+};
+
+bool OnScreen(const Vector3& s) { return ScreenSize{}.Shows(s); }
 
 ScreenPoint Rounded(float x, float y) { return {std::lround(x), std::lround(y)}; }
 
@@ -172,15 +178,12 @@ void WorldWatch::Rebuild(const detail::World& world) {
       // Its own colliders first, as ColliderOf takes them.
       std::stable_partition(colliders.begin(), colliders.end(),
                             [object](const Collider* c) { return &c->gameObject() == object; });
-      const Renderer* renderer = object->GetComponent<Renderer>().Get();
-      for (const Ref<WorldLabel>& label : labels) {
-        Labelled entry;
-        entry.object = object;
-        entry.label = label.Get();
-        entry.colliders = colliders;
-        entry.renderer = renderer;
-        labelled_.push_back(std::move(entry));
-      }
+      Labelled entry;
+      entry.object = object;
+      for (const Ref<WorldLabel>& label : labels) entry.labels.push_back(label.Get());
+      entry.colliders = std::move(colliders);
+      entry.renderer = object->GetComponent<Renderer>().Get();
+      labelled_.push_back(std::move(entry));
     }
     if (const Ref<TextMesh> mesh = object->GetComponent<TextMesh>()) texts_.push_back({object, mesh.Get()});
   }
@@ -203,37 +206,27 @@ bool WorldWatch::Capture(WorldView& view) {
 
     if (const Ref<Camera> camera = Camera::main()) {
       // Where a point shows is worked out again only when the point or the camera's view moved.
-      const CameraView seen{std::bit_cast<std::array<std::uint32_t, 4>>(camera->pixelRect()),
-                            std::bit_cast<std::array<std::uint32_t, 16>>(camera->projectionMatrix()),
-                            std::bit_cast<std::array<std::uint32_t, 16>>(camera->worldToCameraMatrix())};
-      const bool sameView = seen == cameraView_;
-      if (!sameView) cameraView_ = seen;
+      const CameraView seen =
+          BitsOf(camera->pixelRect(), camera->projectionMatrix(), camera->worldToCameraMatrix());
+      if (views_ == 0 || !(seen == cameraView_)) {
+        cameraView_ = seen;
+        ++views_;
+      }
+      const ScreenSize screen;
+      const std::uint64_t placementChanges = StampedPlacementChanges();
       for (Labelled& entry : labelled_) {
-        const GameObject& object = *entry.object;
-        if (!object.activeInHierarchy()) continue;
-        std::string label = entry.label->Current();
-        if (label.empty()) continue;
-        const Collider* collider = nullptr;
-        for (const Collider* c : entry.colliders)
-          if (c->enabled() && c->gameObject().activeInHierarchy()) {
-            collider = c;
-            break;
-          }
-        const Vector3 at = collider ? collider->bounds().center : object.transform().position();
-        const auto point = std::bit_cast<std::array<std::uint32_t, 3>>(at);
-        // Word by word, inline: a library compare of three words costs more than the words.
-        const std::uint32_t moved =
-            (entry.point[0] ^ point[0]) | (entry.point[1] ^ point[1]) | (entry.point[2] ^ point[2]);
-        if (!sameView || !entry.placed || moved != 0) {
-          entry.screen = camera->WorldToScreenPoint(at);
-          entry.point = point;
-          entry.placed = true;
+        if (!entry.object->activeInHierarchy()) continue;
+        const Vector3& s = ScreenPointOf(entry, *camera, placementChanges);
+        if (!screen.Shows(s)) continue;
+        // The labels last: what decides them is the game's (a pet's state, a task's stage) and
+        // costs more than the rest together, and only what shows needs them.
+        for (const WorldLabel* label : entry.labels) {
+          std::string text = label->Current();
+          if (text.empty()) continue;
+          changed |= Put(view.items, items++,
+                         WorldItem{label->GetInstanceID(), std::move(text), Rounded(s.x, s.y),
+                                   ColourOf(entry), label->followed});
         }
-        const Vector3 s = entry.screen;
-        if (!OnScreen(s)) continue;
-        changed |= Put(view.items, items++,
-                       WorldItem{entry.label->GetInstanceID(), std::move(label), Rounded(s.x, s.y),
-                                 ColourOf(entry), entry.label->followed});
       }
     }
     for (const Labelling& entry : texts_) {
@@ -250,19 +243,36 @@ bool WorldWatch::Capture(WorldView& view) {
   return changed;
 }
 
+const Vector3& WorldWatch::ScreenPointOf(Labelled& entry, const Camera& camera,
+                                         std::uint64_t placementChanges) {
+  const Collider* collider = nullptr;
+  for (const Collider* c : entry.colliders)
+    if (c->enabled() && c->gameObject().activeInHierarchy()) {
+      collider = c;
+      break;
+    }
+  Vector3 at;
+  if (collider) {
+    // The collider's placement is compared only when a stamped one changed since its centre was
+    // last read here; its fields always are.
+    const bool inPlace = collider == entry.centreOf && placementChanges == entry.centreChanges;
+    at = (inPlace ? collider->KeptInPlace() : collider->Kept()).bounds.center;
+    entry.centreOf = collider;
+    entry.centreChanges = placementChanges;
+  } else {
+    at = entry.object->transform().position();
+    entry.centreOf = nullptr;
+  }
+  return entry.screen.Get({BitsOf(at), views_}, [&camera, &at] { return camera.WorldToScreenPoint(at); });
+}
+
 const std::string& WorldWatch::ColourOf(Labelled& entry) {
   static const std::string none;
   if (!entry.renderer) return none;
   const AssetRef<Material> material = entry.renderer->sharedMaterial();
   if (!material) return none;
   const Color c = material->color();
-  const auto colour = std::bit_cast<std::array<std::uint32_t, 4>>(c);
-  if (!entry.coloured || entry.colour != colour) {
-    entry.colourName = ColourName(c);
-    entry.colour = colour;
-    entry.coloured = true;
-  }
-  return entry.colourName;
+  return entry.colourName.Get(BitsOf(c), [&c] { return ColourName(c); });
 }
 
 WorldView CaptureWorld() {

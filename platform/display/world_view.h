@@ -8,7 +8,6 @@
 //   texts   every TextMesh on an active object, with a non-empty text
 // Each list is in the order of the objects' creation.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -17,9 +16,11 @@
 
 #include "platform/display/screen_view.h"
 #include "platform/math/vector.h"
+#include "platform/runtime/kept.h"
 
 namespace engine {
 
+class Camera;
 class Collider;
 struct Color;
 class GameObject;
@@ -58,40 +59,51 @@ struct WorldView {
 // version and the object count hold (as ScreenWatch does); the rest is read at each Capture. What
 // is worked out from what was read (where a point shows, a colour's name) is kept and worked out
 // again only when what it comes from changed: the camera's matrices and pixel rectangle, the
-// point, the colour.
+// point, the colour. A collider's placement is compared only when a placement whose stamp was
+// read has changed since its centre was read (Transform::stampedChanges). The labels, which the
+// game decides at each look, are read at each Capture, and only for the objects that show.
 class WorldWatch {
  public:
   // Makes `view` hold the world view now, in place; true when that changed it.
   bool Capture(WorldView& view);
 
  private:
+  // What a point's place on the screen was worked out from: the point's bits and which of the
+  // camera's views it was seen in.
+  struct PlacedKey {
+    Bits<3> point;
+    std::uint64_t view = 0;
+    friend bool operator==(const PlacedKey&, const PlacedKey&) = default;
+  };
+  // An object with labels: its place on the screen and its colour are worked out once for all
+  // of them.
   struct Labelled {
     const GameObject* object = nullptr;
-    const WorldLabel* label = nullptr;
+    std::vector<const WorldLabel*> labels;   // in component order
     std::vector<const Collider*> colliders;  // its own, then its children's
     const Renderer* renderer = nullptr;      // the object's first, if any
-    // The last point looked at and where it showed, and the last colour and its name.
-    bool placed = false;
-    std::array<std::uint32_t, 3> point{};
-    Vector3 screen;
-    bool coloured = false;
-    std::array<std::uint32_t, 4> colour{};
-    std::string colourName;
+    // The collider whose centre was read at the last capture, and the stamped placement changes
+    // then: while both hold, its placement is the one its kept shape was made with.
+    const Collider* centreOf = nullptr;
+    std::uint64_t centreChanges = 0;
+    // Where the last point looked at showed, and the last colour's name, keyed on the colour's bits.
+    Kept<Vector3, PlacedKey> screen;
+    Kept<std::string, Bits<4>> colourName;
   };
   struct Labelling {
     const GameObject* object = nullptr;
     const TextMesh* mesh = nullptr;
   };
   // What the main camera's conversion of a world point to the screen depends on, as bits: its
-  // pixel rectangle, projection and world-to-camera matrices.
-  struct CameraView {
-    std::array<std::uint32_t, 4> pixels{};
-    std::array<std::uint32_t, 16> projection{};
-    std::array<std::uint32_t, 16> toCamera{};
-    friend bool operator==(const CameraView&, const CameraView&) = default;
-  };
+  // pixel rectangle, projection and world-to-camera matrices. The views are counted, so that a
+  // point's key names the view it was placed in with one number.
+  using CameraView = Bits<4 + 16 + 16>;
 
   void Rebuild(const detail::World& world);
+  // Where the entry's centre (its first enabled active collider's, else its own position) shows,
+  // in the camera's view `views_`; `placementChanges`: StampedPlacementChanges() now.
+  [[nodiscard]] const Vector3& ScreenPointOf(Labelled& entry, const Camera& camera,
+                                             std::uint64_t placementChanges);
   // The entry's renderer's colour named, kept while the colour's bits hold; empty without one.
   [[nodiscard]] static const std::string& ColourOf(Labelled& entry);
 
@@ -101,6 +113,7 @@ class WorldWatch {
   std::vector<Labelled> labelled_;
   std::vector<Labelling> texts_;
   CameraView cameraView_;
+  std::uint64_t views_ = 0;  // the views seen; 0: none yet
 };
 
 // A colour as the screen lines name it: "white", "blue", ... for a plain one, else

@@ -24,25 +24,45 @@ int Depth(const Transform* t) {
   return depth;
 }
 
+// Where the ways up from two transforms meet: the one transform both reach when one is under the
+// other, else the two just below their nearest common parent (two roots when they share none).
+struct Meeting {
+  const Transform* x = nullptr;
+  const Transform* y = nullptr;
+  bool xDeeper = false;  // the first began deeper
+};
+
+Meeting Meet(const Transform* x, const Transform* y) {
+  int dx = Depth(x);
+  int dy = Depth(y);
+  const bool xDeeper = dx > dy;
+  for (; dx > dy; --dx) x = x->parentPtr();
+  for (; dy > dx; --dy) y = y->parentPtr();
+  if (x != y) {
+    while (x->parentPtr() != y->parentPtr()) {
+      x = x->parentPtr();
+      y = y->parentPtr();
+    }
+  }
+  return {x, y, xDeeper};
+}
+
 }  // namespace
 
 bool LaterInHierarchy(const GameObject& a, const GameObject& b) {
-  const Transform* x = &a.transform();
-  const Transform* y = &b.transform();
-  if (x == y) return false;
-  int dx = Depth(x);
-  int dy = Depth(y);
-  const bool aDeeper = dx > dy;
-  for (; dx > dy; --dx) x = x->parentPtr();
-  for (; dy > dx; --dy) y = y->parentPtr();
-  if (x == y) return aDeeper;  // one is above the other: the one below comes later
-  while (x->parentPtr() != y->parentPtr()) {
-    x = x->parentPtr();
-    y = y->parentPtr();
-  }
+  if (&a.transform() == &b.transform()) return false;
+  const Meeting m = Meet(&a.transform(), &b.transform());
+  if (m.x == m.y) return m.xDeeper;  // one is above the other: the one below comes later
   // Roots come in creation order, which their instance ids follow.
-  if (!x->parentPtr()) return x->gameObject().GetInstanceID() > y->gameObject().GetInstanceID();
-  return x->GetSiblingIndex() > y->GetSiblingIndex();
+  if (!m.x->parentPtr()) return m.x->gameObject().GetInstanceID() > m.y->gameObject().GetInstanceID();
+  return m.x->GetSiblingIndex() > m.y->GetSiblingIndex();
+}
+
+DecidingSiblings SiblingsDeciding(const GameObject& a, const GameObject& b) {
+  if (&a.transform() == &b.transform()) return {};
+  const Meeting m = Meet(&a.transform(), &b.transform());
+  if (m.x == m.y || !m.x->parentPtr()) return {};
+  return {m.x, m.y};
 }
 
 bool GroupsAllow(const GameObject& element, bool CanvasGroup::*flag) {

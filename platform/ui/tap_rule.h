@@ -75,6 +75,15 @@ struct DrawPlace {
 
 // Whether `a` comes after `b` in hierarchy order (a child after its parents, never after itself).
 [[nodiscard]] bool LaterInHierarchy(const GameObject& a, const GameObject& b);
+// The siblings whose order in their parent decides LaterInHierarchy(a, b), for a caller that
+// keeps the answer (no version follows the order of siblings): the two objects' ancestors, or
+// themselves, just below their nearest common parent. None when one is under the other or they
+// lie under different roots, where the hierarchy alone decides.
+struct DecidingSiblings {
+  const Transform* a = nullptr;
+  const Transform* b = nullptr;
+};
+[[nodiscard]] DecidingSiblings SiblingsDeciding(const GameObject& a, const GameObject& b);
 // Whether `object` is `other` or under it.
 [[nodiscard]] inline bool IsWithin(const GameObject& object, const GameObject& other) {
   return object.transform().IsChildOf(other.transform());

@@ -92,6 +92,22 @@ TEST(ScreenWatchTest, AnswersAsAFreshCaptureAfterEveryKindOfChange) {
        [&] {
          shade->transform().set_position({0, 0, 0});
        }},
+      {"the image hidden", [&] { shade->SetActive(false); }},
+      {"the image shown", [&] { shade->SetActive(true); }},
+      {"the image put first among its siblings, below the button",
+       [&] { shade->transform().SetAsFirstSibling(); }},
+      {"the image put last again", [&] { shade->transform().SetAsLastSibling(); }},
+      {"the button moved from under the image",
+       [&] {
+         action.transform().set_position({700, 500, 0});
+       }},
+      {"the button moved back",
+       [&] {
+         action.transform().set_position({0, 0, 0});
+       }},
+      {"a group on the image that blocks no raycasts",
+       [&] { shade->AddComponent<CanvasGroup>().blocksRaycasts = false; }},
+      {"that group blocking raycasts", [&] { shade->GetComponent<CanvasGroup>()->blocksRaycasts = true; }},
       {"a canvas of its own on the image, sorted below",
        [&] { shade->AddComponent<Canvas>().sortingOrder = -1; }},
       {"that canvas sorted above", [&] { shade->GetComponent<Canvas>()->sortingOrder = 1; }},

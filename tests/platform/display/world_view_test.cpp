@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/display/world_label.h"
 #include "platform/input/screen.h"
 #include "platform/physics/collider.h"
@@ -168,6 +170,80 @@ TEST_F(WorldViewTest, ACaptureSaysWhetherTheViewChangedAndMatchesAFreshOne) {
   EXPECT_TRUE(view.items.empty());
   EXPECT_FALSE(watch.Capture(view));
 }
+
+// After captures that found nothing new (and so compared each collider's fields only, its
+// placement being where it was read), every change that moves a labelled point on the screen or
+// changes what is listed is still seen: the view is the one a fresh capture gives.
+struct WorldScene {
+  GameObject& crate;  // a box collider of its own, and a part with a sphere collider
+  GameObject& part;
+  GameObject& holder;             // an empty object to move the crate by
+  GameObject& far;                // off the screen, named only once it is near
+  std::function<void()> capture;  // a capture by the watch under test
+};
+
+struct WorldChange {
+  const char* name;
+  void (*make)(WorldScene& scene);
+};
+
+class WorldWatchChangeTest : public WorldViewTest, public ::testing::WithParamInterface<WorldChange> {};
+
+TEST_P(WorldWatchChangeTest, IsSeenAfterUnchangedCaptures) {
+  GameObject& holder = world.Create("Holder");
+  GameObject& crate = Box("Crate", {1.0f, 0.0f, 0.0f}, "crate");
+  GameObject& part = world.Create("Part", &crate);
+  part.transform().set_localPosition({0.0f, 2.0f, 0.0f});
+  part.AddComponent<SphereCollider>();
+  GameObject& far = Box("Far", {500.0f, 0.0f, 0.0f}, "");
+  far.GetComponent<WorldLabel>()->textFor = [&far] {
+    return far.transform().position().x < 100.0f ? std::string("far crate") : std::string();
+  };
+  world.Step();
+  WorldWatch watch;
+  WorldView view;
+  watch.Capture(view);
+  EXPECT_FALSE(watch.Capture(view));
+  WorldScene scene{crate, part, holder, far, [&] { watch.Capture(view); }};
+  GetParam().make(scene);
+  EXPECT_TRUE(watch.Capture(view));
+  EXPECT_EQ(view, CaptureWorld());
+}
+
+const WorldChange kWorldChanges[] = {
+    {"ColliderCentre",
+     [](WorldScene& s) {
+       s.crate.GetComponent<BoxCollider>()->center = {0.0f, 1.0f, 0.0f};
+     }},
+    {"ColliderDisabled", [](WorldScene& s) { s.crate.GetComponent<BoxCollider>()->set_enabled(false); }},
+    {"PartTakesOverThenMoves",
+     [](WorldScene& s) {
+       s.crate.GetComponent<BoxCollider>()->set_enabled(false);
+       s.capture();
+       s.part.transform().set_localPosition({0.0f, -2.0f, 0.0f});
+     }},
+    {"Reparented",
+     [](WorldScene& s) {
+       s.holder.transform().set_position({-3.0f, 0.0f, 0.0f});
+       s.crate.transform().SetParent(&s.holder.transform(), false);
+     }},
+    {"ParentMoved",
+     [](WorldScene& s) {
+       s.crate.transform().SetParent(&s.holder.transform());
+       s.capture();
+       s.holder.transform().set_position({-3.0f, 0.0f, 0.0f});
+     }},
+    {"Deactivated", [](WorldScene& s) { s.crate.SetActive(false); }},
+    {"ComesOnScreenNamed",
+     [](WorldScene& s) {
+       s.far.transform().set_position({-1.0f, 1.0f, 0.0f});
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, WorldWatchChangeTest, ::testing::ValuesIn(kWorldChanges),
+                         [](const ::testing::TestParamInfo<WorldChange>& change) {
+                           return change.param.name;
+                         });
 
 }  // namespace
 }  // namespace engine
