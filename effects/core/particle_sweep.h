@@ -17,9 +17,9 @@
 #include <cstdint>
 
 #include "effects/core/particle_arrays.h"
+#include "effects/core/particle_step.h"
 #include "effects/core/particle_types.h"
 #include "effects/core/pass_evaluators.h"
-#include "platform/math/quaternion.h"
 #include "platform/math/vector.h"
 
 namespace effects {
@@ -29,16 +29,13 @@ struct SweepSettings {
   TwoKeyCurve sizeCurve;
   bool useSizeCurve = false;
   engine::Vector3 origin, gravity;
-  // The source rotation's matrix, its entries worked out as the quaternion-vector product does.
-  float rotation[9] = {};
+  step::Turn rotation;  // the source's
   float lifetime = 0, time = 0, step = 0, maxVelocity = 0, sizeMultiplier = 0;
   float inheritFactor = 0;     // the share of the source's motion a newborn takes
   bool inherit = false;        // newborns take the source's motion
   bool follow = false;         // the particles follow their target's motion
   bool followsMotion = false;  // the targets' motion is taken
   bool localVelocity = false;  // the local birth velocity is turned into the source's frame
-
-  void SetRotation(engine::Quaternion q);
 };
 
 // The block of particles the pass sweeps at once; `done` holds a flag for each.
