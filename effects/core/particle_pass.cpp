@@ -155,10 +155,11 @@ struct PassSettings {
         deactivateWhenFinished(s.deactivateWhenFinished) {}
 
   // None of the settings the specialised loop leaves out is in use (timer events aside).
-  [[nodiscard]] bool Plain() const {
-    return !fades && hiddenCount <= 0 && !manipulators && !skipVelocityEffects && !reflection &&
-           !useVelocityCurves && !(damping > 0) && !lockX && !lockY && !lockZ && !useFollowCurve &&
-           !stretched && !alignRotation && !copyPositions;
+  [[nodiscard]] bool Plain() const { return !manipulators && PlainBesidesManipulators(); }
+  [[nodiscard]] bool PlainBesidesManipulators() const {
+    return !fades && hiddenCount <= 0 && !skipVelocityEffects && !reflection && !useVelocityCurves &&
+           !(damping > 0) && !lockX && !lockY && !lockZ && !useFollowCurve && !stretched && !alignRotation &&
+           !copyPositions;
   }
 
   // The colour rule reads the lifetime gradient alone (for particles without a colour effect).
@@ -292,15 +293,17 @@ template <bool kPlain>
   record.remainingLifetime = step::Remaining<false>(a.life[i], L);
 }
 
-// The steady sweep's settings when it serves this pass (particle_sweep.h): the plain step with no
-// event handler to run (one may reach other particles; events that only post emissions, from the
-// particles the step takes, keep their order), the Transform source at its origin, a positive
-// lifetime, a gradient and a size curve it can evaluate, and births that cannot fail.
+// The steady sweep's settings when it serves this pass (particle_sweep.h): the plain step, but for
+// manipulators that change only velocities, with no event handler to run (one may reach
+// other particles; events that only post emissions, from the particles the step takes, keep their order), the
+// Transform source at its origin, a positive lifetime, a gradient and a size curve it can evaluate, and
+// births that cannot fail.
 std::optional<SweepSettings> Sweepable(const CalculationWorkItem& item, const PassSettings& p,
                                        bool timerEvents) {
   const ParticleSettings& s = item.settings;
-  if (!p.Plain() || timerEvents || ((item.hasEvents || item.sendEvent) && !item.eventsOnlyPost) ||
-      !p.targets || !p.originTargets || !p.gradientColor || !(p.L > 0) || (p.useSizeCurve && !p.sizeCurve) ||
+  if (!p.PlainBesidesManipulators() || (p.manipulators && !ChangeOnlyVelocity(*p.manipulators)) ||
+      timerEvents || ((item.hasEvents || item.sendEvent) && !item.eventsOnlyPost) || !p.targets ||
+      !p.originTargets || !p.gradientColor || !(p.L > 0) || (p.useSizeCurve && !p.sizeCurve) ||
       (s.applyVelocityShape && !s.velocityShape))
     return std::nullopt;
   const std::optional<TwoKeyGradient> gradient = TwoKeyGradient::Of(*p.gradient);
@@ -336,6 +339,43 @@ std::optional<SweepSettings> Sweepable(const CalculationWorkItem& item, const Pa
   return word == 0x0101010101010101u;
 }
 
+// The manipulators before the sweep, block by block. They change only velocities here
+// (ChangeOnlyVelocity), which steps 1 to 7 neither read nor write, and read the position and the
+// life, which those steps leave as they are for a particle not just born; so they run first, over
+// the block, and the sweep takes each particle on from step 9. A newborn, which stands at its
+// target by step 8, is held for the full step; and every particle the sweep leaves gets its
+// velocity back as it was, for the full step to run the manipulators on.
+class ManipulatedBlock {
+ public:
+  ManipulatedBlock(const PassSettings& p, const ParticleLanes& a, Particle* records)
+      : p_(p), a_(a), target_{a, records, p.s} {}
+
+  // Runs the manipulators on [begin, end) and marks the newborns in held().
+  void Apply(std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      held_[i - begin] = static_cast<std::uint8_t>(a_.life[i] == 0);
+      velocity_[i - begin] = a_.velocity[i];
+    }
+    if (ApplyVelocityManipulators(*p_.manipulators, a_, begin, end, p_.localSpace, p_.step)) return;
+    for (std::size_t i = begin; i < end; ++i)
+      if (!held_[i - begin])
+        ApplyManipulators(target_, *p_.manipulators, static_cast<int>(i), p_.localSpace, p_.step);
+  }
+  // Puts back the velocity of every particle of [begin, end) that `done` does not mark.
+  void Restore(std::size_t begin, std::size_t end, const std::uint8_t* done) const {
+    for (std::size_t i = begin; i < end; ++i)
+      if (!done[i - begin]) a_.velocity[i] = velocity_[i - begin];
+  }
+  [[nodiscard]] const std::uint8_t* held() const { return held_; }
+
+ private:
+  const PassSettings& p_;
+  const ParticleLanes& a_;
+  ManipulatorTarget target_;
+  std::uint8_t held_[kSweepBlock];
+  Vector3 velocity_[kSweepBlock];
+};
+
 // When the steady sweep serves the pass: steps the steady particles, sets marks[i] to 1 for each
 // of them and 0 for the others, and returns true. Kept out of line, so that the pass's own loop
 // is compiled as if it were not there.
@@ -343,8 +383,18 @@ std::optional<SweepSettings> Sweepable(const CalculationWorkItem& item, const Pa
                              const ParticleLanes& a, Particle* records, std::size_t n, std::uint8_t* marks) {
   const std::optional<SweepSettings> sweep = Sweepable(item, p, timerEvents);
   if (!sweep) return false;
-  for (std::size_t begin = 0; begin < n; begin += kSweepBlock)
-    SweepSteady(*sweep, a, records, begin, std::min(n, begin + kSweepBlock), marks + begin);
+  if (!p.manipulators) {
+    for (std::size_t begin = 0; begin < n; begin += kSweepBlock)
+      SweepSteady(*sweep, a, records, begin, std::min(n, begin + kSweepBlock), nullptr, marks + begin);
+    return true;
+  }
+  ManipulatedBlock block(p, a, records);
+  for (std::size_t begin = 0; begin < n; begin += kSweepBlock) {
+    const std::size_t end = std::min(n, begin + kSweepBlock);
+    block.Apply(begin, end);
+    SweepSteady(*sweep, a, records, begin, end, block.held(), marks + begin);
+    block.Restore(begin, end, marks + begin);
+  }
   return true;
 }
 
@@ -472,10 +522,11 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
   if (swept.size() < n) swept.resize(n);
   const std::uint8_t* const skip =
       Swept(item, p, timerEvents, a, records, n, swept.data()) ? swept.data() : nullptr;
-  if (skip || (p.Plain() && !timerEvents))
+  // The sweep serves only passes whose step is plain but for the manipulators.
+  if (p.Plain() && !timerEvents)
     loop(std::true_type{}, skip);
   else
-    loop(std::false_type{}, nullptr);
+    loop(std::false_type{}, skip);
   if (item.turbulence) ApplyTurbulence(*item.turbulence, arrays, n);
   sys.emissionFinished = finished;
   sys.firstFinishedIndex = firstFinished;

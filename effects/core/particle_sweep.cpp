@@ -106,7 +106,7 @@ template <class T, class U>
 
 // What the first loop works out for each particle of a block, for the second.
 struct BlockValues {
-  std::uint8_t candidate[kSweepBlock];  // steady unless its speed is over the limit
+  std::uint8_t candidate[kSweepBlock];  // steady unless its speed is over the limit (and not held)
   std::uint8_t born[kSweepBlock];       // born at the end of the last pass: placed at its target
   std::uint8_t onward[kSweepBlock];     // a candidate not just born
   std::uint32_t color[kSweepBlock];     // its Color32's bytes
@@ -119,7 +119,8 @@ struct BlockValues {
 // besides, the gradient's colour channels are fixed (TwoKeyGradient::fixedColor).
 template <bool kUnit, bool kFixedColor>
 [[gnu::always_inline]] inline void WorkOutScalars(const SweepSettings& w, const ParticleLanes& lanes,
-                                                  std::size_t begin, std::size_t end, BlockValues& out) {
+                                                  std::size_t begin, std::size_t end,
+                                                  const std::uint8_t* held, BlockValues& out) {
   // Local copies: the loop's stores could otherwise alias the arrays' pointers and the settings.
   const ParticleLanes a = lanes;
   const TwoKeyGradient gradient = w.gradient;
@@ -139,7 +140,7 @@ template <bool kUnit, bool kFixedColor>
         step::Sized(a.size[i], Select(useSizeCurve, sizeCurve.template At<kUnit>(age), 1.0f), sizeMultiplier);
     const float lived = step::Lived(t, a.birth[i], L);
     const bool candidate = (a.rebirth[i] != 0) & (life < L) & !(life > tPlusL) & (a.colorLocked[i] == 0) &
-                           (a.colorBlending[i] == 0);
+                           (a.colorBlending[i] == 0) & (held[k] == 0);
     out.candidate[k] = static_cast<std::uint8_t>(candidate);
     out.born[k] = static_cast<std::uint8_t>(life == 0);
     out.onward[k] = static_cast<std::uint8_t>(candidate & (life != 0));
@@ -317,14 +318,17 @@ template <bool kFollow, bool kTakeMotion, bool kLocal>
 }  // namespace
 
 EFFECTS_WIDER_VECTORS void SweepSteady(const SweepSettings& w, const ParticleLanes& a, Particle* records,
-                                       std::size_t begin, std::size_t end, std::uint8_t* done) {
+                                       std::size_t begin, std::size_t end, const std::uint8_t* held,
+                                       std::uint8_t* done) {
+  static constexpr std::uint8_t kNoneHeld[kSweepBlock] = {};
+  const std::uint8_t* const h = held ? held : kNoneHeld;
   SettleFade(a, begin, end);
   BlockValues values;
   if (w.gradient.unit() && (!w.useSizeCurve || w.sizeCurve.unit()))
-    w.gradient.fixedColor() ? WorkOutScalars<true, true>(w, a, begin, end, values)
-                            : WorkOutScalars<true, false>(w, a, begin, end, values);
+    w.gradient.fixedColor() ? WorkOutScalars<true, true>(w, a, begin, end, h, values)
+                            : WorkOutScalars<true, false>(w, a, begin, end, h, values);
   else
-    WorkOutScalars<false, false>(w, a, begin, end, values);
+    WorkOutScalars<false, false>(w, a, begin, end, h, values);
   // Called directly, not through a lambda, so that each of these is built into each version of
   // this function.
   if (w.follow && w.followsMotion)

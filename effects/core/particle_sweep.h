@@ -8,8 +8,9 @@
 // the sweep does what the pass's full step does, float operation for float operation in the same
 // order; every other particle it leaves untouched, for the full step.
 //
-// It serves passes with the plain step (no fading, hidden particles, manipulators, event handlers,
-// or the motion settings the plain step leaves out), the Transform source at its origin, a
+// It serves passes with the plain step (no fading, hidden particles, event handlers, or the motion
+// settings the plain step leaves out) and manipulators that reach only the particles inside their
+// shapes, which it leaves to the full step, the Transform source at its origin, a
 // positive lifetime, and a lifetime gradient and size curve of at most two keys each. The pass
 // runs the full step on the particles the sweep leaves, in order, after the sweep.
 
@@ -42,9 +43,11 @@ struct SweepSettings {
 inline constexpr std::size_t kSweepBlock = 256;
 
 // Steps the steady particles of [begin, end) (at most kSweepBlock) and sets done[i - begin] to 1
-// for each, 0 for the others. First sets every fade to 1 and every hidden flag to 0, as the plain
-// step does, writing the block's arrays only when one is not so already.
+// for each, 0 for the others; a particle whose held[i - begin] is set (one a manipulator may
+// reach) it leaves to the full step, as if it were not steady (`held` null: none). First sets
+// every fade to 1 and every hidden flag to 0, as the plain step does, writing the block's arrays
+// only when one is not so already.
 void SweepSteady(const SweepSettings& w, const ParticleLanes& a, Particle* records, std::size_t begin,
-                 std::size_t end, std::uint8_t* done);
+                 std::size_t end, const std::uint8_t* held, std::uint8_t* done);
 
 }  // namespace effects
