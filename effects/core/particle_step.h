@@ -45,9 +45,9 @@ struct Turn {
     const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
     const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
     const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
-    m[0] = 1.0f - (yy + zz), m[1] = xy - wz, m[2] = xz + wy;
-    m[3] = xy + wz, m[4] = 1.0f - (xx + zz), m[5] = yz - wx;
-    m[6] = xz - wy, m[7] = yz + wx, m[8] = 1.0f - (xx + yy);
+    const float entries[9] = {1.0f - (yy + zz), xy - wz, xz + wy, xy + wz,         1.0f - (xx + zz),
+                              yz - wx,          xz - wy, yz + wx, 1.0f - (xx + yy)};
+    for (int k = 0; k < 9; ++k) m[k] = entries[k];
   }
   Turn() = default;
 
