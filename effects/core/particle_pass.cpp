@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "effects/core/particle_engine_system.h"
+#include "effects/core/particle_step.h"
 #include "effects/core/particle_sweep.h"
 #include "effects/core/particle_targets.h"
 #include "effects/manipulators/manipulator_apply.h"
@@ -27,7 +28,7 @@ using engine::Vector3;
 
 // The share of its life a particle has lived, 0..1 (0 for a system without a lifetime).
 float AgeFraction(float life, float lifetime) {
-  return lifetime > 0 ? engine::Mathf::Clamp01(life / lifetime) : 0.0f;
+  return lifetime > 0 ? step::Age<false>(life, lifetime) : 0.0f;
 }
 
 const engine::Gradient& Required(const std::shared_ptr<engine::Gradient>& g) {
@@ -131,8 +132,8 @@ struct PassSettings {
         script(s.sourceMode == ParticleSourceMode::Script),
         targets(s.emit && !script),
         originTargets(s.sourceMode == ParticleSourceMode::Transform && !item.hasLayerOffset),
-        origin{item.sourcePosition, item.sourceRotation, s.skipVelocityEffects, s.applyInitialLocalVelocity,
-               item.localSpace && s.followSourceMotion},
+        origin{item.sourcePosition, step::Turn(item.sourceRotation), s.skipVelocityEffects,
+               s.applyInitialLocalVelocity, item.localSpace && s.followSourceMotion},
         localSpace(item.localSpace),
         gradientColor(gradient && !s.limitAlphaByGradient && GradientOnly(s)),
         skipVelocityEffects(s.skipVelocityEffects),
@@ -154,10 +155,11 @@ struct PassSettings {
         deactivateWhenFinished(s.deactivateWhenFinished) {}
 
   // None of the settings the specialised loop leaves out is in use (timer events aside).
-  [[nodiscard]] bool Plain() const {
-    return !fades && hiddenCount <= 0 && !manipulators && !skipVelocityEffects && !reflection &&
-           !useVelocityCurves && !(damping > 0) && !lockX && !lockY && !lockZ && !useFollowCurve &&
-           !stretched && !alignRotation && !copyPositions;
+  [[nodiscard]] bool Plain() const { return !manipulators && PlainBesidesManipulators(); }
+  [[nodiscard]] bool PlainBesidesManipulators() const {
+    return !fades && hiddenCount <= 0 && !skipVelocityEffects && !reflection && !useVelocityCurves &&
+           !(damping > 0) && !lockX && !lockY && !lockZ && !useFollowCurve && !stretched && !alignRotation &&
+           !copyPositions;
   }
 
   // The colour rule reads the lifetime gradient alone (for particles without a colour effect).
@@ -206,34 +208,102 @@ template <bool kPlain>
     v += Vector3::Reflect(Vector3::Scale(v, p.reflectionFactors), n) * step;
   }
   if (!resumed && p.inheritVelocity && a.life[i] == 0)
-    v += (a.targetPosition[i] - a.previousTargetPosition[i]) * p.sourceVelocityFactor;
+    v = step::Inherited(v, a.targetPosition[i], a.previousTargetPosition[i], p.sourceVelocityFactor);
   a.previousTargetPosition[i] = a.targetPosition[i];
-  v -= p.gravity * step;
+  v = step::Fallen(v, p.gravity * step);
   if (!kPlain && p.useVelocityCurves) v += Needed(p.velocityCurves, "velocity curves").Evaluate(age) * step;
-  if (v.x == 0 && v.y == 0 && v.z == 0) return;
+  if (!step::Moves(v)) return;
   if (v.sqrMagnitude() > p.maxVelocity * p.maxVelocity) v = Vector3::ClampMagnitude(v, p.maxVelocity);
   if (!kPlain && p.damping > 0) v = Vector3::Lerp(v, Vector3::zero, p.damping * step);
   if (!kPlain && p.lockX) v.x = 0;
   if (!kPlain && p.lockY) v.y = 0;
   if (!kPlain && p.lockZ) v.z = 0;
   a.stepStartPosition[i] = a.previousPosition[i];
-  a.position[i] += v * step;
+  a.position[i] = step::Moved(a.position[i], v, step);
   if (p.follow)
-    a.position[i] +=
-        a.targetVelocity[i] *
-        (!kPlain && p.useFollowCurve ? Needed(p.followCurve, "follow curve").Evaluate(age) : 1.0f);
+    a.position[i] = step::Followed(
+        a.position[i], a.targetVelocity[i],
+        !kPlain && p.useFollowCurve ? Needed(p.followCurve, "follow curve").Evaluate(age) : 1.0f);
   if (!kPlain && p.stretched) Stretch(item, a, record, i);
 }
 
-// The steady sweep's settings when it serves this pass (particle_sweep.h): the plain step with no
-// event handler to run (one may reach other particles; events that only post emissions, from the
-// particles the step takes, keep their order), the Transform source at its origin, a positive
-// lifetime, a gradient and a size curve it can evaluate, and births that cannot fail.
+// 1. Fade: the fade steps toward shown, or to hidden for the first `hiddenCount` particles; true
+// when the particle is hidden now. The plain step shows every particle in full.
+template <bool kPlain>
+[[gnu::always_inline]] inline bool Fade(const PassSettings& p, const ParticleLanes& a, Particle& record,
+                                        std::size_t i) {
+  bool hiddenNow = false;
+  if (!kPlain && static_cast<int>(i) < p.hiddenCount) {
+    if (p.fades && a.fade[i] > 0)
+      a.fade[i] -= p.fadeStep;
+    else {
+      a.hidden[i] = 1;
+      a.fade[i] = 0;
+      record.startSize = 0;
+      hiddenNow = true;
+    }
+  } else if (!kPlain && p.fades && a.fade[i] < 1) {
+    a.fade[i] += p.fadeStep;
+  } else {
+    a.fade[i] = 1;
+    a.hidden[i] = 0;
+  }
+  return hiddenNow;
+}
+
+// 2. Colour: the colour the particle shows now, after the fade, into its record and current colour.
+[[gnu::always_inline]] inline Color32 Colour(const CalculationWorkItem& item, const PassSettings& p,
+                                             const ParticleLanes& a, Particle& record, std::size_t i,
+                                             float age) {
+  const Color base = p.gradientColor && !a.colorLocked[i] && !a.colorBlending[i]
+                         ? p.gradient->Evaluate(age)
+                         : ParticleColor(item, a, record, i, age);
+  const Color32 c(step::Faded(base, a.fade[i]));
+  record.startColor = c;
+  a.currentColor[i] = c;
+  return c;
+}
+
+// 7. Size: the size at the particle's age, unless an effect holds it (none shown while hidden).
+[[gnu::always_inline]] inline void Size(const PassSettings& p, const ParticleLanes& a, Particle& record,
+                                        std::size_t i, float age, bool hiddenNow) {
+  if (!a.sizeLocked[i])
+    a.appliedSize[i] = step::Sized(
+        a.size[i], p.useSizeCurve ? Needed(p.sizeCurve, "size curve").Evaluate(age) : 1.0f, p.sizeMultiplier);
+  record.startSize = hiddenNow ? 0.0f : a.appliedSize[i];
+}
+
+// 11. Rotation: aligned to the last move, or turned on at the particle's speed.
+template <bool kPlain>
+[[gnu::always_inline]] inline void Rotate(const PassSettings& p, const ParticleLanes& a, Particle& record,
+                                          std::size_t i) {
+  if (!kPlain && p.alignRotation)
+    a.rotation[i] =
+        a.initialRotation[i] + ParticleEngineSystem::SignedAngle(
+                                   Vector3::up, a.position[i] - a.previousPosition[i], p.alignmentAxis);
+  else
+    a.rotation[i] = step::Turned(a.rotation[i], a.rotationSpeed[i], p.step);
+  record.rotation = a.rotation[i];
+}
+
+// 13. Lifetime, for a particle that lives on: the time lived and the record's time remaining.
+[[gnu::always_inline]] inline void LiveOn(const ParticleLanes& a, Particle& record, std::size_t i, float t,
+                                          float L) {
+  a.life[i] = L > 0 ? step::Lived(t, a.birth[i], L) : 0.0f;
+  record.remainingLifetime = step::Remaining<false>(a.life[i], L);
+}
+
+// The steady sweep's settings when it serves this pass (particle_sweep.h): the plain step, but for
+// manipulators that change only velocities, with no event handler to run (one may reach
+// other particles; events that only post emissions, from the particles the step takes, keep their order), the
+// Transform source at its origin, a positive lifetime, a gradient and a size curve it can evaluate, and
+// births that cannot fail.
 std::optional<SweepSettings> Sweepable(const CalculationWorkItem& item, const PassSettings& p,
                                        bool timerEvents) {
   const ParticleSettings& s = item.settings;
-  if (!p.Plain() || timerEvents || ((item.hasEvents || item.sendEvent) && !item.eventsOnlyPost) ||
-      !p.targets || !p.originTargets || !p.gradientColor || !(p.L > 0) || (p.useSizeCurve && !p.sizeCurve) ||
+  if (!p.PlainBesidesManipulators() || (p.manipulators && !ChangeOnlyVelocity(*p.manipulators)) ||
+      timerEvents || ((item.hasEvents || item.sendEvent) && !item.eventsOnlyPost) || !p.targets ||
+      !p.originTargets || !p.gradientColor || !(p.L > 0) || (p.useSizeCurve && !p.sizeCurve) ||
       (s.applyVelocityShape && !s.velocityShape))
     return std::nullopt;
   const std::optional<TwoKeyGradient> gradient = TwoKeyGradient::Of(*p.gradient);
@@ -248,7 +318,7 @@ std::optional<SweepSettings> Sweepable(const CalculationWorkItem& item, const Pa
   w.useSizeCurve = p.useSizeCurve;
   w.origin = p.origin.origin;
   w.gravity = p.gravity;
-  w.SetRotation(p.origin.rotation);
+  w.rotation = p.origin.rotation;
   w.lifetime = p.L;
   w.time = item.engineTime;
   w.step = p.step;
@@ -269,6 +339,43 @@ std::optional<SweepSettings> Sweepable(const CalculationWorkItem& item, const Pa
   return word == 0x0101010101010101u;
 }
 
+// The manipulators before the sweep, block by block. They change only velocities here
+// (ChangeOnlyVelocity), which steps 1 to 7 neither read nor write, and read the position and the
+// life, which those steps leave as they are for a particle not just born; so they run first, over
+// the block, and the sweep takes each particle on from step 9. A newborn, which stands at its
+// target by step 8, is held for the full step; and every particle the sweep leaves gets its
+// velocity back as it was, for the full step to run the manipulators on.
+class ManipulatedBlock {
+ public:
+  ManipulatedBlock(const PassSettings& p, const ParticleLanes& a, Particle* records)
+      : p_(p), a_(a), target_{a, records, p.s} {}
+
+  // Runs the manipulators on [begin, end) and marks the newborns in held().
+  void Apply(std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      held_[i - begin] = static_cast<std::uint8_t>(a_.life[i] == 0);
+      velocity_[i - begin] = a_.velocity[i];
+    }
+    if (ApplyVelocityManipulators(*p_.manipulators, a_, begin, end, p_.localSpace, p_.step)) return;
+    for (std::size_t i = begin; i < end; ++i)
+      if (!held_[i - begin])
+        ApplyManipulators(target_, *p_.manipulators, static_cast<int>(i), p_.localSpace, p_.step);
+  }
+  // Puts back the velocity of every particle of [begin, end) that `done` does not mark.
+  void Restore(std::size_t begin, std::size_t end, const std::uint8_t* done) const {
+    for (std::size_t i = begin; i < end; ++i)
+      if (!done[i - begin]) a_.velocity[i] = velocity_[i - begin];
+  }
+  [[nodiscard]] const std::uint8_t* held() const { return held_; }
+
+ private:
+  const PassSettings& p_;
+  const ParticleLanes& a_;
+  ManipulatorTarget target_;
+  std::uint8_t held_[kSweepBlock];
+  Vector3 velocity_[kSweepBlock];
+};
+
 // When the steady sweep serves the pass: steps the steady particles, sets marks[i] to 1 for each
 // of them and 0 for the others, and returns true. Kept out of line, so that the pass's own loop
 // is compiled as if it were not there.
@@ -276,8 +383,18 @@ std::optional<SweepSettings> Sweepable(const CalculationWorkItem& item, const Pa
                              const ParticleLanes& a, Particle* records, std::size_t n, std::uint8_t* marks) {
   const std::optional<SweepSettings> sweep = Sweepable(item, p, timerEvents);
   if (!sweep) return false;
-  for (std::size_t begin = 0; begin < n; begin += kSweepBlock)
-    SweepSteady(*sweep, a, records, begin, std::min(n, begin + kSweepBlock), marks + begin);
+  if (!p.manipulators) {
+    for (std::size_t begin = 0; begin < n; begin += kSweepBlock)
+      SweepSteady(*sweep, a, records, begin, std::min(n, begin + kSweepBlock), nullptr, marks + begin);
+    return true;
+  }
+  ManipulatedBlock block(p, a, records);
+  for (std::size_t begin = 0; begin < n; begin += kSweepBlock) {
+    const std::size_t end = std::min(n, begin + kSweepBlock);
+    block.Apply(begin, end);
+    SweepSteady(*sweep, a, records, begin, end, block.held(), marks + begin);
+    block.Restore(begin, end, marks + begin);
+  }
   return true;
 }
 
@@ -336,31 +453,9 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
       }
       const int index = static_cast<int>(i);
       Particle& record = records[i];
-      // 1. Fade.
-      bool hiddenNow = false;
-      if (!kPlain && index < p.hiddenCount) {
-        if (p.fades && a.fade[i] > 0)
-          a.fade[i] -= p.fadeStep;
-        else {
-          a.hidden[i] = 1;
-          a.fade[i] = 0;
-          record.startSize = 0;
-          hiddenNow = true;
-        }
-      } else if (!kPlain && p.fades && a.fade[i] < 1) {
-        a.fade[i] += p.fadeStep;
-      } else {
-        a.fade[i] = 1;
-        a.hidden[i] = 0;
-      }
-      // 2. Colour.
+      const bool hiddenNow = Fade<kPlain>(p, a, record, i);
       const float age = AgeFraction(a.life[i], L);
-      const Color base = p.gradientColor && !a.colorLocked[i] && !a.colorBlending[i]
-                             ? p.gradient->Evaluate(age)
-                             : ParticleColor(item, a, record, i, age);
-      const Color32 c(base * a.fade[i]);
-      record.startColor = c;
-      a.currentColor[i] = c;
+      const Color32 c = Colour(item, p, a, record, i, age);
       // 3-5. Target, birth capture, inactive particles.
       if (p.targets) {
         if (p.originTargets)
@@ -379,12 +474,7 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
         continue;
       }
       if (!(a.life[i] > t + L)) {
-        // 7. Size.
-        if (!a.sizeLocked[i])
-          a.appliedSize[i] = a.size[i] *
-                             (p.useSizeCurve ? Needed(p.sizeCurve, "size curve").Evaluate(age) : 1.0f) *
-                             p.sizeMultiplier;
-        record.startSize = hiddenNow ? 0.0f : a.appliedSize[i];
+        Size(p, a, record, i, age, hiddenNow);
         // 8. Manipulators.
         if (!kPlain && p.manipulators)
           ApplyManipulators({a, records, s}, *p.manipulators, index, p.localSpace, p.step);
@@ -396,21 +486,14 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
         } else {
           Simulate<kPlain>(item, p, a, record, i, age, resumed);
         }
-        // 11. Rotation.
-        if (!kPlain && p.alignRotation)
-          a.rotation[i] = a.initialRotation[i] +
-                          SignedAngle(Vector3::up, a.position[i] - a.previousPosition[i], p.alignmentAxis);
-        else
-          a.rotation[i] += a.rotationSpeed[i] * p.step;
-        record.rotation = a.rotation[i];
+        Rotate<kPlain>(p, a, record, i);
         a.previousPosition[i] = a.position[i];
         // 12. Timer events.
         if (!kPlain && timerEvents) (*birth.sendEvent)(sys, index, ParticleEventCondition::Time);
       }
-      // 13. Lifetime.
+      // 13. Lifetime: living on, or death and rebirth.
       if (a.life[i] < L) {
-        a.life[i] = L > 0 ? (t - a.birth[i]) / L * L : 0.0f;
-        record.remainingLifetime = engine::Mathf::Clamp(L - a.life[i], 0.1f, L);
+        LiveOn(a, record, i, t, L);
       } else {
         const float lived = L > 0 ? (t - a.birth[i]) / L : 0.0f;
         if (!p.loop && item.emitStartTime + L - 0.01f < t) {
@@ -439,10 +522,11 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
   if (swept.size() < n) swept.resize(n);
   const std::uint8_t* const skip =
       Swept(item, p, timerEvents, a, records, n, swept.data()) ? swept.data() : nullptr;
-  if (skip || (p.Plain() && !timerEvents))
+  // The sweep serves only passes whose step is plain but for the manipulators.
+  if (p.Plain() && !timerEvents)
     loop(std::true_type{}, skip);
   else
-    loop(std::false_type{}, nullptr);
+    loop(std::false_type{}, skip);
   if (item.turbulence) ApplyTurbulence(*item.turbulence, arrays, n);
   sys.emissionFinished = finished;
   sys.firstFinishedIndex = firstFinished;

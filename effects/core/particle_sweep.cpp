@@ -68,11 +68,6 @@ template <class T, class U>
   if (((x[0] ^ y[0]) | (x[1] ^ y[1])) != 0) std::memcpy(static_cast<void*>(to), from, sizeof y);
 }
 
-// Mathf::Clamp as selects.
-[[gnu::always_inline]] inline float Clamp(float value, float min, float max) {
-  return Select(value < min, min, Select(value > max, max, value));
-}
-
 // Color32's conversion of one channel (detail::ChannelToByte) as selects.
 [[gnu::always_inline]] inline std::uint8_t ToByte(float c) {
   const float low = Select(c > 0.0f, c, 0.0f);
@@ -111,7 +106,7 @@ template <class T, class U>
 
 // What the first loop works out for each particle of a block, for the second.
 struct BlockValues {
-  std::uint8_t candidate[kSweepBlock];  // steady unless its speed is over the limit
+  std::uint8_t candidate[kSweepBlock];  // steady unless its speed is over the limit (and not held)
   std::uint8_t born[kSweepBlock];       // born at the end of the last pass: placed at its target
   std::uint8_t onward[kSweepBlock];     // a candidate not just born
   std::uint32_t color[kSweepBlock];     // its Color32's bytes
@@ -124,7 +119,8 @@ struct BlockValues {
 // besides, the gradient's colour channels are fixed (TwoKeyGradient::fixedColor).
 template <bool kUnit, bool kFixedColor>
 [[gnu::always_inline]] inline void WorkOutScalars(const SweepSettings& w, const ParticleLanes& lanes,
-                                                  std::size_t begin, std::size_t end, BlockValues& out) {
+                                                  std::size_t begin, std::size_t end,
+                                                  const std::uint8_t* held, BlockValues& out) {
   // Local copies: the loop's stores could otherwise alias the arrays' pointers and the settings.
   const ParticleLanes a = lanes;
   const TwoKeyGradient gradient = w.gradient;
@@ -139,12 +135,12 @@ template <bool kUnit, bool kFixedColor>
   for (std::size_t k = 0; k < n; ++k) {
     const std::size_t i = begin + k;
     const float life = a.life[i];
-    const float age = Clamp(life / L, 0.0f, 1.0f);
+    const float age = step::Age<true>(life, L);
     const float sized =
-        a.size[i] * Select(useSizeCurve, sizeCurve.template At<kUnit>(age), 1.0f) * sizeMultiplier;
-    const float lived = (t - a.birth[i]) / L * L;
+        step::Sized(a.size[i], Select(useSizeCurve, sizeCurve.template At<kUnit>(age), 1.0f), sizeMultiplier);
+    const float lived = step::Lived(t, a.birth[i], L);
     const bool candidate = (a.rebirth[i] != 0) & (life < L) & !(life > tPlusL) & (a.colorLocked[i] == 0) &
-                           (a.colorBlending[i] == 0);
+                           (a.colorBlending[i] == 0) & (held[k] == 0);
     out.candidate[k] = static_cast<std::uint8_t>(candidate);
     out.born[k] = static_cast<std::uint8_t>(life == 0);
     out.onward[k] = static_cast<std::uint8_t>(candidate & (life != 0));
@@ -153,9 +149,9 @@ template <bool kUnit, bool kFixedColor>
     else
       out.color[k] = Packed(gradient.template At<kUnit>(age));
     out.size[k] = Select(a.sizeLocked[i] != 0, a.appliedSize[i], sized);
-    out.rotation[k] = a.rotation[i] + a.rotationSpeed[i] * step;
+    out.rotation[k] = step::Turned(a.rotation[i], a.rotationSpeed[i], step);
     out.life[k] = lived;
-    out.remaining[k] = Clamp(L - lived, 0.1f, L);
+    out.remaining[k] = step::Remaining<true>(lived, L);
   }
 }
 
@@ -192,9 +188,7 @@ template <bool kFollow, bool kTakeMotion, bool kLocal>
                                         std::uint8_t* done) {
   const ParticleLanes a = lanes;
   const Vector3 origin = w.origin;
-  const float m0 = w.rotation[0], m1 = w.rotation[1], m2 = w.rotation[2], m3 = w.rotation[3],
-              m4 = w.rotation[4], m5 = w.rotation[5], m6 = w.rotation[6], m7 = w.rotation[7],
-              m8 = w.rotation[8];
+  const step::Turn turn = w.rotation;
   const float step = w.step;
   const float maxSqr = w.maxVelocity * w.maxVelocity;
   const Vector3 fall = w.gravity * step;
@@ -208,11 +202,7 @@ template <bool kFollow, bool kTakeMotion, bool kLocal>
     const auto color = std::bit_cast<engine::Color32>(in.color[k]);
     record.startColor = color;
     Update(a.currentColor[i], color);
-    if constexpr (kLocal) {
-      const Vector3 l = a.initialLocalVelocity[i];
-      a.orientedVelocity[i] = {m0 * l.x + m1 * l.y + m2 * l.z, m3 * l.x + m4 * l.y + m5 * l.z,
-                               m6 * l.x + m7 * l.y + m8 * l.z};
-    }
+    if constexpr (kLocal) a.orientedVelocity[i] = turn(a.initialLocalVelocity[i]);
     Update(a.appliedSize[i], in.size[k]);
     record.startSize = in.size[k];
     Update(a.rotation[i], in.rotation[k]);
@@ -227,15 +217,15 @@ template <bool kFollow, bool kTakeMotion, bool kLocal>
     if (!in.candidate[k]) return;
     const std::size_t i = begin + k;
     const bool born = in.born[k] != 0;
-    const Vector3 target = origin + a.scatterPosition[i];
+    const Vector3 target = step::OriginTarget(origin, a.scatterPosition[i]);
     const Vector3 oldTarget = a.targetPosition[i];
     Vector3 v = a.velocity[i];
-    if (born && inherit) v += (target - oldTarget) * inheritFactor;
-    v -= fall;
-    const bool moves = v.x != 0 || v.y != 0 || v.z != 0;
+    if (born && inherit) v = step::Inherited(v, target, oldTarget, inheritFactor);
+    v = step::Fallen(v, fall);
+    const bool moves = step::Moves(v);
     if (moves && v.sqrMagnitude() > maxSqr) return;  // clamped by the full step
     done[k] = 1;
-    if constexpr (kTakeMotion) a.targetVelocity[i] = target - oldTarget;
+    if constexpr (kTakeMotion) a.targetVelocity[i] = step::TargetMotion(target, oldTarget);
     Update(a.targetPosition[i], target);
     Update(a.previousTargetPosition[i], target);
     Vector3 position = a.position[i];
@@ -247,8 +237,8 @@ template <bool kFollow, bool kTakeMotion, bool kLocal>
     a.velocity[i] = v;
     if (moves) {
       a.stepStartPosition[i] = a.previousPosition[i];
-      position += v * step;
-      if constexpr (kFollow) position += a.targetVelocity[i] * 1.0f;
+      position = step::Moved(position, v, step);
+      if constexpr (kFollow) position = step::Followed(position, a.targetVelocity[i], 1.0f);
     }
     if (moves || born) a.position[i] = position;
     a.previousPosition[i] = records[i].position = position;
@@ -267,8 +257,9 @@ template <bool kFollow, bool kTakeMotion, bool kLocal>
   for (; k + 4 <= n; k += 4) {
     const std::size_t i = begin + k;
     const std::size_t f = 3 * i;
-    const Four v[3] = {Load(a.velocity, f) - falls.lane[0], Load(a.velocity, f + 4) - falls.lane[1],
-                       Load(a.velocity, f + 8) - falls.lane[2]};
+    const Four v[3] = {step::Fallen(Load(a.velocity, f), falls.lane[0]),
+                       step::Fallen(Load(a.velocity, f + 4), falls.lane[1]),
+                       step::Fallen(Load(a.velocity, f + 8), falls.lane[2])};
     const Four x = __builtin_shufflevector(__builtin_shufflevector(v[0], v[1], 0, 3, 6, 0), v[2], 0, 1, 2, 5);
     const Four y = __builtin_shufflevector(__builtin_shufflevector(v[0], v[1], 1, 4, 7, 0), v[2], 0, 1, 2, 6);
     const Four z = __builtin_shufflevector(__builtin_shufflevector(v[0], v[1], 2, 5, 0, 0), v[2], 0, 1, 4, 7);
@@ -283,19 +274,19 @@ template <bool kFollow, bool kTakeMotion, bool kLocal>
     FourBits moved = {};
     for (std::size_t c = 0; c < 3; ++c) {
       const std::size_t at = f + 4 * c;
-      target[c] = origins.lane[c] + Load(a.scatterPosition, at);
+      target[c] = step::OriginTarget(origins.lane[c], Load(a.scatterPosition, at));
       const Four oldTarget = Load(a.targetPosition, at);
       moved |= (Bits(target[c]) != Bits(oldTarget)) |
                (Bits(target[c]) != Bits(Load(a.previousTargetPosition, at)));
       Store(a.velocity, at, v[c]);
       Store(a.stepStartPosition, at, Load(a.previousPosition, at));
-      Four position = Load(a.position, at) + v[c] * steps;
+      Four position = step::Moved(Load(a.position, at), v[c], steps);
       if constexpr (kTakeMotion) {
-        const Four motion = target[c] - oldTarget;
+        const Four motion = step::TargetMotion(target[c], oldTarget);
         Store(a.targetVelocity, at, motion);
-        position = position + motion * ones;
+        position = step::Followed(position, motion, ones);
       } else if constexpr (kFollow) {
-        position = position + Load(a.targetVelocity, at) * ones;
+        position = step::Followed(position, Load(a.targetVelocity, at), ones);
       }
       Store(a.position, at, position);
       Store(a.previousPosition, at, position);
@@ -318,11 +309,7 @@ template <bool kFollow, bool kTakeMotion, bool kLocal>
       record.startSize = in.size[k + j];
       record.rotation = in.rotation[k + j];
       record.remainingLifetime = in.remaining[k + j];
-      if constexpr (kLocal) {
-        const Vector3 l = a.initialLocalVelocity[i + j];
-        a.orientedVelocity[i + j] = {m0 * l.x + m1 * l.y + m2 * l.z, m3 * l.x + m4 * l.y + m5 * l.z,
-                                     m6 * l.x + m7 * l.y + m8 * l.z};
-      }
+      if constexpr (kLocal) a.orientedVelocity[i + j] = turn(a.initialLocalVelocity[i + j]);
     }
   }
   for (; k < n; ++k) one(k);
@@ -330,25 +317,18 @@ template <bool kFollow, bool kTakeMotion, bool kLocal>
 
 }  // namespace
 
-void SweepSettings::SetRotation(engine::Quaternion q) {
-  const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
-  const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
-  const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
-  const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
-  const float m[9] = {1.0f - (yy + zz), xy - wz, xz + wy, xy + wz,         1.0f - (xx + zz),
-                      yz - wx,          xz - wy, yz + wx, 1.0f - (xx + yy)};
-  for (int k = 0; k < 9; ++k) rotation[k] = m[k];
-}
-
 EFFECTS_WIDER_VECTORS void SweepSteady(const SweepSettings& w, const ParticleLanes& a, Particle* records,
-                                       std::size_t begin, std::size_t end, std::uint8_t* done) {
+                                       std::size_t begin, std::size_t end, const std::uint8_t* held,
+                                       std::uint8_t* done) {
+  static constexpr std::uint8_t kNoneHeld[kSweepBlock] = {};
+  const std::uint8_t* const h = held ? held : kNoneHeld;
   SettleFade(a, begin, end);
   BlockValues values;
   if (w.gradient.unit() && (!w.useSizeCurve || w.sizeCurve.unit()))
-    w.gradient.fixedColor() ? WorkOutScalars<true, true>(w, a, begin, end, values)
-                            : WorkOutScalars<true, false>(w, a, begin, end, values);
+    w.gradient.fixedColor() ? WorkOutScalars<true, true>(w, a, begin, end, h, values)
+                            : WorkOutScalars<true, false>(w, a, begin, end, h, values);
   else
-    WorkOutScalars<false, false>(w, a, begin, end, values);
+    WorkOutScalars<false, false>(w, a, begin, end, h, values);
   // Called directly, not through a lambda, so that each of these is built into each version of
   // this function.
   if (w.follow && w.followsMotion)

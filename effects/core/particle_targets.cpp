@@ -73,7 +73,7 @@ void ComputeSourceTarget(const CalculationWorkItem& item, const SourceFrame& fra
   const ParticleSettings& s = item.settings;
   const auto k = static_cast<std::size_t>(i);
   if (s.sourceMode == ParticleSourceMode::Transform && !item.hasLayerOffset)
-    return ComputeOriginTarget({item.sourcePosition, item.sourceRotation, s.skipVelocityEffects,
+    return ComputeOriginTarget({item.sourcePosition, step::Turn(item.sourceRotation), s.skipVelocityEffects,
                                 s.applyInitialLocalVelocity, item.localSpace && s.followSourceMotion},
                                a, k);
   if (!a.rebirth[k] && !s.skipVelocityEffects) return;

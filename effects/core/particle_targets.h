@@ -6,6 +6,7 @@
 
 #include "effects/core/calculation_work_item.h"
 #include "effects/core/particle_arrays.h"
+#include "effects/core/particle_step.h"
 #include "platform/math/matrix4x4.h"
 #include "platform/math/quaternion.h"
 
@@ -25,7 +26,7 @@ void ComputeSourceTarget(const CalculationWorkItem& item, const SourceFrame& fra
 // The source's placement comes in by value, so the pass can keep it in registers.
 struct OriginTarget {
   engine::Vector3 origin;
-  engine::Quaternion rotation;
+  step::Turn rotation;
   bool skipVelocityEffects = false;
   bool localVelocity = false;
   bool followsMotion = false;
@@ -34,9 +35,10 @@ struct OriginTarget {
 inline void ComputeOriginTarget(const OriginTarget& o, const ParticleLanes& a, std::size_t i) {
   if (!a.rebirth[i] && !o.skipVelocityEffects) return;
   a.previousTargetPosition[i] = a.targetPosition[i];
-  if (o.localVelocity) a.orientedVelocity[i] = o.rotation * a.initialLocalVelocity[i];
-  a.targetPosition[i] = o.origin + a.scatterPosition[i];
-  if (o.followsMotion) a.targetVelocity[i] = a.targetPosition[i] - a.previousTargetPosition[i];
+  if (o.localVelocity) a.orientedVelocity[i] = o.rotation(a.initialLocalVelocity[i]);
+  a.targetPosition[i] = step::OriginTarget(o.origin, a.scatterPosition[i]);
+  if (o.followsMotion)
+    a.targetVelocity[i] = step::TargetMotion(a.targetPosition[i], a.previousTargetPosition[i]);
 }
 
 }  // namespace effects

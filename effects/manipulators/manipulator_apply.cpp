@@ -2,6 +2,8 @@
 // f = rate x step x strength / t / smoothing; blends clamp their factor to [0, 1].
 #include "effects/manipulators/manipulator_apply.h"
 
+#include <cmath>
+
 #include "platform/math/mathf.h"
 
 namespace effects {
@@ -306,6 +308,88 @@ void ApplyManipulators(const ManipulatorTarget& target, const std::vector<Partic
     const float t = m.falloff > 0 ? Vector3::Distance(B, A) / m.falloff : 10.0f;
     ApplyManipulator(target, m, index, localSpace, step, target.arrays.life[i], A, B, t);
   }
+}
+
+bool ChangeOnlyVelocity(const std::vector<ParticleManipulator>& manipulators) {
+  for (const ParticleManipulator& m : manipulators) {
+    const bool effects = m.kind == ManipulatorKind::SingleEffect || m.kind == ManipulatorKind::EffectList;
+    if (effects && m.enabled && m.transformSnapshot.hasTransform && m.strength != 0 && m.affectsSystem)
+      return false;
+  }
+  return true;
+}
+
+namespace {
+
+// One velocity kind of one manipulator over a block: VelocityBlend, Contains (a sphere) and the
+// blend of ApplyManipulator, as selects. Distance(B, A) and Contains' Distance(A, B) are the same
+// bits (the squares of opposite differences).
+template <ManipulatorKind kKind>
+void SteerBlock(const ParticleManipulator& m, Vector3 B, const ParticleLanes& lanes, std::size_t begin,
+                std::size_t end, float step) {
+  const ParticleLanes a = lanes;  // a local copy: the stores cannot change its pointers
+  const float s = m.strength, smoothing = m.smoothing, falloff = m.falloff, size = m.size;
+  const float lifeMin = m.lifetimeMin, lifeMax = m.lifetimeMax;
+  const bool filtered = m.lifetimeFilter, inverse = m.inverse;
+  const Vector3 up = m.transformSnapshot.up;
+  for (std::size_t i = begin; i < end; ++i) {
+    const Vector3 A = a.position[i];
+    const float life = a.life[i];
+    const float d = std::sqrt((B - A).sqrMagnitude());
+    const float t = falloff > 0 ? d / falloff : 10.0f;
+    const bool inside = inverse ? d >= size : d <= size;
+    const bool inRange = !filtered || (lifeMin <= life && life <= lifeMax);
+    Vector3 goal;
+    float factor = 0;
+    if constexpr (kKind == ManipulatorKind::Attraction || kKind == ManipulatorKind::Repulsion) {
+      const float st = s / t;
+      goal = (kKind == ManipulatorKind::Attraction ? B - A : A - B) * st;
+      factor = st * step / smoothing;
+    } else if constexpr (kKind == ManipulatorKind::SteadyAttraction) {
+      goal = (B - A) * s / t;
+      factor = step / smoothing;
+    } else {
+      goal = (B - A) * s / t - Vector3::Cross(up, B - A) * s / t;
+      factor = s * step / t / smoothing;
+    }
+    const Vector3 v = a.velocity[i];
+    const Vector3 blended = v + (goal - v) * engine::Mathf::Clamp01(factor);
+    if (inside && inRange) a.velocity[i] = blended;
+  }
+}
+
+}  // namespace
+
+bool ApplyVelocityManipulators(const std::vector<ParticleManipulator>& manipulators,
+                               const ParticleLanes& lanes, std::size_t begin, std::size_t end,
+                               bool localSpace, float step) {
+  const auto applies = [](const ParticleManipulator& m) {
+    const bool velocityKind = m.kind == ManipulatorKind::Attraction ||
+                              m.kind == ManipulatorKind::SteadyAttraction ||
+                              m.kind == ManipulatorKind::Repulsion || m.kind == ManipulatorKind::Vortex;
+    return velocityKind && m.transformSnapshot.hasTransform && m.enabled && m.strength != 0 &&
+           m.affectsSystem;
+  };
+  for (const ParticleManipulator& m : manipulators)
+    if (applies(m) && m.shape == ManipulatorShape::Box) return false;
+  for (const ParticleManipulator& m : manipulators) {
+    if (!applies(m)) continue;
+    const Vector3 B = localSpace ? m.transformSnapshot.localPosition : m.transformSnapshot.position;
+    switch (m.kind) {
+      case ManipulatorKind::Attraction:
+        SteerBlock<ManipulatorKind::Attraction>(m, B, lanes, begin, end, step);
+        break;
+      case ManipulatorKind::SteadyAttraction:
+        SteerBlock<ManipulatorKind::SteadyAttraction>(m, B, lanes, begin, end, step);
+        break;
+      case ManipulatorKind::Repulsion:
+        SteerBlock<ManipulatorKind::Repulsion>(m, B, lanes, begin, end, step);
+        break;
+      case ManipulatorKind::Vortex: SteerBlock<ManipulatorKind::Vortex>(m, B, lanes, begin, end, step); break;
+      default: break;
+    }
+  }
+  return true;
 }
 
 }  // namespace effects

@@ -28,4 +28,16 @@ void ApplyManipulatorEffect(const ManipulatorTarget& target, const ParticleManip
 void ApplyManipulators(const ManipulatorTarget& target, const std::vector<ParticleManipulator>& manipulators,
                        int index, bool localSpace, float step);
 
+// True when ApplyManipulators changes no more of a particle than its velocity: no manipulator of
+// the effect kinds applies (each is off, without a transform or strength, or not for this
+// system). The pass's steady sweep can then take a particle after ApplyManipulators.
+[[nodiscard]] bool ChangeOnlyVelocity(const std::vector<ParticleManipulator>& manipulators);
+// With ChangeOnlyVelocity: ApplyManipulators on each particle of [begin, end), manipulator by
+// manipulator over the block (each particle takes them in the same order, with the same float
+// operations), with no call or branch per particle. False, and nothing done, when one that
+// applies is a box: the caller then runs ApplyManipulators on each.
+[[nodiscard]] bool ApplyVelocityManipulators(const std::vector<ParticleManipulator>& manipulators,
+                                             const ParticleLanes& lanes, std::size_t begin, std::size_t end,
+                                             bool localSpace, float step);
+
 }  // namespace effects

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "effects/events/particle_event.h"
+#include "effects/manipulators/particle_manipulator.h"
 #include "tests/effects/particle_fixture.h"
 
 namespace effects {
@@ -49,6 +50,51 @@ struct State {
 std::vector<EmitRequest> Posted(const ParticleEngineSystem& s) {
   if (s.events.empty()) return {};
   return s.events.front()->targetSystem->inbox.TakeAll(1'000'000).requests;
+}
+
+// A manipulator of `kind` at `at`, a sphere of radius `size` (strength 2).
+ParticleManipulator Manipulator(ManipulatorKind kind, Vector3 at, float size) {
+  ParticleManipulator m;
+  m.kind = kind;
+  m.strength = 2;
+  m.size = size;
+  m.transformSnapshot.hasTransform = true;
+  m.transformSnapshot.position = at;
+  m.transformSnapshot.localPosition = at + Vector3(0.5f, 0, 0);
+  m.transformSnapshot.up = Vector3::up;
+  return m;
+}
+
+// The pass's manipulators: each kind that reaches only inside its shape, in each shape, one over
+// the birth places, one with a lifetime filter, and those that apply to nothing (a colour effect
+// switched off, one of no kind).
+std::vector<ParticleManipulator> VelocityManipulators(ManipulatorShape vortexShape = ManipulatorShape::Box) {
+  std::vector<ParticleManipulator> list;
+  list.push_back(Manipulator(ManipulatorKind::Attraction, {0, 1.5f, 0}, 0.8f));
+  list.push_back(Manipulator(ManipulatorKind::Repulsion, {0, 0.1f, 0}, 0.4f));  // where they are born
+  ParticleManipulator vortex = Manipulator(ManipulatorKind::Vortex, {0.4f, 2.5f, 0}, 0);
+  vortex.shape = vortexShape;
+  vortex.size = 0.6f;
+  vortex.bounds = engine::Bounds(Vector3::zero, {1.0f, 0.6f, 1.0f});
+  list.push_back(vortex);
+  ParticleManipulator outside = Manipulator(ManipulatorKind::Repulsion, {0, 1, 0}, 2.5f);
+  outside.inverse = true;  // reaches what is beyond 2.5
+  list.push_back(outside);
+  ParticleManipulator young = Manipulator(ManipulatorKind::SteadyAttraction, {0, 0.5f, 0}, 1.0f);
+  young.lifetimeFilter = true;
+  young.lifetimeMin = 0.1f;
+  young.lifetimeMax = 0.6f;
+  list.push_back(young);
+  ParticleManipulator off = Manipulator(ManipulatorKind::SingleEffect, {0, 1, 0}, 10);
+  off.mainEffect.kind = ManipulatorEffectKind::Color;
+  off.enabled = false;
+  list.push_back(off);
+  list.push_back(Manipulator(ManipulatorKind::None, {0, 1, 0}, 10));
+  return list;
+}
+
+void Manipulate(CalculationWorkItem& item, std::vector<ParticleManipulator> list) {
+  item.manipulators = std::make_shared<const std::vector<ParticleManipulator>>(std::move(list));
 }
 
 template <class T>
@@ -219,6 +265,46 @@ INSTANTIATE_TEST_SUITE_P(
                 e->colorSource = 1;
               }
             }},
+        SweepCase{"VelocityManipulators", [](ParticleEngineSystem&) {},
+                  [](CalculationWorkItem& item, int) { Manipulate(item, VelocityManipulators()); }},
+        // The sweep leaves the particles over the limit, their velocity as it found it.
+        SweepCase{"VelocityManipulatorsAndSpeedLimit", [](ParticleEngineSystem& s) { s.maxVelocity = 7.5f; },
+                  [](CalculationWorkItem& item, int) { Manipulate(item, VelocityManipulators()); }},
+        // Spheres only: the sweep runs them over each block at once.
+        SweepCase{"SphereManipulators", [](ParticleEngineSystem&) {},
+                  [](CalculationWorkItem& item, int) {
+                    Manipulate(item, VelocityManipulators(ManipulatorShape::Sphere));
+                  }},
+        SweepCase{"SphereManipulatorsInLocalSpace", [](ParticleEngineSystem& s) { s.maxVelocity = 7.5f; },
+                  [](CalculationWorkItem& item, int) {
+                    item.localSpace = true;
+                    Manipulate(item, VelocityManipulators(ManipulatorShape::Sphere));
+                  }},
+        SweepCase{"VelocityManipulatorsInLocalSpace", [](ParticleEngineSystem&) {},
+                  [](CalculationWorkItem& item, int) {
+                    item.localSpace = true;
+                    Manipulate(item, VelocityManipulators());
+                  }},
+        // An effect reaches outside its shape too: here the particles it has taken are pulled on
+        // toward their target after they leave.
+        SweepCase{"TargetEffectManipulator", [](ParticleEngineSystem&) {},
+                  [](CalculationWorkItem& item, int k) {
+                    std::vector<ParticleManipulator> list = VelocityManipulators();
+                    ParticleManipulator pull =
+                        Manipulator(ManipulatorKind::SingleEffect, {0, 2, 0}, k % 20 < 10 ? 1.5f : 0.0f);
+                    pull.mainEffect.kind = ManipulatorEffectKind::TransformTargets;
+                    pull.mainEffect.transition = EffectTransition::Lerp;
+                    pull.mainEffect.releaseOnExit = false;
+                    TransformSnapshot target;
+                    target.hasTransform = true;
+                    target.position = {1, 3, 0};
+                    target.localPosition = target.position;
+                    pull.mainEffect.targets = {target};
+                    pull.transformId = 7;
+                    pull.transformSnapshot.instanceId = 7;
+                    list.push_back(pull);
+                    Manipulate(item, list);
+                  }},
         SweepCase{"NotLooping",
                   [](ParticleEngineSystem& s) {
                     s.loop = false;
