@@ -136,7 +136,7 @@ void MainGameController::StartBathingTask() {
 
 void MainGameController::ToggleBathingMode() {
   bathLeaving = false;  // the scheduled wind-down has come
-  if (StoredInt(FreePlayModeKey) == 1) {
+  if (StoredInt(FreePlayModeReader) == 1) {
     PlayerPrefs::SetInt(BathingModeKey, 1);
     PlayerPrefs::SetInt(FreePlayModeKey, 0);
     stageMenu->SetActive(true);
@@ -161,7 +161,7 @@ void MainGameController::ToggleBathingMode() {
 
 void MainGameController::ToggleTrainingMode() {
   trainingLeaving = false;  // the scheduled wind-down has come
-  if (StoredInt(FreePlayModeKey) == 1) {
+  if (StoredInt(FreePlayModeReader) == 1) {
     PlayerPrefs::SetInt(TrainingModeKey, 1);
     PlayerPrefs::SetInt(FreePlayModeKey, 0);
     mainCamera->SetActive(false);
@@ -222,7 +222,7 @@ void MainGameController::ClosePetCard() {
 
 void MainGameController::ZoomCameraToTask() {
   const int area = SelectedPet();
-  if (StoredInt(DragTaskModeKey) == 1) {
+  if (StoredInt(DragTaskModeReader) == 1) {
     SetPanelA(false);
     SetTaskPanel(*this, false);
     SetModeButtons(false);
@@ -248,7 +248,7 @@ void MainGameController::ZoomCameraToTask() {
 }
 
 void MainGameController::SetDragTaskModeIndicator() {
-  const bool dragMode = StoredInt(DragTaskModeKey) == 1;
+  const bool dragMode = StoredInt(DragTaskModeReader) == 1;
   Child(*bathItemsPanel, kDragTaskMarkChild).SetActive(dragMode);
   AnimatorOf(*bathItemsPanel).SetBool(ItemsPanelBool, dragMode);
 }

@@ -105,7 +105,7 @@ bool FocusedInFreePlay(int slot) {
 
 // The care items' bar is out of the way while the drag task runs.
 bool CareItemsOffered(int slot) {
-  return FocusedInFreePlay(slot) && game::StoredInt(game::DragTaskModeKey) == 0;
+  return FocusedInFreePlay(slot) && game::StoredInt(game::DragTaskModeReader) == 0;
 }
 
 // A spot takes its item while the handlers would place it there.
