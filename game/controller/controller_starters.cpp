@@ -14,6 +14,7 @@
 #include "game/common/scene_access.h"
 #include "game/common/tutorial_step.h"
 #include "game/controller/controller_names.h"
+#include "game/controller/drop_rules.h"
 #include "game/controller/interface_switches.h"
 #include "game/controller/main_game_controller.h"
 #include "game/controller/pet_toggled_behaviour.h"
@@ -222,7 +223,8 @@ void MainGameController::ClosePetCard() {
 
 void MainGameController::ZoomCameraToTask() {
   const int area = SelectedPet();
-  if (StoredInt(DragTaskModeReader) == 1) {
+  // The task panel, with the care items' bar, is away exactly while the drag task runs.
+  if (DragTaskRunning()) {
     SetPanelA(false);
     SetTaskPanel(*this, false);
     SetModeButtons(false);

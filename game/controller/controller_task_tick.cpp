@@ -14,6 +14,7 @@
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
 #include "game/controller/controller_names.h"
+#include "game/controller/drop_rules.h"
 #include "game/controller/interface_switches.h"
 #include "game/controller/main_game_controller.h"
 #include "platform/input/input.h"
@@ -155,7 +156,7 @@ void TrackCareItemSpot(const PointerHit& pointer, std::string_view spotTag, cons
 }
 
 void TrackDragTask(MainGameController& c, const PointerHit& pointer, int area) {
-  if (StoredInt(DragTaskModeReader) == 1 && IsPetArea(area)) {
+  if (DragTaskRunning() && IsPetArea(area)) {
     c.ZoomCameraToTask();
     c.touchMarker->transform().set_position(pointer.ray.GetPoint(c.touchMarkerDistance));
     const GameObject& pet = *c.pets[area];
@@ -171,8 +172,7 @@ void TrackDragTask(MainGameController& c, const PointerHit& pointer, int area) {
     }
     return;
   }
-  if (StoredInt(DragTaskModeReader) == 0 && IsPetArea(area) && GameFlags::busy &&
-      AreaKey(CollectibleFoundKeyPrefix, area) == 1) {
+  if (IsPetArea(area) && DragTaskStartable(area)) {
     engine::Camera& camera = Require<engine::Camera>(*c.mainCamera, "Camera");
     camera.fieldOfView =
         engine::Mathf::Lerp(camera.fieldOfView, kFocusFieldOfView, engine::Time::deltaTime() * c.cameraSpeed);

@@ -14,6 +14,13 @@ bool InFreePlay() { return StoredInt(FreePlayModeReader) == 1; }
 bool InBathMode() { return StoredInt(BathingModeReader) == 1; }
 bool DragTaskRunning() { return StoredInt(DragTaskModeReader) == 1; }
 
+bool detail::SelectedInFreePlay(int slot) {
+  return InFreePlay() && SelectedPet() == slot &&
+         (StoredInt(PetKey(PetFlagKeyPrefix, slot)) == 1 || PetCreatedIn(slot));
+}
+
+bool detail::PetCreatedIn(int slot) { return StoredInt(PetKey(CollectibleFoundKeyPrefix, slot)) == 1; }
+
 bool Bathing(const MainGameController& c) { return InBathMode() && c.taskObject && !c.bathLeaving; }
 
 bool BathDone() { return StoredInt(BathDoneReader) == 1; }
