@@ -509,7 +509,7 @@ void MainGameController::OnDropTask(const std::string& item) {
     PutHome(*careItemD, kCareItemDHome);
   } else if (item == CareItemCName) {
     if (!freePlay) return;
-    if (dragTaskArmedA) {
+    if (dragTaskArmedA && DragTaskStartable(pet)) {
       PlayerPrefs::SetInt(DragTaskModeKey, 1);
       dragTaskTool->SetActive(true);
       bathItemsPanel->SetActive(true);
