@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "game/common/key_readers.h"
 #include "game/common/pet_care_record.h"
 #include "game/common/tutorial_step.h"
 #include "platform/prefs/player_prefs.h"
@@ -33,17 +34,25 @@ int ReadAs(std::string_view key, int stored, int read, const Range& range) {
   return read;
 }
 
-}  // namespace
-
-int SavedIntWithin(std::string_view key, int low, int high) {
-  const int stored = engine::PlayerPrefs::GetInt(key);
+// `stored`, the int at `key`, read within [low, high].
+int Within(std::string_view key, int stored, int low, int high) {
   return ReadAs(key, stored, std::clamp(stored, low, high), [&] {
     return high == INT32_MAX ? fmt::format("{} or more", low) : fmt::format("{} to {}", low, high);
   });
 }
 
+}  // namespace
+
+int SavedIntWithin(std::string_view key, int low, int high) {
+  return Within(key, engine::PlayerPrefs::GetInt(key), low, high);
+}
+
+int SavedIntWithin(engine::PrefsKeyReader& reader, int low, int high) {
+  return Within(reader.key(), StoredInt(reader), low, high);
+}
+
 int SavedTutorialStep() {
-  const int stored = engine::PlayerPrefs::GetInt(TutorialStepKey);
+  const int stored = StoredInt(TutorialStepReader);
   if (stored >= 0) return stored;
   bool holdsAPet = false;
   for (int slot = 0; slot < kPetSlots; ++slot) holdsAPet = holdsAPet || SavedPetCreated(slot) == 1;

@@ -5,10 +5,16 @@
 
 #include <string_view>
 
+namespace engine {
+class PrefsKeyReader;
+}
+
 namespace game {
 
 // A stored int read within [low, high] (low <= high); a value outside reads as the nearer bound.
 [[nodiscard]] int SavedIntWithin(std::string_view key, int low, int high);
+// The same, of a key read every frame (key_readers.h).
+[[nodiscard]] int SavedIntWithin(engine::PrefsKeyReader& reader, int low, int high);
 
 // TutorialStepKey, 0 or more. A step below 0 in a save whose slots hold a pet reads as the
 // tutorial done, so the pets are restored and no first run's guest pet takes slot 0's place;

@@ -2,7 +2,8 @@
 // The game scripts' toolbox for reaching into the scene and the store:
 //   Require<T>, TextOf, ImageOf, ...   the component an object must carry; SetAnimatorBool
 //   Child, FindRequired                children by index and active objects by name
-//   StoredInt, SelectedPet, AddToStoredInt   stored ints (the add saturates)
+//   StoredInt, SelectedPet, AddToStoredInt   stored ints, by key or reader (key_readers.h); the
+//                                      add saturates
 //   CoinWallet                         the coin balance and the coins earned in total
 // A missing component or object is a MissingReferenceError that names what is missing, which
 // ends the current message like any missing reference.
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/common/key_readers.h"
 #include "game/common/pet_care_record.h"
 #include "game/common/saved_values.h"
 #include "platform/animation/animator.h"
@@ -120,7 +122,7 @@ inline engine::GameObject& FindRequired(std::string_view name) {
 [[nodiscard]] inline int StoredInt(std::string_view key) { return engine::PlayerPrefs::GetInt(key); }
 // The stored SelectedPetKey: a pet slot 0 to 8, or 10 and 11 for the two views without a pet; a
 // value outside 0 to 11 reads as the nearer end.
-[[nodiscard]] inline int SelectedPet() { return SavedIntWithin(SelectedPetKey, 0, kSelectedViewLast); }
+[[nodiscard]] inline int SelectedPet() { return SavedIntWithin(SelectedPetReader, 0, kSelectedViewLast); }
 
 // Adds to a stored int, stopping at the bounds the store holds.
 inline void AddToStoredInt(std::string_view key, std::int32_t amount) {
@@ -131,7 +133,7 @@ inline void AddToStoredInt(std::string_view key, std::int32_t amount) {
 
 // The coin balance (CoinsKey) and the coins earned in total (CoinsEarnedTotalKey).
 struct CoinWallet {
-  [[nodiscard]] static int Balance() { return StoredInt(CoinsKey); }
+  [[nodiscard]] static int Balance() { return StoredInt(CoinsReader); }
   [[nodiscard]] static int EarnedTotal() { return StoredInt(CoinsEarnedTotalKey); }
   [[nodiscard]] static bool CanPay(int price) { return Balance() >= price; }
   // Earned coins count in both the balance and the total.

@@ -509,7 +509,7 @@ void MainGameController::OnDropTask(const std::string& item) {
     PutHome(*careItemD, kCareItemDHome);
   } else if (item == CareItemCName) {
     if (!freePlay) return;
-    if (dragTaskArmedA) {
+    if (dragTaskArmedA && DragTaskStartable(pet)) {
       PlayerPrefs::SetInt(DragTaskModeKey, 1);
       dragTaskTool->SetActive(true);
       bathItemsPanel->SetActive(true);
@@ -522,7 +522,7 @@ void MainGameController::OnDropTask(const std::string& item) {
     if (!freePlay) return;
     PutHome(*dragTaskTool, kDragToolHome);
     dragging = false;
-    if (StoredInt(DragTaskModeKey) != 0) return;
+    if (StoredInt(DragTaskModeReader) != 0) return;
     // The drag task is complete.
     CrossFadePetState(AnimatorOf(*pets[pet]), TaskDoneStateSuffix, crossFadeTime);
     taskButtonsPanel->SetActive(true);

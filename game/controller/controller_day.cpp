@@ -260,9 +260,9 @@ void PayTask(MainGameController& controller, std::string_view carePrefix, const 
 }  // namespace
 
 void MainGameController::ApplyTaskReward() {
-  if (PlayerPrefs::GetInt(BathingModeKey) == 1 && PlayerPrefs::GetInt(BathDoneKey) == 1)
+  if (StoredInt(BathingModeReader) == 1 && StoredInt(BathDoneReader) == 1)
     PayTask(*this, BathingKeyPrefix, bathingBar);
-  if (PlayerPrefs::GetInt(TrainingModeKey) == 1 && PetRouteMoverAltStatics::routeDone)
+  if (StoredInt(TrainingModeReader) == 1 && PetRouteMoverAltStatics::routeDone)
     PayTask(*this, TrainingKeyPrefix, trainingBar);
 }
 

@@ -177,7 +177,7 @@ void MainGameController::ShowPetCard(int slot) {
 }
 
 void MainGameController::PlayRandomIdle() {
-  if (StoredInt(FreePlayModeKey) != 1 || StoredInt(DragTaskModeKey) != 0) return;
+  if (StoredInt(FreePlayModeReader) != 1 || StoredInt(DragTaskModeReader) != 0) return;
   for (int slot = 0; slot < petSlots.Length(); ++slot) {
     if (SavedPetCreated(slot) != 1) continue;
     engine::Animator& animator = PetAnimator(pets[slot]);

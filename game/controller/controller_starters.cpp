@@ -14,6 +14,7 @@
 #include "game/common/scene_access.h"
 #include "game/common/tutorial_step.h"
 #include "game/controller/controller_names.h"
+#include "game/controller/drop_rules.h"
 #include "game/controller/interface_switches.h"
 #include "game/controller/main_game_controller.h"
 #include "game/controller/pet_toggled_behaviour.h"
@@ -136,7 +137,7 @@ void MainGameController::StartBathingTask() {
 
 void MainGameController::ToggleBathingMode() {
   bathLeaving = false;  // the scheduled wind-down has come
-  if (StoredInt(FreePlayModeKey) == 1) {
+  if (StoredInt(FreePlayModeReader) == 1) {
     PlayerPrefs::SetInt(BathingModeKey, 1);
     PlayerPrefs::SetInt(FreePlayModeKey, 0);
     stageMenu->SetActive(true);
@@ -161,7 +162,7 @@ void MainGameController::ToggleBathingMode() {
 
 void MainGameController::ToggleTrainingMode() {
   trainingLeaving = false;  // the scheduled wind-down has come
-  if (StoredInt(FreePlayModeKey) == 1) {
+  if (StoredInt(FreePlayModeReader) == 1) {
     PlayerPrefs::SetInt(TrainingModeKey, 1);
     PlayerPrefs::SetInt(FreePlayModeKey, 0);
     mainCamera->SetActive(false);
@@ -222,7 +223,8 @@ void MainGameController::ClosePetCard() {
 
 void MainGameController::ZoomCameraToTask() {
   const int area = SelectedPet();
-  if (StoredInt(DragTaskModeKey) == 1) {
+  // The task panel, with the care items' bar, is away exactly while the drag task runs.
+  if (DragTaskRunning()) {
     SetPanelA(false);
     SetTaskPanel(*this, false);
     SetModeButtons(false);
@@ -248,7 +250,7 @@ void MainGameController::ZoomCameraToTask() {
 }
 
 void MainGameController::SetDragTaskModeIndicator() {
-  const bool dragMode = StoredInt(DragTaskModeKey) == 1;
+  const bool dragMode = StoredInt(DragTaskModeReader) == 1;
   Child(*bathItemsPanel, kDragTaskMarkChild).SetActive(dragMode);
   AnimatorOf(*bathItemsPanel).SetBool(ItemsPanelBool, dragMode);
 }

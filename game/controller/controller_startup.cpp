@@ -234,7 +234,7 @@ void MainGameController::Start() {
   if (const int stage = StoredInt(CurrentStageKey); stage >= 1 && stage <= kStages)
     ShowStageObjects(*this, stage);
 
-  if (StoredInt(FreePlayModeKey) == 1)
+  if (StoredInt(FreePlayModeReader) == 1)
     InvokeRepeating(&MainGameController::PlayRandomIdle, kIdleFirstSeconds, kIdlePeriodSeconds);
 }
 
@@ -244,7 +244,7 @@ void MainGameController::LateUpdate() {
   if (!tickOn || StoredTutorialStep() == TutorialStep::NotBegun) return;
   TickTasks();
   UpdatePlayTimeClock();
-  if (StoredInt(FreePlayModeKey) == 1 && !taskHintLocked) HintRandomTaskButton();
+  if (StoredInt(FreePlayModeReader) == 1 && !taskHintLocked) HintRandomTaskButton();
 }
 
 void MainGameController::ResumeFromMenu() {

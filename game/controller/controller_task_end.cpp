@@ -52,7 +52,7 @@ void LeaveFocusedArea(MainGameController& c) {
     GameFlags::busy = false;
     c.petShopPanel->SetActive(false);
     c.mainHudGroup->SetActive(false);
-    const int area = StoredInt(SelectedPetKey);
+    const int area = StoredInt(SelectedPetReader);
     if (area >= 0 && area <= kPetSlotsSearched - 1) {
       engine::Debug::Log(std::to_string(StoredInt(PetKey(CollectibleFoundKeyPrefix, area))));
       SetNamedSwitch(PetKey(IndexedObjectPrefixA, area), PetKey(IndexedNamePrefixA, area), false);
@@ -91,7 +91,7 @@ void EndDragTask(MainGameController& c) {
 
 void EndBath(MainGameController& c) {
   CloseLoadingScreen(c);
-  if (StoredInt(BathDoneKey) == 1) {
+  if (StoredInt(BathDoneReader) == 1) {
     c.ApplyTaskReward();
     PlayerPrefs::SetInt(BathDoneKey, 0);
     for (const Ref<GameObject>* tool : {&c.bathToolA, &c.bathToolB, &c.bathToolC, &c.bathToolD})
@@ -151,12 +151,12 @@ void ClearTutorialHighlights(const MainGameController& c) {
 void MainGameController::EndCurrentTask() {
   AudioOf(*buttonSound).Play();
   AnimatorOf(*hintPointer).SetBool(HintPointerBool, false);
-  if (StoredInt(FreePlayModeKey) == 1 && StoredInt(DragTaskModeKey) == 0) LeaveFocusedArea(*this);
-  if (StoredInt(FreePlayModeKey) == 1 && StoredInt(DragTaskModeKey) == 1) EndDragTask(*this);
-  if (StoredInt(BathingModeKey) == 1 && !bathLeaving) EndBath(*this);
-  if (StoredInt(AnimationDriverKey) == 1) EndPetAnimation(*this);
-  if (StoredInt(TrackingModeKey) == 1) EndTracking(*this);
-  if (StoredInt(TrainingModeKey) == 1 && !trainingLeaving) EndTraining(*this);
+  if (StoredInt(FreePlayModeReader) == 1 && StoredInt(DragTaskModeReader) == 0) LeaveFocusedArea(*this);
+  if (StoredInt(FreePlayModeReader) == 1 && StoredInt(DragTaskModeReader) == 1) EndDragTask(*this);
+  if (StoredInt(BathingModeReader) == 1 && !bathLeaving) EndBath(*this);
+  if (StoredInt(AnimationDriverReader) == 1) EndPetAnimation(*this);
+  if (StoredInt(TrackingModeReader) == 1) EndTracking(*this);
+  if (StoredInt(TrainingModeReader) == 1 && !trainingLeaving) EndTraining(*this);
   // The highlights are on from the area tour.
   if (StoredTutorialStep() > TutorialStep::AwaitsArea) ClearTutorialHighlights(*this);
 }
@@ -194,11 +194,11 @@ void MainGameController::HideTrainingCourse() {
 }
 
 void MainGameController::MarkTrainingStartedA() {
-  if (StoredInt(TrainingModeKey) == 1) uiRequestA = true;
+  if (StoredInt(TrainingModeReader) == 1) uiRequestA = true;
 }
 
 void MainGameController::MarkTrainingStartedB() {
-  if (StoredInt(TrainingModeKey) == 1) uiRequestB = true;
+  if (StoredInt(TrainingModeReader) == 1) uiRequestB = true;
 }
 
 void MainGameController::MarkUiRequestC() { uiRequestC = true; }

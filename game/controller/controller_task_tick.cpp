@@ -14,6 +14,7 @@
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
 #include "game/controller/controller_names.h"
+#include "game/controller/drop_rules.h"
 #include "game/controller/interface_switches.h"
 #include "game/controller/main_game_controller.h"
 #include "platform/input/input.h"
@@ -129,7 +130,7 @@ void FollowFocusedArea(MainGameController& c, int area) {
 
 void ShowTaskPanelTools(const MainGameController& c, int area) {
   const GameObject& panel = *c.taskPanel;
-  if (StoredInt(BathingModeKey) == 1) {
+  if (StoredInt(BathingModeReader) == 1) {
     const engine::Transform& point = c.bathCameraPoint->transform();
     EaseToward(c.mainCamera->transform(), point.position(), point.rotation(), c.cameraLerp);
     Child(panel, kTaskPanelFreePlay).SetActive(false);
@@ -155,7 +156,7 @@ void TrackCareItemSpot(const PointerHit& pointer, std::string_view spotTag, cons
 }
 
 void TrackDragTask(MainGameController& c, const PointerHit& pointer, int area) {
-  if (StoredInt(DragTaskModeKey) == 1 && IsPetArea(area)) {
+  if (DragTaskRunning() && IsPetArea(area)) {
     c.ZoomCameraToTask();
     c.touchMarker->transform().set_position(pointer.ray.GetPoint(c.touchMarkerDistance));
     const GameObject& pet = *c.pets[area];
@@ -171,8 +172,7 @@ void TrackDragTask(MainGameController& c, const PointerHit& pointer, int area) {
     }
     return;
   }
-  if (StoredInt(DragTaskModeKey) == 0 && IsPetArea(area) && GameFlags::busy &&
-      AreaKey(CollectibleFoundKeyPrefix, area) == 1) {
+  if (IsPetArea(area) && DragTaskStartable(area)) {
     engine::Camera& camera = Require<engine::Camera>(*c.mainCamera, "Camera");
     camera.fieldOfView =
         engine::Mathf::Lerp(camera.fieldOfView, kFocusFieldOfView, engine::Time::deltaTime() * c.cameraSpeed);
@@ -211,7 +211,7 @@ void TrackFreePlayPointer(MainGameController& c, const PointerHit& pointer, int 
 // The bath particles' emission is their object's active flag (the engine has no particle system
 // yet); bathParticleSystem takes the particle system component once the scene has one.
 void TrackBathPointer(MainGameController& c, const PointerHit& pointer) {
-  if (StoredInt(BathDoneKey) != 1) {
+  if (StoredInt(BathDoneReader) != 1) {
     CrossFadePetState(AnimatorOf(*c.taskObject), IdleStateSuffix, c.crossFadeTime);
   }
   const std::string& tag = pointer.tag;
@@ -244,18 +244,18 @@ void TrackBathPointer(MainGameController& c, const PointerHit& pointer) {
 }
 
 void TickFocusedArea(MainGameController& c) {
-  const int area = StoredInt(SelectedPetKey);
+  const int area = StoredInt(SelectedPetReader);
   ArmCareItemWalks(c, area);
-  if (StoredInt(FreePlayModeKey) == 1) FollowFocusedArea(c, area);
+  if (StoredInt(FreePlayModeReader) == 1) FollowFocusedArea(c, area);
   ShowTaskPanelTools(c, area);
-  if (StoredInt(TrainingModeKey) == 1) SetTaskPanel(c, false);
-  if (StoredInt(AnimationDriverKey) == 1) SetTaskPanel(c, false);
+  if (StoredInt(TrainingModeReader) == 1) SetTaskPanel(c, false);
+  if (StoredInt(AnimationDriverReader) == 1) SetTaskPanel(c, false);
 
-  if (StoredInt(TrainingModeKey) == 1) return;
+  if (StoredInt(TrainingModeReader) == 1) return;
   PointerHit pointer;
   if (!CastPointerRay(pointer)) return;
-  if (StoredInt(FreePlayModeKey) == 1 && GameFlags::busy) TrackFreePlayPointer(c, pointer, area);
-  if (StoredInt(BathingModeKey) == 1) TrackBathPointer(c, pointer);
+  if (StoredInt(FreePlayModeReader) == 1 && GameFlags::busy) TrackFreePlayPointer(c, pointer, area);
+  if (StoredInt(BathingModeReader) == 1) TrackBathPointer(c, pointer);
 }
 
 // No area focused: the displays and the camera's way home.

@@ -223,7 +223,7 @@ void MainGameController::SpawnGuestPet() {
   // The energy image shows the selected pet's energy, the guest's now that it has one: the start
   // read it before the guest came (empty), and the task starters' energy gate would refuse a pet
   // with full energy as too tired.
-  ShowBar(energyFill, PlayerPrefs::GetFloat(PetKey(EnergyKeyPrefix, StoredInt(SelectedPetKey))));
+  ShowBar(energyFill, PlayerPrefs::GetFloat(PetKey(EnergyKeyPrefix, StoredInt(SelectedPetReader))));
   RefreshTaskAverages();
   guestPetState = 1.0f;
 }

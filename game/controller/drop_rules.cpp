@@ -10,13 +10,20 @@ namespace game {
 
 using engine::GameObject;
 
-bool InFreePlay() { return StoredInt(FreePlayModeKey) == 1; }
-bool InBathMode() { return StoredInt(BathingModeKey) == 1; }
-bool DragTaskRunning() { return StoredInt(DragTaskModeKey) == 1; }
+bool InFreePlay() { return StoredInt(FreePlayModeReader) == 1; }
+bool InBathMode() { return StoredInt(BathingModeReader) == 1; }
+bool DragTaskRunning() { return StoredInt(DragTaskModeReader) == 1; }
+
+bool detail::SelectedInFreePlay(int slot) {
+  return InFreePlay() && SelectedPet() == slot &&
+         (StoredInt(PetKey(PetFlagKeyPrefix, slot)) == 1 || PetCreatedIn(slot));
+}
+
+bool detail::PetCreatedIn(int slot) { return StoredInt(PetKey(CollectibleFoundKeyPrefix, slot)) == 1; }
 
 bool Bathing(const MainGameController& c) { return InBathMode() && c.taskObject && !c.bathLeaving; }
 
-bool BathDone() { return StoredInt(BathDoneKey) == 1; }
+bool BathDone() { return StoredInt(BathDoneReader) == 1; }
 
 bool LastBathToolWaits() { return !StageMenu::hintStepDone; }
 

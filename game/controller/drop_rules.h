@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "game/common/shared_state.h"
 #include "platform/object/object.h"
 
 namespace engine {
@@ -22,6 +23,29 @@ class MainGameController;
 [[nodiscard]] bool InBathMode();
 // The drag task runs (care item C dropped on the pet): its tool is rubbed over the pet.
 [[nodiscard]] bool DragTaskRunning();
+
+namespace detail {
+// The parts of the rules below read once an area is focused.
+[[nodiscard]] bool SelectedInFreePlay(int slot);
+[[nodiscard]] bool PetCreatedIn(int slot);
+}  // namespace detail
+
+// The listing asks the three rules below for every slot's labels every frame, mostly with no area
+// focused: the focus flag is read first, inline.
+//
+// Free play with `slot`'s pet focused, as the task tick and the drop handlers see it: an area
+// focused in free play, the selected slot, and a pet there (the slot unlocked or holding one).
+[[nodiscard]] inline bool FocusedInFreePlay(int slot) {
+  return GameFlags::busy && detail::SelectedInFreePlay(slot);
+}
+// Care items A, B and D act for the focused pet: their bar is on the task panel, which the drag
+// task slides away while it runs.
+[[nodiscard]] inline bool CareItemsOffered(int slot) { return FocusedInFreePlay(slot) && !DragTaskRunning(); }
+// Care item C dropped on the focused pet starts the drag task: the drag task not running and a
+// pet created in the slot. The task tick arms the drop while the pointer is over that pet.
+[[nodiscard]] inline bool DragTaskStartable(int slot) {
+  return CareItemsOffered(slot) && detail::PetCreatedIn(slot);
+}
 
 // Care item A or B (named by the key prefix of its placement) can be placed for `pet`: none is
 // stored for that pet and none is being handled (the seconds before its key is written).

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/common/key_readers.h"
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
@@ -32,17 +33,12 @@ void SetButtonBar(bool in) { SetNamedSwitch(ButtonBarObjectName, PanelBoolB, in)
 void SetFreePlayBar(bool in) { SetNamedSwitch(MenuSceneName, FreePlayModeKey, in); }
 
 bool TaskUnderWay(const MainGameController& c) {
-  // Asked every frame for each button offered only outside a task: the mode keys are read through
-  // readers that look each key up again only when the save's keys change.
-  static engine::PrefsKeyReader freePlay{std::string(FreePlayModeKey)};
-  static engine::PrefsKeyReader training{std::string(TrainingModeKey)};
-  static engine::PrefsKeyReader bathing{std::string(BathingModeKey)};
-  static engine::PrefsKeyReader tracking{std::string(TrackingModeKey)};
-  static engine::PrefsKeyReader dragTask{std::string(DragTaskModeKey)};
-  static engine::PrefsKeyReader animation{std::string(AnimationDriverKey)};
+  // Asked every frame for each button offered only outside a task: the save is fetched once for
+  // the six mode readers.
   const engine::PrefsStore& save = engine::PlayerPrefs::Store();
-  return freePlay.GetInt(save) != 1 || training.GetInt(save) == 1 || bathing.GetInt(save) == 1 ||
-         tracking.GetInt(save) == 1 || dragTask.GetInt(save) == 1 || animation.GetInt(save) == 1 ||
+  return FreePlayModeReader.GetInt(save) != 1 || TrainingModeReader.GetInt(save) == 1 ||
+         BathingModeReader.GetInt(save) == 1 || TrackingModeReader.GetInt(save) == 1 ||
+         DragTaskModeReader.GetInt(save) == 1 || AnimationDriverReader.GetInt(save) == 1 ||
          c.IsInvoking(&MainGameController::ToggleTrainingMode) ||
          c.IsInvoking(&MainGameController::ToggleBathingMode);
 }

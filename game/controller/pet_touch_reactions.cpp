@@ -48,7 +48,7 @@ void HideIfActive(const Ref<GameObject>& object) {
 
 void PetTouchReactions::Awake() {
   TextOf(FindRequired(PetNameLabelName)).text =
-      PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, StoredInt(SelectedPetKey)));
+      PlayerPrefs::GetString(PetKey(PetNameKeyPrefix, StoredInt(SelectedPetReader)));
   SetNamedSwitch(PanelCObjectName, PanelBoolC, true);
   SetPanelA(true);
   SetModeButtons(true);
@@ -81,8 +81,8 @@ void PetTouchReactions::OnFingerTap(const engine::touchkit::Finger& finger) {
   if (!GameFlags::busy) return;
   // Slot 9 is never unlocked and there is no slot below 0: both read as locked.
   const bool inBounds = step > 0 ? from <= kPetSlots - 1 : from >= 0 && from <= kPetSlotsSearched - 1;
-  if (!inBounds || to < 0 || SavedPetUnlocked(to) != 1 || StoredInt(BathingModeKey) != 0 ||
-      StoredInt(DragTaskModeKey) != 0)
+  if (!inBounds || to < 0 || SavedPetUnlocked(to) != 1 || StoredInt(BathingModeReader) != 0 ||
+      StoredInt(DragTaskModeReader) != 0)
     return;
 
   MainGameController& c = FindController();

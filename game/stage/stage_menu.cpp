@@ -23,7 +23,7 @@ using engine::Ref;
 constexpr int kStages = 3;
 
 [[nodiscard]] bool IsStage(int n) { return n >= 1 && n <= kStages; }
-[[nodiscard]] bool InBathingMode() { return PlayerPrefs::GetInt(BathingModeKey) == 1; }
+[[nodiscard]] bool InBathingMode() { return StoredInt(BathingModeReader) == 1; }
 
 // The stored stage; a missing (0) stage is stage 1.
 [[nodiscard]] int CurrentStage() {

@@ -129,13 +129,8 @@ void PrefsStore::Write(std::string_view key, PrefsValue value) {
 }
 
 const PrefsValue* PrefsStore::Find(std::string_view key, PrefsType asked) const {
-  RecentRead& recent = recent_[(reinterpret_cast<std::uintptr_t>(key.data()) ^ key.size()) % recent_.size()];
-  if (recent.at == key.data() && recent.keysVersion == keysVersion_ && recent.key == key)
-    return Checked(key, recent.value, asked);
   const auto at = index_.find(key);
-  if (at == index_.end()) return Checked(key, nullptr, asked);
-  recent = {key.data(), at->first, &at->second->second, keysVersion_};
-  return Checked(key, recent.value, asked);
+  return Checked(key, at == index_.end() ? nullptr : &at->second->second, asked);
 }
 
 const PrefsValue* PrefsStore::Checked(std::string_view key, const PrefsValue* value, PrefsType asked) {

@@ -6,7 +6,6 @@
 // passed), and so does a key that holds another type (with a warning line: a key is meant to be
 // read with the getter of the type it was written with). Writes replace the value at once.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -71,8 +70,11 @@ class PrefsStore {
   [[nodiscard]] std::vector<PrefsEntry> Entries() const;
   [[nodiscard]] std::size_t Count() const { return values_.size(); }
   // A number that changes whenever a key is added or removed or the whole content is replaced (a
-  // load, a restore, an assignment), never to one this or another store had: while it holds, each
-  // key's value stays where it is, even as writes change it. Writes to keys already there leave it.
+  // load, a restore, an assignment): while it holds, each key's value stays where it is, even as
+  // writes change it. Writes to keys already there leave it. It is drawn from one count for all
+  // stores, not counted per store (a VersionStamp would be), so that it never takes a number this
+  // or another store had: a key reader that last read a store now gone sees a change when a new
+  // store is built at the same place.
   [[nodiscard]] std::uint64_t keysVersion() const noexcept { return keysVersion_; }
 
   // --- files (prefs_file.h)
@@ -112,25 +114,18 @@ class PrefsStore {
   // put while the entry exists; every insert and erase in values_ is mirrored here.
   std::unordered_map<std::string_view, PrefsImage::iterator> index_;
   std::uint64_t keysVersion_;
-  // The last keys found, by where the caller's key text lies (most reads name a constant): a
-  // read whose text is at the same place, with the same length and bytes, under the same
-  // keysVersion, takes the kept value without hashing. Only keys that are there are kept.
-  struct RecentRead {
-    const char* at = nullptr;
-    std::string_view key;  // the stored key
-    const PrefsValue* value = nullptr;
-    std::uint64_t keysVersion = 0;
-  };
-  mutable std::array<RecentRead, 16> recent_{};
   bool failWrites_ = false;
 };
 
-// Reads of one key, over and over (a label read every frame): the key is looked up in the store
-// again only when the store's keys changed (keysVersion) or another store is read, not at each
-// read. Each read gives what the store's getter of that type gives, warning included.
+// Reads of one key, over and over (a key read every frame), kept by the caller: the key is looked
+// up in the store again only when the store's keys changed (keysVersion) or another store is read,
+// not at each read, where a getter hashes the key's text each time. Each read gives what the
+// store's getter of that type gives, warning included.
 class PrefsKeyReader {
  public:
   explicit PrefsKeyReader(std::string key) : key_(std::move(key)) {}
+
+  [[nodiscard]] const std::string& key() const noexcept { return key_; }
 
   [[nodiscard]] std::int32_t GetInt(const PrefsStore& store, std::int32_t defaultValue = 0);
   // The string in place, good until the store next changes (`defaultValue` when there is none).

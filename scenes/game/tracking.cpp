@@ -12,11 +12,11 @@
 #include <array>
 #include <string>
 
+#include "game/common/key_readers.h"
 #include "game/common/pet_care_record.h"
 #include "platform/animation/animation.h"
 #include "platform/display/world_label.h"
 #include "platform/physics/primitive_colliders.h"
-#include "platform/prefs/player_prefs.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "scenes/game/scene_kit.h"
@@ -45,7 +45,7 @@ Vector3 GroundInSight(const engine::Transform& view) {
   return view.position() + forward * (view.position().y / -forward.y);
 }
 
-bool Tracking() { return engine::PlayerPrefs::GetInt(std::string(game::TrackingModeKey)) == 1; }
+bool Tracking() { return game::StoredInt(game::TrackingModeReader) == 1; }
 
 // The ground the player presses and holds, until the task is won or lost; the tracked object,
 // reported as it walks from the first stage until the task is won or lost, while it shows; then

@@ -90,7 +90,7 @@ void BuildWalkReport(game::MainGameController& c, tasks::PetWaypointMover& mover
   // A special area's selection (10, 11) names no pet: the last pet's line stands.
   report.Watch("pet", [controller = game::Ref<game::MainGameController>(c),
                        last = std::make_shared<std::string>("none")] {
-    const int slot = engine::PlayerPrefs::GetInt(game::SelectedPetKey);
+    const int slot = game::StoredInt(game::SelectedPetReader);
     if (slot >= 0 && slot < game::kPetSlots)
       *last = controller->pets[slot] ? DescribePet(*controller, slot) : "none";
     return *last;

@@ -98,19 +98,9 @@ const PetKeys& ReadPet(int slot) {
 
 const std::string& PetName(int slot) { return ReadPet(slot).petName; }
 
-// As the task tick sees the area: in free play, with this slot's pet focused.
-bool FocusedInFreePlay(int slot) {
-  return game::GameFlags::busy && game::InFreePlay() && game::SelectedPet() == slot && !PetName(slot).empty();
-}
-
-// The care items' bar is out of the way while the drag task runs.
-bool CareItemsOffered(int slot) {
-  return FocusedInFreePlay(slot) && game::StoredInt(game::DragTaskModeKey) == 0;
-}
-
 // A spot takes its item while the handlers would place it there.
 bool SpotInUse(const Controller& c, int slot, std::string_view placedKeyPrefix) {
-  return CareItemsOffered(slot) && game::CareItemPlaceable(c, placedKeyPrefix, slot);
+  return game::CareItemsOffered(slot) && game::CareItemPlaceable(c, placedKeyPrefix, slot);
 }
 
 void LabelSpot(Controller& c, GameObject& set, int slot, std::string_view spotPrefix,
@@ -132,7 +122,7 @@ void LabelItemDSpots(const Controller& c, int slot) {
         c.petSlots[slot]->transform().GetChild(child).gameObject().AddComponent<engine::WorldLabel>();
     label.dragFrom = c.careItemD;
     label.textFor = [slot, text = "care item D to spot " + std::string(name)] {
-      return CareItemsOffered(slot) ? text : std::string();
+      return game::CareItemsOffered(slot) ? text : std::string();
     };
   }
 }
@@ -173,10 +163,8 @@ void LabelBathPets(Controller& c) {
 // A pet's pick area, which the task tick reads as the pet, takes care item C (which starts the
 // drag task), then the drag-task tool while that task runs.
 Ref<GameObject> DraggedOntoPet(const Controller& c, int slot) {
-  if (!FocusedInFreePlay(slot)) return {};
-  if (game::DragTaskRunning()) return c.dragTaskTool;
-  return game::StoredInt(game::PetKey(game::CollectibleFoundKeyPrefix, slot)) == 1 ? c.careItemC
-                                                                                   : Ref<GameObject>();
+  if (game::DragTaskStartable(slot)) return c.careItemC;
+  return game::FocusedInFreePlay(slot) && game::DragTaskRunning() ? c.dragTaskTool : Ref<GameObject>();
 }
 
 void LabelPetDrops(Controller& c, GameObject& area, int slot) {

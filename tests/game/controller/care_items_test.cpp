@@ -400,6 +400,22 @@ int PlaysOf(std::string_view objectName) {
   return plays;
 }
 
+// Item C armed over the pet starts nothing once its drop no longer can: outside the focused area,
+// or with the drag task running.
+TEST_F(CareItemsTest, ItemCArmedOverThePetStartsNothingWhereItsDropCannot) {
+  for (const bool running : {false, true}) {
+    SCOPED_TRACE(running ? "drag task running" : "no area focused");
+    GameFlags::busy = running;
+    PlayerPrefs::SetInt(DragTaskModeKey, running ? 1 : 0);
+    Press(*c->careItemC);
+    Rub(1);
+    MainGameController::dragTaskArmedA = true;
+    Release();
+    EXPECT_FALSE(Shown(c->dragTaskTool));
+    EXPECT_EQ(LocalPosition(c->careItemC), Vector3(-190, -2, 0));  // home again
+  }
+}
+
 // Item C dropped on the pet starts the drag task; rubbing the tool over the pet fills its
 // progress, and the full bar ends the task.
 TEST_F(CareItemsTest, ItemCStartsTheDragTaskAndTheFullToolBarEndsIt) {
@@ -410,6 +426,7 @@ TEST_F(CareItemsTest, ItemCStartsTheDragTaskAndTheFullToolBarEndsIt) {
   EXPECT_EQ(TextOn(ChildOf(c->hintPointer, 0)).text, CareItemCHintText);
   EXPECT_TRUE(BoolOn(c->hintPointer, HintPointerBool));
   EXPECT_EQ(PlaysOf(c->taskStartSound->name), 3);  // on every drag event
+  GameFlags::busy = true;                          // the pet's area focused
   MainGameController::dragTaskArmedA = true;       // over the pet
   Release();
   EXPECT_EQ(PlayerPrefs::GetInt(DragTaskModeKey), 1);

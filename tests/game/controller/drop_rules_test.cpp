@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/common/pet_care_record.h"
+#include "game/common/shared_state.h"
 #include "game/stage/stage_menu.h"
+#include "platform/prefs/player_prefs.h"
 #include "tests/game/controller/care_items_rig_fixture.h"
 
 namespace game::testing {
@@ -61,6 +64,43 @@ TEST_F(DropRulesTest, TheBathIsUnderWayWithItsPetOutUntilItWindsDown) {
   c->bathLeaving = false;
   engine::PlayerPrefs::SetInt(BathingModeKey, 0);
   EXPECT_FALSE(Bathing(*c));
+}
+
+// Which drops act for slot 0's pet: the focus, the care items' bar, and care item C, whose drop
+// starts the drag task. A drag-task mode the game never writes (2) reads as not running, as the
+// task panel does.
+TEST(FocusRulesTest, TheFocusedPetTakesTheCareItemsAndCWhileTheDragTaskIsNotRunning) {
+  struct Case {
+    const char* name;
+    bool busy;
+    int freePlay, selected, created, unlocked, dragMode;
+    bool focused, offered, startable;
+  };
+  for (const Case& k : {
+           Case{"focused", true, 1, 0, 1, 1, 0, true, true, true},
+           Case{"no area focused", false, 1, 0, 1, 1, 0, false, false, false},
+           Case{"not in free play", true, 0, 0, 1, 1, 0, false, false, false},
+           Case{"another slot selected", true, 1, 1, 1, 1, 0, false, false, false},
+           Case{"the drag task running", true, 1, 0, 1, 1, 1, true, false, false},
+           Case{"an unwritten drag mode", true, 1, 0, 1, 1, 2, true, true, true},
+           Case{"a created pet, its flag unset", true, 1, 0, 1, 0, 0, true, true, true},
+           Case{"unlocked, no pet yet", true, 1, 0, 0, 1, 0, true, true, false},
+           Case{"locked", true, 1, 0, 0, 0, 0, false, false, false},
+       }) {
+    SCOPED_TRACE(k.name);
+    engine::PlayerPrefs::ResetForTests();
+    GameFlags::busy = k.busy;
+    engine::PlayerPrefs::SetInt(FreePlayModeKey, k.freePlay);
+    engine::PlayerPrefs::SetInt(SelectedPetKey, k.selected);
+    engine::PlayerPrefs::SetInt(PetKey(CollectibleFoundKeyPrefix, 0), k.created);
+    engine::PlayerPrefs::SetInt(PetKey(PetFlagKeyPrefix, 0), k.unlocked);
+    engine::PlayerPrefs::SetInt(DragTaskModeKey, k.dragMode);
+    EXPECT_EQ(FocusedInFreePlay(0), k.focused);
+    EXPECT_EQ(CareItemsOffered(0), k.offered);
+    EXPECT_EQ(DragTaskStartable(0), k.startable);
+  }
+  GameFlags::busy = false;
+  engine::PlayerPrefs::ResetForTests();
 }
 
 }  // namespace

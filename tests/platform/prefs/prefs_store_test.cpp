@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/runtime/exceptions.h"
@@ -247,6 +248,22 @@ TEST(PrefsStoreTest, AKeptKeyReaderFollowsEveryChangeOfTheStore) {
   PrefsStore moved = std::move(other);
   EXPECT_EQ(pet.GetInt(moved), 70);
   EXPECT_EQ(pet.GetInt(other), 0);  // NOLINT(bugprone-use-after-move): a moved-from store is empty
+}
+
+// A store built where one that was read is gone (the same place, the same count of key changes)
+// is another store to a reader: it reads the new store's key, not the old value's place.
+TEST(PrefsStoreTest, AKeyReaderSeesANewStoreBuiltWhereTheOldOneWas) {
+  std::optional<PrefsStore> store(std::in_place);
+  const PrefsStore* const place = &*store;
+  store->SetInt("Pet0", 1);
+  PrefsKeyReader pet("Pet0");
+  EXPECT_EQ(pet.GetInt(*store), 1);
+  store.emplace();
+  ASSERT_EQ(&*store, place);
+  store->SetInt("Other", 5);            // as many keys added as the old store had
+  EXPECT_EQ(pet.GetInt(*store, 7), 7);  // missing in the new store
+  store->SetInt("Pet0", 2);
+  EXPECT_EQ(pet.GetInt(*store), 2);
 }
 
 }  // namespace
