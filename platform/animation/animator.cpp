@@ -75,6 +75,7 @@ void Animator::AddStateEntry(State state) {
                                   state.name, state.length));
     state.length = 1;
   }
+  Changed();
   const int layer = state.layer;
   if (layer >= layerCount()) layers_.resize(static_cast<std::size_t>(layer) + 1);
   states_.push_back(std::move(state));
@@ -117,6 +118,7 @@ void Animator::SetController(const AssetRef<AnimatorController>& controller) {
     WarnOnce("controller", "the controller to run is missing");
     return;
   }
+  Changed();
   run_ = std::make_unique<detail::ControllerRun>(*this, controller);
 }
 
@@ -136,6 +138,7 @@ void Animator::AddParameter(std::string name, AnimatorParameterType type, float 
     case AnimatorParameterType::Trigger: p.boolValue = defaultValue != 0; break;
   }
   parameters_.push_back(std::move(p));
+  Changed();
 }
 
 void Animator::SetDefaultState(std::string_view name, int layer) {
@@ -145,11 +148,14 @@ void Animator::SetDefaultState(std::string_view name, int layer) {
   l.current = i;
   l.time = 0;
   l.keysStarted = false;
+  Changed();
 }
 
 void Animator::SetRootVelocity(std::string_view stateName, const Vector3& localUnitsPerSecond, int layer) {
   const int i = ResolveState(StringToHash(stateName), stateName, layer);
-  if (i >= 0) states_[static_cast<std::size_t>(i)].rootVelocity = localUnitsPerSecond;
+  if (i < 0) return;
+  states_[static_cast<std::size_t>(i)].rootVelocity = localUnitsPerSecond;
+  Changed();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -191,11 +197,19 @@ bool Animator::HasParameter(std::string_view name) const {
   return std::any_of(parameters_.begin(), parameters_.end(), [&](const auto& p) { return p.name == name; });
 }
 
+template <class Value>
+void Animator::SetAt(int index, Value AnimatorParameter::*field, Value value) {
+  if (index < 0) return;
+  parameters_[static_cast<std::size_t>(index)].*field = value;
+  Changed();
+}
+
 void Animator::SetFloatAt(int index, float value) {
   if (index < 0) return;
   AnimatorParameter& p = parameters_[static_cast<std::size_t>(index)];
   p.floatValue = value;
   p.dampVelocity = 0;
+  Changed();
 }
 
 void Animator::DampFloatAt(int index, float value, float dampTime, float deltaTime) {
@@ -204,6 +218,7 @@ void Animator::DampFloatAt(int index, float value, float dampTime, float deltaTi
   AnimatorParameter& p = parameters_[static_cast<std::size_t>(index)];
   p.floatValue = Mathf::SmoothDamp(p.floatValue, value, p.dampVelocity, dampTime,
                                    std::numeric_limits<float>::infinity(), deltaTime);
+  Changed();
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
@@ -228,12 +243,10 @@ float Animator::GetFloat(int id) const {
 }
 
 void Animator::SetInt(std::string_view name, int value) {
-  if (int i = ParameterIndex(name, AnimatorParameterType::Int); i >= 0)
-    parameters_[static_cast<std::size_t>(i)].intValue = value;
+  SetAt(ParameterIndex(name, AnimatorParameterType::Int), &AnimatorParameter::intValue, value);
 }
 void Animator::SetInt(int id, int value) {
-  if (int i = ParameterIndex(id, AnimatorParameterType::Int); i >= 0)
-    parameters_[static_cast<std::size_t>(i)].intValue = value;
+  SetAt(ParameterIndex(id, AnimatorParameterType::Int), &AnimatorParameter::intValue, value);
 }
 int Animator::GetInt(std::string_view name) const {
   const int i = ParameterIndex(name, AnimatorParameterType::Int);
@@ -245,12 +258,10 @@ int Animator::GetInt(int id) const {
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  if (int i = ParameterIndex(name, AnimatorParameterType::Bool); i >= 0)
-    parameters_[static_cast<std::size_t>(i)].boolValue = value;
+  SetAt(ParameterIndex(name, AnimatorParameterType::Bool), &AnimatorParameter::boolValue, value);
 }
 void Animator::SetBool(int id, bool value) {
-  if (int i = ParameterIndex(id, AnimatorParameterType::Bool); i >= 0)
-    parameters_[static_cast<std::size_t>(i)].boolValue = value;
+  SetAt(ParameterIndex(id, AnimatorParameterType::Bool), &AnimatorParameter::boolValue, value);
 }
 bool Animator::GetBool(std::string_view name) const {
   const int i = ParameterIndex(name, AnimatorParameterType::Bool);
@@ -262,20 +273,16 @@ bool Animator::GetBool(int id) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-  if (int i = ParameterIndex(name, AnimatorParameterType::Trigger); i >= 0)
-    parameters_[static_cast<std::size_t>(i)].boolValue = true;
+  SetAt(ParameterIndex(name, AnimatorParameterType::Trigger), &AnimatorParameter::boolValue, true);
 }
 void Animator::SetTrigger(int id) {
-  if (int i = ParameterIndex(id, AnimatorParameterType::Trigger); i >= 0)
-    parameters_[static_cast<std::size_t>(i)].boolValue = true;
+  SetAt(ParameterIndex(id, AnimatorParameterType::Trigger), &AnimatorParameter::boolValue, true);
 }
 void Animator::ResetTrigger(std::string_view name) {
-  if (int i = ParameterIndex(name, AnimatorParameterType::Trigger); i >= 0)
-    parameters_[static_cast<std::size_t>(i)].boolValue = false;
+  SetAt(ParameterIndex(name, AnimatorParameterType::Trigger), &AnimatorParameter::boolValue, false);
 }
 void Animator::ResetTrigger(int id) {
-  if (int i = ParameterIndex(id, AnimatorParameterType::Trigger); i >= 0)
-    parameters_[static_cast<std::size_t>(i)].boolValue = false;
+  SetAt(ParameterIndex(id, AnimatorParameterType::Trigger), &AnimatorParameter::boolValue, false);
 }
 bool Animator::IsTriggerSet(std::string_view name) const {
   const int i = ParameterIndex(name, AnimatorParameterType::Trigger);
@@ -319,8 +326,10 @@ void Animator::Enter(int stateIndex, float normalizedTime, float duration, bool 
   Layer& l = layers_[static_cast<std::size_t>(s.layer)];
   const bool keepRunning = l.current == stateIndex && normalizedTime == kKeepTime;
   l.last = AnimatorTransition{s.name, duration, crossFade, Time::frameCount()};
+  // A state kept running leaves the advance as it was (a resting animator has no blend to end).
   if (run_ && s.layer == 0) run_->EndBlend();
   if (!keepRunning) {
+    Changed();
     l.current = stateIndex;
     const float start = std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) : 0.0f;
     l.time = static_cast<double>(start) * static_cast<double>(s.length);
@@ -393,17 +402,22 @@ const AnimatorTransition& Animator::lastTransition(int layer) const {
 
 void Animator::Advance(float deltaTime) {
   const double step = static_cast<double>(deltaTime) * static_cast<double>(speed);
+  if (AdvanceResting(step)) return;
+  bool rests = true;
   if (layers_.empty())
     deltaPosition_ = Vector3{};
   else
-    AdvanceLayers(step);
+    rests = AdvanceLayers(step);
   // The object's scripts are listed again only when components came or went somewhere (the
   // hierarchy version): an unchanged version means this object's component list is unchanged.
   if (scriptsVersion_ != detail::HierarchyVersion()) ListScripts();
-  if (!scripts_.empty()) TellScripts();
+  if (!scripts_.empty())
+    TellScripts();
+  else if (rests)
+    rest_.Get(changes_.value(), [this] { return run_ ? run_->NextExitTime() : kNoExitTime; });
 }
 
-void Animator::AdvanceLayers(double step) {
+bool Animator::AdvanceLayers(double step) {
   for (std::size_t i = 0; i < layers_.size(); ++i) {
     Layer& l = layers_[i];
     if (l.current < 0) continue;
@@ -414,8 +428,12 @@ void Animator::AdvanceLayers(double step) {
     if (!(i == 0 && IsInTransition(0)))
       ApplyKeys(states_[static_cast<std::size_t>(l.current)].clip, before, l.time);
   }
-  if (run_) run_->Step(step);
+  const bool rests = !run_ || run_->Step(step);
+  MoveRoot(step);
+  return rests;
+}
 
+void Animator::MoveRoot(double step) {
   deltaPosition_ = Vector3{};
   if (!layers_.empty() && layers_[0].current >= 0) {
     const Vector3 move =
@@ -426,6 +444,7 @@ void Animator::AdvanceLayers(double step) {
 }
 
 void Animator::ListScripts() {
+  Changed();
   scriptsVersion_ = detail::HierarchyVersion();
   scripts_.clear();
   for (const auto& c : gameObject().components())
@@ -448,7 +467,10 @@ void Animator::TellScripts() {
   spare = std::move(scripts);
 }
 
-void Animator::OnEnable() { detail::RegisterAnimator(*this); }
+void Animator::OnEnable() {
+  Changed();
+  detail::RegisterAnimator(*this);
+}
 void Animator::OnDisable() { detail::UnregisterAnimator(*this); }
 
 }  // namespace engine

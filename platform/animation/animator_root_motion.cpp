@@ -7,7 +7,9 @@ namespace engine {
 void Animator::SetRootVelocityScale(std::string_view stateName, std::string_view floatParameter, int layer) {
   const int state = ResolveState(StringToHash(stateName), stateName, layer);
   const int parameter = ParameterIndex(floatParameter, AnimatorParameterType::Float);
-  if (state >= 0 && parameter >= 0) states_[static_cast<std::size_t>(state)].rootScaleParameter = parameter;
+  if (state < 0 || parameter < 0) return;
+  states_[static_cast<std::size_t>(state)].rootScaleParameter = parameter;
+  Changed();
 }
 
 Vector3 Animator::RootVelocity(const State& state) const {
