@@ -400,7 +400,7 @@ const AnimatorTransition& Animator::lastTransition(int layer) const {
 // ---------------------------------------------------------------------------------------------
 // Engine side
 
-void Animator::Advance(float deltaTime) {
+void Animator::AdvanceFrame(float deltaTime) {
   const double step = static_cast<double>(deltaTime) * static_cast<double>(speed);
   if (AdvanceResting(step)) return;
   bool rests = true;

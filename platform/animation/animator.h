@@ -184,8 +184,13 @@ class Animator final : public Behaviour {
   // Whether the next advance may rest (see Rest): nothing changed since one that could.
   [[nodiscard]] bool resting() const noexcept { return rest_.Holds(changes_.value()); }
 
-  // Engine side: the animation service advances every running animator once per frame.
-  void Advance(float deltaTime);
+  // Engine side: the animation service advances every running animator once per frame. Most
+  // animators of a scene hold only parameters: resting with no state and the same components,
+  // their advance would change nothing, and is not made (checked here, before any call).
+  void Advance(float deltaTime) {
+    if (!(layers_.empty() && resting() && scriptsVersion_ == detail::HierarchyVersion()))
+      AdvanceFrame(deltaTime);
+  }
   void OnEnable() override;
   void OnDisable() override;
 
@@ -226,6 +231,7 @@ class Animator final : public Behaviour {
   void WarnOnce(const std::string& key, std::string_view message) const;
   // The state's root velocity this frame, scaled by its parameter when it has one.
   [[nodiscard]] Vector3 RootVelocity(const State& state) const;
+  void AdvanceFrame(float deltaTime);
   // The parts of Advance: the layers' time, keys, controller and root motion; the object's
   // scripts listed again; OnAnimatorMove told to them.
   // AdvanceLayers tells whether the controller rests (no transition under way, none fired).

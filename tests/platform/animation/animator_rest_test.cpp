@@ -209,3 +209,31 @@ TEST(AnimatorRest, AScriptAddedToARestingAnimatorsObjectIsToldOfTheMove) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// An animator that holds only parameters does nothing while it rests, and still hears of a
+// script added to its object and of a state added to it.
+TEST(AnimatorRest, AnAnimatorOfParametersOnlyWakesForAScriptAndForAState) {
+  ResetAnimationForTests();
+  HeadlessWorld world;
+  InstallAnimation(world.engine());
+  GameObject& o = world.Create("Switch");
+  auto& a = o.AddComponent<Animator>();
+  a.AddParameter("On", AnimatorParameterType::Bool);
+  world.StepFrames(2, kStep);
+  ASSERT_TRUE(a.resting());
+  auto& heard = o.AddComponent<KeepsAwake>();
+  world.StepFrames(2, kStep);
+  EXPECT_EQ(heard.moves, 2);
+  Object::DestroyImmediate(Ref<Object>(heard));
+  world.StepFrames(2, kStep);
+  ASSERT_TRUE(a.resting());
+  a.AddState("Lit", 1.0f, true);
+  world.StepFrames(3, kStep);
+  EXPECT_FLOAT_EQ(a.currentStateTime(), 0.3f);
+}
+
+}  // namespace
+}  // namespace engine
