@@ -180,16 +180,21 @@ int Animator::CheckedParameter(int index, std::string_view label, AnimatorParame
   return index;
 }
 
+// Scripts read parameters every frame: a parameter of the asked type is given back here, and only
+// a missing one or one of another type goes on to the warning.
 int Animator::ParameterIndex(std::string_view name, AnimatorParameterType type) const {
   for (std::size_t i = 0; i < parameters_.size(); ++i)
-    if (parameters_[i].name == name) return CheckedParameter(static_cast<int>(i), name, type);
+    if (parameters_[i].name == name)
+      return parameters_[i].type == type ? static_cast<int>(i)
+                                         : CheckedParameter(static_cast<int>(i), name, type);
   return CheckedParameter(-1, name, type);
 }
 
 int Animator::ParameterIndex(int id, AnimatorParameterType type) const {
   for (std::size_t i = 0; i < parameters_.size(); ++i)
     if (parameters_[i].nameHash == id)
-      return CheckedParameter(static_cast<int>(i), parameters_[i].name, type);
+      return parameters_[i].type == type ? static_cast<int>(i)
+                                         : CheckedParameter(static_cast<int>(i), parameters_[i].name, type);
   return CheckedParameter(-1, HashLabel(id), type);
 }
 
@@ -431,16 +436,6 @@ bool Animator::AdvanceLayers(double step) {
   const bool rests = !run_ || run_->Step(step);
   MoveRoot(step);
   return rests;
-}
-
-void Animator::MoveRoot(double step) {
-  deltaPosition_ = Vector3{};
-  if (!layers_.empty() && layers_[0].current >= 0) {
-    const Vector3 move =
-        RootVelocity(states_[static_cast<std::size_t>(layers_[0].current)]) * static_cast<float>(step);
-    const Quaternion rotation = transform().rotation();
-    deltaPosition_ = keptTurn_.Get(BitsOf(rotation, move), [&] { return rotation * move; });
-  }
 }
 
 void Animator::ListScripts() {
