@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,7 @@ struct Case {
   std::vector<Act> acts;
   int frames = 30;  // how long to compare
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class AnimatorRestTest : public ::testing::TestWithParam<Case> {
  protected:
