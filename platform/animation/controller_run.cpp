@@ -128,8 +128,9 @@ bool ControllerRun::Step(double step) {
 }
 
 double ControllerRun::NextExitTime() const {
-  const Animator::Layer& layer = animator_.layers_[0];
   double next = std::numeric_limits<double>::infinity();
+  if (animator_.layers_.empty()) return next;  // a controller without states
+  const Animator::Layer& layer = animator_.layers_[0];
   if (layer.current < 0) return next;
   const auto& state = animator_.states_[static_cast<std::size_t>(layer.current)];
   // The same quotient MayFire compares, so "reached" means the same here and there.

@@ -239,3 +239,23 @@ TEST(AnimatorRest, AnAnimatorOfParametersOnlyWakesForAScriptAndForAState) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A controller without states leaves the animator with nothing to play: it rests at once.
+TEST(AnimatorRest, AControllerWithoutStatesRests) {
+  ResetAnimationForTests();
+  HeadlessWorld world;
+  InstallAnimation(world.engine());
+  auto empty = AssetRef<AnimatorController>::Make("Empty");
+  empty->AddParameter("On", AnimatorParameterType::Bool);
+  auto& a = world.Create("Switch").AddComponent<Animator>();
+  a.SetController(empty);
+  world.StepFrames(2, kStep);
+  EXPECT_TRUE(a.resting());
+  EXPECT_EQ(a.layerCount(), 0);
+}
+
+}  // namespace
+}  // namespace engine
