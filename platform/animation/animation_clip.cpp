@@ -66,9 +66,8 @@ AnimationClip& AnimationClip::SetInteractable(float time, bool interactable, std
 
 std::vector<const ClipKey*> AnimationClip::KeysBetween(double from, double to) const {
   std::vector<const ClipKey*> due;
-  if (keys_.empty() || !(to > from)) return due;
   // A clip that does not loop holds after its last key (keys are sorted): all of them passed.
-  if (!loop_ && from >= static_cast<double>(keys_.back().time)) return due;
+  if (!(to > from) || ActsOnNoKeyFrom(from)) return due;
   const double length = static_cast<double>(length_);
   // Cycle by cycle (one cycle for a clip that does not loop); a step longer than a cycle acts on
   // each key once per cycle it covers.

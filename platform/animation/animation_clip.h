@@ -51,6 +51,11 @@ class AnimationClip final : public Asset {
   // The keys whose times lie in (from, to] seconds of play (looping clips wrap), in play order;
   // `from` < 0 includes the keys at time 0.
   [[nodiscard]] std::vector<const ClipKey*> KeysBetween(double from, double to) const;
+  // True when play onward from `from` seconds acts on no key: the clip has none, or it does not
+  // loop and `from` is at or past its last one (KeysBetween gives none for any later time).
+  [[nodiscard]] bool ActsOnNoKeyFrom(double from) const noexcept {
+    return keys_.empty() || (!loop_ && from >= static_cast<double>(keys_.back().time));
+  }
 
  private:
   AnimationClip& Add(ClipKey key);

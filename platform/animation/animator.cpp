@@ -75,6 +75,7 @@ void Animator::AddStateEntry(State state) {
                                   state.name, state.length));
     state.length = 1;
   }
+  Changed();
   const int layer = state.layer;
   if (layer >= layerCount()) layers_.resize(static_cast<std::size_t>(layer) + 1);
   states_.push_back(std::move(state));
@@ -117,6 +118,7 @@ void Animator::SetController(const AssetRef<AnimatorController>& controller) {
     WarnOnce("controller", "the controller to run is missing");
     return;
   }
+  Changed();
   run_ = std::make_unique<detail::ControllerRun>(*this, controller);
 }
 
@@ -136,6 +138,7 @@ void Animator::AddParameter(std::string name, AnimatorParameterType type, float 
     case AnimatorParameterType::Trigger: p.boolValue = defaultValue != 0; break;
   }
   parameters_.push_back(std::move(p));
+  Changed();
 }
 
 void Animator::SetDefaultState(std::string_view name, int layer) {
@@ -145,11 +148,14 @@ void Animator::SetDefaultState(std::string_view name, int layer) {
   l.current = i;
   l.time = 0;
   l.keysStarted = false;
+  Changed();
 }
 
 void Animator::SetRootVelocity(std::string_view stateName, const Vector3& localUnitsPerSecond, int layer) {
   const int i = ResolveState(StringToHash(stateName), stateName, layer);
-  if (i >= 0) states_[static_cast<std::size_t>(i)].rootVelocity = localUnitsPerSecond;
+  if (i < 0) return;
+  states_[static_cast<std::size_t>(i)].rootVelocity = localUnitsPerSecond;
+  Changed();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -174,16 +180,21 @@ int Animator::CheckedParameter(int index, std::string_view label, AnimatorParame
   return index;
 }
 
+// Scripts read parameters every frame: a parameter of the asked type is given back here, and only
+// a missing one or one of another type goes on to the warning.
 int Animator::ParameterIndex(std::string_view name, AnimatorParameterType type) const {
   for (std::size_t i = 0; i < parameters_.size(); ++i)
-    if (parameters_[i].name == name) return CheckedParameter(static_cast<int>(i), name, type);
+    if (parameters_[i].name == name)
+      return parameters_[i].type == type ? static_cast<int>(i)
+                                         : CheckedParameter(static_cast<int>(i), name, type);
   return CheckedParameter(-1, name, type);
 }
 
 int Animator::ParameterIndex(int id, AnimatorParameterType type) const {
   for (std::size_t i = 0; i < parameters_.size(); ++i)
     if (parameters_[i].nameHash == id)
-      return CheckedParameter(static_cast<int>(i), parameters_[i].name, type);
+      return parameters_[i].type == type ? static_cast<int>(i)
+                                         : CheckedParameter(static_cast<int>(i), parameters_[i].name, type);
   return CheckedParameter(-1, HashLabel(id), type);
 }
 
@@ -191,11 +202,19 @@ bool Animator::HasParameter(std::string_view name) const {
   return std::any_of(parameters_.begin(), parameters_.end(), [&](const auto& p) { return p.name == name; });
 }
 
+template <class Value>
+void Animator::SetAt(int index, Value AnimatorParameter::*field, Value value) {
+  if (index < 0) return;
+  parameters_[static_cast<std::size_t>(index)].*field = value;
+  Changed();
+}
+
 void Animator::SetFloatAt(int index, float value) {
   if (index < 0) return;
   AnimatorParameter& p = parameters_[static_cast<std::size_t>(index)];
   p.floatValue = value;
   p.dampVelocity = 0;
+  Changed();
 }
 
 void Animator::DampFloatAt(int index, float value, float dampTime, float deltaTime) {
@@ -204,6 +223,7 @@ void Animator::DampFloatAt(int index, float value, float dampTime, float deltaTi
   AnimatorParameter& p = parameters_[static_cast<std::size_t>(index)];
   p.floatValue = Mathf::SmoothDamp(p.floatValue, value, p.dampVelocity, dampTime,
                                    std::numeric_limits<float>::infinity(), deltaTime);
+  Changed();
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
@@ -228,12 +248,10 @@ float Animator::GetFloat(int id) const {
 }
 
 void Animator::SetInt(std::string_view name, int value) {
-  if (int i = ParameterIndex(name, AnimatorParameterType::Int); i >= 0)
-    parameters_[static_cast<std::size_t>(i)].intValue = value;
+  SetAt(ParameterIndex(name, AnimatorParameterType::Int), &AnimatorParameter::intValue, value);
 }
 void Animator::SetInt(int id, int value) {
-  if (int i = ParameterIndex(id, AnimatorParameterType::Int); i >= 0)
-    parameters_[static_cast<std::size_t>(i)].intValue = value;
+  SetAt(ParameterIndex(id, AnimatorParameterType::Int), &AnimatorParameter::intValue, value);
 }
 int Animator::GetInt(std::string_view name) const {
   const int i = ParameterIndex(name, AnimatorParameterType::Int);
@@ -245,12 +263,10 @@ int Animator::GetInt(int id) const {
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  if (int i = ParameterIndex(name, AnimatorParameterType::Bool); i >= 0)
-    parameters_[static_cast<std::size_t>(i)].boolValue = value;
+  SetAt(ParameterIndex(name, AnimatorParameterType::Bool), &AnimatorParameter::boolValue, value);
 }
 void Animator::SetBool(int id, bool value) {
-  if (int i = ParameterIndex(id, AnimatorParameterType::Bool); i >= 0)
-    parameters_[static_cast<std::size_t>(i)].boolValue = value;
+  SetAt(ParameterIndex(id, AnimatorParameterType::Bool), &AnimatorParameter::boolValue, value);
 }
 bool Animator::GetBool(std::string_view name) const {
   const int i = ParameterIndex(name, AnimatorParameterType::Bool);
@@ -262,20 +278,16 @@ bool Animator::GetBool(int id) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-  if (int i = ParameterIndex(name, AnimatorParameterType::Trigger); i >= 0)
-    parameters_[static_cast<std::size_t>(i)].boolValue = true;
+  SetAt(ParameterIndex(name, AnimatorParameterType::Trigger), &AnimatorParameter::boolValue, true);
 }
 void Animator::SetTrigger(int id) {
-  if (int i = ParameterIndex(id, AnimatorParameterType::Trigger); i >= 0)
-    parameters_[static_cast<std::size_t>(i)].boolValue = true;
+  SetAt(ParameterIndex(id, AnimatorParameterType::Trigger), &AnimatorParameter::boolValue, true);
 }
 void Animator::ResetTrigger(std::string_view name) {
-  if (int i = ParameterIndex(name, AnimatorParameterType::Trigger); i >= 0)
-    parameters_[static_cast<std::size_t>(i)].boolValue = false;
+  SetAt(ParameterIndex(name, AnimatorParameterType::Trigger), &AnimatorParameter::boolValue, false);
 }
 void Animator::ResetTrigger(int id) {
-  if (int i = ParameterIndex(id, AnimatorParameterType::Trigger); i >= 0)
-    parameters_[static_cast<std::size_t>(i)].boolValue = false;
+  SetAt(ParameterIndex(id, AnimatorParameterType::Trigger), &AnimatorParameter::boolValue, false);
 }
 bool Animator::IsTriggerSet(std::string_view name) const {
   const int i = ParameterIndex(name, AnimatorParameterType::Trigger);
@@ -319,8 +331,10 @@ void Animator::Enter(int stateIndex, float normalizedTime, float duration, bool 
   Layer& l = layers_[static_cast<std::size_t>(s.layer)];
   const bool keepRunning = l.current == stateIndex && normalizedTime == kKeepTime;
   l.last = AnimatorTransition{s.name, duration, crossFade, Time::frameCount()};
+  // A state kept running leaves the advance as it was (a resting animator has no blend to end).
   if (run_ && s.layer == 0) run_->EndBlend();
   if (!keepRunning) {
+    Changed();
     l.current = stateIndex;
     const float start = std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) : 0.0f;
     l.time = static_cast<double>(start) * static_cast<double>(s.length);
@@ -391,19 +405,24 @@ const AnimatorTransition& Animator::lastTransition(int layer) const {
 // ---------------------------------------------------------------------------------------------
 // Engine side
 
-void Animator::Advance(float deltaTime) {
+void Animator::AdvanceFrame(float deltaTime) {
   const double step = static_cast<double>(deltaTime) * static_cast<double>(speed);
+  if (AdvanceResting(step)) return;
+  bool rests = true;
   if (layers_.empty())
     deltaPosition_ = Vector3{};
   else
-    AdvanceLayers(step);
+    rests = AdvanceLayers(step);
   // The object's scripts are listed again only when components came or went somewhere (the
   // hierarchy version): an unchanged version means this object's component list is unchanged.
   if (scriptsVersion_ != detail::HierarchyVersion()) ListScripts();
-  if (!scripts_.empty()) TellScripts();
+  if (!scripts_.empty())
+    TellScripts();
+  else if (rests)
+    rest_.Get(changes_.value(), [this] { return run_ ? run_->NextExitTime() : kNoExitTime; });
 }
 
-void Animator::AdvanceLayers(double step) {
+bool Animator::AdvanceLayers(double step) {
   for (std::size_t i = 0; i < layers_.size(); ++i) {
     Layer& l = layers_[i];
     if (l.current < 0) continue;
@@ -414,18 +433,13 @@ void Animator::AdvanceLayers(double step) {
     if (!(i == 0 && IsInTransition(0)))
       ApplyKeys(states_[static_cast<std::size_t>(l.current)].clip, before, l.time);
   }
-  if (run_) run_->Step(step);
-
-  deltaPosition_ = Vector3{};
-  if (!layers_.empty() && layers_[0].current >= 0) {
-    const Vector3 move =
-        RootVelocity(states_[static_cast<std::size_t>(layers_[0].current)]) * static_cast<float>(step);
-    const Quaternion rotation = transform().rotation();
-    deltaPosition_ = keptTurn_.Get(BitsOf(rotation, move), [&] { return rotation * move; });
-  }
+  const bool rests = !run_ || run_->Step(step);
+  MoveRoot(step);
+  return rests;
 }
 
 void Animator::ListScripts() {
+  Changed();
   scriptsVersion_ = detail::HierarchyVersion();
   scripts_.clear();
   for (const auto& c : gameObject().components())
@@ -448,7 +462,10 @@ void Animator::TellScripts() {
   spare = std::move(scripts);
 }
 
-void Animator::OnEnable() { detail::RegisterAnimator(*this); }
+void Animator::OnEnable() {
+  Changed();
+  detail::RegisterAnimator(*this);
+}
 void Animator::OnDisable() { detail::UnregisterAnimator(*this); }
 
 }  // namespace engine

@@ -30,6 +30,11 @@
 //   scaled by the state's scale parameter if it has one, rotated by the object's rotation, times
 //   the advanced time), then every enabled script on the object gets OnAnimatorMove. The
 //   animator never moves the transform itself.
+// - Rest (animator_rest.cpp): an animator whose advance could do nothing but move its clocks and
+//   its root motion (no key ahead, no transition under way or able to fire, no script told of the
+//   move) rests: its advance moves only those, exactly as a full one would, until a parameter is
+//   set, a state is entered, states, parameters or a controller are added, it is enabled, its
+//   object's components change, a key falls due or the first exit time ahead is reached.
 
 #include <cstdint>
 #include <limits>
@@ -176,9 +181,16 @@ class Animator final : public Behaviour {
   [[nodiscard]] bool HasState(std::string_view name, int layer = kAnyLayer) const;
   [[nodiscard]] bool HasParameter(std::string_view name) const;
   [[nodiscard]] const std::vector<AnimatorParameter>& parameters() const noexcept { return parameters_; }
+  // Whether the next advance may rest (see Rest): nothing changed since one that could.
+  [[nodiscard]] bool resting() const noexcept { return rest_.Holds(changes_.value()); }
 
-  // Engine side: the animation service advances every running animator once per frame.
-  void Advance(float deltaTime);
+  // Engine side: the animation service advances every running animator once per frame. Most
+  // animators of a scene hold only parameters: resting with no state and the same components,
+  // their advance would change nothing, and is not made (checked here, before any call).
+  void Advance(float deltaTime) {
+    if (!(layers_.empty() && resting() && scriptsVersion_ == detail::HierarchyVersion()))
+      AdvanceFrame(deltaTime);
+  }
   void OnEnable() override;
   void OnDisable() override;
 
@@ -211,16 +223,29 @@ class Animator final : public Behaviour {
   // Acts on the clip's keys in (from, to] seconds; from < 0 includes the keys at 0. Takes its
   // own hold of the clip before any key acts: the keys may run scripts that add states.
   void ApplyKeys(const AssetRef<AnimationClip>& clip, double from, double to);
+  // Sets one field of the parameter at `index` (none: nothing), as every setter does.
+  template <class Value>
+  void SetAt(int index, Value AnimatorParameter::*field, Value value);
   void SetFloatAt(int index, float value);
   void DampFloatAt(int index, float value, float dampTime, float deltaTime);
   void WarnOnce(const std::string& key, std::string_view message) const;
   // The state's root velocity this frame, scaled by its parameter when it has one.
   [[nodiscard]] Vector3 RootVelocity(const State& state) const;
+  void AdvanceFrame(float deltaTime);
   // The parts of Advance: the layers' time, keys, controller and root motion; the object's
   // scripts listed again; OnAnimatorMove told to them.
-  void AdvanceLayers(double step);
+  // AdvanceLayers tells whether the controller rests (no transition under way, none fired).
+  bool AdvanceLayers(double step);
+  void MoveRoot(double step);
   void ListScripts();
   void TellScripts();
+  // The resting advance: moves the clocks and the root motion when nothing else can happen this
+  // step, and tells whether it did.
+  bool AdvanceResting(double step);
+  // Whether a key of layer `l`'s state may act as its time moves on from now.
+  [[nodiscard]] bool KeysAhead(const Layer& l) const;
+  // Moved on wherever what an advance reads beyond its clocks changes (see Rest).
+  void Changed() noexcept { changes_.Changed(); }
 
   std::vector<State> states_;
   std::vector<Layer> layers_;
@@ -233,6 +258,12 @@ class Animator final : public Behaviour {
   // The last root motion turned into world space, kept with the bits of the rotation and the
   // move it was turned from: an object that walks straight turns the same move each frame.
   Kept<Vector3, Bits<7>> keptTurn_;
+  // Rest: made after an advance in which nothing but the clocks could change, kept with the
+  // changes stamp of then; it holds the normalized time of layer 0 at which the first exit time
+  // ahead is reached (infinity: none). A stamp moved on since means: advance in full.
+  static constexpr double kNoExitTime = std::numeric_limits<double>::infinity();
+  VersionStamp changes_;
+  Kept<double, std::uint64_t> rest_;
   mutable std::unordered_set<std::string> warned_;
 
   friend struct detail::ControllerRun;

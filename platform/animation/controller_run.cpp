@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/loop/time.h"
 
@@ -80,6 +81,7 @@ const AnimatorParameter* ControllerRun::ParameterNamed(const std::string& name, 
 }
 
 void ControllerRun::Fire(const Rule& rule) {
+  animator_.Changed();
   const AnimatorStateTransition& t = TransitionOf(rule);
   for (const AnimatorCondition& c : t.conditions)
     for (AnimatorParameter& p : animator_.parameters_)
@@ -95,6 +97,7 @@ void ControllerRun::Fire(const Rule& rule) {
 void ControllerRun::FinishBlend() {
   const Blend blend = *blend_;
   blend_.reset();
+  animator_.Changed();
   Animator::Layer& layer = animator_.layers_[0];
   const auto& state = animator_.states_[static_cast<std::size_t>(blend.target)];
   layer.current = blend.target;
@@ -102,8 +105,8 @@ void ControllerRun::FinishBlend() {
   layer.last = AnimatorTransition{state.name, blend.duration, true, Time::frameCount()};
 }
 
-void ControllerRun::Step(double step) {
-  if (animator_.layers_.empty()) return;
+bool ControllerRun::Step(double step) {
+  if (animator_.layers_.empty()) return true;
   if (blend_) {
     const double before = blend_->time;
     blend_->time = std::max(0.0, blend_->time + step);
@@ -111,16 +114,33 @@ void ControllerRun::Step(double step) {
     animator_.ApplyKeys(animator_.states_[static_cast<std::size_t>(target)].clip, before, blend_->time);
     if (blend_ && blend_->target == target && blend_->time >= static_cast<double>(blend_->duration))
       FinishBlend();
-    return;
+    return false;
   }
   // Only the rules that can leave the current state, in the order of rules_: a rule from another
   // state never fires.
-  for (std::size_t i = 0; i < anyStateRules_; ++i)
-    if (MayFire(rules_[i])) return Fire(rules_[i]);
-  const int current = animator_.layers_[0].current;
-  if (current < 0 || static_cast<std::size_t>(current) >= rulesFrom_.size()) return;
-  for (const std::size_t i : rulesFrom_[static_cast<std::size_t>(current)])
-    if (MayFire(rules_[i])) return Fire(rules_[i]);
+  const Rule* fires = nullptr;
+  ForRulesLeaving(animator_.layers_[0].current, [&](const Rule& rule) {
+    if (!fires && MayFire(rule)) fires = &rule;
+  });
+  if (!fires) return true;
+  Fire(*fires);
+  return false;
+}
+
+double ControllerRun::NextExitTime() const {
+  double next = std::numeric_limits<double>::infinity();
+  if (animator_.layers_.empty()) return next;  // a controller without states
+  const Animator::Layer& layer = animator_.layers_[0];
+  if (layer.current < 0) return next;
+  const auto& state = animator_.states_[static_cast<std::size_t>(layer.current)];
+  // The same quotient MayFire compares, so "reached" means the same here and there.
+  const double now = layer.time / static_cast<double>(state.length);
+  ForRulesLeaving(layer.current, [&](const Rule& rule) {
+    const AnimatorStateTransition& t = TransitionOf(rule);
+    if (t.exitTime && now < static_cast<double>(*t.exitTime))
+      next = std::min(next, static_cast<double>(*t.exitTime));
+  });
+  return next;
 }
 
 }  // namespace engine::detail

@@ -15,8 +15,11 @@ struct ControllerRun {
   ControllerRun(Animator& animator, AssetRef<AnimatorController> controller);
 
   // After layer 0 advanced by `step` seconds: moves a blend on, or starts the first transition
-  // that may fire.
-  void Step(double step);
+  // that may fire. Tells whether the run rests: no blend was under way and none started.
+  bool Step(double step);
+  // The normalized time of layer 0 at which the first exit time not yet reached is: infinity
+  // when no transition that can leave the current state waits for one.
+  [[nodiscard]] double NextExitTime() const;
   void EndBlend() noexcept { blend_.reset(); }
   [[nodiscard]] bool blending() const noexcept { return blend_.has_value(); }
 
@@ -40,6 +43,14 @@ struct ControllerRun {
   };
 
   [[nodiscard]] const AnimatorStateTransition& TransitionOf(const Rule& rule) const;
+  // Calls `visit` on each rule that can leave state `current`, in the order they are tried: the
+  // any-state rules, then the state's own.
+  template <class Visit>
+  void ForRulesLeaving(int current, Visit&& visit) const {
+    for (std::size_t i = 0; i < anyStateRules_; ++i) visit(rules_[i]);
+    if (current < 0 || static_cast<std::size_t>(current) >= rulesFrom_.size()) return;
+    for (const std::size_t i : rulesFrom_[static_cast<std::size_t>(current)]) visit(rules_[i]);
+  }
   [[nodiscard]] bool MayFire(const Rule& rule) const;
   // The animator's parameter called `name`, or null. It is looked for only until found, and
   // again only after parameters were added.
