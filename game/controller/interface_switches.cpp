@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+
 #include "game/common/key_readers.h"
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
 #include "game/controller/controller_names.h"
+#include "platform/object/method_table.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/runtime/exceptions.h"
@@ -32,15 +35,26 @@ void SetTaskPanel(const MainGameController& c, bool in) { AnimatorOf(*c.taskPane
 void SetButtonBar(bool in) { SetNamedSwitch(ButtonBarObjectName, PanelBoolB, in); }
 void SetFreePlayBar(bool in) { SetNamedSwitch(MenuSceneName, FreePlayModeKey, in); }
 
+namespace {
+// The name a mode toggle is invoked by, in the controller's table (none when it is not there).
+std::string_view InvokedName(void (MainGameController::*toggle)()) {
+  const engine::MethodEntry* entry = MainGameController::Table().FindMember(toggle);
+  return entry ? std::string_view(entry->name) : std::string_view();
+}
+}  // namespace
+
 bool TaskUnderWay(const MainGameController& c) {
   // Asked every frame for each button offered only outside a task: the save is fetched once for
-  // the six mode readers.
+  // the six mode readers, and the toggles' names are found once, since the table never changes
+  // and a search of it by member pointer walks all the controller's methods.
+  static const std::string_view trainingToggle = InvokedName(&MainGameController::ToggleTrainingMode);
+  static const std::string_view bathingToggle = InvokedName(&MainGameController::ToggleBathingMode);
   const engine::PrefsStore& save = engine::PlayerPrefs::Store();
   return FreePlayModeReader.GetInt(save) != 1 || TrainingModeReader.GetInt(save) == 1 ||
          BathingModeReader.GetInt(save) == 1 || TrackingModeReader.GetInt(save) == 1 ||
          DragTaskModeReader.GetInt(save) == 1 || AnimationDriverReader.GetInt(save) == 1 ||
-         c.IsInvoking(&MainGameController::ToggleTrainingMode) ||
-         c.IsInvoking(&MainGameController::ToggleBathingMode);
+         (!trainingToggle.empty() && c.IsInvoking(trainingToggle)) ||
+         (!bathingToggle.empty() && c.IsInvoking(bathingToggle));
 }
 
 MainGameController& FindController() {
