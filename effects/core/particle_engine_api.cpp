@@ -424,9 +424,15 @@ void ParticleEngineApi::FinishWriteBacks(const std::vector<ParticleEngineSystem*
     return s->writeBackQueued.load(std::memory_order_acquire);
   };
   for (auto it = systems.rbegin(); it != systems.rend(); ++it)
-    if (queued(*it)) (*it)->queue().RunUnclaimedDrain();
+    if (queued(*it)) (*it)->queue().RunDrainIfWorkersBusy();
   for (ParticleEngineSystem* s : systems)
-    if (!engine::SpinUntil([&] { return !queued(s); }, engine::kSpinWhileBusy))
+    if (!engine::SpinUntil(
+            [&] {
+              if (!queued(s)) return true;
+              s->queue().RunDrainIfWorkersBusy();
+              return !queued(s);
+            },
+            engine::kSpinWhileBusy))
       s->writeBackQueued.wait(true, std::memory_order_acquire);
 }
 

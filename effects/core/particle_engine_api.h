@@ -270,7 +270,9 @@ class ParticleEngineApi final : public engine::Script {
   // Resets the clock and the shared generator, drops destroyed entries and renumbers the rest.
   void StartUp();
   // Returns once each of `systems` has run the write-back queued at the head of its pass; the
-  // passes no worker has started yet run here meanwhile, the last queued first (main thread).
+  // passes no worker has started yet, while the workers are all busy, run here meanwhile, the
+  // last queued first (main thread). A pass a free worker will take is left to it: run here it
+  // would hold up the rest of the frame, where on the worker it runs beside it.
   static void FinishWriteBacks(const std::vector<ParticleEngineSystem*>& systems);
 
   // The systems whose write-back is queued with their pass in the update now running; null

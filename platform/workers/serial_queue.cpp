@@ -28,6 +28,7 @@ void SerialQueue::Post(Job job) {
     if (running_) return;  // the running drain takes it
     running_ = true;
     pendingDrain_ = claim;
+    drainUnclaimed_.store(true, std::memory_order_relaxed);
   }
   pool().Post([this, claim] {
     if (!claim->exchange(true)) Drain();
@@ -45,6 +46,7 @@ void SerialQueue::PostOrRun(Job job) {
 }
 
 void SerialQueue::Drain() {
+  drainUnclaimed_.store(false, std::memory_order_relaxed);
   for (;;) {
     Job job;
     {
@@ -86,13 +88,21 @@ void SerialQueue::RunUnclaimedDrain() {
   }
 }
 
-// A drain no worker has started yet is run here: the caller would only wait for it. One running
-// on a worker is polled for up to kSpinWhileBusy before the caller sleeps: a pass of a frame
-// usually ends sooner, and a sleeping thread wakes late.
+void SerialQueue::RunDrainIfWorkersBusy() {
+  if (drainUnclaimed_.load(std::memory_order_relaxed) && !pool().WorkersFreeForQueued()) RunUnclaimedDrain();
+}
+
+// A drain no worker has started yet, while no worker is free for it, is run here: the caller
+// would only wait for it. One running on a worker (or about to) is polled for up to
+// kSpinWhileBusy before the caller sleeps: a pass of a frame usually ends sooner, and a sleeping
+// thread wakes late.
 void SerialQueue::WaitIdle() {
   if (runningHere()) return;
-  RunUnclaimedDrain();
-  if (SpinUntil([this] { return !running_.load(); }, kSpinWhileBusy)) {
+  const auto drained = [this] {
+    RunDrainIfWorkersBusy();
+    return !running_.load();
+  };
+  if (SpinUntil(drained, kSpinWhileBusy)) {
     std::lock_guard lock(mutex_);  // pairs with the drain's last unlock: its writes are seen here
     if (!running_ && jobs_.empty()) return;
   }
@@ -102,7 +112,7 @@ void SerialQueue::WaitIdle() {
 
 void SerialQueue::WaitIdleAll(std::span<SerialQueue* const> queues) {
   for (auto it = queues.rbegin(); it != queues.rend(); ++it)
-    if (!(*it)->runningHere()) (*it)->RunUnclaimedDrain();
+    if (!(*it)->runningHere()) (*it)->RunDrainIfWorkersBusy();
   for (SerialQueue* queue : queues) queue->WaitIdle();
 }
 

@@ -54,8 +54,14 @@ void WorkerPool::Post(Job job) {
 void WorkerPool::RunWorker() {
   while (Job job = NextJob()) {
     job();
+    workerJobs_.fetch_sub(1, std::memory_order_relaxed);
     running_.fetch_sub(1, std::memory_order_release);
   }
+}
+
+bool WorkerPool::WorkersFreeForQueued() const noexcept {
+  const std::size_t busy = workerJobs_.load(std::memory_order_relaxed);
+  return !threads_.empty() && queued_.load(std::memory_order_relaxed) + busy <= threads_.size();
 }
 
 // Losing a job (or the lock) to another thread sends the worker back to polling, not to sleep.
@@ -91,6 +97,7 @@ WorkerPool::Job WorkerPool::NextJob() {
     jobs_.pop_front();
     queued_.store(jobs_.size(), std::memory_order_release);
     polling_.fetch_sub(1, std::memory_order_relaxed);
+    workerJobs_.fetch_add(1, std::memory_order_relaxed);
     running_.fetch_add(1, std::memory_order_relaxed);
     return job;
   }
