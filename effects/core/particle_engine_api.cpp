@@ -16,6 +16,7 @@
 #include "platform/render/shader.h"
 #include "platform/runtime/log.h"
 #include "platform/scene/resources.h"
+#include "platform/workers/shared_blocks.h"
 #include "platform/workers/spin.h"
 
 namespace effects {
@@ -430,6 +431,7 @@ void ParticleEngineApi::FinishWriteBacks(const std::vector<ParticleEngineSystem*
             [&] {
               if (!queued(s)) return true;
               s->queue().RunDrainIfWorkersBusy();
+              engine::HelpWithBlocks();
               return !queued(s);
             },
             engine::kSpinWhileBusy))

@@ -17,6 +17,8 @@
 #include "effects/manipulators/particle_manipulator.h"
 #include "effects/sources/ray_placed_sources.h"
 #include "platform/math/mathf.h"
+#include "platform/workers/shared_blocks.h"
+#include "platform/workers/worker_pool.h"
 
 namespace effects {
 namespace {
@@ -276,8 +278,14 @@ std::optional<SweepSettings> Sweepable(const CalculationWorkItem& item, const Pa
                              const ParticleLanes& a, Particle* records, std::size_t n, std::uint8_t* marks) {
   const std::optional<SweepSettings> sweep = Sweepable(item, p, timerEvents);
   if (!sweep) return false;
-  for (std::size_t begin = 0; begin < n; begin += kSweepBlock)
-    SweepSteady(*sweep, a, records, begin, std::min(n, begin + kSweepBlock), marks + begin);
+  // Each block touches only its own particles, so the blocks go to whichever threads are free, a
+  // few sweep blocks at a time (microseconds: the last one claimed never holds the pass up long).
+  constexpr std::size_t kSharedSweepBlock = 4 * kSweepBlock;
+  const auto sweepBlocks = [&](std::size_t from, std::size_t to) {
+    for (std::size_t begin = from; begin < to; begin += kSweepBlock)
+      SweepSteady(*sweep, a, records, begin, std::min(to, begin + kSweepBlock), marks + begin);
+  };
+  engine::ShareBlocks(engine::WorkerPool::SharedIfMade(), n, kSharedSweepBlock, sweepBlocks);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/runtime/exceptions.h"
+#include "platform/workers/shared_blocks.h"
 #include "platform/workers/spin.h"
 
 namespace engine {
@@ -94,12 +95,13 @@ void SerialQueue::RunDrainIfWorkersBusy() {
 
 // A drain no worker has started yet, while no worker is free for it, is run here: the caller
 // would only wait for it. One running on a worker (or about to) is polled for up to
-// kSpinWhileBusy before the caller sleeps: a pass of a frame usually ends sooner, and a sleeping
-// thread wakes late.
+// kSpinWhileBusy before the caller sleeps, the caller taking the blocks of shared work meanwhile
+// (shared_blocks.h): a pass of a frame usually ends sooner, and a sleeping thread wakes late.
 void SerialQueue::WaitIdle() {
   if (runningHere()) return;
   const auto drained = [this] {
     RunDrainIfWorkersBusy();
+    if (running_.load()) HelpWithBlocks();
     return !running_.load();
   };
   if (SpinUntil(drained, kSpinWhileBusy)) {

@@ -7,6 +7,7 @@
 
 #include "platform/loop/engine.h"
 #include "platform/runtime/log.h"
+#include "platform/workers/shared_blocks.h"
 #include "platform/workers/spin.h"
 
 namespace engine {
@@ -59,6 +60,12 @@ void WorkerPool::RunWorker() {
   }
 }
 
+std::size_t WorkerPool::FreeWorkers() const noexcept {
+  const std::size_t taken =
+      workerJobs_.load(std::memory_order_relaxed) + queued_.load(std::memory_order_relaxed);
+  return taken < threads_.size() ? threads_.size() - taken : 0;
+}
+
 bool WorkerPool::WorkersFreeForQueued() const noexcept {
   const std::size_t busy = workerJobs_.load(std::memory_order_relaxed);
   return !threads_.empty() && queued_.load(std::memory_order_relaxed) + busy <= threads_.size();
@@ -71,7 +78,11 @@ WorkerPool::Job WorkerPool::NextJob() {
   polling_.fetch_add(1, std::memory_order_relaxed);
   for (;;) {
     const bool polled = SpinWhileBusy(
-        [this] { return queued_.load(std::memory_order_acquire) > 0 || stopping_; },
+        [this] {
+          if (queued_.load(std::memory_order_acquire) > 0 || stopping_) return true;
+          HelpWithBlocks();  // a polling worker joins shared work under way
+          return false;
+        },
         [this] { return running_.load(std::memory_order_acquire) > 0; }, kSpinBeforeSleep, kSpinWhileBusy);
     // A polling worker never queues up on the lock: it would sleep in the lock instead.
     std::unique_lock lock(mutex_, std::defer_lock);
@@ -124,12 +135,12 @@ void WorkerPool::FlushErrors() {
 }
 
 void WorkerPool::FlushSharedErrors() {
-  WorkerPool* pool = nullptr;
-  {
-    std::lock_guard lock(sharedMutex);
-    pool = sharedPool.get();
-  }
-  if (pool) pool->FlushErrors();
+  if (WorkerPool* pool = SharedIfMade()) pool->FlushErrors();
+}
+
+WorkerPool* WorkerPool::SharedIfMade() {
+  std::lock_guard lock(sharedMutex);
+  return sharedPool.get();
 }
 
 WorkerPool& WorkerPool::Shared() {

@@ -42,6 +42,8 @@ class WorkerPool {
   // leaves it to them: run on the waiting thread it would be done one after another with the
   // waiter's own work rather than beside it. A hint, read without the lock.
   [[nodiscard]] bool WorkersFreeForQueued() const noexcept;
+  // How many workers are neither running a job nor due to take a queued one (a hint, as above).
+  [[nodiscard]] std::size_t FreeWorkers() const noexcept;
 
   // Records an error raised by a job (any thread); the main thread logs it at the next flush.
   void ReportError(std::string message);
@@ -50,6 +52,8 @@ class WorkerPool {
   // FlushErrors on the shared pool, if it has been made: a program whose work all runs inline
   // never starts the threads.
   static void FlushSharedErrors();
+  // The shared pool if it has been made, else none (so asking never starts the threads).
+  [[nodiscard]] static WorkerPool* SharedIfMade();
   // Marks work of this pool as running on the calling thread for its lifetime (a queue's drain
   // that a waiting thread runs itself): the workers poll on while it runs, as for their own jobs.
   class BusyScope {
