@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -380,24 +381,30 @@ BENCHMARK(BM_TriadCeiling)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
-// One system of N particles through the same path on 0 and 1 workers, for the size below which a
-// pass runs inline (inlining off here, so the 1-worker figure shows what a worker costs).
+// One system of N particles through the same path on 0 and 1 workers, beside 0 or 200 us a frame
+// of other work on the main thread (the rest of the program's frame, here a busy wait), waited for
+// after it: the size from which a pass pays for a worker, where the worker's frame is shorter than
+// the inline one (inlining off here, so the 1-worker figure shows what a worker costs).
 void BM_SmallSystemOnWorker(benchmark::State& state) {
   const auto count = static_cast<int>(state.range(0));
   Bench bench(static_cast<int>(state.range(1)));
+  const std::chrono::microseconds other(state.range(2));
   auto item = Bench::Item(bench.Fountain(count));
   ParticleEngineApi::inlinePassParticles = 0;
   for (auto _ : state) {
     item->system->calculationIdle = false;
     ParticleEngineApi::RunPass(*item->system, item->system->particles.size(),
                                [item] { ParticleEngineSystem::CalculateParticles(*item); });
+    const auto until = std::chrono::steady_clock::now() + other;
+    while (std::chrono::steady_clock::now() < until) {
+    }
     item->system->WaitIdle();
     item->engineTime += kStep;
   }
   Report(state, count);
 }
 BENCHMARK(BM_SmallSystemOnWorker)
-    ->ArgsProduct({{256, 1024, 2048, 4096, 16384}, {0, 1}})
+    ->ArgsProduct({{256, 1024, 2048, 4096, 8192, 12288, 16384}, {0, 1}, {0, 200}})
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 

@@ -38,9 +38,11 @@ class ParticleEngineApi final : public engine::Script {
   static inline engine::Vector3 parkingPosition{0, 100000, 0};
   static inline int skinnedRefreshInterval = 1;
   static inline float minimumCollisionVelocity = 0.01f;
-  // A system with fewer particles runs its pass on the main thread at once: waking a worker and
-  // waiting for it costs more than such a pass (measured in bench/particle_bench.cpp). 0 sends
-  // every pass to the workers.
+  // A system with fewer particles runs its pass on the main thread at once: handing it to a
+  // worker costs the frame more than such a pass (BM_SmallSystemOnWorker beside 200 us of other
+  // main-thread work: at 1024 particles the frame with a worker is longer than inline, from 2048
+  // shorter). The help text of --workers and the README name it. 0 sends every pass to the
+  // workers.
   static constexpr int kInlinePassParticles = 2048;
   static inline int inlinePassParticles = kInlinePassParticles;
   static engine::Ref<ParticleEngineApi> instance;  // the registered manager
