@@ -256,7 +256,9 @@ Options of run:
   --clock TIME    the game's date and time at the start, in UTC (default: the system's); in a
                   run that is not real time it then advances with simulated time
   --workers N     worker threads of the particle engine, 0..{maxWorkers} (default: the hardware
-                  threads; 0 runs the particle work on the main thread)
+                  threads; 0 runs the particle work on the main thread). Only a particle system
+                  of at least 2048 particles runs its pass on a worker; smaller ones, such as
+                  every system of the scenes here, run on the main thread whatever N is
   --quiet         print only warnings and errors, not the log or what the screen shows
   --timestamps    start each line with the simulated time it was written at, as "[12.350] "
   --list-buttons  when the run ends, print the buttons a click or tap can press, and what in

@@ -5,9 +5,9 @@
 // checked to leave the arrays and records bit-identical to the pass's. Also systems on the worker
 // pool as the manager runs them (8 systems of N/8 at 0, 1, 2, 4 and 8 workers) beside the same
 // dispatch of triad jobs over as many bytes (the machine's memory ceiling), the heavy scene through
-// the whole frame on 0 to 8 workers, the pass with 0 to 64 manipulators, and the collision pass
-// with 1 and 8 planes (100k). particle_yardstick_bench.cpp holds the update of a simple engine
-// as the yardstick of the pass per particle.
+// the whole frame on 0 to 8 workers (and an uneven scene of three systems), the pass with 0 to 64
+// manipulators, and the collision pass with 1 and 8 planes (100k). particle_yardstick_bench.cpp holds the
+// update of a simple engine as the yardstick of the pass per particle.
 //
 // Goals: the pass at >= 0.7 of its reference and at least as fast per particle as the yardstick
 // (on to twice); 8 systems at >= 0.9 / 0.85 / 0.8 parallel efficiency on 2 / 4 / 8 workers (time
@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -316,24 +317,30 @@ BENCHMARK(BM_TriadCeiling)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
-// One system of N particles through the same path on 0 and 1 workers, for the size below which a
-// pass runs inline (inlining off here, so the 1-worker figure shows what a worker costs).
+// One system of N particles through the same path on 0 and 1 workers, beside 0 or 200 us a frame
+// of other work on the main thread (the rest of the program's frame, here a busy wait), waited for
+// after it: the size from which a pass pays for a worker, where the worker's frame is shorter than
+// the inline one (inlining off here, so the 1-worker figure shows what a worker costs).
 void BM_SmallSystemOnWorker(benchmark::State& state) {
   const auto count = static_cast<int>(state.range(0));
   Bench bench(static_cast<int>(state.range(1)));
+  const std::chrono::microseconds other(state.range(2));
   auto item = Bench::Item(bench.Fountain(count));
   ParticleEngineApi::inlinePassParticles = 0;
   for (auto _ : state) {
     item->system->calculationIdle = false;
     ParticleEngineApi::RunPass(*item->system, item->system->particles.size(),
                                [item] { ParticleEngineSystem::CalculateParticles(*item); });
+    const auto until = std::chrono::steady_clock::now() + other;
+    while (std::chrono::steady_clock::now() < until) {
+    }
     item->system->WaitIdle();
     item->engineTime += kStep;
   }
   Report(state, count);
 }
 BENCHMARK(BM_SmallSystemOnWorker)
-    ->ArgsProduct({{256, 1024, 2048, 4096, 16384}, {0, 1}})
+    ->ArgsProduct({{256, 1024, 2048, 4096, 8192, 12288, 16384}, {0, 1}, {0, 200}})
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
@@ -351,6 +358,20 @@ void BM_HeavyScene(benchmark::State& state) {
   Report(state, 128'000);
 }
 BENCHMARK(BM_HeavyScene)->DenseRange(0, 2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Fewer systems than workers, and uneven: one fountain of 96,000 particles beside two of 16,000,
+// through the whole frame on 0 to 8 workers. Only the passes' shared sweeps (shared_blocks.h)
+// use the workers the systems leave.
+void BM_UnevenScene(benchmark::State& state) {
+  Bench bench(static_cast<int>(state.range(0)));
+  for (int count : {96'000, 16'000, 16'000}) {
+    ParticleEngineSystem& s = bench.Fountain(count);
+    s.transform().set_position({static_cast<float>(count / 4'000), 0, 0});
+  }
+  for (auto _ : state) bench.Step();
+  Report(state, 128'000);
+}
+BENCHMARK(BM_UnevenScene)->DenseRange(0, 2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The pass on 100k particles with 0 to 64 attraction manipulators spread through the fountain.
 void BM_PassWithManipulators(benchmark::State& state) {

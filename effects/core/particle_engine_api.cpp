@@ -16,6 +16,7 @@
 #include "platform/render/shader.h"
 #include "platform/runtime/log.h"
 #include "platform/scene/resources.h"
+#include "platform/workers/shared_blocks.h"
 #include "platform/workers/spin.h"
 
 namespace effects {
@@ -424,9 +425,16 @@ void ParticleEngineApi::FinishWriteBacks(const std::vector<ParticleEngineSystem*
     return s->writeBackQueued.load(std::memory_order_acquire);
   };
   for (auto it = systems.rbegin(); it != systems.rend(); ++it)
-    if (queued(*it)) (*it)->queue().RunUnclaimedDrain();
+    if (queued(*it)) (*it)->queue().RunDrainIfWorkersBusy();
   for (ParticleEngineSystem* s : systems)
-    if (!engine::SpinUntil([&] { return !queued(s); }, engine::kSpinWhileBusy))
+    if (!engine::SpinUntil(
+            [&] {
+              if (!queued(s)) return true;
+              s->queue().RunDrainIfWorkersBusy();
+              engine::HelpWithBlocks();
+              return !queued(s);
+            },
+            engine::kSpinWhileBusy))
       s->writeBackQueued.wait(true, std::memory_order_acquire);
 }
 

@@ -38,9 +38,11 @@ class ParticleEngineApi final : public engine::Script {
   static inline engine::Vector3 parkingPosition{0, 100000, 0};
   static inline int skinnedRefreshInterval = 1;
   static inline float minimumCollisionVelocity = 0.01f;
-  // A system with fewer particles runs its pass on the main thread at once: waking a worker and
-  // waiting for it costs more than such a pass (measured in bench/particle_bench.cpp). 0 sends
-  // every pass to the workers.
+  // A system with fewer particles runs its pass on the main thread at once: handing it to a
+  // worker costs the frame more than such a pass (BM_SmallSystemOnWorker beside 200 us of other
+  // main-thread work: at 1024 particles the frame with a worker is longer than inline, from 2048
+  // shorter). The help text of --workers and the README name it. 0 sends every pass to the
+  // workers.
   static constexpr int kInlinePassParticles = 2048;
   static inline int inlinePassParticles = kInlinePassParticles;
   static engine::Ref<ParticleEngineApi> instance;  // the registered manager
@@ -270,7 +272,9 @@ class ParticleEngineApi final : public engine::Script {
   // Resets the clock and the shared generator, drops destroyed entries and renumbers the rest.
   void StartUp();
   // Returns once each of `systems` has run the write-back queued at the head of its pass; the
-  // passes no worker has started yet run here meanwhile, the last queued first (main thread).
+  // passes no worker has started yet, while the workers are all busy, run here meanwhile, the
+  // last queued first (main thread). A pass a free worker will take is left to it: run here it
+  // would hold up the rest of the frame, where on the worker it runs beside it.
   static void FinishWriteBacks(const std::vector<ParticleEngineSystem*>& systems);
 
   // The systems whose write-back is queued with their pass in the update now running; null

@@ -18,6 +18,8 @@
 #include "effects/manipulators/particle_manipulator.h"
 #include "effects/sources/ray_placed_sources.h"
 #include "platform/math/mathf.h"
+#include "platform/workers/shared_blocks.h"
+#include "platform/workers/worker_pool.h"
 
 namespace effects {
 namespace {
@@ -383,18 +385,28 @@ class ManipulatedBlock {
                              const ParticleLanes& a, Particle* records, std::size_t n, std::uint8_t* marks) {
   const std::optional<SweepSettings> sweep = Sweepable(item, p, timerEvents);
   if (!sweep) return false;
+  // Each block touches only its own particles, so the blocks go to whichever threads are free, a
+  // few sweep blocks at a time (microseconds: the last one claimed never holds the pass up long).
+  // Each thread keeps its own manipulated block.
+  constexpr std::size_t kSharedSweepBlock = 4 * kSweepBlock;
   if (!p.manipulators) {
-    for (std::size_t begin = 0; begin < n; begin += kSweepBlock)
-      SweepSteady(*sweep, a, records, begin, std::min(n, begin + kSweepBlock), nullptr, marks + begin);
+    const auto sweepBlocks = [&](std::size_t from, std::size_t to) {
+      for (std::size_t begin = from; begin < to; begin += kSweepBlock)
+        SweepSteady(*sweep, a, records, begin, std::min(to, begin + kSweepBlock), nullptr, marks + begin);
+    };
+    engine::ShareBlocks(engine::WorkerPool::SharedIfMade(), n, kSharedSweepBlock, sweepBlocks);
     return true;
   }
-  ManipulatedBlock block(p, a, records);
-  for (std::size_t begin = 0; begin < n; begin += kSweepBlock) {
-    const std::size_t end = std::min(n, begin + kSweepBlock);
-    block.Apply(begin, end);
-    SweepSteady(*sweep, a, records, begin, end, block.held(), marks + begin);
-    block.Restore(begin, end, marks + begin);
-  }
+  const auto manipulatedBlocks = [&](std::size_t from, std::size_t to) {
+    ManipulatedBlock block(p, a, records);
+    for (std::size_t begin = from; begin < to; begin += kSweepBlock) {
+      const std::size_t end = std::min(to, begin + kSweepBlock);
+      block.Apply(begin, end);
+      SweepSteady(*sweep, a, records, begin, end, block.held(), marks + begin);
+      block.Restore(begin, end, marks + begin);
+    }
+  };
+  engine::ShareBlocks(engine::WorkerPool::SharedIfMade(), n, kSharedSweepBlock, manipulatedBlocks);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/runtime/exceptions.h"
+#include "platform/workers/shared_blocks.h"
 #include "platform/workers/spin.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ void SerialQueue::Post(Job job) {
     if (running_) return;  // the running drain takes it
     running_ = true;
     pendingDrain_ = claim;
+    drainUnclaimed_.store(true, std::memory_order_relaxed);
   }
   pool().Post([this, claim] {
     if (!claim->exchange(true)) Drain();
@@ -45,6 +47,7 @@ void SerialQueue::PostOrRun(Job job) {
 }
 
 void SerialQueue::Drain() {
+  drainUnclaimed_.store(false, std::memory_order_relaxed);
   for (;;) {
     Job job;
     {
@@ -86,13 +89,22 @@ void SerialQueue::RunUnclaimedDrain() {
   }
 }
 
-// A drain no worker has started yet is run here: the caller would only wait for it. One running
-// on a worker is polled for up to kSpinWhileBusy before the caller sleeps: a pass of a frame
-// usually ends sooner, and a sleeping thread wakes late.
+void SerialQueue::RunDrainIfWorkersBusy() {
+  if (drainUnclaimed_.load(std::memory_order_relaxed) && !pool().WorkersFreeForQueued()) RunUnclaimedDrain();
+}
+
+// A drain no worker has started yet, while no worker is free for it, is run here: the caller
+// would only wait for it. One running on a worker (or about to) is polled for up to
+// kSpinWhileBusy before the caller sleeps, the caller taking the blocks of shared work meanwhile
+// (shared_blocks.h): a pass of a frame usually ends sooner, and a sleeping thread wakes late.
 void SerialQueue::WaitIdle() {
   if (runningHere()) return;
-  RunUnclaimedDrain();
-  if (SpinUntil([this] { return !running_.load(); }, kSpinWhileBusy)) {
+  const auto drained = [this] {
+    RunDrainIfWorkersBusy();
+    if (running_.load()) HelpWithBlocks();
+    return !running_.load();
+  };
+  if (SpinUntil(drained, kSpinWhileBusy)) {
     std::lock_guard lock(mutex_);  // pairs with the drain's last unlock: its writes are seen here
     if (!running_ && jobs_.empty()) return;
   }
@@ -102,7 +114,7 @@ void SerialQueue::WaitIdle() {
 
 void SerialQueue::WaitIdleAll(std::span<SerialQueue* const> queues) {
   for (auto it = queues.rbegin(); it != queues.rend(); ++it)
-    if (!(*it)->runningHere()) (*it)->RunUnclaimedDrain();
+    if (!(*it)->runningHere()) (*it)->RunDrainIfWorkersBusy();
   for (SerialQueue* queue : queues) queue->WaitIdle();
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/loop/engine.h"
 #include "platform/runtime/log.h"
+#include "platform/workers/shared_blocks.h"
 #include "platform/workers/spin.h"
 
 namespace engine {
@@ -54,8 +55,20 @@ void WorkerPool::Post(Job job) {
 void WorkerPool::RunWorker() {
   while (Job job = NextJob()) {
     job();
+    workerJobs_.fetch_sub(1, std::memory_order_relaxed);
     running_.fetch_sub(1, std::memory_order_release);
   }
+}
+
+std::size_t WorkerPool::FreeWorkers() const noexcept {
+  const std::size_t taken =
+      workerJobs_.load(std::memory_order_relaxed) + queued_.load(std::memory_order_relaxed);
+  return taken < threads_.size() ? threads_.size() - taken : 0;
+}
+
+bool WorkerPool::WorkersFreeForQueued() const noexcept {
+  const std::size_t busy = workerJobs_.load(std::memory_order_relaxed);
+  return !threads_.empty() && queued_.load(std::memory_order_relaxed) + busy <= threads_.size();
 }
 
 // Losing a job (or the lock) to another thread sends the worker back to polling, not to sleep.
@@ -65,7 +78,11 @@ WorkerPool::Job WorkerPool::NextJob() {
   polling_.fetch_add(1, std::memory_order_relaxed);
   for (;;) {
     const bool polled = SpinWhileBusy(
-        [this] { return queued_.load(std::memory_order_acquire) > 0 || stopping_; },
+        [this] {
+          if (queued_.load(std::memory_order_acquire) > 0 || stopping_) return true;
+          HelpWithBlocks();  // a polling worker joins shared work under way
+          return false;
+        },
         [this] { return running_.load(std::memory_order_acquire) > 0; }, kSpinBeforeSleep, kSpinWhileBusy);
     // A polling worker never queues up on the lock: it would sleep in the lock instead.
     std::unique_lock lock(mutex_, std::defer_lock);
@@ -91,6 +108,7 @@ WorkerPool::Job WorkerPool::NextJob() {
     jobs_.pop_front();
     queued_.store(jobs_.size(), std::memory_order_release);
     polling_.fetch_sub(1, std::memory_order_relaxed);
+    workerJobs_.fetch_add(1, std::memory_order_relaxed);
     running_.fetch_add(1, std::memory_order_relaxed);
     return job;
   }
@@ -117,12 +135,12 @@ void WorkerPool::FlushErrors() {
 }
 
 void WorkerPool::FlushSharedErrors() {
-  WorkerPool* pool = nullptr;
-  {
-    std::lock_guard lock(sharedMutex);
-    pool = sharedPool.get();
-  }
-  if (pool) pool->FlushErrors();
+  if (WorkerPool* pool = SharedIfMade()) pool->FlushErrors();
+}
+
+WorkerPool* WorkerPool::SharedIfMade() {
+  std::lock_guard lock(sharedMutex);
+  return sharedPool.get();
 }
 
 WorkerPool& WorkerPool::Shared() {

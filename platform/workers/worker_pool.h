@@ -37,6 +37,13 @@ class WorkerPool {
   // Queues a job; with 0 threads runs it now.
   void Post(Job job);
   [[nodiscard]] int threadCount() const noexcept { return static_cast<int>(threads_.size()); }
+  // The workers not running a job are at least as many as the queued jobs, so each of those will
+  // be taken at once (or as soon as a woken worker is back). A thread waiting for such a job
+  // leaves it to them: run on the waiting thread it would be done one after another with the
+  // waiter's own work rather than beside it. A hint, read without the lock.
+  [[nodiscard]] bool WorkersFreeForQueued() const noexcept;
+  // How many workers are neither running a job nor due to take a queued one (a hint, as above).
+  [[nodiscard]] std::size_t FreeWorkers() const noexcept;
 
   // Records an error raised by a job (any thread); the main thread logs it at the next flush.
   void ReportError(std::string message);
@@ -45,6 +52,8 @@ class WorkerPool {
   // FlushErrors on the shared pool, if it has been made: a program whose work all runs inline
   // never starts the threads.
   static void FlushSharedErrors();
+  // The shared pool if it has been made, else none (so asking never starts the threads).
+  [[nodiscard]] static WorkerPool* SharedIfMade();
   // Marks work of this pool as running on the calling thread for its lifetime (a queue's drain
   // that a waiting thread runs itself): the workers poll on while it runs, as for their own jobs.
   class BusyScope {
@@ -81,9 +90,10 @@ class WorkerPool {
   // sleeps, so a post needs no wake while they outnumber the jobs. A worker joins them without
   // the lock and leaves under it.
   std::atomic<std::size_t> polling_{0};
-  std::size_t sleeping_ = 0;     // under the lock
-  std::size_t waking_ = 0;       // woken by a post and not yet back at the queue (under the lock)
-  std::atomic<int> running_{0};  // jobs of this pool running, and BusyScopes
+  std::size_t sleeping_ = 0;                // under the lock
+  std::size_t waking_ = 0;                  // woken by a post and not yet back at the queue (under the lock)
+  std::atomic<int> running_{0};             // jobs of this pool running, and BusyScopes
+  std::atomic<std::size_t> workerJobs_{0};  // jobs running on the workers (not BusyScopes)
   std::vector<std::thread> threads_;
 
   std::mutex errorMutex_;

@@ -1,6 +1,6 @@
 // Serial queues on a pool of worker threads: a job run at once on the caller, a job queued behind
-// a running one, and queued jobs taken over by the thread waiting for them, for one queue or for
-// several at once.
+// a running one, and queued jobs taken over by the thread waiting for them while the workers are
+// busy, for one queue or for several at once (and left to the workers while they are free).
 #include "platform/workers/serial_queue.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +105,26 @@ TEST(SerialQueue, WaitingForSeveralQueuesRunsTheUnstartedOnesHereAndWaitsForTheR
   EXPECT_TRUE(running.idle());
   EXPECT_TRUE(first.idle());
   EXPECT_TRUE(second.idle());
+}
+
+// With a worker free for each, the waiter leaves the posted drains to the workers: run here they
+// would follow one another instead of running side by side.
+TEST(SerialQueue, WaitingLeavesTheDrainsToFreeWorkers) {
+  WorkerPool pool(2);
+  SerialQueue first("first", &pool);
+  SerialQueue second("second", &pool);
+  std::thread::id firstOn;
+  std::thread::id secondOn;
+  first.Post([&] { firstOn = std::this_thread::get_id(); });
+  second.Post([&] { secondOn = std::this_thread::get_id(); });
+  SerialQueue* const queues[] = {&first, &second};
+  SerialQueue::WaitIdleAll(queues);
+  EXPECT_NE(firstOn, std::this_thread::get_id());
+  EXPECT_NE(secondOn, std::this_thread::get_id());
+  std::thread::id thirdOn;
+  first.Post([&] { thirdOn = std::this_thread::get_id(); });
+  first.WaitIdle();
+  EXPECT_NE(thirdOn, std::this_thread::get_id());
 }
 
 }  // namespace
