@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "game/common/key_readers.h"
 #include "game/common/pet_care_record.h"
 #include "game/common/scene_access.h"
 #include "platform/animation/animation.h"
@@ -34,7 +35,7 @@ int LegacyAnimationDriver::DrawNextState(int from) {
 }
 
 void LegacyAnimationDriver::Update() {
-  if (PlayerPrefs::GetInt(game::AnimationDriverKey) != 1) return;
+  if (game::StoredInt(game::AnimationDriverReader) != 1) return;
   for (const int served : kServedStates)
     if (state == static_cast<float>(served)) Serve(served);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/key_readers.h"
 #include "game/common/pet_care_record.h"
 #include "game/common/saved_values.h"
 #include "game/common/scene_access.h"
@@ -66,7 +67,7 @@ int SlotNamed(const std::string& name) {
 game::MainGameController& TaskSceneController::Controller() const { return ControllerOn(mainController); }
 
 void TaskSceneController::LateUpdate() {
-  if (GetInt(game::FreePlayModeKey) != 1) return;
+  if (game::StoredInt(game::FreePlayModeReader) != 1) return;
   if (GameFlags::busy) return;
   if (!engine::Input::GetButtonDown(PickButtonName)) return;
   const engine::Ray ray = engine::Camera::main()->ScreenPointToRay(engine::Input::mousePosition());
