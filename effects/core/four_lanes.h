@@ -10,6 +10,26 @@
 
 #include "platform/math/vector.h"
 
+// On x86-64 a function so marked is built twice, for the baseline and for AVX2, and the one the
+// processor can run is picked when the program loads: its vectorised loops take twice the
+// particles at once and its shuffles take fewer instructions, with the same float operations in
+// the same order (no contraction either way), so the same bits. (What it calls must be inlined
+// to be built into both.) Not under ThreadSanitizer: its runtime is not up yet when the loader
+// runs the resolver that picks the version, and the test programs crash before main.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define EFFECTS_THREAD_SANITIZER
+#endif
+#elif defined(__SANITIZE_THREAD__)
+#define EFFECTS_THREAD_SANITIZER
+#endif
+#if defined(__x86_64__) && (!defined(__clang__) || __clang_major__ >= 14) && \
+    !defined(EFFECTS_THREAD_SANITIZER)
+#define EFFECTS_WIDER_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define EFFECTS_WIDER_VECTORS
+#endif
+
 namespace effects {
 
 using Four = float __attribute__((vector_size(16)));

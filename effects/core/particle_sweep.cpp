@@ -25,25 +25,6 @@ using engine::Vector3;
 #define EFFECTS_INDEPENDENT_ITERATIONS
 #endif
 
-// On x86-64 the sweep is built twice, for the baseline and for AVX2, and the one the processor
-// can run is picked when the program loads: the vectorised loops take twice the particles at
-// once, with the same float operations in the same order (no contraction either way), so the
-// same bits. Not under ThreadSanitizer: its runtime is not up yet when the loader runs the
-// resolver that picks the version, and the test programs crash before main.
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define EFFECTS_THREAD_SANITIZER
-#endif
-#elif defined(__SANITIZE_THREAD__)
-#define EFFECTS_THREAD_SANITIZER
-#endif
-#if defined(__x86_64__) && (!defined(__clang__) || __clang_major__ >= 14) && \
-    !defined(EFFECTS_THREAD_SANITIZER)
-#define EFFECTS_WIDER_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define EFFECTS_WIDER_VECTORS
-#endif
-
 // Stores `v` only where it differs (bit for bit) from what is there: a value that did not change
 // leaves its cache line clean, which saves memory traffic for the values that stay put from pass
 // to pass (a still source's targets, sizes without a curve, rotations without a speed).

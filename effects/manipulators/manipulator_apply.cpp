@@ -424,8 +424,10 @@ template <ManipulatorKind kKind, class T>
 }
 
 // Steer over a block, four particles at a time over the vectors' floats, the last few one by one.
+// Always inlined, so that each version of ApplyVelocityManipulators has its own.
 template <ManipulatorKind kKind>
-void SteerBlock(const Steering& c, const ParticleLanes& lanes, std::size_t begin, std::size_t end) {
+[[gnu::always_inline]] inline void SteerBlock(const Steering& c, const ParticleLanes& lanes,
+                                              std::size_t begin, std::size_t end) {
   const ParticleLanes a = lanes;  // a local copy: the stores cannot change its pointers
   std::size_t i = begin;
   for (; i + 4 <= end; i += 4) {
@@ -449,9 +451,9 @@ void SteerBlock(const Steering& c, const ParticleLanes& lanes, std::size_t begin
 
 }  // namespace
 
-bool ApplyVelocityManipulators(const std::vector<ParticleManipulator>& manipulators,
-                               const ParticleLanes& lanes, std::size_t begin, std::size_t end,
-                               bool localSpace, float step) {
+EFFECTS_WIDER_VECTORS bool ApplyVelocityManipulators(const std::vector<ParticleManipulator>& manipulators,
+                                                     const ParticleLanes& lanes, std::size_t begin,
+                                                     std::size_t end, bool localSpace, float step) {
   const auto applies = [](const ParticleManipulator& m) {
     const bool velocityKind = m.kind == ManipulatorKind::Attraction ||
                               m.kind == ManipulatorKind::SteadyAttraction ||
