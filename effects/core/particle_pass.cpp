@@ -354,10 +354,9 @@ class ManipulatedBlock {
 
   // Runs the manipulators on [begin, end) and marks the newborns in held().
   void Apply(std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-      held_[i - begin] = static_cast<std::uint8_t>(a_.life[i] == 0);
-      velocity_[i - begin] = a_.velocity[i];
-    }
+    const float* const life = a_.life + begin;  // a local: the byte stores could alias the pointer
+    for (std::size_t k = 0; k < end - begin; ++k) held_[k] = static_cast<std::uint8_t>(life[k] == 0);
+    std::memcpy(velocity_, a_.velocity + begin, (end - begin) * sizeof(Vector3));
     if (ApplyVelocityManipulators(*p_.manipulators, a_, begin, end, p_.localSpace, p_.step)) return;
     for (std::size_t i = begin; i < end; ++i)
       if (!held_[i - begin])

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 
+#include "effects/core/four_lanes.h"
 #include "platform/math/color.h"
 #include "platform/math/mathf.h"
 
@@ -22,25 +23,6 @@ using engine::Vector3;
 #define EFFECTS_INDEPENDENT_ITERATIONS _Pragma("GCC ivdep")
 #else
 #define EFFECTS_INDEPENDENT_ITERATIONS
-#endif
-
-// On x86-64 the sweep is built twice, for the baseline and for AVX2, and the one the processor
-// can run is picked when the program loads: the vectorised loops take twice the particles at
-// once, with the same float operations in the same order (no contraction either way), so the
-// same bits. Not under ThreadSanitizer: its runtime is not up yet when the loader runs the
-// resolver that picks the version, and the test programs crash before main.
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define EFFECTS_THREAD_SANITIZER
-#endif
-#elif defined(__SANITIZE_THREAD__)
-#define EFFECTS_THREAD_SANITIZER
-#endif
-#if defined(__x86_64__) && (!defined(__clang__) || __clang_major__ >= 14) && \
-    !defined(EFFECTS_THREAD_SANITIZER)
-#define EFFECTS_WIDER_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define EFFECTS_WIDER_VECTORS
 #endif
 
 // Stores `v` only where it differs (bit for bit) from what is there: a value that did not change
@@ -155,28 +137,6 @@ template <bool kUnit, bool kFixedColor>
   }
 }
 
-// Four floats in one register. The x, y and z of a Vector3 array lie end to end, so three of
-// these hold four particles' vectors: lanes (x0 y0 z0 x1) (y1 z1 x2 y2) (z2 x3 y3 z3).
-using Four = float __attribute__((vector_size(16)));
-using FourBits = std::int32_t __attribute__((vector_size(16)));
-
-// The three registers' worth of floats from flat float `f` of a Vector3 array.
-[[gnu::always_inline]] inline Four Load(const Vector3* v, std::size_t f) {
-  Four r;
-  std::memcpy(&r, reinterpret_cast<const unsigned char*>(v) + f * sizeof(float), sizeof r);
-  return r;
-}
-[[gnu::always_inline]] inline void Store(Vector3* v, std::size_t f, Four r) {
-  std::memcpy(reinterpret_cast<unsigned char*>(v) + f * sizeof(float), &r, sizeof r);
-}
-[[gnu::always_inline]] inline FourBits Bits(Four r) { return std::bit_cast<FourBits>(r); }
-
-// A vector repeated over four particles' floats, as the three registers see it.
-struct Spread {
-  explicit Spread(Vector3 c) : lane{{c.x, c.y, c.z, c.x}, {c.y, c.z, c.x, c.y}, {c.z, c.x, c.y, c.z}} {}
-  Four lane[3];
-};
-
 // The second loop: the motion and the stores, for each candidate within the speed limit.
 // `kFollow`: the particles follow their target's motion; `kTakeMotion`: that motion is taken
 // from the targets here; `kLocal`: the local birth velocity is turned into the source's frame.
@@ -260,9 +220,7 @@ template <bool kFollow, bool kTakeMotion, bool kLocal>
     const Four v[3] = {step::Fallen(Load(a.velocity, f), falls.lane[0]),
                        step::Fallen(Load(a.velocity, f + 4), falls.lane[1]),
                        step::Fallen(Load(a.velocity, f + 8), falls.lane[2])};
-    const Four x = __builtin_shufflevector(__builtin_shufflevector(v[0], v[1], 0, 3, 6, 0), v[2], 0, 1, 2, 5);
-    const Four y = __builtin_shufflevector(__builtin_shufflevector(v[0], v[1], 1, 4, 7, 0), v[2], 0, 1, 2, 6);
-    const Four z = __builtin_shufflevector(__builtin_shufflevector(v[0], v[1], 2, 5, 0, 0), v[2], 0, 1, 4, 7);
+    const auto [x, y, z] = Apart(v);
     const FourBits steady = ((x != zero) | (y != zero) | (z != zero)) & ~(x * x + y * y + z * z > limit);
     std::uint32_t onward;
     std::memcpy(&onward, in.onward + k, sizeof onward);

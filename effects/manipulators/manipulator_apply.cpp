@@ -2,8 +2,15 @@
 // f = rate x step x strength / t / smoothing; blends clamp their factor to [0, 1].
 #include "effects/manipulators/manipulator_apply.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
+#include "effects/core/four_lanes.h"
 #include "platform/math/mathf.h"
 
 namespace effects {
@@ -321,48 +328,132 @@ bool ChangeOnlyVelocity(const std::vector<ParticleManipulator>& manipulators) {
 
 namespace {
 
-// One velocity kind of one manipulator over a block: VelocityBlend, Contains (a sphere) and the
-// blend of ApplyManipulator, as selects. Distance(B, A) and Contains' Distance(A, B) are the same
-// bits (the squares of opposite differences).
+// The lane types of the steering: one particle's float, or four particles' in a Four. Each
+// operation is the same IEEE operation per lane (square root and division included), so the two
+// give the same bits.
+template <class T>
+[[gnu::always_inline]] inline T Splat(float v) {
+  if constexpr (std::is_same_v<T, float>)
+    return v;
+  else
+    return T{v, v, v, v};
+}
+[[gnu::always_inline]] inline float Sqrt(float v) { return std::sqrt(v); }
+[[gnu::always_inline]] inline Four Sqrt(Four v) {
+#if defined(__SSE__)
+  return _mm_sqrt_ps(v);
+#else
+  for (int k = 0; k < 4; ++k) v[k] = std::sqrt(v[k]);
+  return v;
+#endif
+}
+// A mask true in every lane.
+template <class T>
+[[gnu::always_inline]] inline auto Every() {
+  if constexpr (std::is_same_v<T, float>)
+    return true;
+  else
+    return FourBits{-1, -1, -1, -1};
+}
+// `a && b`, lane by lane.
+[[gnu::always_inline]] inline bool Both(bool a, bool b) { return a && b; }
+[[gnu::always_inline]] inline FourBits Both(FourBits a, FourBits b) { return a & b; }
+// `pick ? a : b`, lane by lane.
+[[gnu::always_inline]] inline float Pick(bool pick, float a, float b) { return pick ? a : b; }
+[[gnu::always_inline]] inline Four Pick(FourBits pick, Four a, Four b) {
+  return std::bit_cast<Four>((pick & Bits(a)) | (~pick & Bits(b)));
+}
+
+// What the steering of one manipulator reads of it, for a block.
+struct Steering {
+  Steering(const ParticleManipulator& m, Vector3 position, float passStep)
+      : B(position),
+        up(m.transformSnapshot.up),
+        s(m.strength),
+        smoothing(m.smoothing),
+        falloff(m.falloff),
+        size(m.size),
+        lifeMin(m.lifetimeMin),
+        lifeMax(m.lifetimeMax),
+        step(passStep),
+        filtered(m.lifetimeFilter),
+        inverse(m.inverse) {}
+  Vector3 B, up;
+  float s, smoothing, falloff, size, lifeMin, lifeMax, step;
+  bool filtered, inverse;
+};
+
+// One velocity kind on one particle or four: VelocityBlend, Contains (a sphere) and the blend of
+// ApplyManipulator, as selects. (ax, ay, az) is A, v the velocity. Distance(B, A) and Contains'
+// Distance(A, B) are the same bits (the squares of opposite differences).
+template <ManipulatorKind kKind, class T>
+[[gnu::always_inline]] inline void Steer(const Steering& c, T ax, T ay, T az, T life, T& vx, T& vy, T& vz) {
+  const T bx = Splat<T>(c.B.x), by = Splat<T>(c.B.y), bz = Splat<T>(c.B.z);
+  const T s = Splat<T>(c.s);
+  const T dx = bx - ax, dy = by - ay, dz = bz - az;  // B - A
+  const T d = Sqrt(dx * dx + dy * dy + dz * dz);
+  const T t = c.falloff > 0 ? d / Splat<T>(c.falloff) : Splat<T>(10.0f);
+  const T size = Splat<T>(c.size);
+  const auto inside = c.inverse ? d >= size : d <= size;
+  const auto inRange =
+      c.filtered ? Both(Splat<T>(c.lifeMin) <= life, life <= Splat<T>(c.lifeMax)) : Every<T>();
+  T gx, gy, gz, factor;
+  if constexpr (kKind == ManipulatorKind::Attraction) {
+    const T st = s / t;
+    gx = dx * st, gy = dy * st, gz = dz * st;
+    factor = st * Splat<T>(c.step) / Splat<T>(c.smoothing);
+  } else if constexpr (kKind == ManipulatorKind::Repulsion) {
+    const T st = s / t;
+    gx = (ax - bx) * st, gy = (ay - by) * st, gz = (az - bz) * st;
+    factor = st * Splat<T>(c.step) / Splat<T>(c.smoothing);
+  } else if constexpr (kKind == ManipulatorKind::SteadyAttraction) {
+    gx = dx * s / t, gy = dy * s / t, gz = dz * s / t;
+    factor = Splat<T>(c.step / c.smoothing);
+  } else {
+    const T ux = Splat<T>(c.up.x), uy = Splat<T>(c.up.y), uz = Splat<T>(c.up.z);
+    const T cx = uy * dz - uz * dy, cy = uz * dx - ux * dz, cz = ux * dy - uy * dx;  // Cross(up, B - A)
+    gx = dx * s / t - cx * s / t, gy = dy * s / t - cy * s / t, gz = dz * s / t - cz * s / t;
+    factor = Splat<T>(c.s * c.step) / t / Splat<T>(c.smoothing);
+  }
+  const T zero = Splat<T>(0.0f), one = Splat<T>(1.0f);
+  const T share = Pick(factor < zero, zero, Pick(factor > one, one, factor));  // Mathf::Clamp01
+  const auto steered = Both(inside, inRange);
+  vx = Pick(steered, vx + (gx - vx) * share, vx);
+  vy = Pick(steered, vy + (gy - vy) * share, vy);
+  vz = Pick(steered, vz + (gz - vz) * share, vz);
+}
+
+// Steer over a block, four particles at a time over the vectors' floats, the last few one by one.
+// Always inlined, so that each version of ApplyVelocityManipulators has its own.
 template <ManipulatorKind kKind>
-void SteerBlock(const ParticleManipulator& m, Vector3 B, const ParticleLanes& lanes, std::size_t begin,
-                std::size_t end, float step) {
+[[gnu::always_inline]] inline void SteerBlock(const Steering& c, const ParticleLanes& lanes,
+                                              std::size_t begin, std::size_t end) {
   const ParticleLanes a = lanes;  // a local copy: the stores cannot change its pointers
-  const float s = m.strength, smoothing = m.smoothing, falloff = m.falloff, size = m.size;
-  const float lifeMin = m.lifetimeMin, lifeMax = m.lifetimeMax;
-  const bool filtered = m.lifetimeFilter, inverse = m.inverse;
-  const Vector3 up = m.transformSnapshot.up;
-  for (std::size_t i = begin; i < end; ++i) {
+  std::size_t i = begin;
+  for (; i + 4 <= end; i += 4) {
+    const std::size_t f = 3 * i;
+    const Four p[3] = {Load(a.position, f), Load(a.position, f + 4), Load(a.position, f + 8)};
+    const Four w[3] = {Load(a.velocity, f), Load(a.velocity, f + 4), Load(a.velocity, f + 8)};
+    const Apart A(p);
+    Apart v(w);
+    Four life;
+    std::memcpy(&life, a.life + i, sizeof life);
+    Steer<kKind>(c, A.x, A.y, A.z, life, v.x, v.y, v.z);
+    const Together out(v.x, v.y, v.z);
+    for (std::size_t k = 0; k < 3; ++k) Store(a.velocity, f + 4 * k, out.lane[k]);
+  }
+  for (; i < end; ++i) {
     const Vector3 A = a.position[i];
-    const float life = a.life[i];
-    const float d = std::sqrt((B - A).sqrMagnitude());
-    const float t = falloff > 0 ? d / falloff : 10.0f;
-    const bool inside = inverse ? d >= size : d <= size;
-    const bool inRange = !filtered || (lifeMin <= life && life <= lifeMax);
-    Vector3 goal;
-    float factor = 0;
-    if constexpr (kKind == ManipulatorKind::Attraction || kKind == ManipulatorKind::Repulsion) {
-      const float st = s / t;
-      goal = (kKind == ManipulatorKind::Attraction ? B - A : A - B) * st;
-      factor = st * step / smoothing;
-    } else if constexpr (kKind == ManipulatorKind::SteadyAttraction) {
-      goal = (B - A) * s / t;
-      factor = step / smoothing;
-    } else {
-      goal = (B - A) * s / t - Vector3::Cross(up, B - A) * s / t;
-      factor = s * step / t / smoothing;
-    }
-    const Vector3 v = a.velocity[i];
-    const Vector3 blended = v + (goal - v) * engine::Mathf::Clamp01(factor);
-    if (inside && inRange) a.velocity[i] = blended;
+    Vector3& v = a.velocity[i];
+    Steer<kKind>(c, A.x, A.y, A.z, a.life[i], v.x, v.y, v.z);
   }
 }
 
 }  // namespace
 
-bool ApplyVelocityManipulators(const std::vector<ParticleManipulator>& manipulators,
-                               const ParticleLanes& lanes, std::size_t begin, std::size_t end,
-                               bool localSpace, float step) {
+EFFECTS_WIDER_VECTORS bool ApplyVelocityManipulators(const std::vector<ParticleManipulator>& manipulators,
+                                                     const ParticleLanes& lanes, std::size_t begin,
+                                                     std::size_t end, bool localSpace, float step) {
   const auto applies = [](const ParticleManipulator& m) {
     const bool velocityKind = m.kind == ManipulatorKind::Attraction ||
                               m.kind == ManipulatorKind::SteadyAttraction ||
@@ -374,18 +465,14 @@ bool ApplyVelocityManipulators(const std::vector<ParticleManipulator>& manipulat
     if (applies(m) && m.shape == ManipulatorShape::Box) return false;
   for (const ParticleManipulator& m : manipulators) {
     if (!applies(m)) continue;
-    const Vector3 B = localSpace ? m.transformSnapshot.localPosition : m.transformSnapshot.position;
+    const Steering c(m, localSpace ? m.transformSnapshot.localPosition : m.transformSnapshot.position, step);
     switch (m.kind) {
-      case ManipulatorKind::Attraction:
-        SteerBlock<ManipulatorKind::Attraction>(m, B, lanes, begin, end, step);
-        break;
+      case ManipulatorKind::Attraction: SteerBlock<ManipulatorKind::Attraction>(c, lanes, begin, end); break;
       case ManipulatorKind::SteadyAttraction:
-        SteerBlock<ManipulatorKind::SteadyAttraction>(m, B, lanes, begin, end, step);
+        SteerBlock<ManipulatorKind::SteadyAttraction>(c, lanes, begin, end);
         break;
-      case ManipulatorKind::Repulsion:
-        SteerBlock<ManipulatorKind::Repulsion>(m, B, lanes, begin, end, step);
-        break;
-      case ManipulatorKind::Vortex: SteerBlock<ManipulatorKind::Vortex>(m, B, lanes, begin, end, step); break;
+      case ManipulatorKind::Repulsion: SteerBlock<ManipulatorKind::Repulsion>(c, lanes, begin, end); break;
+      case ManipulatorKind::Vortex: SteerBlock<ManipulatorKind::Vortex>(c, lanes, begin, end); break;
       default: break;
     }
   }

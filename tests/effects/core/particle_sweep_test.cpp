@@ -93,6 +93,46 @@ std::vector<ParticleManipulator> VelocityManipulators(ManipulatorShape vortexSha
   return list;
 }
 
+// Each velocity kind as a sphere through the fountain, so that each four particles the sweep
+// steers at once holds some inside and some outside: plain and inverse, with and without a
+// falloff, the lifetime filter taking some of a four and not the others, a vortex about a tilted
+// axis (each component of the cross product its own).
+std::vector<ParticleManipulator> EachVelocityKind() {
+  std::vector<ParticleManipulator> list;
+  ParticleManipulator pull = Manipulator(ManipulatorKind::Attraction, {0.2f, 1.2f, -0.1f}, 0.9f);
+  pull.falloff = 0.7f;
+  list.push_back(pull);
+  ParticleManipulator steady = Manipulator(ManipulatorKind::SteadyAttraction, {-0.3f, 2.0f, 0.2f}, 1.1f);
+  steady.lifetimeFilter = true;
+  steady.lifetimeMin = 0.3f;
+  steady.lifetimeMax = 0.45f;
+  steady.smoothing = 3.0f;
+  list.push_back(steady);
+  ParticleManipulator push = Manipulator(ManipulatorKind::Repulsion, {0.1f, 0.8f, 0.3f}, 0.7f);
+  push.falloff = 0;  // the fixed divisor
+  list.push_back(push);
+  ParticleManipulator beyond = Manipulator(ManipulatorKind::Repulsion, {0, 2.2f, 0}, 1.6f);
+  beyond.inverse = true;
+  beyond.strength = 0.5f;
+  list.push_back(beyond);
+  ParticleManipulator vortex = Manipulator(ManipulatorKind::Vortex, {0.3f, 1.8f, -0.2f}, 1.0f);
+  vortex.transformSnapshot.up = Vector3(0.3f, 0.9f, -0.3f).normalized();
+  vortex.smoothing = 0.5f;
+  list.push_back(vortex);
+  ParticleManipulator around = Manipulator(ManipulatorKind::Vortex, {0, 1.0f, 0}, 0.5f);
+  around.inverse = true;
+  around.lifetimeFilter = true;
+  around.lifetimeMin = 0.5f;
+  around.lifetimeMax = 0.9f;
+  around.strength = -1.5f;
+  list.push_back(around);
+  ParticleManipulator close = Manipulator(ManipulatorKind::Attraction, {0, 3.0f, 0}, 1.2f);
+  close.inverse = true;
+  close.strength = 0.25f;
+  list.push_back(close);
+  return list;
+}
+
 void Manipulate(CalculationWorkItem& item, std::vector<ParticleManipulator> list) {
   item.manipulators = std::make_shared<const std::vector<ParticleManipulator>>(std::move(list));
 }
@@ -108,6 +148,7 @@ struct SweepCase {
   std::string name;
   std::function<void(ParticleEngineSystem&)> set;                                 // settings, once
   std::function<void(CalculationWorkItem&, int pass)> place = [](auto&, int) {};  // each pass
+  int particles = 700;  // the last block a multiple of four
   friend void PrintTo(const SweepCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -115,9 +156,9 @@ class ParticleSweepTest : public ParticleFixture, public ::testing::WithParamInt
  protected:
   static constexpr float kStep = 1.0f / 60.0f;
 
-  // A fountain of 700 particles, run for a while so that every phase of life is in it.
-  ParticleEngineSystem& Fountain() {
-    ParticleEngineSystem& s = MakeSystem(700, 1.5f);
+  // A fountain of `particles`, run for a while so that every phase of life is in it.
+  ParticleEngineSystem& Fountain(int particles) {
+    ParticleEngineSystem& s = MakeSystem(particles, 1.5f);
     s.gravity = {0, 9.81f, 0};
     s.applyInitialVelocity = true;
     s.initialVelocityMin = {-1, 6, -1};
@@ -169,7 +210,7 @@ class ParticleSweepTest : public ParticleFixture, public ::testing::WithParamInt
 
 // Each of 150 passes runs twice from the same state, and the two results are compared.
 TEST_P(ParticleSweepTest, LeavesEveryArrayAsTheParticleByParticleStep) {
-  ParticleEngineSystem& s = Fountain();
+  ParticleEngineSystem& s = Fountain(GetParam().particles);
   GetParam().set(s);
   const float start = ParticleEngineApi::engineTime;
   for (int k = 0; k < 150 && !HasFailure(); ++k) {
@@ -285,6 +326,17 @@ INSTANTIATE_TEST_SUITE_P(
                     item.localSpace = true;
                     Manipulate(item, VelocityManipulators());
                   }},
+        // Each kind over fours that mix particles inside and outside, and the last block's few
+        // (703 = 2 x 256 + 47 x 4 + 3) one by one; with the speed limit, some of a four left.
+        SweepCase{"EachVelocityKindInMixedFours", [](ParticleEngineSystem&) {},
+                  [](CalculationWorkItem& item, int) { Manipulate(item, EachVelocityKind()); }, 703},
+        SweepCase{"EachVelocityKindInLocalSpaceWithSpeedLimit",
+                  [](ParticleEngineSystem& s) { s.maxVelocity = 7.5f; },
+                  [](CalculationWorkItem& item, int) {
+                    item.localSpace = true;
+                    Manipulate(item, EachVelocityKind());
+                  },
+                  701},
         // An effect reaches outside its shape too: here the particles it has taken are pulled on
         // toward their target after they leave.
         SweepCase{"TargetEffectManipulator", [](ParticleEngineSystem&) {},
