@@ -36,14 +36,12 @@ void Collider::ListTargets(MessageTargets& targets) const {
   }
 }
 
-const detail::KeptShape& Collider::Kept() const {
-  return Kept(gameObject().transform().placementStamp() == kept_.placement);
-}
+const detail::KeptShape& Collider::Kept() const { return Kept(transform().placementStamp()); }
 
 const detail::KeptShape& Collider::Remake() const {
+  kept_.placement = transform().placementStamp();
   kept_.shape = MakeWorldShape();
   kept_.bounds = detail::ShapeBounds(kept_.shape);
-  kept_.placement = gameObject().transform().placementStamp();
   ++kept_.version;
   return kept_;
 }

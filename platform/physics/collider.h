@@ -96,11 +96,15 @@ class Collider : public Behaviour {
   // fields are the same bits as when it was made, which makes it exactly the shape made anew.
   [[nodiscard]] detail::Shape WorldShape() const { return Kept().shape; }
   [[nodiscard]] const detail::KeptShape& Kept() const;
-  // The same, for a caller that knows the transform's placement stamp is still the one the kept
-  // shape was made with (see Transform::stampedChanges): only the fields are compared.
-  [[nodiscard]] const detail::KeptShape& KeptInPlace() const { return Kept(true); }
-  // Asks the processor to start loading what KeptInPlace reads, for a caller about to poll many
-  // colliders that lie apart in memory.
+  // The same, for a caller that read the transform's placement stamp itself (the physics step,
+  // which polls every collider and reaches the transforms by their own list).
+  [[nodiscard]] const detail::KeptShape& Kept(std::uint64_t placementStamp) const {
+    const bool sameFields = keepFields_(*this, kept_.fields);  // always: it keeps the fields read now
+    // A shape never made was made with no stamp: stamps start at 1.
+    return placementStamp == kept_.placement && sameFields ? kept_ : Remake();
+  }
+  // Asks the processor to start loading what Kept reads of the collider, for a caller about to
+  // poll many colliders that lie apart in memory.
   void PrefetchKept() const {
     __builtin_prefetch(&kept_.version);
     __builtin_prefetch(&keepFields_ + 1);  // the concrete collider's fields
@@ -136,10 +140,6 @@ class Collider : public Behaviour {
   [[nodiscard]] virtual detail::Shape MakeWorldShape() const = 0;
 
  private:
-  [[nodiscard]] const detail::KeptShape& Kept(bool inPlace) const {
-    const bool sameFields = keepFields_(*this, kept_.fields);
-    return kept_.version != 0 && inPlace && sameFields ? kept_ : Remake();
-  }
   const detail::KeptShape& Remake() const;
   void ListTargets(MessageTargets& targets) const;
 
