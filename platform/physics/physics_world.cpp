@@ -356,7 +356,9 @@ void StepPhysics(float dt) {
   auto& world = Registry();
   const long long step = ++world.step;
   ForEachLive(world.joints, [](SpringJoint& j) { j.ApplySpring(); });
-  ForEachLive(world.bodies, [dt](Rigidbody& b) { b.Integrate(dt, Physics::gravity); });
+  // Integration runs no script, so the list holds still under it.
+  for (Rigidbody* body : world.bodies)
+    if (!body->Resting()) body->Integrate(dt, Physics::gravity);
   ForEachLive(world.bodies2D, [dt](Rigidbody2D& b) { b.Integrate(dt, Physics2D::gravity); });
   world.stepColliders.Refresh();
   FindPairs(world.stepColliders, step);
