@@ -14,26 +14,17 @@ Ref<Rigidbody> Collider::attachedRigidbody() const {
                    [this] { return gameObject().GetComponentInParent<Rigidbody>(); });
 }
 
-void Collider::ListTargets(MessageTargets& targets) const {
+Collider::MessageTargets Collider::ListTargets() const {
   const Rigidbody* body = attachedRigidbody().Get();
+  MessageTargets targets;
   targets.objects = {Ref<GameObject>(gameObject()), body && &body->gameObject() != &gameObject()
                                                         ? Ref<GameObject>(body->gameObject())
                                                         : Ref<GameObject>()};
-  for (std::size_t k = 0; k < targets.objects.size(); ++k) {
-    constexpr std::uint16_t kPhysicsMessages = detail::kTriggerEnter | detail::kTriggerStay |
-                                               detail::kTriggerExit | detail::kCollisionEnter |
-                                               detail::kCollisionStay | detail::kCollisionExit;
-    std::vector<Ref<Script>>& scripts = targets.scripts[k];
-    scripts.clear();
-    targets.heard[k] = 0;
+  for (std::size_t k = 0; k < targets.objects.size(); ++k)
     if (const GameObject* object = targets.objects[k].Get())
       for (const auto& c : object->components())
-        if (auto* script = ComponentCast<Script>(c.get());
-            script && (script->frameMessages() & kPhysicsMessages)) {
-          scripts.emplace_back(script);
-          targets.heard[k] |= script->frameMessages();
-        }
-  }
+        if (auto* script = ComponentCast<Script>(c.get())) targets.heard[k] |= script->frameMessages();
+  return targets;
 }
 
 const detail::KeptShape& Collider::Kept() const { return Kept(transform().placementStamp()); }

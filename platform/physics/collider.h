@@ -110,19 +110,16 @@ class Collider : public Behaviour {
     __builtin_prefetch(&keepFields_ + 1);  // the concrete collider's fields
   }
   // The objects whose scripts hear the physics messages about this collider: its own, and its
-  // rigidbody's when that is a parent's (else none); with each one's scripts whose classes
-  // override a trigger or collision message, in component order (the others would do nothing),
-  // and the messages (detail::FrameMessage bits) any of them overrides. Listed again whenever the
-  // hierarchy version moved, so while it holds they are the objects and scripts a fresh look
+  // rigidbody's when that is a parent's (else none); with the messages (detail::FrameMessage
+  // bits) that any script on each one overrides, so that a message none overrides is not sent.
+  // Made again whenever the hierarchy version moved, so while it holds they are what a fresh look
   // would find.
   struct MessageTargets {
     std::array<Ref<GameObject>, 2> objects;
-    std::array<std::vector<Ref<Script>>, 2> scripts;
     std::array<std::uint16_t, 2> heard{};
   };
   [[nodiscard]] const MessageTargets& messageTargets() const {
-    return targets_.Get(detail::HierarchyVersion(),
-                        [this](MessageTargets& targets) { ListTargets(targets); });
+    return targets_.Get(detail::HierarchyVersion(), [this] { return ListTargets(); });
   }
   void OnEnable() override;
   // Leaving the physics ends the collider's overlaps: exit messages go out at once.
@@ -141,7 +138,7 @@ class Collider : public Behaviour {
 
  private:
   const detail::KeptShape& Remake() const;
-  void ListTargets(MessageTargets& targets) const;
+  [[nodiscard]] MessageTargets ListTargets() const;
 
   // The last attachedRigidbody answer and the message targets, kept with the hierarchy version
   // they were found in: a parent or a component has to come or go to change them.
