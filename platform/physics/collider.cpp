@@ -15,14 +15,13 @@ Ref<Rigidbody> Collider::attachedRigidbody() const {
 }
 
 Collider::MessageTargets Collider::ListTargets() const {
-  const Rigidbody* body = attachedRigidbody().Get();
+  Rigidbody* body = attachedRigidbody().Get();
   MessageTargets targets;
-  targets.objects = {Ref<GameObject>(gameObject()), body && &body->gameObject() != &gameObject()
-                                                        ? Ref<GameObject>(body->gameObject())
-                                                        : Ref<GameObject>()};
-  for (std::size_t k = 0; k < targets.objects.size(); ++k)
-    if (const GameObject* object = targets.objects[k].Get())
-      for (const auto& c : object->components())
+  if (body && &body->gameObject() != &gameObject()) targets.body = body;
+  const GameObject* objects[2] = {&gameObject(), targets.body ? &body->gameObject() : nullptr};
+  for (std::size_t k = 0; k < 2; ++k)
+    if (objects[k])
+      for (const auto& c : objects[k]->components())
         if (auto* script = ComponentCast<Script>(c.get())) targets.heard[k] |= script->frameMessages();
   return targets;
 }

@@ -9,11 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
-#include <vector>
 
 #include "platform/math/geometry.h"
 #include "platform/object/component.h"
-#include "platform/object/game_object.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/shapes.h"
 #include "platform/runtime/kept.h"
@@ -109,14 +107,14 @@ class Collider : public Behaviour {
     __builtin_prefetch(&kept_.version);
     __builtin_prefetch(&keepFields_ + 1);  // the concrete collider's fields
   }
-  // The objects whose scripts hear the physics messages about this collider: its own, and its
-  // rigidbody's when that is a parent's (else none); with the messages (detail::FrameMessage
-  // bits) that any script on each one overrides, so that a message none overrides is not sent.
-  // Made again whenever the hierarchy version moved, so while it holds they are what a fresh look
-  // would find.
+  // Who hears the physics messages about this collider: the scripts on its own object, and on
+  // its rigidbody's when that is a parent's (`body`, else none); with the messages
+  // (detail::FrameMessage bits) that any script on each of the two overrides, so that a message
+  // none overrides is not sent. Made again whenever the hierarchy version moved, so while it
+  // holds they are what a fresh look would find.
   struct MessageTargets {
-    std::array<Ref<GameObject>, 2> objects;
-    std::array<std::uint16_t, 2> heard{};
+    Ref<Rigidbody> body;
+    std::array<std::uint16_t, 2> heard{};  // own object, body's object
   };
   [[nodiscard]] const MessageTargets& messageTargets() const {
     return targets_.Get(detail::HierarchyVersion(), [this] { return ListTargets(); });

@@ -248,10 +248,13 @@ void Send(const Pair& pair, Phase phase) {
         case Phase::Exit: script.OnCollisionExit(collision); break;
       }
     };
-    const std::array<Ref<GameObject>, 2> listeners = self->messageTargets().objects;
+    const Ref<Rigidbody> body = self->messageTargets().body;
+    const std::array<Ref<GameObject>, 2> listeners = {
+        Ref<GameObject>(self->gameObject()), body ? Ref<GameObject>(body->gameObject()) : Ref<GameObject>()};
     for (std::size_t k = 0; k < listeners.size(); ++k) {
       const Collider::MessageTargets& targets = self->messageTargets();
-      if (targets.objects[k] == listeners[k] && !(targets.heard[k] & message)) continue;  // none overrides it
+      const bool same = k == 0 || targets.body == body;     // its own object stays its own
+      if (same && !(targets.heard[k] & message)) continue;  // none overrides it
       SendToScripts(listeners[k], deliver);
     }
   }
