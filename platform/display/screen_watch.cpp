@@ -203,7 +203,7 @@ bool ScreenWatch::FadedOut(const Candidate& candidate) const {
 Vector2 ScreenWatch::Centre(const Candidate& candidate) {
   if (candidate.rect) return candidate.rect->ScreenRect().center();
   const Transform& transform = candidate.object->transform();
-  if (const std::uint64_t stamp = transform.ownPlacementStamp(); candidate.placedAt != stamp) {
+  if (const std::uint64_t stamp = transform.placementStamp(); candidate.placedAt != stamp) {
     const Vector3 position = transform.position();
     candidate.placed = {position.x, position.y};
     candidate.placedAt = stamp;

@@ -32,30 +32,32 @@ Matrix4x4 Transform::worldToLocalMatrix() const {
 
 const Transform::WorldPlacement& Transform::MakeWorld() const {
   const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  const std::uint64_t stamp = world_.stamp + 1;
   if (parent_) {
     const WorldPlacement& above = parent_->World();
     world_ = {above.localToWorld * local, above.rotation * localRotation_,
-              Vector3::Scale(above.lossyScale, localScale_), stamp};
+              Vector3::Scale(above.lossyScale, localScale_)};
   } else {
-    world_ = {local, localRotation_, localScale_, stamp};
+    world_ = {local, localRotation_, localScale_};
   }
   worldKept_ = true;
   return world_;
 }
 
 namespace {
-std::uint64_t stampedPlacementChanges = 0;
+VersionStamp placementChanges;  // see stampedChanges
 }  // namespace
 
-std::uint64_t Transform::stampedChanges() noexcept { return stampedPlacementChanges; }
+std::uint64_t Transform::stampedChanges() noexcept { return placementChanges.value(); }
 
-// A kept placement only stops being kept here, so a stamp read from it goes out of date only here.
+// A kept placement only stops being kept here, so the stamps move on here. A transform's own stamp
+// moves on even when its kept placement was already out of date: its stamp may have been read
+// with only its parent's placement (position() reads no more).
 void Transform::Moved() noexcept {
+  placement_.Changed();
+  placementChanges.Changed();
   if (!worldKept_) return;
   worldKept_ = false;
   worldToLocalKept_ = false;
-  if (stamped_) stamped_ = false, ++stampedPlacementChanges;
   for (Transform* child : children_) child->Moved();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/math/quaternion.h"
 #include "platform/math/vector.h"
 #include "platform/object/component.h"
+#include "platform/runtime/kept.h"
 
 namespace engine {
 
@@ -52,19 +53,14 @@ class Transform final : public Component {
   [[nodiscard]] Vector3 up() const { return rotation() * Vector3::up; }
   [[nodiscard]] Vector3 right() const { return rotation() * Vector3::right; }
 
-  // A count that moves on whenever the world placement is computed again after a change to the
-  // transform or a parent. While it stays the same, so do position, rotation, lossy scale and the
-  // world matrices: what is derived from them can be kept until it moves.
-  [[nodiscard]] std::uint64_t placementStamp() const {
-    stamped_ = true;
-    return worldKept_ ? world_.stamp : World().stamp;
-  }
-  // The same count, for what one component keeps of its own transform: reading it does not make
-  // the transform's later changes count in stampedChanges.
-  [[nodiscard]] std::uint64_t ownPlacementStamp() const { return worldKept_ ? world_.stamp : World().stamp; }
-  // A count, over all transforms, of the changes to a placement whose stamp had been read: while
-  // it holds, every stamp read so far is still current, so a cache over many transforms can skip
-  // asking each of them.
+  // A count that moves on with the world placement, written where it changes (the transform, a
+  // parent, its place in the hierarchy), so reading it writes nothing. While it stays the same, so
+  // do position, rotation, lossy scale and the world matrices read since it last moved: what is
+  // derived from them can be kept until it moves.
+  [[nodiscard]] std::uint64_t placementStamp() const noexcept { return placement_.value(); }
+  // A count that moves on with every transform's placement stamp: while it holds, every placement
+  // stamp read so far is still current, so a cache over many transforms can skip asking each of
+  // them.
   [[nodiscard]] static std::uint64_t stampedChanges() noexcept;
 
   [[nodiscard]] Matrix4x4 localToWorldMatrix() const;
@@ -112,15 +108,16 @@ class Transform final : public Component {
   friend class GameObject;
   friend class Engine;
   void RemoveChild(Transform& child) noexcept;
-  // The world placement of this transform and of every descendant may have changed. A transform
-  // whose cache is stale has only descendants with stale caches, so marking stops there.
+  // The world placement of this transform and of every descendant may have changed: each one's
+  // stamp moves on. A transform whose kept placement is out of date has only descendants whose
+  // kept placements are out of date, and whose placements nobody has read since (a read of a
+  // child's placement reads its parent's), so the walk stops there.
   void Moved() noexcept;
 
   struct WorldPlacement {
     Matrix4x4 localToWorld;
     Quaternion rotation;
     Vector3 lossyScale;
-    std::uint64_t stamp = 0;
   };
   // The kept placement, made again first when a change left it out of date.
   [[nodiscard]] const WorldPlacement& World() const { return worldKept_ ? world_ : MakeWorld(); }
@@ -135,7 +132,7 @@ class Transform final : public Component {
   mutable Matrix4x4 worldToLocal_;
   mutable bool worldKept_ = false;
   mutable bool worldToLocalKept_ = false;
-  mutable bool stamped_ = false;  // the stamp was read since the placement was last computed
+  VersionStamp placement_;
 };
 
 }  // namespace engine

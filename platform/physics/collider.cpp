@@ -14,36 +14,24 @@ Ref<Rigidbody> Collider::attachedRigidbody() const {
                    [this] { return gameObject().GetComponentInParent<Rigidbody>(); });
 }
 
-void Collider::ListTargets(MessageTargets& targets) const {
-  const Rigidbody* body = attachedRigidbody().Get();
-  targets.objects = {Ref<GameObject>(gameObject()), body && &body->gameObject() != &gameObject()
-                                                        ? Ref<GameObject>(body->gameObject())
-                                                        : Ref<GameObject>()};
-  for (std::size_t k = 0; k < targets.objects.size(); ++k) {
-    constexpr std::uint16_t kPhysicsMessages = detail::kTriggerEnter | detail::kTriggerStay |
-                                               detail::kTriggerExit | detail::kCollisionEnter |
-                                               detail::kCollisionStay | detail::kCollisionExit;
-    std::vector<Ref<Script>>& scripts = targets.scripts[k];
-    scripts.clear();
-    targets.heard[k] = 0;
-    if (const GameObject* object = targets.objects[k].Get())
-      for (const auto& c : object->components())
-        if (auto* script = ComponentCast<Script>(c.get());
-            script && (script->frameMessages() & kPhysicsMessages)) {
-          scripts.emplace_back(script);
-          targets.heard[k] |= script->frameMessages();
-        }
-  }
+Collider::MessageTargets Collider::ListTargets() const {
+  Rigidbody* body = attachedRigidbody().Get();
+  MessageTargets targets;
+  if (body && &body->gameObject() != &gameObject()) targets.body = body;
+  const GameObject* objects[2] = {&gameObject(), targets.body ? &body->gameObject() : nullptr};
+  for (std::size_t k = 0; k < 2; ++k)
+    if (objects[k])
+      for (const auto& c : objects[k]->components())
+        if (auto* script = ComponentCast<Script>(c.get())) targets.heard[k] |= script->frameMessages();
+  return targets;
 }
 
-const detail::KeptShape& Collider::Kept() const {
-  return Kept(gameObject().transform().placementStamp() == kept_.placement);
-}
+const detail::KeptShape& Collider::Kept() const { return Kept(transform().placementStamp()); }
 
 const detail::KeptShape& Collider::Remake() const {
+  kept_.placement = transform().placementStamp();
   kept_.shape = MakeWorldShape();
   kept_.bounds = detail::ShapeBounds(kept_.shape);
-  kept_.placement = gameObject().transform().placementStamp();
   ++kept_.version;
   return kept_;
 }

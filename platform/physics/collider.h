@@ -9,11 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
-#include <vector>
 
 #include "platform/math/geometry.h"
 #include "platform/object/component.h"
-#include "platform/object/game_object.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/shapes.h"
 #include "platform/runtime/kept.h"
@@ -96,29 +94,30 @@ class Collider : public Behaviour {
   // fields are the same bits as when it was made, which makes it exactly the shape made anew.
   [[nodiscard]] detail::Shape WorldShape() const { return Kept().shape; }
   [[nodiscard]] const detail::KeptShape& Kept() const;
-  // The same, for a caller that knows the transform's placement stamp is still the one the kept
-  // shape was made with (see Transform::stampedChanges): only the fields are compared.
-  [[nodiscard]] const detail::KeptShape& KeptInPlace() const { return Kept(true); }
-  // Asks the processor to start loading what KeptInPlace reads, for a caller about to poll many
-  // colliders that lie apart in memory.
+  // The same, for a caller that read the transform's placement stamp itself (the physics step,
+  // which polls every collider and reaches the transforms by their own list).
+  [[nodiscard]] const detail::KeptShape& Kept(std::uint64_t placementStamp) const {
+    const bool sameFields = keepFields_(*this, kept_.fields);  // always: it keeps the fields read now
+    // A shape never made was made with no stamp: stamps start at 1.
+    return placementStamp == kept_.placement && sameFields ? kept_ : Remake();
+  }
+  // Asks the processor to start loading what Kept reads of the collider, for a caller about to
+  // poll many colliders that lie apart in memory.
   void PrefetchKept() const {
     __builtin_prefetch(&kept_.version);
     __builtin_prefetch(&keepFields_ + 1);  // the concrete collider's fields
   }
-  // The objects whose scripts hear the physics messages about this collider: its own, and its
-  // rigidbody's when that is a parent's (else none); with each one's scripts whose classes
-  // override a trigger or collision message, in component order (the others would do nothing),
-  // and the messages (detail::FrameMessage bits) any of them overrides. Listed again whenever the
-  // hierarchy version moved, so while it holds they are the objects and scripts a fresh look
-  // would find.
+  // Who hears the physics messages about this collider: the scripts on its own object, and on
+  // its rigidbody's when that is a parent's (`body`, else none); with the messages
+  // (detail::FrameMessage bits) that any script on each of the two overrides, so that a message
+  // none overrides is not sent. Made again whenever the hierarchy version moved, so while it
+  // holds they are what a fresh look would find.
   struct MessageTargets {
-    std::array<Ref<GameObject>, 2> objects;
-    std::array<std::vector<Ref<Script>>, 2> scripts;
-    std::array<std::uint16_t, 2> heard{};
+    Ref<Rigidbody> body;
+    std::array<std::uint16_t, 2> heard{};  // own object, body's object
   };
   [[nodiscard]] const MessageTargets& messageTargets() const {
-    return targets_.Get(detail::HierarchyVersion(),
-                        [this](MessageTargets& targets) { ListTargets(targets); });
+    return targets_.Get(detail::HierarchyVersion(), [this] { return ListTargets(); });
   }
   void OnEnable() override;
   // Leaving the physics ends the collider's overlaps: exit messages go out at once.
@@ -136,12 +135,8 @@ class Collider : public Behaviour {
   [[nodiscard]] virtual detail::Shape MakeWorldShape() const = 0;
 
  private:
-  [[nodiscard]] const detail::KeptShape& Kept(bool inPlace) const {
-    const bool sameFields = keepFields_(*this, kept_.fields);
-    return kept_.version != 0 && inPlace && sameFields ? kept_ : Remake();
-  }
   const detail::KeptShape& Remake() const;
-  void ListTargets(MessageTargets& targets) const;
+  [[nodiscard]] MessageTargets ListTargets() const;
 
   // The last attachedRigidbody answer and the message targets, kept with the hierarchy version
   // they were found in: a parent or a component has to come or go to change them.

@@ -222,42 +222,40 @@ std::uint16_t MessageBit(PairKind kind, Phase phase) {
   return kBits[kind == PairKind::Trigger ? 0 : 1][static_cast<int>(phase)];
 }
 
+// Calls the pair's `phase` message on the scripts that hear it, on both sides. The listeners are
+// taken as the message starts; a message may change the hierarchy, and a listener still among
+// the collider's targets is then looked at through its targets made again.
 void Send(const Pair& pair, Phase phase) {
   const std::uint16_t message = MessageBit(pair.kind, phase);
   for (const bool forA : {true, false}) {
     const Collider* self = (forA ? pair.a : pair.b).Get();
     if (!self) continue;
-    const Collider::MessageTargets& targets = self->messageTargets();
-    const std::uint64_t version = HierarchyVersion();
-    const std::array<Ref<GameObject>, 2> listeners = targets.objects;
-    for (std::size_t k = 0; k < listeners.size(); ++k) {
-      // While the hierarchy holds, `targets` is still there and its scripts are the listener's.
-      const std::vector<Ref<Script>>* listed = nullptr;
-      if (HierarchyVersion() == version) {
-        if (!(targets.heard[k] & message)) continue;  // no script there overrides it
-        listed = &targets.scripts[k];
+    auto deliver = [&](Script& script) {
+      Collider* other = (forA ? pair.b : pair.a).Get();
+      if (!other) return;
+      if (pair.kind == PairKind::Trigger) {
+        switch (phase) {
+          case Phase::Enter: script.OnTriggerEnter(*other); break;
+          case Phase::Stay: script.OnTriggerStay(*other); break;
+          case Phase::Exit: script.OnTriggerExit(*other); break;
+        }
+        return;
       }
-      SendToScripts(
-          listeners[k],
-          [&](Script& script) {
-            Collider* other = (forA ? pair.b : pair.a).Get();
-            if (!other) return;
-            if (pair.kind == PairKind::Trigger) {
-              switch (phase) {
-                case Phase::Enter: script.OnTriggerEnter(*other); break;
-                case Phase::Stay: script.OnTriggerStay(*other); break;
-                case Phase::Exit: script.OnTriggerExit(*other); break;
-              }
-              return;
-            }
-            Collision collision = MakeCollision(pair, forA);
-            switch (phase) {
-              case Phase::Enter: script.OnCollisionEnter(collision); break;
-              case Phase::Stay: script.OnCollisionStay(collision); break;
-              case Phase::Exit: script.OnCollisionExit(collision); break;
-            }
-          },
-          listed);
+      Collision collision = MakeCollision(pair, forA);
+      switch (phase) {
+        case Phase::Enter: script.OnCollisionEnter(collision); break;
+        case Phase::Stay: script.OnCollisionStay(collision); break;
+        case Phase::Exit: script.OnCollisionExit(collision); break;
+      }
+    };
+    const Ref<Rigidbody> body = self->messageTargets().body;
+    const std::array<Ref<GameObject>, 2> listeners = {
+        Ref<GameObject>(self->gameObject()), body ? Ref<GameObject>(body->gameObject()) : Ref<GameObject>()};
+    for (std::size_t k = 0; k < listeners.size(); ++k) {
+      const Collider::MessageTargets& targets = self->messageTargets();
+      const bool same = k == 0 || targets.body == body;     // its own object stays its own
+      if (same && !(targets.heard[k] & message)) continue;  // none overrides it
+      SendToScripts(listeners[k], deliver);
     }
   }
 }
@@ -273,35 +271,37 @@ bool Heard(const Pair& pair, Phase phase) {
   return false;
 }
 
-// Messages for every open pair. Scripts may end pairs (a disabled collider) or start them (a
-// physics step of their own) while this runs, so once the pairs changed each is looked up again
-// before it is used.
+// Messages for every pair open as the pass starts, in key order: enter or stay for a pair seen in
+// this step, exit for one no longer seen (which ends it). Scripts may end pairs (a disabled
+// collider) or start them (a physics step of their own) while a message is sent. Until one does,
+// the map holds the keys taken less those ended here, in order, so each key's pair is the one
+// after the last; once one did, each is looked up.
 void Dispatch(long long step) {
   auto& pairs = Registry().pairs;
   static SnapshotBuffers<PairKey> buffers;  // a message handler may step the physics
   const auto keys = buffers.Take();
   for (const auto& [key, pair] : pairs) keys->push_back(key);
-  // While no pair came or went, the map holds exactly the keys taken, in their order: each one is
-  // where the one before it left off.
-  auto next = pairs.begin();
-  std::uint64_t changes = pairsChanged.value();
+  auto it = pairs.begin();
+  bool lookUp = false;
+  auto send = [&lookUp](const Pair& pair, Phase phase) {
+    const std::uint64_t before = pairsChanged.value();
+    Send(pair, phase);
+    lookUp = lookUp || pairsChanged.value() != before;
+  };
   for (const PairKey& key : *keys) {
-    auto it = changes == pairsChanged.value() ? next : pairs.find(key);
+    if (lookUp) it = pairs.find(key);
     if (it == pairs.end()) continue;
-    next = std::next(it);
-    if (it->second.seenStep == step) {
-      const Phase phase = it->second.entered ? Phase::Stay : Phase::Enter;
-      it->second.entered = true;
-      if (!Heard(it->second, phase)) continue;
-      const Pair pair = it->second;
-      Send(pair, phase);
-    } else {
-      const Pair pair = it->second;
-      pairs.erase(it);
-      if (changes == pairsChanged.value()) ++changes;  // `next` still follows
+    const auto at = it++;
+    if (at->second.seenStep != step) {
+      const Pair ended = at->second;
+      pairs.erase(at);
       pairsChanged.Changed();
-      if (pair.entered) Send(pair, Phase::Exit);
+      if (ended.entered) send(ended, Phase::Exit);
+      continue;
     }
+    const Phase phase = at->second.entered ? Phase::Stay : Phase::Enter;
+    at->second.entered = true;
+    if (Heard(at->second, phase)) send(Pair(at->second), phase);  // a copy: a message may end the pair
   }
 }
 
@@ -356,7 +356,9 @@ void StepPhysics(float dt) {
   auto& world = Registry();
   const long long step = ++world.step;
   ForEachLive(world.joints, [](SpringJoint& j) { j.ApplySpring(); });
-  ForEachLive(world.bodies, [dt](Rigidbody& b) { b.Integrate(dt, Physics::gravity); });
+  // Integration runs no script, so the list holds still under it.
+  for (Rigidbody* body : world.bodies)
+    if (!body->Resting()) body->Integrate(dt, Physics::gravity);
   ForEachLive(world.bodies2D, [dt](Rigidbody2D& b) { b.Integrate(dt, Physics2D::gravity); });
   world.stepColliders.Refresh();
   FindPairs(world.stepColliders, step);

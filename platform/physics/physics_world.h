@@ -39,13 +39,9 @@ void ResetPhysicsWorld();
 
 // Calls `message` on each script of `target` that physics messages reach: on an active object
 // not being destroyed, awake, enabled or not. Stops when a call deactivates or destroys the
-// object. Each call is guarded. `listed`, when given, holds the target's scripts as its
-// components list them now, less those whose class does not override the message
-// (Collider::messageTargets), which spares looking through them.
+// object. Each call is guarded.
 template <class F>
-void SendToScripts(const Ref<GameObject>& target, F&& message,
-                   const std::vector<Ref<Script>>* listed = nullptr) {
-  if (listed && listed->empty()) return;
+void SendToScripts(const Ref<GameObject>& target, F&& message) {
   auto reachable = [&target] {
     const GameObject* o = target.Get();
     return o && o->activeInHierarchy() && !o->destroyPending;
@@ -53,12 +49,8 @@ void SendToScripts(const Ref<GameObject>& target, F&& message,
   if (!reachable()) return;
   static SnapshotBuffers<Ref<Script>> buffers;  // a message may send messages of its own
   const auto scripts = buffers.Take();
-  if (listed) {
-    scripts->assign(listed->begin(), listed->end());
-  } else {
-    for (const auto& c : target->components())
-      if (auto* script = ComponentCast<Script>(c.get())) scripts->emplace_back(script);
-  }
+  for (const auto& c : target->components())
+    if (auto* script = ComponentCast<Script>(c.get())) scripts->emplace_back(script);
   for (const auto& ref : *scripts) {
     if (!reachable()) return;
     Script* script = ref.Get();

@@ -54,6 +54,7 @@ float Rigidbody::InverseMass() const noexcept { return 1.0f / (mass > kMinimumMa
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   if (isKinematic) return;
   sleeping_ = false;
+  forced_ = true;
   switch (mode) {
     case ForceMode::Force: acceleration_ += force * InverseMass(); break;
     case ForceMode::Acceleration: acceleration_ += force; break;
@@ -67,6 +68,7 @@ void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) { AddForc
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
   if (isKinematic) return;
   sleeping_ = false;
+  forced_ = true;
   switch (mode) {
     case ForceMode::Force: angularAcceleration_ += Divide(torque, inertiaTensor); break;
     case ForceMode::Acceleration: angularAcceleration_ += torque; break;
@@ -98,6 +100,7 @@ void Rigidbody::Sleep() {
   sleeping_ = true;
   velocity_ = angularVelocity_ = Vector3::zero;
   acceleration_ = angularAcceleration_ = velocityChange_ = angularVelocityChange_ = Vector3::zero;
+  forced_ = false;
 }
 
 void Rigidbody::OnEnable() { detail::Register(*this); }
@@ -128,6 +131,7 @@ void Rigidbody::Integrate(float dt, const Vector3& gravity) {
                               RigidbodyConstraints::FreezeRotationZ);
   }
   acceleration_ = angularAcceleration_ = velocityChange_ = angularVelocityChange_ = Vector3::zero;
+  forced_ = false;
   if (!moves) return;
   if (velocity_.sqrMagnitude() > 0.0f) t.set_position(t.position() + velocity_ * dt);
   const float turn = std::sqrt(angularVelocity_.sqrMagnitude()) * dt * Mathf::Rad2Deg;

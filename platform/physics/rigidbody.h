@@ -111,6 +111,12 @@ class Rigidbody final : public Component {
   [[nodiscard]] bool IsSleeping() const noexcept { return sleeping_; }
 
   // Engine side.
+  // True when a step would leave the body exactly as it is: kinematic or asleep, with no move
+  // placed and no force added since its last step. The step passes such a body by; whatever
+  // stirs it (a move, a force, a velocity set, a wake, a flag cleared) makes it false.
+  [[nodiscard]] bool Resting() const noexcept {
+    return (isKinematic || sleeping_) && !movePosition_ && !moveRotation_ && !forced_;
+  }
   void OnEnable() override;
   void OnDisable() override;
   // One physics step of `dt` seconds under `gravity`.
@@ -140,6 +146,7 @@ class Rigidbody final : public Component {
   std::optional<Vector3> movePosition_;
   std::optional<Quaternion> moveRotation_;
   bool sleeping_ = false;
+  bool forced_ = false;  // a force or torque was added since the last step (it clears them)
 };
 
 }  // namespace engine

@@ -45,10 +45,10 @@ void StepColliders::Add(Collider& collider) {
   const auto place = at - entries_.begin();
   if (removed) {  // taken back as new
     *at = entry;
-    polled_[static_cast<std::size_t>(place)] = Polled{&collider};
+    polled_[static_cast<std::size_t>(place)] = Polled{&collider, &collider.transform()};
   } else {
     entries_.insert(at, entry);
-    polled_.insert(polled_.begin() + place, Polled{&collider});
+    polled_.insert(polled_.begin() + place, Polled{&collider, &collider.transform()});
   }
   layoutChanged_ = true;
   hierarchyVersion_ = 0;  // the new entry's body is looked up with the others'
@@ -96,15 +96,16 @@ void StepColliders::Refresh() {
     staticsChanged_ = movingChanged_ = true;
   }
 
-  // Every entry there at the last refresh read its transform's stamp then; while no stamped
-  // placement changed since, only its fields need looking at.
-  const bool inPlace = stampedChanges_ == Transform::stampedChanges();
+  // Each collider compares its transform's placement stamp, which moves on where the transform
+  // changes, and its fields with those its kept shape was made from: only what moved or changed
+  // is made again and taken.
   constexpr std::size_t kAhead = 12;  // colliders asked for ahead of their poll, so loads overlap
   bool movingShapes = movingChanged_;
-  for (std::size_t i = 0; i < polled_.size(); ++i) {
-    if (i + kAhead < polled_.size()) polled_[i + kAhead].collider->PrefetchKept();
+  const std::size_t polls = polled_.size();  // polling makes shapes, never entries
+  for (std::size_t i = 0; i < polls; ++i) {
+    if (i + kAhead < polls) polled_[i + kAhead].collider->PrefetchKept();
     Polled& p = polled_[i];
-    const KeptShape& kept = inPlace && p.shapeVersion != 0 ? p.collider->KeptInPlace() : p.collider->Kept();
+    const KeptShape& kept = p.collider->Kept(p.transform->placementStamp());
     if (kept.version == p.shapeVersion) continue;
     StepEntry& e = entries_[i];
     Bounds grown = kept.bounds;
@@ -118,7 +119,6 @@ void StepColliders::Refresh() {
     e.shape = kept.shape;
     e.box = box;
   }
-  stampedChanges_ = Transform::stampedChanges();
   if (movingShapes)
     for (std::size_t m = 0; m < moving_.size(); ++m)
       if (const Box& box = entries_[moving_[m]].box; !SameBits(movingBoxes_[m], box))

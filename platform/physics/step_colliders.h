@@ -23,6 +23,7 @@
 namespace engine {
 class Collider;
 class Rigidbody;
+class Transform;
 }  // namespace engine
 
 namespace engine::detail {
@@ -105,9 +106,11 @@ class StepColliders {
   void BuildStatics();
 
   // What the poll of each entry reads, kept apart from the entries (same places) so that the poll
-  // streams through 16 bytes per collider rather than through whole entries.
+  // streams through 24 bytes per collider rather than through whole entries. The transform is the
+  // collider's (a component's never changes), here so that its stamp is read without a detour.
   struct Polled {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;
     std::uint64_t shapeVersion = 0;
   };
 
@@ -118,7 +121,6 @@ class StepColliders {
   bool layoutChanged_ = true;   // an entry came or went, or became static or moving
   bool staticsChanged_ = true;  // the static set or a static box changed since the grid was built
   std::uint64_t hierarchyVersion_ = 0;
-  std::uint64_t stampedChanges_ = ~std::uint64_t{0};  // Transform::stampedChanges at the last refresh
 
   std::uint64_t staticBuild_ = 0;  // counts static grid builds
   std::vector<Box> staticBoxes_;

@@ -37,7 +37,7 @@ class RectTransform final : public Component {
   [[nodiscard]] Rect rect() const;
   // The rectangle in screen pixels (see above).
   [[nodiscard]] Rect ScreenRect() const {
-    return kept_.Get({transform().ownPlacementStamp(), BitsOf(sizeDelta, pivot)},
+    return kept_.Get({transform().placementStamp(), BitsOf(sizeDelta, pivot)},
                      [this] { return MakeScreenRect(); });
   }
   [[nodiscard]] bool ContainsScreenPoint(const Vector2& screenPoint) const {

@@ -174,26 +174,54 @@ TEST(Transform, KeptWorldValuesFollowEveryChangeUpTheChain) {
   }
 }
 
-// The count of stamped placement changes moves on when a transform whose stamp was read, or one
-// of its parents, changes; changes nobody read a stamp of leave it.
-TEST(Transform, StampedChangesCountChangesToPlacementsWhoseStampWasRead) {
+// A placement stamp moves on, where the change is made, with every change that alters a world value
+// read since it last moved: also for a change to the transform itself when no world value was
+// read (nothing was computed to mark then), and for a child read only through its parent, as
+// position() reads it. The count over all transforms moves on with each of them; reads move
+// nothing.
+TEST(Transform, PlacementStampsMoveOnEveryChangeWhateverWasRead) {
   HeadlessWorld world;
   Transform& parent = world.Create("Parent").transform();
   Transform& child = world.Create("Child", &parent.gameObject()).transform();
-  Transform& other = world.Create("Other").transform();
-  (void)child.placementStamp();
-  (void)other.position();
-  std::uint64_t count = Transform::stampedChanges();
-  other.set_position({1, 0, 0});
-  EXPECT_EQ(Transform::stampedChanges(), count) << "no stamp of it was read";
-  parent.set_localScale({2, 2, 2});
-  EXPECT_NE(Transform::stampedChanges(), count) << "a parent of a stamped transform";
-  count = Transform::stampedChanges();
-  child.set_localPosition({0, 1, 0});
-  EXPECT_EQ(Transform::stampedChanges(), count) << "already changed since its stamp was read";
-  (void)child.placementStamp();
-  child.SetParent(nullptr);
-  EXPECT_NE(Transform::stampedChanges(), count) << "read again, then moved to the root";
+  struct Step {
+    const char* what;
+    std::function<void()> read;
+    std::function<void()> change;
+  };
+  const std::vector<Step> steps = {
+      {"stamp only, own change", [] {},
+       [&] {
+         child.set_localPosition({0, 1, 0});
+       }},
+      {"stamp only, again", [] {},
+       [&] {
+         child.set_localPosition({0, 2, 0});
+       }},
+      {"position, parent change", [&] { (void)child.position(); },
+       [&] {
+         parent.set_position({1, 0, 0});
+       }},
+      {"position, own change", [&] { (void)child.position(); },
+       [&] {
+         child.set_localPosition({0, 3, 0});
+       }},
+      {"world matrix, parent change", [&] { (void)child.localToWorldMatrix(); },
+       [&] { parent.set_localRotation(Quaternion::Euler(0, 90, 0)); }},
+      {"world matrix, to the root", [&] { (void)child.localToWorldMatrix(); },
+       [&] { child.SetParent(nullptr); }},
+      {"stamp only, back under the parent", [] {}, [&] { child.SetParent(&parent, false); }},
+  };
+  for (const Step& step : steps) {
+    step.read();
+    const std::uint64_t stamp = child.placementStamp();
+    const std::uint64_t count = Transform::stampedChanges();
+    step.read();
+    EXPECT_EQ(child.placementStamp(), stamp) << step.what << ": reads move nothing";
+    EXPECT_EQ(Transform::stampedChanges(), count) << step.what << ": reads move nothing";
+    step.change();
+    EXPECT_NE(child.placementStamp(), stamp) << step.what;
+    EXPECT_NE(Transform::stampedChanges(), count) << step.what;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "tests/platform/physics/physics_fixture.h"
 
 namespace engine {
@@ -150,6 +153,70 @@ TEST(Rigidbody, ASleepingBodyKeepsStillUntilWoken) {
   EXPECT_FALSE(body.IsSleeping());
   scene.FixedSteps();
   EXPECT_NE(body.position(), Vector3::zero);
+}
+
+// A kinematic or sleeping body with nothing to do is passed by in the step; each thing that stirs
+// it is seen at the next step, which moves it just as it would have moved a body never passed by.
+TEST(Rigidbody, ABodyAtRestIsPassedByUntilStirredAndThenMovesAsBefore) {
+  const float fall = Physics::gravity.y * kFixedStep * kFixedStep;  // one step from rest
+  const Quaternion turn = Quaternion::Euler(0, 90, 0);
+  struct Case {
+    const char* what;
+    bool kinematic;  // else asleep
+    std::function<void(Rigidbody&)> stir;
+    Vector3 after;  // the position and rotation one step after the stir
+    Quaternion turned = Quaternion::identity;
+  };
+  const std::vector<Case> cases = {
+      {"a placed move",
+       true,
+       [](Rigidbody& b) {
+         b.MovePosition({1, 2, 3});
+       },
+       {1, 2, 3}},
+      {"a placed turn", true, [turn](Rigidbody& b) { b.MoveRotation(turn); }, {}, turn},
+      {"the kinematic flag cleared", true, [](Rigidbody& b) { b.isKinematic = false; }, {0, fall, 0}},
+      {"a velocity set",
+       false,
+       [](Rigidbody& b) {
+         b.set_velocity({1, 0, 0});
+       },
+       {kFixedStep, fall, 0}},
+      {"a force",
+       false,
+       [](Rigidbody& b) {
+         b.AddForce({0, 0, 1}, ForceMode::VelocityChange);
+       },
+       {0, fall, kFixedStep}},
+      {"a wake", false, [](Rigidbody& b) { b.WakeUp(); }, {0, fall, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PhysicsScene scene;
+    Rigidbody& body = Body(scene);
+    body.isKinematic = c.kinematic;
+    if (!c.kinematic) body.Sleep();
+    scene.FixedSteps(3);
+    EXPECT_TRUE(body.Resting());
+    EXPECT_EQ(body.position(), Vector3::zero);
+    c.stir(body);
+    EXPECT_FALSE(body.Resting());
+    scene.FixedSteps();
+    EXPECT_EQ(body.position(), c.after);
+    EXPECT_EQ(body.rotation(), c.turned);
+  }
+  // A force added to a body then made kinematic is dropped by the step, which does nothing else
+  // with it: the body is not passed by, so it does not carry the force into a later step.
+  PhysicsScene scene;
+  Rigidbody& body = Body(scene);
+  body.AddForce({0, 50, 0}, ForceMode::Impulse);
+  body.isKinematic = true;
+  EXPECT_FALSE(body.Resting());
+  scene.FixedSteps();
+  EXPECT_TRUE(body.Resting());
+  body.isKinematic = false;
+  scene.FixedSteps();
+  EXPECT_EQ(body.position(), Vector3(0, fall, 0));
 }
 
 // A crate dropped with a sideways speed lands and slides until friction stops it: sliding, the

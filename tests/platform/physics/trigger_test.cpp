@@ -168,6 +168,32 @@ TEST(Triggers, AnObjectHidingItselfOnEnterHearsNothingMoreAndTheVisitorGetsTheEx
   EXPECT_EQ(j, (Journal{"Ball.TriggerEnter Checkpoint", "Ball.TriggerExit Checkpoint"}));
 }
 
+// On its trigger enter, has its rigidbody's object (its parent's) listen too.
+class CallsTheCarrierIn : public Script {
+ public:
+  ENGINE_COMPONENT(CallsTheCarrierIn)
+  explicit CallsTheCarrierIn(Journal* j = nullptr) : journal(j) {}
+  void OnTriggerEnter(Collider&) override {
+    transform().parentPtr()->gameObject().AddComponent<PhysicsListener>(journal);
+  }
+  Journal* journal;
+};
+
+// The objects a message goes to are taken as it starts; a listening script one of them gains
+// while it is sent (the hierarchy moved, none of its scripts heard it before) hears it too.
+TEST(Triggers, AScriptAListenerGainsWhileAMessageIsSentHearsIt) {
+  PhysicsScene scene;
+  Journal j;
+  GameObject& carrier = scene.Ball("Carrier", {5, 0, 0}).gameObject();
+  GameObject& arm = scene.world.Create("Arm", &carrier);
+  arm.AddComponent<SphereCollider>();
+  arm.transform().set_position(Vector3::zero);
+  arm.AddComponent<CallsTheCarrierIn>(&j);
+  scene.Box("Gate", Vector3::zero, Vector3::one, true);
+  scene.FixedSteps(2);
+  EXPECT_EQ(j, (Journal{"Carrier.TriggerEnter Gate", "Carrier.TriggerStay Gate"}));
+}
+
 // A failing handler ends only its own call.
 class ThrowOnEnter : public Script {
  public:
