@@ -7,7 +7,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/display/placement_changes.h"
 #include "platform/display/world_label.h"
 #include "platform/input/screen.h"
 #include "platform/object/world.h"
@@ -213,10 +212,9 @@ bool WorldWatch::Capture(WorldView& view) {
         ++views_;
       }
       const ScreenSize screen;
-      const std::uint64_t placementChanges = StampedPlacementChanges();
       for (Labelled& entry : labelled_) {
         if (!entry.object->activeInHierarchy()) continue;
-        const Vector3& s = ScreenPointOf(entry, *camera, placementChanges);
+        const Vector3& s = ScreenPointOf(entry, *camera);
         if (!screen.Shows(s)) continue;
         // The labels last: what decides them is the game's (a pet's state, a task's stage) and
         // costs more than the rest together, and only what shows needs them.
@@ -243,26 +241,14 @@ bool WorldWatch::Capture(WorldView& view) {
   return changed;
 }
 
-const Vector3& WorldWatch::ScreenPointOf(Labelled& entry, const Camera& camera,
-                                         std::uint64_t placementChanges) {
+const Vector3& WorldWatch::ScreenPointOf(Labelled& entry, const Camera& camera) {
   const Collider* collider = nullptr;
   for (const Collider* c : entry.colliders)
     if (c->enabled() && c->gameObject().activeInHierarchy()) {
       collider = c;
       break;
     }
-  Vector3 at;
-  if (collider) {
-    // The collider's placement is compared only when a stamped one changed since its centre was
-    // last read here; its fields always are.
-    const bool inPlace = collider == entry.centreOf && placementChanges == entry.centreChanges;
-    at = (inPlace ? collider->KeptInPlace() : collider->Kept()).bounds.center;
-    entry.centreOf = collider;
-    entry.centreChanges = placementChanges;
-  } else {
-    at = entry.object->transform().position();
-    entry.centreOf = nullptr;
-  }
+  const Vector3 at = collider ? collider->Kept().bounds.center : entry.object->transform().position();
   return entry.screen.Get({BitsOf(at), views_}, [&camera, &at] { return camera.WorldToScreenPoint(at); });
 }
 

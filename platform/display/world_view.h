@@ -59,8 +59,7 @@ struct WorldView {
 // version and the object count hold (as ScreenWatch does); the rest is read at each Capture. What
 // is worked out from what was read (where a point shows, a colour's name) is kept and worked out
 // again only when what it comes from changed: the camera's matrices and pixel rectangle, the
-// point, the colour. A collider's placement is compared only when a placement whose stamp was
-// read has changed since its centre was read (Transform::stampedChanges). The labels, which the
+// point, the colour; a collider's centre is its kept shape's. The labels, which the
 // game decides at each look, are read at each Capture, and only for the objects that show.
 class WorldWatch {
  public:
@@ -82,10 +81,6 @@ class WorldWatch {
     std::vector<const WorldLabel*> labels;   // in component order
     std::vector<const Collider*> colliders;  // its own, then its children's
     const Renderer* renderer = nullptr;      // the object's first, if any
-    // The collider whose centre was read at the last capture, and the stamped placement changes
-    // then: while both hold, its placement is the one its kept shape was made with.
-    const Collider* centreOf = nullptr;
-    std::uint64_t centreChanges = 0;
     // Where the last point looked at showed, and the last colour's name, keyed on the colour's bits.
     Kept<Vector3, PlacedKey> screen;
     Kept<std::string, Bits<4>> colourName;
@@ -101,9 +96,8 @@ class WorldWatch {
 
   void Rebuild(const detail::World& world);
   // Where the entry's centre (its first enabled active collider's, else its own position) shows,
-  // in the camera's view `views_`; `placementChanges`: StampedPlacementChanges() now.
-  [[nodiscard]] const Vector3& ScreenPointOf(Labelled& entry, const Camera& camera,
-                                             std::uint64_t placementChanges);
+  // in the camera's view `views_`.
+  [[nodiscard]] const Vector3& ScreenPointOf(Labelled& entry, const Camera& camera);
   // The entry's renderer's colour named, kept while the colour's bits hold; empty without one.
   [[nodiscard]] static const std::string& ColourOf(Labelled& entry);
 

@@ -43,18 +43,11 @@ const Transform::WorldPlacement& Transform::MakeWorld() const {
   return world_;
 }
 
-namespace {
-VersionStamp placementChanges;  // see stampedChanges
-}  // namespace
-
-std::uint64_t Transform::stampedChanges() noexcept { return placementChanges.value(); }
-
 // A kept placement only stops being kept here, so the stamps move on here. A transform's own stamp
 // moves on even when its kept placement was already out of date: its stamp may have been read
 // with only its parent's placement (position() reads no more).
 void Transform::Moved() noexcept {
   placement_.Changed();
-  placementChanges.Changed();
   if (!worldKept_) return;
   worldKept_ = false;
   worldToLocalKept_ = false;

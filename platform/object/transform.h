@@ -58,10 +58,6 @@ class Transform final : public Component {
   // do position, rotation, lossy scale and the world matrices read since it last moved: what is
   // derived from them can be kept until it moves.
   [[nodiscard]] std::uint64_t placementStamp() const noexcept { return placement_.value(); }
-  // A count that moves on with every transform's placement stamp: while it holds, every placement
-  // stamp read so far is still current, so a cache over many transforms can skip asking each of
-  // them.
-  [[nodiscard]] static std::uint64_t stampedChanges() noexcept;
 
   [[nodiscard]] Matrix4x4 localToWorldMatrix() const;
   [[nodiscard]] Matrix4x4 worldToLocalMatrix() const;

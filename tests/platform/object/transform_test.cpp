@@ -214,13 +214,10 @@ TEST(Transform, PlacementStampsMoveOnEveryChangeWhateverWasRead) {
   for (const Step& step : steps) {
     step.read();
     const std::uint64_t stamp = child.placementStamp();
-    const std::uint64_t count = Transform::stampedChanges();
     step.read();
     EXPECT_EQ(child.placementStamp(), stamp) << step.what << ": reads move nothing";
-    EXPECT_EQ(Transform::stampedChanges(), count) << step.what << ": reads move nothing";
     step.change();
     EXPECT_NE(child.placementStamp(), stamp) << step.what;
-    EXPECT_NE(Transform::stampedChanges(), count) << step.what;
   }
 }
 
