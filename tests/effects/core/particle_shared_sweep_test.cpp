@@ -11,19 +11,12 @@
 #include "platform/math/random.h"
 #include "platform/testing/headless_world.h"
 #include "platform/workers/worker_pool.h"
+#include "tests/effects/core/record_hash.h"
 
 namespace effects {
 namespace {
 
-// FNV-1a over raw bytes.
-struct Hash {
-  std::uint64_t value = 1469598103934665603ULL;
-  template <class T>
-  void Add(const std::vector<T>& items) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(items.data());
-    for (std::size_t k = 0; k < items.size() * sizeof(T); ++k) value = (value ^ bytes[k]) * 1099511628211ULL;
-  }
-};
+using testing::Hash;
 
 ParticleEngineSystem& Fountain(int count, float x) {
   ParticleEngineSystem& s = ParticleEngineApi::CreateSystem();

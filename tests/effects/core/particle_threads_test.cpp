@@ -10,6 +10,7 @@
 #include "effects/core/particle_resources.h"
 #include "effects/events/particle_event.h"
 #include "effects/manipulators/particle_manipulator.h"
+#include "tests/effects/core/record_hash.h"
 #include "tests/effects/particle_fixture.h"
 #include "tests/effects/sources/mesh_source_systems.h"
 #include "tests/effects/sources/ray_source_systems.h"
@@ -19,15 +20,7 @@ namespace {
 
 using engine::Vector3;
 
-// FNV-1a over raw bytes.
-struct Hash {
-  std::uint64_t value = 1469598103934665603ULL;
-  template <class T>
-  void Add(const std::vector<T>& items) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(items.data());
-    for (std::size_t k = 0; k < items.size() * sizeof(T); ++k) value = (value ^ bytes[k]) * 1099511628211ULL;
-  }
-};
+using testing::Hash;
 
 // A 16 x 16 image with a transparent diagonal.
 engine::AssetRef<engine::Texture2D> Picture() {

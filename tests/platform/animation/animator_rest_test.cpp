@@ -209,12 +209,6 @@ TEST(AnimatorRest, AScriptAddedToARestingAnimatorsObjectIsToldOfTheMove) {
   EXPECT_FLOAT_EQ(a.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
 }
 
-}  // namespace
-}  // namespace engine
-
-namespace engine {
-namespace {
-
 // An animator that holds only parameters does nothing while it rests, and still hears of a
 // script added to its object and of a state added to it.
 TEST(AnimatorRest, AnAnimatorOfParametersOnlyWakesForAScriptAndForAState) {
@@ -236,12 +230,6 @@ TEST(AnimatorRest, AnAnimatorOfParametersOnlyWakesForAScriptAndForAState) {
   world.StepFrames(3, kStep);
   EXPECT_FLOAT_EQ(a.currentStateTime(), 0.3f);
 }
-
-}  // namespace
-}  // namespace engine
-
-namespace engine {
-namespace {
 
 // A controller without states leaves the animator with nothing to play: it rests at once.
 TEST(AnimatorRest, AControllerWithoutStatesRests) {
