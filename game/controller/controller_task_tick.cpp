@@ -172,7 +172,9 @@ void TrackDragTask(MainGameController& c, const PointerHit& pointer, int area) {
     }
     return;
   }
-  if (IsPetArea(area) && DragTaskStartable(area)) {
+  // The owned pets come back a moment after the scene loads: an area picked before its pet is there
+  // has no reactions to hide yet.
+  if (IsPetArea(area) && c.pets[area] && DragTaskStartable(area)) {
     engine::Camera& camera = Require<engine::Camera>(*c.mainCamera, "Camera");
     camera.fieldOfView =
         engine::Mathf::Lerp(camera.fieldOfView, kFocusFieldOfView, engine::Time::deltaTime() * c.cameraSpeed);

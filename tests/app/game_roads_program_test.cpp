@@ -73,6 +73,14 @@ TEST(GamePetShopRoadsProgramTest, APetBoughtClosesItsPopupAndTheNextOfferShowsTh
     EXPECT_THAT(played.save, HasSubstr(line));
 }
 
+// The owned pets come back a moment after the scene loads; the third pet's area picked before she is
+// there is focused as any other, with no error while she comes.
+TEST_F(GameThreePetsRoadsProgramTest, AnAreaPickedBeforeItsPetIsBackIsFocusedCleanly) {
+  const testing::ProgramResult r = PlayListed("click InfoCloseButton\nwait 0.5\ntap 980 216\nwait 3\n");
+  EXPECT_THAT(r.out, HasSubstr("screen: PetNameLabel: \"Pet2\""));
+  EXPECT_THAT(r.out, HasSubstr("info: pet: Pet2 is at home"));
+}
+
 // The stage menu's unlock panel and message are popups the screen reports as they open and
 // close: each closes on what it shows, and the bath is left afterwards.
 TEST(GameStageRoadsProgramTest, AStageUnlockWithTooFewCoinsShowsAndClosesItsPopups) {
