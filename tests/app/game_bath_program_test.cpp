@@ -33,13 +33,6 @@ testing::ProgramResult PlayTwoPets(const std::filesystem::path& save, const std:
                              options);
 }
 
-// The command of the final listing's line that ends with "# LABEL".
-std::string ListedCommand(const std::string& out, const std::string& label) {
-  std::smatch match;
-  const std::regex line("\n  ((tap|drag)[ 0-9]+?)   # " + label + "\n");
-  return std::regex_search(out, match, line) ? std::string(match[1]) : std::string();
-}
-
 // From the home view, once the information popup is closed.
 constexpr std::string_view kPickPet0 = "click InfoCloseButton\nwait 3\ntap 346 218\nwait 3\n";
 
@@ -133,8 +126,8 @@ TEST_P(GameCareItemsAfterATaskProgramTest, TheCareItemsOfEveryPetCanBePlacedAfte
   testing::ExpectClean(before);
   EXPECT_THAT(before.out, HasSubstr("screen: panel BathItemsPanel opened"));
   EXPECT_THAT(before.out, HasSubstr("screen: panel BathItemsPanel closed"));
-  const std::string dragA = ListedCommand(before.out, "care item A to its spot");
-  const std::string dragB = ListedCommand(before.out, "care item B to its spot");
+  const std::string dragA = testing::ListedCommand(before.out, "care item A to its spot");
+  const std::string dragB = testing::ListedCommand(before.out, "care item B to its spot");
   ASSERT_THAT(dragA, ::testing::StartsWith("drag ")) << before.out;
   ASSERT_THAT(dragB, ::testing::StartsWith("drag ")) << before.out;
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "tests/app/game_scene_play.h"
@@ -28,31 +27,24 @@ testing::ProgramResult Play(const std::filesystem::path& prefs, const std::strin
                              options);
 }
 
-// The command of the listing line that ends with "# LABEL"; empty when none.
-std::string ListedCommand(const std::string& out, const std::string& label) {
-  std::smatch match;
-  const std::regex line("\n  ((tap|drag|mouse)[ 0-9]+?( down)?)   # " + label + "\n");
-  if (!std::regex_search(out, match, line)) return {};
-  return match[1];
-}
-
 TEST(GameDragTaskModeProgramTest, AnUnwrittenDragTaskModePlaysAsNoDragTask) {
   const engine::testing_prefs::TempDir dir;
   const std::string save = testing::OnePetSave() + "int\tDragTaskMode\t2\n";
   engine::testing_prefs::WriteFile(dir / "a.prefs", save);
   const testing::ProgramResult focused = Play(dir / "a.prefs", kFocused);
   testing::ExpectClean(focused);
-  EXPECT_THAT(ListedCommand(focused.out, "care item A to its spot"), ::testing::StartsWith("drag "));
-  const std::string dropC = ListedCommand(focused.out, "care item C onto the pet");
+  EXPECT_THAT(testing::ListedCommand(focused.out, "care item A to its spot"), ::testing::StartsWith("drag "));
+  const std::string dropC = testing::ListedCommand(focused.out, "care item C onto the pet");
   ASSERT_THAT(dropC, ::testing::StartsWith("drag ")) << focused.out;
-  EXPECT_TRUE(ListedCommand(focused.out, "drag-task tool over the pet").empty()) << focused.out;
+  EXPECT_TRUE(testing::ListedCommand(focused.out, "drag-task tool over the pet").empty()) << focused.out;
 
   engine::testing_prefs::WriteFile(dir / "b.prefs", save);
   const testing::ProgramResult started = Play(dir / "b.prefs", kFocused + dropC + "\nwait 3\n");
   testing::ExpectClean(started);
-  EXPECT_THAT(ListedCommand(started.out, "drag-task tool over the pet"), ::testing::StartsWith("drag "))
+  EXPECT_THAT(testing::ListedCommand(started.out, "drag-task tool over the pet"),
+              ::testing::StartsWith("drag "))
       << started.out;
-  EXPECT_TRUE(ListedCommand(started.out, "care item C onto the pet").empty()) << started.out;
+  EXPECT_TRUE(testing::ListedCommand(started.out, "care item C onto the pet").empty()) << started.out;
   EXPECT_THAT(testing::RunProgram({"prefs", "--prefs", (dir / "b.prefs").string()}).out,
               HasSubstr("DragTaskMode\tint\t1\n"));
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,6 +62,14 @@ inline void ExpectInOrder(const std::string& out, const std::vector<std::string>
 inline std::string ButtonsAtTheEnd(const std::string& out) {
   const std::size_t at = out.rfind("buttons:\n");
   return at == std::string::npos ? std::string() : out.substr(at);
+}
+
+// The command of the listing line that ends with "# LABEL"; empty when none.
+inline std::string ListedCommand(const std::string& out, const std::string& label) {
+  std::smatch match;
+  const std::regex line("\n  ((tap|drag|mouse)[ 0-9]+?( down)?)   # " + label + "\n");
+  if (!std::regex_search(out, match, line)) return {};
+  return match[1];
 }
 
 // A line of a `--timestamps` run: the simulated time it was written at, and its text.

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 
+#include "tests/app/game_scene_play.h"
 #include "tests/app/program_runner.h"
 #include "tests/platform/prefs/prefs_test_files.h"
 
@@ -38,20 +38,12 @@ testing::ProgramResult Play(const std::filesystem::path& prefs, const std::strin
                              ProgramWithInput(script));
 }
 
-// The command of the listing line that ends with "# LABEL".
-std::string ListedCommand(const std::string& out, const std::string& label) {
-  std::smatch match;
-  const std::regex line("\n  ((tap|drag|mouse)[ 0-9]+?( down)?)   # " + label + "\n");
-  if (!std::regex_search(out, match, line)) return {};
-  return match[1];
-}
-
 TEST(TouchableListingProgramTest, APetAndADropSpotFoundFromTheListingAreUsedByAScript) {
   const engine::testing_prefs::TempDir dir;
   const testing::ProgramResult arrived = Play(dir / "a.prefs", std::string(kArrival));
   ASSERT_EQ(arrived.status, 0) << arrived.err;
   EXPECT_THAT(arrived.out, HasSubstr("\ntouchable:\n"));
-  const std::string tapPet = ListedCommand(arrived.out, "pet Bella");
+  const std::string tapPet = testing::ListedCommand(arrived.out, "pet Bella");
   ASSERT_THAT(tapPet, ::testing::StartsWith("tap ")) << arrived.out;
   // Unfocused, no spot is offered.
   EXPECT_THAT(arrived.out, ::testing::Not(HasSubstr("to its spot\n")));
@@ -60,13 +52,13 @@ TEST(TouchableListingProgramTest, APetAndADropSpotFoundFromTheListingAreUsedByAS
   const testing::ProgramResult focused = Play(dir / "b.prefs", focus);
   ASSERT_EQ(focused.status, 0) << focused.err;
   EXPECT_THAT(focused.out, HasSubstr("screen: care item A to its spot at "));
-  const std::string dragItem = ListedCommand(focused.out, "care item A to its spot");
+  const std::string dragItem = testing::ListedCommand(focused.out, "care item A to its spot");
   ASSERT_THAT(dragItem, ::testing::StartsWith("drag ")) << focused.out;
 
   const testing::ProgramResult placed = Play(dir / "c.prefs", focus + dragItem + "\nwait 3\n");
   ASSERT_EQ(placed.status, 0) << placed.err;
   EXPECT_THAT(placed.out, HasSubstr("screen: care item A to its spot gone"));
-  EXPECT_TRUE(ListedCommand(placed.out, "care item A to its spot").empty());
+  EXPECT_TRUE(testing::ListedCommand(placed.out, "care item A to its spot").empty());
   const testing::ProgramResult saved = testing::RunProgram({"prefs", "--prefs", (dir / "c.prefs").string()});
   EXPECT_THAT(saved.out, HasSubstr("CareItemA0\tint\t1\n"));
 }
@@ -74,35 +66,36 @@ TEST(TouchableListingProgramTest, APetAndADropSpotFoundFromTheListingAreUsedByAS
 TEST(TouchableListingProgramTest, CareItemsCAndDAndTheDragTaskToolActWhereTheListingSays) {
   const engine::testing_prefs::TempDir dir;
   const testing::ProgramResult arrived = Play(dir / "a.prefs", std::string(kArrival));
-  const std::string focus = std::string(kArrival) + ListedCommand(arrived.out, "pet Bella") + "\nwait 3\n";
+  const std::string focus =
+      std::string(kArrival) + testing::ListedCommand(arrived.out, "pet Bella") + "\nwait 3\n";
   const testing::ProgramResult focused = Play(dir / "b.prefs", focus);
   ASSERT_EQ(focused.status, 0) << focused.err;
-  const std::string dropD = ListedCommand(focused.out, "care item D to spot A");
-  const std::string dropC = ListedCommand(focused.out, "care item C onto the pet");
+  const std::string dropD = testing::ListedCommand(focused.out, "care item D to spot A");
+  const std::string dropC = testing::ListedCommand(focused.out, "care item C onto the pet");
   ASSERT_THAT(dropD, ::testing::StartsWith("drag ")) << focused.out;
   ASSERT_THAT(dropC, ::testing::StartsWith("drag ")) << focused.out;
-  EXPECT_THAT(ListedCommand(focused.out, "care item D to spot B"), ::testing::StartsWith("drag "));
-  EXPECT_THAT(ListedCommand(focused.out, "care item D to spot C"), ::testing::StartsWith("drag "));
+  EXPECT_THAT(testing::ListedCommand(focused.out, "care item D to spot B"), ::testing::StartsWith("drag "));
+  EXPECT_THAT(testing::ListedCommand(focused.out, "care item D to spot C"), ::testing::StartsWith("drag "));
 
   // The toy taken by spot A hides that spot.
   const testing::ProgramResult toy = Play(dir / "c.prefs", focus + dropD + "\nwait 1\n");
   ASSERT_EQ(toy.status, 0) << toy.err;
   EXPECT_THAT(toy.out, HasSubstr("screen: care item D to spot A gone"));
-  EXPECT_TRUE(ListedCommand(toy.out, "care item D to spot A").empty()) << toy.out;
+  EXPECT_TRUE(testing::ListedCommand(toy.out, "care item D to spot A").empty()) << toy.out;
 
   // Care item C starts the drag task: only its tool is offered, over the pet, till it is done.
   std::string groom = focus + dropC + "\nwait 3\n";
   const testing::ProgramResult started = Play(dir / "d.prefs", groom);
   ASSERT_EQ(started.status, 0) << started.err;
-  const std::string rub = ListedCommand(started.out, "drag-task tool over the pet");
+  const std::string rub = testing::ListedCommand(started.out, "drag-task tool over the pet");
   ASSERT_THAT(rub, ::testing::StartsWith("drag ")) << started.out;
-  EXPECT_TRUE(ListedCommand(started.out, "care item A to its spot").empty()) << started.out;
+  EXPECT_TRUE(testing::ListedCommand(started.out, "care item A to its spot").empty()) << started.out;
   for (int i = 0; i < 6; ++i) groom += rub + "\nwait 0.2\n";
   const testing::ProgramResult groomed = Play(dir / "e.prefs", groom + "wait 6\n");
   ASSERT_EQ(groomed.status, 0) << groomed.err;
   EXPECT_THAT(groomed.out, HasSubstr("screen: panel BathItemsPanel closed"));
-  EXPECT_TRUE(ListedCommand(groomed.out, "drag-task tool over the pet").empty()) << groomed.out;
-  EXPECT_THAT(ListedCommand(groomed.out, "care item A to its spot"), ::testing::StartsWith("drag "))
+  EXPECT_TRUE(testing::ListedCommand(groomed.out, "drag-task tool over the pet").empty()) << groomed.out;
+  EXPECT_THAT(testing::ListedCommand(groomed.out, "care item A to its spot"), ::testing::StartsWith("drag "))
       << groomed.out;
   const testing::ProgramResult saved = testing::RunProgram({"prefs", "--prefs", (dir / "e.prefs").string()});
   EXPECT_THAT(saved.out, HasSubstr("DragTaskMode\tint\t0\n"));
