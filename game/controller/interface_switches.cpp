@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "game/common/key_readers.h"
@@ -9,10 +12,12 @@
 #include "game/common/scene_access.h"
 #include "game/common/shared_state.h"
 #include "game/controller/controller_names.h"
+#include "platform/loop/invoke_queue.h"
 #include "platform/object/method_table.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/runtime/exceptions.h"
+#include "platform/runtime/kept.h"
 
 namespace game {
 
@@ -41,20 +46,60 @@ std::string_view InvokedName(void (MainGameController::*toggle)()) {
   const engine::MethodEntry* entry = MainGameController::Table().FindMember(toggle);
   return entry ? std::string_view(entry->name) : std::string_view();
 }
-}  // namespace
 
-bool TaskUnderWay(const MainGameController& c) {
-  // Asked every frame for each button offered only outside a task: the save is fetched once for
-  // the six mode readers, and the toggles' names are found once, since the table never changes
-  // and a search of it by member pointer walks all the controller's methods.
+// The mode keys TaskUnderWay reads.
+const std::array<engine::PrefsKeyReader*, 6> kModeReaders = {
+    &FreePlayModeReader, &TrainingModeReader, &BathingModeReader,
+    &TrackingModeReader, &DragTaskModeReader, &AnimationDriverReader,
+};
+
+// What TaskUnderWay reads: the save's keys, the writes of each mode key, the pending calls of
+// every invoke queue, and which controller asks (an instance id is never reused).
+struct UnderWayKey {
+  std::uint64_t keys = 0;
+  std::array<std::uint64_t, kModeReaders.size()> writes{};
+  std::uint64_t invokes = 0;
+  int controller = 0;
+  friend bool operator==(const UnderWayKey&, const UnderWayKey&) = default;
+};
+
+struct UnderWay {
+  bool underWay = false;
+  // A mode key holds no int, so each read warns: the answer is read again at every call, as
+  // often as the warning is due.
+  bool warns = false;
+};
+
+bool ReadTaskUnderWay(const MainGameController& c, const engine::PrefsStore& save) {
+  // The toggles' names are found once, since the table never changes and a search of it by
+  // member pointer walks all the controller's methods.
   static const std::string_view trainingToggle = InvokedName(&MainGameController::ToggleTrainingMode);
   static const std::string_view bathingToggle = InvokedName(&MainGameController::ToggleBathingMode);
-  const engine::PrefsStore& save = engine::PlayerPrefs::Store();
   return FreePlayModeReader.GetInt(save) != 1 || TrainingModeReader.GetInt(save) == 1 ||
          BathingModeReader.GetInt(save) == 1 || TrackingModeReader.GetInt(save) == 1 ||
          DragTaskModeReader.GetInt(save) == 1 || AnimationDriverReader.GetInt(save) == 1 ||
          (!trainingToggle.empty() && c.IsInvoking(trainingToggle)) ||
          (!bathingToggle.empty() && c.IsInvoking(bathingToggle));
+}
+}  // namespace
+
+bool TaskUnderWay(const MainGameController& c) {
+  // Asked every frame by each control offered only outside a task, while the modes and the
+  // toggles change seldom: the answer is kept while no mode key was written (the save itself is
+  // written every frame, with the play time) and no invoke queue changed.
+  static engine::Kept<UnderWay, UnderWayKey> kept;
+  const engine::PrefsStore& save = engine::PlayerPrefs::Store();
+  UnderWayKey key{save.keysVersion(), {}, engine::detail::InvokesVersion(), c.GetInstanceID()};
+  for (std::size_t i = 0; i < kModeReaders.size(); ++i) key.writes[i] = kModeReaders[i]->writes(save);
+  bool made = false;
+  const UnderWay& answer = kept.Get(key, [&] {
+    made = true;
+    bool warns = false;
+    for (engine::PrefsKeyReader* reader : kModeReaders)
+      warns |= !reader->ReadsAs(save, engine::PrefsType::Int);
+    return UnderWay{ReadTaskUnderWay(c, save), warns};
+  });
+  return answer.warns && !made ? ReadTaskUnderWay(c, save) : answer.underWay;
 }
 
 MainGameController& FindController() {

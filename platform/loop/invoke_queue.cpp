@@ -8,6 +8,7 @@
 namespace engine {
 
 void InvokeQueue::Push(Entry entry) {
+  detail::invokesVersion.Changed();
   heap_.push_back(std::move(entry));
   std::push_heap(heap_.begin(), heap_.end(), Later{});
 }
@@ -21,9 +22,12 @@ bool InvokeQueue::Matches(const Entry& e, const Script& target, std::optional<st
 }
 
 void InvokeQueue::Cancel(const Script& target, std::optional<std::string_view> method) {
+  const std::size_t canceledBefore = canceled_;
   for (auto& e : heap_)
     if (Matches(e, target, method)) e.canceled = true, ++canceled_;
-  std::erase_if(held_, [&](const Entry& e) { return Matches(e, target, method); });
+  if (std::erase_if(held_, [&](const Entry& e) { return Matches(e, target, method); }) > 0 ||
+      canceled_ != canceledBefore)
+    detail::invokesVersion.Changed();
   // Cancelled calls are dropped once they make up half the heap, so they cost amortised O(1)
   // and the queue stays the size of what is really pending. The order is total (due, then
   // sequence), so the rebuilt heap fires in the same order.
@@ -52,13 +56,15 @@ void InvokeQueue::RunDue(double now) {
   const std::uint64_t version = detail::ActivityVersion();
   // Held calls first: they were due before anything in the heap. Their objects were inactive
   // when last looked at, and stay so until some object changes activity or is destroyed.
-  if (version != heldVersion_) {
+  if (version != heldVersion_ && !held_.empty()) {
     std::vector<Entry> held = std::move(held_);
     held_.clear();
+    detail::invokesVersion.Changed();
     for (auto& e : held) {
       if (e.canceled || !e.target) continue;
       if (!e.target->gameObject().activeInHierarchy()) {
         held_.push_back(std::move(e));
+        detail::invokesVersion.Changed();
         continue;
       }
       Fire(std::move(e), now);
@@ -69,6 +75,7 @@ void InvokeQueue::RunDue(double now) {
     std::pop_heap(heap_.begin(), heap_.end(), Later{});
     Entry e = std::move(heap_.back());
     heap_.pop_back();
+    detail::invokesVersion.Changed();
     if (e.canceled) --canceled_;
     if (e.canceled || !e.target) continue;
     if (e.seq >= limit) {
@@ -77,6 +84,7 @@ void InvokeQueue::RunDue(double now) {
     }
     if (!e.target->gameObject().activeInHierarchy()) {
       held_.push_back(std::move(e));
+      detail::invokesVersion.Changed();
       continue;
     }
     Fire(std::move(e), now);
@@ -86,6 +94,7 @@ void InvokeQueue::RunDue(double now) {
 }
 
 void InvokeQueue::Clear() noexcept {
+  detail::invokesVersion.Changed();
   heap_.clear();
   held_.clear();
   canceled_ = 0;

@@ -12,8 +12,18 @@
 #include <vector>
 
 #include "platform/object/component.h"
+#include "platform/runtime/kept.h"
 
 namespace engine {
+
+namespace detail {
+// Moves on at every change of the calls any queue holds (a call scheduled, cancelled, taken out
+// to fire or to hold, put back, dropped, the queue cleared), so that what IsPending answers stays
+// while it holds: a reader asking every frame keeps its answer under it. One count for every
+// queue, so a key made on one engine's queue never matches another's.
+inline constinit VersionStamp invokesVersion;
+[[nodiscard]] inline std::uint64_t InvokesVersion() noexcept { return invokesVersion.value(); }
+}  // namespace detail
 
 class InvokeQueue {
  public:

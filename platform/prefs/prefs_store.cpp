@@ -73,7 +73,7 @@ void PrefsStore::Reindex() {
   keysVersion_ = NewKeysVersion();
   index_.clear();
   index_.reserve(values_.size());
-  for (auto it = values_.begin(); it != values_.end(); ++it) index_.emplace(it->first, it);
+  for (auto it = values_.begin(); it != values_.end(); ++it) index_.emplace(it->first, Slot{it, {}});
 }
 
 void PrefsStore::SetInt(std::string_view key, std::int32_t value) { Write(key, value); }
@@ -100,7 +100,7 @@ bool PrefsStore::HasKey(std::string_view key) const { return index_.contains(key
 void PrefsStore::DeleteKey(std::string_view key) {
   const auto at = index_.find(key);
   if (at == index_.end()) return;
-  const auto entry = at->second;
+  const auto entry = at->second.entry;
   index_.erase(at);  // before the key it views goes
   values_.erase(entry);
   keysVersion_ = NewKeysVersion();
@@ -120,17 +120,18 @@ void PrefsStore::Write(std::string_view key, PrefsValue value) {
     throw PrefsError(fmt::format("the preference store refused the write of '{}'", Printable(key)));
   }
   if (const auto at = index_.find(key); at != index_.end()) {
-    at->second->second = std::move(value);
+    at->second.entry->second = std::move(value);
+    at->second.writes.Changed();
   } else {
     const auto entry = values_.emplace(std::string(key), std::move(value)).first;
-    index_.emplace(entry->first, entry);
+    index_.emplace(entry->first, Slot{entry, {}});
     keysVersion_ = NewKeysVersion();
   }
 }
 
 const PrefsValue* PrefsStore::Find(std::string_view key, PrefsType asked) const {
   const auto at = index_.find(key);
-  return Checked(key, at == index_.end() ? nullptr : &at->second->second, asked);
+  return Checked(key, at == index_.end() ? nullptr : &at->second.entry->second, asked);
 }
 
 const PrefsValue* PrefsStore::Checked(std::string_view key, const PrefsValue* value, PrefsType asked) {
@@ -144,14 +145,21 @@ const PrefsValue* PrefsStore::Checked(std::string_view key, const PrefsValue* va
   return value;
 }
 
+void PrefsKeyReader::Locate(const PrefsStore& store) {
+  const auto at = store.index_.find(key_);
+  slot_ = at == store.index_.end() ? nullptr : &at->second;
+  store_ = &store;
+  keysVersion_ = store.keysVersion();
+}
+
 const PrefsValue* PrefsKeyReader::Find(const PrefsStore& store, PrefsType asked) {
-  if (store_ != &store || keysVersion_ != store.keysVersion()) {
-    const auto at = store.index_.find(key_);
-    value_ = at == store.index_.end() ? nullptr : &at->second->second;
-    store_ = &store;
-    keysVersion_ = store.keysVersion();
-  }
-  return PrefsStore::Checked(key_, value_, asked);
+  if (store_ != &store || keysVersion_ != store.keysVersion()) Locate(store);
+  return PrefsStore::Checked(key_, slot_ ? &slot_->entry->second : nullptr, asked);
+}
+
+bool PrefsKeyReader::ReadsAs(const PrefsStore& store, PrefsType type) {
+  if (store_ != &store || keysVersion_ != store.keysVersion()) Locate(store);
+  return !slot_ || TypeOf(slot_->entry->second) == type;
 }
 
 std::int32_t PrefsKeyReader::GetInt(const PrefsStore& store, std::int32_t defaultValue) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/prefs/prefs_file.h"
+#include "platform/runtime/kept.h"
 
 namespace engine {
 
@@ -111,8 +112,14 @@ class PrefsStore {
   PrefsImage values_;
   // ... and the same entries by hash, so a read or a rewrite of a key costs one hash and one
   // compare whatever the store's size. The views are the keys inside values_'s nodes, which stay
-  // put while the entry exists; every insert and erase in values_ is mirrored here.
-  std::unordered_map<std::string_view, PrefsImage::iterator> index_;
+  // put while the entry exists; every insert and erase in values_ is mirrored here. Each slot
+  // counts the writes of its value, so that a reader can tell that its key was not written
+  // without reading it (PrefsKeyReader::writes).
+  struct Slot {
+    PrefsImage::iterator entry;
+    VersionStamp writes;
+  };
+  std::unordered_map<std::string_view, Slot> index_;
   std::uint64_t keysVersion_;
   bool failWrites_ = false;
 };
@@ -131,13 +138,26 @@ class PrefsKeyReader {
   // The string in place, good until the store next changes (`defaultValue` when there is none).
   [[nodiscard]] std::string_view GetStringView(const PrefsStore& store, std::string_view defaultValue = {});
 
+  // A count that moves on at every write of the key in `store` (even of the value it holds); 0
+  // while the key is missing. It is the key's own count, kept only while the store's keys stay:
+  // with store.keysVersion() it makes a key under which every read of this key gives what it
+  // gave, for a value made from a few keys of a store that other keys are written to every frame.
+  [[nodiscard]] std::uint64_t writes(const PrefsStore& store) {
+    if (store_ != &store || keysVersion_ != store.keysVersion()) Locate(store);
+    return slot_ ? slot_->writes.value() : 0;
+  }
+  // True while a read of `type` gives no warning: the key is missing or holds a `type` value.
+  [[nodiscard]] bool ReadsAs(const PrefsStore& store, PrefsType type);
+
  private:
+  // Finds the key in `store` again (the store or its keys changed since the last look).
+  void Locate(const PrefsStore& store);
   [[nodiscard]] const PrefsValue* Find(const PrefsStore& store, PrefsType asked);
 
   std::string key_;
   const PrefsStore* store_ = nullptr;
   std::uint64_t keysVersion_ = 0;
-  const PrefsValue* value_ = nullptr;  // where the key's value is; none while it is missing
+  const PrefsStore::Slot* slot_ = nullptr;  // the key's slot; none while it is missing
 };
 
 }  // namespace engine

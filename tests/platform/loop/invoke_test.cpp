@@ -1,6 +1,10 @@
 // Timed invocation by method name and by member pointer.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
+#include "platform/loop/invoke_queue.h"
 #include "platform/loop/time.h"
 #include "platform/testing/headless_world.h"
 #include "tests/support/recorder.h"
@@ -121,6 +125,101 @@ TEST(Invoke, ByMemberPointerSchedulesTheTablesEntry) {
   EXPECT_FALSE(c.IsInvoking());
   world.StepFrames(2);
   EXPECT_EQ(j.size(), 3u);
+}
+
+// The queues' version is a key for what IsInvoking answers: whatever happens to the calls, an
+// answer that changed comes with a moved version, in the frame or inside a fired call; and a
+// frame with nothing due leaves it, so that a kept answer holds in a quiet frame.
+TEST(Invoke, TheVersionMovesWheneverAnAnswerCanChange) {
+  Journal j;
+  HeadlessWorld world;
+  Clocked& c = AddClocked(world, j);
+  Clocked& other = AddClocked(world, j);
+  struct Seen {
+    std::uint64_t version;
+    bool a, b, any, otherAny;
+  };
+  const auto see = [&] {
+    return Seen{detail::InvokesVersion(), c.IsInvoking("A"), c.IsInvoking("B"), c.IsInvoking(),
+                other.IsInvoking()};
+  };
+  const auto same = [](const Seen& x, const Seen& y) {
+    return x.a == y.a && x.b == y.b && x.any == y.any && x.otherAny == y.otherAny;
+  };
+  struct Case {
+    const char* event;
+    std::function<void()> apply;
+    bool quiet;  // the version must stay
+  };
+  const Case cases[] = {
+      {"a frame with nothing pending", [&] { world.Step(); }, true},
+      {"a call scheduled", [&] { c.Invoke("A", 0.05f); }, false},
+      {"a frame before it is due", [&] { world.Step(); }, true},
+      {"a cancel that matches nothing", [&] { c.CancelInvoke("B"); }, true},
+      {"another's call scheduled", [&] { other.Invoke("A", 1.0f); }, false},
+      {"the call fired", [&] { world.StepFrames(3); }, false},
+      {"a repeating call scheduled", [&] { c.InvokeRepeating("B", 0.0f, 0.02f); }, false},
+      {"it fires", [&] { world.StepFrames(2); }, false},
+      {"cancelled by name", [&] { c.CancelInvoke("B"); }, false},
+      {"a call held on an inactive object",
+       [&] {
+         c.Invoke("A", 0.0f);
+         c.gameObject().SetActive(false);
+         world.StepFrames(2);
+       },
+       false},
+      {"cancelled while held", [&] { c.CancelInvoke(); }, false},
+      {"held, then fired once active",
+       [&] {
+         c.Invoke("A", 0.0f);
+         world.StepFrames(2);
+         c.gameObject().SetActive(true);
+         world.Step();
+       },
+       false},
+      {"another's call cancelled", [&] { other.CancelInvoke(); }, false},
+  };
+  for (const Case& e : cases) {
+    SCOPED_TRACE(e.event);
+    const Seen before = see();
+    e.apply();
+    const Seen after = see();
+    if (e.quiet) {
+      EXPECT_EQ(after.version, before.version);
+    }
+    if (!same(before, after)) {
+      EXPECT_NE(after.version, before.version);
+    }
+  }
+  EXPECT_EQ(j, (Journal{"A@4", "B@6", "B@7", "A@12"}));
+}
+
+// Inside a fired call, the call itself is no longer pending, and the version has moved with that.
+class Asker : public Script {
+ public:
+  ENGINE_COMPONENT(Asker)
+  std::uint64_t version = 0;
+  bool pending = true;
+  void Ask() {
+    version = detail::InvokesVersion();
+    pending = IsInvoking("Ask");
+  }
+  static const MethodTable& Table() {
+    static const MethodTable t = MethodTable::Of<Asker>().Add("Ask", &Asker::Ask);
+    return t;
+  }
+  const MethodTable& Methods() const override { return Table(); }
+};
+
+TEST(Invoke, AFiredCallSeesTheVersionMovedWithItsOwnAnswer) {
+  HeadlessWorld world;
+  auto& asker = world.Create("Asker").AddComponent<Asker>();
+  asker.Invoke("Ask", 0.0f);
+  ASSERT_TRUE(asker.IsInvoking("Ask"));
+  const std::uint64_t before = detail::InvokesVersion();
+  world.Step();
+  EXPECT_FALSE(asker.pending);
+  EXPECT_NE(asker.version, before);
 }
 
 }  // namespace

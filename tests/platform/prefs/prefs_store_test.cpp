@@ -4,9 +4,11 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/runtime/exceptions.h"
 #include "platform/runtime/log.h"
@@ -264,6 +266,62 @@ TEST(PrefsStoreTest, AKeyReaderSeesANewStoreBuiltWhereTheOldOneWas) {
   EXPECT_EQ(pet.GetInt(*store, 7), 7);  // missing in the new store
   store->SetInt("Pet0", 2);
   EXPECT_EQ(pet.GetInt(*store), 2);
+}
+
+// A reader's write count, with the store's keys version, is a key for what the key reads: it
+// moves at every change that can change the read, and stays while only other keys' values are
+// written (the game writes its play time every frame).
+TEST(PrefsStoreTest, AKeyReadersWriteCountMovesAtEveryChangeOfItsKey) {
+  struct Case {
+    const char* change;
+    std::function<void(PrefsStore&)> apply;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"another key written", [](PrefsStore& s) { s.SetFloat("PlayTime", 9.0f); }, false},
+      {"a refused write",
+       [](PrefsStore& s) {
+         s.set_failWrites(true);
+         EXPECT_THROW(s.SetInt("Pet0", 5), PrefsError);
+         s.set_failWrites(false);
+       },
+       false},
+      {"the key written with its value", [](PrefsStore& s) { s.SetInt("Pet0", 1); }, true},
+      {"the key written with another value", [](PrefsStore& s) { s.SetInt("Pet0", 2); }, true},
+      {"the key retyped", [](PrefsStore& s) { s.SetString("Pet0", "1"); }, true},
+      {"the key deleted", [](PrefsStore& s) { s.DeleteKey("Pet0"); }, true},
+      {"another key added", [](PrefsStore& s) { s.SetInt("New", 1); }, true},
+      {"another key deleted", [](PrefsStore& s) { s.DeleteKey("PlayTime"); }, true},
+      {"the content restored", [](PrefsStore& s) { s.Restore(s.Snapshot()); }, true},
+      {"another store assigned", [](PrefsStore& s) { s = PrefsStore(s); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    PrefsStore store;
+    store.SetInt("Pet0", 1);
+    store.SetFloat("PlayTime", 0.0f);
+    PrefsKeyReader pet("Pet0");
+    const auto read = [&] { return std::pair(store.keysVersion(), pet.writes(store)); };
+    const auto before = read();
+    EXPECT_EQ(read(), before);  // a query moves nothing
+    c.apply(store);
+    EXPECT_EQ(read() != before, c.moves);
+  }
+  PrefsStore store;
+  PrefsKeyReader pet("Pet0");
+  EXPECT_EQ(pet.writes(store), 0u);  // missing
+}
+
+TEST(PrefsStoreTest, AKeyReaderTellsWhetherAReadOfATypeWarns) {
+  PrefsStore store;
+  PrefsKeyReader pet("Pet0");
+  EXPECT_TRUE(pet.ReadsAs(store, PrefsType::Int));  // missing: the default, no warning
+  store.SetInt("Pet0", 1);
+  EXPECT_TRUE(pet.ReadsAs(store, PrefsType::Int));
+  EXPECT_FALSE(pet.ReadsAs(store, PrefsType::Float));
+  store.SetString("Pet0", "1");
+  EXPECT_FALSE(pet.ReadsAs(store, PrefsType::Int));
+  EXPECT_TRUE(pet.ReadsAs(store, PrefsType::String));
 }
 
 }  // namespace
