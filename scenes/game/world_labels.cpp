@@ -12,6 +12,7 @@
 // and the training's command buttons, each of which says while its command is held.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +32,7 @@
 #include "platform/input/screen.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/render/camera.h"
+#include "platform/runtime/kept.h"
 #include "platform/ui/text.h"
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_parts.h"
@@ -221,15 +223,17 @@ constexpr float kOnSpotDistance = 0.5f;
 
 // The slot's pet stands (a walking pet is on its way: a placement would not hold it), and stands
 // on the spot.
+bool Stands(const engine::Animator& animator) { return animator.GetFloat(game::SpeedParam) <= 0.0f; }
 bool PetStands(const Controller& c, int slot) {
   const Ref<GameObject>& pet = c.pets[slot];
-  return pet && game::PetAnimator(pet).GetFloat(game::SpeedParam) <= 0.0f;
+  return pet && Stands(game::PetAnimator(pet));
+}
+bool Near(const engine::Vector3& pet, const engine::Vector3& spot) {
+  return engine::Vector3::Distance(pet, spot) <= kOnSpotDistance;
 }
 bool PetOnSpot(const Controller& c, int slot, int spot) {
   return PetStands(c, slot) &&
-         engine::Vector3::Distance(c.pets[slot]->transform().position(),
-                                   c.petSlots[slot]->transform().GetChild(spot).position()) <=
-             kOnSpotDistance;
+         Near(c.pets[slot]->transform().position(), c.petSlots[slot]->transform().GetChild(spot).position());
 }
 
 // Each spot names the slot's pet while it stands there: a placement shows where the pet went.
@@ -255,9 +259,52 @@ bool InSight(const engine::Vector3& at) {
          s.y < static_cast<float>(engine::Screen::height());
 }
 
+// A pet's animator, as game::PetAnimator finds it, kept for a caller that asks every frame. The
+// search's result stays while no component, parent or activity changed anywhere (it skips
+// inactive objects), so long as it sits on the pet itself: one found below it is searched again
+// at each ask, since no version follows the order of children, which decides that search.
+class PetAnimatorKept {
+ public:
+  const engine::Animator& Of(const Ref<GameObject>& pet) {
+    const Found& found = kept_.Get(
+        Search{pet.handle(), engine::detail::HierarchyVersion(), engine::detail::ActivityVersion()}, [&] {
+          engine::Animator& animator = game::PetAnimator(pet);
+          return Found{Ref<engine::Animator>(animator), &animator.gameObject() == pet.Get()};
+        });
+    return found.onPet ? *found.animator : game::PetAnimator(pet);
+  }
+
+ private:
+  struct Search {
+    engine::detail::Handle pet;
+    std::uint64_t hierarchy = 0;
+    std::uint64_t activity = 0;
+    friend bool operator==(const Search&, const Search&) = default;
+  };
+  struct Found {
+    Ref<engine::Animator> animator;
+    bool onPet = false;
+  };
+  engine::Kept<Found, Search> kept_;
+};
+
 // A spot button puts the selected pet on its spot; it is offered while that shows: no task under
 // way (the pet is left behind by the bath, the course and the tracking camera), the selected
-// slot's pet standing, the spot in sight, and the pet not on that spot already.
+// slot's pet standing, the spot in sight, and the pet not on that spot already. Asked every
+// frame, so each button keeps the pet's animator it found.
+bool SpotButtonActs(const Controller& c, int spot, PetAnimatorKept& animator) {
+  if (game::TaskUnderWay(c)) return false;
+  const int slot = game::SelectedPet();
+  if (slot < 0 || slot >= game::kPetSlots) return false;
+  const Ref<GameObject>& pet = c.pets[slot];
+  if (!pet || !Stands(animator.Of(pet))) return false;
+  const GameObject& set = *c.petSlots[slot];
+  if (!set.activeInHierarchy()) return false;
+  const engine::Vector3 at = set.transform().GetChild(spot).position();
+  // Both are plain reads; the distance costs less than the projection.
+  return !Near(pet->transform().position(), at) && InSight(at);
+}
+
 void OfferSpotButtons(Controller& c) {
   const Ref<engine::Transform> buttons = c.gameUi->transform().Find("SpotButtons");
   if (!buttons) return;
@@ -265,13 +312,9 @@ void OfferSpotButtons(Controller& c) {
   for (int spot : kPetSpots) {
     const Ref<engine::Transform> button = buttons->Find("SpotButton" + std::to_string(spot));
     if (!button) continue;
-    OfferWhile(button->gameObject(), [controller, spot] {
-      if (!controller || game::TaskUnderWay(*controller)) return false;
-      const int slot = game::SelectedPet();
-      if (slot < 0 || slot >= game::kPetSlots || !PetStands(*controller, slot)) return false;
-      const GameObject& set = *controller->petSlots[slot];
-      return set.activeInHierarchy() && InSight(set.transform().GetChild(spot).position()) &&
-             !PetOnSpot(*controller, slot, spot);
+    OfferWhile(button->gameObject(), [controller, spot, animator = PetAnimatorKept()]() mutable {
+      const Controller* asked = controller.Get();
+      return asked && SpotButtonActs(*asked, spot, animator);
     });
   }
 }
