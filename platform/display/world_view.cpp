@@ -213,9 +213,11 @@ bool WorldWatch::Capture(WorldView& view) {
         ++views_;
       }
       const ScreenSize screen;
+      // Read once for every object: the labels are queries, which destroy nothing.
+      const Camera& main = *camera;
       for (Labelled& entry : labelled_) {
         if (!entry.object->activeInHierarchy()) continue;
-        const Vector3& s = ScreenPointOf(entry, *camera);
+        const Vector3& s = ScreenPointOf(entry, main);
         if (!screen.Shows(s)) continue;
         // The labels last: what decides them is the game's (a pet's state, a task's stage) and
         // costs more than the rest together, and only what shows needs them.
