@@ -192,6 +192,25 @@ void WorldWatch::Rebuild(const detail::World& world) {
   objectCount_ = world.GameObjects().size();
 }
 
+// Inline: called for every labelled object at every capture, where a call costs as much as the
+// compare of an unchanged key.
+inline const Vector3& WorldWatch::ScreenPointOf(Labelled& entry, const Camera& camera) const {
+  PlacedKey key;
+  for (const Shaped& c : entry.colliders)
+    if (c.collider->enabled() && c.collider->gameObject().activeInHierarchy()) {
+      key.collider = c.collider;
+      key.fields = c.fields(*c.collider);
+      break;
+    }
+  key.placement = (key.collider ? key.collider->transform() : entry.object->transform()).placementStamp();
+  key.view = views_;
+  // The centre is read after the stamp: a move after the read moves the stamp on.
+  return entry.screen.Get(key, [&entry, &key, &camera] {
+    return camera.WorldToScreenPoint(key.collider ? key.collider->Kept().bounds.center
+                                                  : entry.object->transform().position());
+  });
+}
+
 bool WorldWatch::Capture(WorldView& view) {
   std::size_t items = 0;
   std::size_t texts = 0;
@@ -242,23 +261,6 @@ bool WorldWatch::Capture(WorldView& view) {
   view.items.resize(items);
   view.texts.resize(texts);
   return changed;
-}
-
-const Vector3& WorldWatch::ScreenPointOf(Labelled& entry, const Camera& camera) const {
-  PlacedKey key;
-  for (const Shaped& c : entry.colliders)
-    if (c.collider->enabled() && c.collider->gameObject().activeInHierarchy()) {
-      key.collider = c.collider;
-      key.fields = c.fields(*c.collider);
-      break;
-    }
-  key.placement = (key.collider ? key.collider->transform() : entry.object->transform()).placementStamp();
-  key.view = views_;
-  // The centre is read after the stamp: a move after the read moves the stamp on.
-  return entry.screen.Get(key, [&entry, &key, &camera] {
-    return camera.WorldToScreenPoint(key.collider ? key.collider->Kept().bounds.center
-                                                  : entry.object->transform().position());
-  });
 }
 
 const std::string& WorldWatch::ColourOf(Labelled& entry) {
