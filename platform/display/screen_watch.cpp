@@ -200,7 +200,8 @@ bool ScreenWatch::FadedOut(const Candidate& candidate) const {
   return false;
 }
 
-Vector2 ScreenWatch::Centre(const Candidate& candidate) {
+// Inline: read for every candidate at every look, where a call costs as much as the kept read.
+inline Vector2 ScreenWatch::Centre(const Candidate& candidate) {
   if (candidate.rect) return candidate.rect->ScreenRect().center();
   const Transform& transform = candidate.object->transform();
   if (const std::uint64_t stamp = transform.placementStamp(); candidate.placedAt != stamp) {

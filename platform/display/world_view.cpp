@@ -21,6 +21,7 @@
 #include "platform/ui/ui_raycast.h"
 
 namespace engine {
+
 namespace {
 
 // The search for a point a tap reaches: a grid of this many points a side over the collider's
@@ -171,12 +172,12 @@ void WorldWatch::Rebuild(const detail::World& world) {
     if (!object) continue;
     const std::vector<Ref<WorldLabel>> labels = object->GetComponents<WorldLabel>();
     if (!labels.empty()) {
-      std::vector<const Collider*> colliders;
+      std::vector<Shaped> colliders;
       for (const Ref<Collider>& collider : object->GetComponentsInChildren<Collider>(true))
-        colliders.push_back(collider.Get());
+        colliders.push_back({collider.Get(), detail::ShapeFieldsReaderOf(*collider)});
       // Its own colliders first, as ColliderOf takes them.
       std::stable_partition(colliders.begin(), colliders.end(),
-                            [object](const Collider* c) { return &c->gameObject() == object; });
+                            [object](const Shaped& c) { return &c.collider->gameObject() == object; });
       Labelled entry;
       entry.object = object;
       for (const Ref<WorldLabel>& label : labels) entry.labels.push_back(label.Get());
@@ -189,6 +190,25 @@ void WorldWatch::Rebuild(const detail::World& world) {
   world_ = &world;
   hierarchyVersion_ = detail::HierarchyVersion();
   objectCount_ = world.GameObjects().size();
+}
+
+// Inline: called for every labelled object at every capture, where a call costs as much as the
+// compare of an unchanged key.
+inline const Vector3& WorldWatch::ScreenPointOf(Labelled& entry, const Camera& camera) const {
+  PlacedKey key;
+  for (const Shaped& c : entry.colliders)
+    if (c.collider->enabled() && c.collider->gameObject().activeInHierarchy()) {
+      key.collider = c.collider;
+      key.fields = c.fields(*c.collider);
+      break;
+    }
+  key.placement = (key.collider ? key.collider->transform() : entry.object->transform()).placementStamp();
+  key.view = views_;
+  // The centre is read after the stamp: a move after the read moves the stamp on.
+  return entry.screen.Get(key, [&entry, &key, &camera] {
+    return camera.WorldToScreenPoint(key.collider ? key.collider->Kept().bounds.center
+                                                  : entry.object->transform().position());
+  });
 }
 
 bool WorldWatch::Capture(WorldView& view) {
@@ -212,9 +232,11 @@ bool WorldWatch::Capture(WorldView& view) {
         ++views_;
       }
       const ScreenSize screen;
+      // Read once for every object: the labels are queries, which destroy nothing.
+      const Camera& main = *camera;
       for (Labelled& entry : labelled_) {
         if (!entry.object->activeInHierarchy()) continue;
-        const Vector3& s = ScreenPointOf(entry, *camera);
+        const Vector3& s = ScreenPointOf(entry, main);
         if (!screen.Shows(s)) continue;
         // The labels last: what decides them is the game's (a pet's state, a task's stage) and
         // costs more than the rest together, and only what shows needs them.
@@ -239,17 +261,6 @@ bool WorldWatch::Capture(WorldView& view) {
   view.items.resize(items);
   view.texts.resize(texts);
   return changed;
-}
-
-const Vector3& WorldWatch::ScreenPointOf(Labelled& entry, const Camera& camera) {
-  const Collider* collider = nullptr;
-  for (const Collider* c : entry.colliders)
-    if (c->enabled() && c->gameObject().activeInHierarchy()) {
-      collider = c;
-      break;
-    }
-  const Vector3 at = collider ? collider->Kept().bounds.center : entry.object->transform().position();
-  return entry.screen.Get({BitsOf(at), views_}, [&camera, &at] { return camera.WorldToScreenPoint(at); });
 }
 
 const std::string& WorldWatch::ColourOf(Labelled& entry) {

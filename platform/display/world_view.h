@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/collider_fields.h"
 #include "platform/display/screen_view.h"
 #include "platform/math/vector.h"
 #include "platform/runtime/kept.h"
@@ -57,31 +58,41 @@ struct WorldView {
 // Reads the world view frame after frame: which objects carry a label or a text mesh, each
 // one's colliders and renderer, are found by one walk over the world, kept while the hierarchy
 // version and the object count hold (as ScreenWatch does); the rest is read at each Capture. What
-// is worked out from what was read (where a point shows, a colour's name) is kept and worked out
-// again only when what it comes from changed: the camera's matrices and pixel rectangle, the
-// point, the colour; a collider's centre is its kept shape's. The labels, which the
-// game decides at each look, are read at each Capture, and only for the objects that show.
+// is worked out from what was read (an object's centre, where a point shows, a colour's name) is
+// kept and worked out again only when what it comes from changed: the collider chosen, its
+// transform's placement stamp and its shape fields' bits (or the object's own stamp); the
+// camera's matrices and pixel rectangle, the point; the colour. The labels, which the game
+// decides at each look, are read at each Capture, and only for the objects that show.
 class WorldWatch {
  public:
   // Makes `view` hold the world view now, in place; true when that changed it.
   bool Capture(WorldView& view);
 
  private:
-  // What a point's place on the screen was worked out from: the point's bits and which of the
-  // camera's views it was seen in.
+  // What an object's place on the screen was worked out from: what its centre was read from
+  // (the collider chosen; none: the object's own position), the placement stamp of that one's
+  // transform, the collider's shape fields' bits, and which of the camera's views it was seen in.
+  // The collider names the transform, whose stamp alone would not: stamps of two transforms can
+  // be equal.
   struct PlacedKey {
-    Bits<3> point;
+    const Collider* collider = nullptr;
+    std::uint64_t placement = 0;
+    detail::ShapeFieldBits fields;
     std::uint64_t view = 0;
     friend bool operator==(const PlacedKey&, const PlacedKey&) = default;
+  };
+  struct Shaped {
+    const Collider* collider = nullptr;
+    detail::ShapeFieldsReader fields = nullptr;  // for the collider's class
   };
   // An object with labels: its place on the screen and its colour are worked out once for all
   // of them.
   struct Labelled {
     const GameObject* object = nullptr;
-    std::vector<const WorldLabel*> labels;   // in component order
-    std::vector<const Collider*> colliders;  // its own, then its children's
-    const Renderer* renderer = nullptr;      // the object's first, if any
-    // Where the last point looked at showed, and the last colour's name, keyed on the colour's bits.
+    std::vector<const WorldLabel*> labels;  // in component order
+    std::vector<Shaped> colliders;          // its own, then its children's
+    const Renderer* renderer = nullptr;     // the object's first, if any
+    // Where its centre showed, and the last colour's name, keyed on the colour's bits.
     Kept<Vector3, PlacedKey> screen;
     Kept<std::string, Bits<4>> colourName;
   };
@@ -97,7 +108,7 @@ class WorldWatch {
   void Rebuild(const detail::World& world);
   // Where the entry's centre (its first enabled active collider's, else its own position) shows,
   // in the camera's view `views_`.
-  [[nodiscard]] const Vector3& ScreenPointOf(Labelled& entry, const Camera& camera);
+  [[nodiscard]] const Vector3& ScreenPointOf(Labelled& entry, const Camera& camera) const;
   // The entry's renderer's colour named, kept while the colour's bits hold; empty without one.
   [[nodiscard]] static const std::string& ColourOf(Labelled& entry);
 

@@ -11,6 +11,7 @@
 
 #include "platform/display/world_label.h"
 #include "platform/input/screen.h"
+#include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/primitive_colliders.h"
@@ -179,6 +180,8 @@ struct WorldScene {
   GameObject& part;
   GameObject& holder;             // an empty object to move the crate by
   GameObject& far;                // off the screen, named only once it is near
+  GameObject& pole;               // a capsule collider
+  GameObject& walker;             // a character controller
   std::function<void()> capture;  // a capture by the watch under test
 };
 
@@ -199,12 +202,20 @@ TEST_P(WorldWatchChangeTest, IsSeenAfterUnchangedCaptures) {
   far.GetComponent<WorldLabel>()->textFor = [&far] {
     return far.transform().position().x < 100.0f ? std::string("far crate") : std::string();
   };
+  GameObject& pole = world.Create("Pole");
+  pole.transform().set_position({-2.0f, -1.0f, 0.0f});
+  pole.AddComponent<CapsuleCollider>();
+  pole.AddComponent<WorldLabel>().text = "pole";
+  GameObject& walker = world.Create("Walker");
+  walker.transform().set_position({-2.0f, 2.0f, 0.0f});
+  walker.AddComponent<CharacterController>();
+  walker.AddComponent<WorldLabel>().text = "walker";
   world.Step();
   WorldWatch watch;
   WorldView view;
   watch.Capture(view);
   EXPECT_FALSE(watch.Capture(view));
-  WorldScene scene{crate, part, holder, far, [&] { watch.Capture(view); }};
+  WorldScene scene{crate, part, holder, far, pole, walker, [&] { watch.Capture(view); }};
   GetParam().make(scene);
   EXPECT_TRUE(watch.Capture(view));
   EXPECT_EQ(view, CaptureWorld());
@@ -216,6 +227,39 @@ const WorldChange kWorldChanges[] = {
        s.crate.GetComponent<BoxCollider>()->center = {0.0f, 1.0f, 0.0f};
      }},
     {"ColliderDisabled", [](WorldScene& s) { s.crate.GetComponent<BoxCollider>()->set_enabled(false); }},
+    {"ColliderEnabledAgain",
+     [](WorldScene& s) {
+       s.crate.GetComponent<BoxCollider>()->set_enabled(false);
+       s.capture();
+       s.crate.GetComponent<BoxCollider>()->set_enabled(true);
+     }},
+    {"PartCentre",
+     [](WorldScene& s) {
+       s.crate.GetComponent<BoxCollider>()->set_enabled(false);
+       s.capture();
+       s.part.GetComponent<SphereCollider>()->center = {1.0f, 0.0f, 0.0f};
+     }},
+    {"PartDeactivatedOwnPositionShows",
+     [](WorldScene& s) {
+       s.crate.GetComponent<BoxCollider>()->set_enabled(false);
+       s.capture();
+       s.part.SetActive(false);
+     }},
+    {"WithoutColliderMoved",
+     [](WorldScene& s) {
+       s.crate.GetComponent<BoxCollider>()->set_enabled(false);
+       s.part.GetComponent<SphereCollider>()->set_enabled(false);
+       s.capture();
+       s.crate.transform().set_position({-1.0f, -1.0f, 0.0f});
+     }},
+    {"CapsuleCentre",
+     [](WorldScene& s) {
+       s.pole.GetComponent<CapsuleCollider>()->center = {0.0f, 1.0f, 0.0f};
+     }},
+    {"ControllerCentre",
+     [](WorldScene& s) {
+       s.walker.GetComponent<CharacterController>()->center = {1.0f, 0.0f, 0.0f};
+     }},
     {"PartTakesOverThenMoves",
      [](WorldScene& s) {
        s.crate.GetComponent<BoxCollider>()->set_enabled(false);
