@@ -18,15 +18,18 @@
 
 #include "platform/math/geometry.h"
 #include "platform/physics/box_grid.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/shapes.h"
 
 namespace engine {
-class Collider;
 class Rigidbody;
 class Transform;
 }  // namespace engine
 
 namespace engine::detail {
+
+// Which concrete collider an entry is (step_colliders.cpp).
+enum class ColliderKind : std::uint8_t;
 
 struct StepEntry {
   Collider* collider = nullptr;
@@ -106,12 +109,16 @@ class StepColliders {
   void BuildStatics();
 
   // What the poll of each entry reads, kept apart from the entries (same places) so that the poll
-  // streams through 24 bytes per collider rather than through whole entries. The transform is the
-  // collider's (a component's never changes), here so that its stamp is read without a detour.
+  // streams through a few words per collider rather than through whole entries: the transform's
+  // placement stamp and the bits of the shape fields the entry's shape was taken with. The
+  // transform is the collider's (a component's never changes), here so that its stamp is read
+  // without a detour; the kind tells which concrete collider's fields to read, inline.
   struct Polled {
     Collider* collider = nullptr;
     const Transform* transform = nullptr;
-    std::uint64_t shapeVersion = 0;
+    std::uint64_t placement = 0;  // 0: never taken (stamps start at 1)
+    ShapeFieldBits fields;
+    ColliderKind kind{};
   };
 
   float margin_;
