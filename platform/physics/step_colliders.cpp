@@ -209,19 +209,14 @@ void StepColliders::BuildStatics() {
   staticsChanged_ = false;
 }
 
-const StepColliders::Reach& StepColliders::NearStatic(std::size_t m) {
+void StepColliders::NearStatic(std::size_t m) {
   Reach& reach = reaches_[m];
-  const Box& box = entries_[moving_[m]].box;
-  if (reach.staticBuild != staticBuild_ || !box.Inside(reach.box)) {
-    reach.box = ReachOf(box);
-    reach.staticBuild = staticBuild_;
-    staticGrid_.Query(reach.box, found_);
-    reach.near.clear();
-    reach.nearBoxes.clear();
-    for (std::size_t k : found_)
-      reach.near.push_back(statics_[k]), reach.nearBoxes.push_back(staticBoxes_[k]);
-  }
-  return reach;
+  reach.box = ReachOf(entries_[moving_[m]].box);
+  reach.staticBuild = staticBuild_;
+  staticGrid_.Query(reach.box, found_);
+  reach.near.clear();
+  reach.nearBoxes.clear();
+  for (std::size_t k : found_) reach.near.push_back(statics_[k]), reach.nearBoxes.push_back(staticBoxes_[k]);
 }
 
 const std::vector<std::size_t>& StepColliders::NearMoving(std::size_t m) {

@@ -69,8 +69,13 @@ class StepColliders {
     for (std::size_t m = 0; m < moving_.size(); ++m) {
       const std::size_t i = moving_[m];
       const Box& box = entries_[i].box;
-      if (box.HasNaN()) continue;
-      const Reach& reach = NearStatic(m);
+      // The reach holds while the box stays inside it (which a box with a NaN never is) and the
+      // static grid is the one it was looked up in: checked here, looked up again out of line.
+      const Reach& reach = reaches_[m];
+      if (reach.staticBuild != staticBuild_ || !box.Inside(reach.box)) {
+        if (box.HasNaN()) continue;
+        NearStatic(m);
+      }
       for (std::size_t n = 0; n < reach.near.size(); ++n)
         if (box.Meets(reach.nearBoxes[n])) pair(i, reach.near[n]);
       if (!active_[m]) continue;
@@ -98,9 +103,9 @@ class StepColliders {
     std::vector<std::size_t> nearMoving;  // places in moving_, ascending
   };
 
-  // The reach of the moving entry moving_[m], with its static entries looked up again when its
-  // box left the reach or the static grid was rebuilt.
-  const Reach& NearStatic(std::size_t m);
+  // Makes the reach of the moving entry moving_[m] again around its box, with the static entries
+  // near it, once its box left the reach or the static grid was rebuilt.
+  void NearStatic(std::size_t m);
   // The moving entries whose boxes meet moving_[m]'s, looked up again when the moving grid was
   // rebuilt (which it is whenever a moving box changed).
   const std::vector<std::size_t>& NearMoving(std::size_t m);
