@@ -258,6 +258,16 @@ class Animator final : public Behaviour {
   // The last root motion turned into world space, kept with the bits of the rotation and the
   // move it was turned from: an object that walks straight turns the same move each frame.
   Kept<Vector3, Bits<7>> keptTurn_;
+  // The last root motion, kept with what it was made from beyond the state: the changes stamp (the
+  // state, its root velocity and scale parameter), the step's bits and the placement stamp (the
+  // rotation), so that a resting animator on an object keeping still makes no move again.
+  struct MoveKey {
+    std::uint64_t changes = 0;
+    std::uint64_t step = 0;
+    std::uint64_t placement = 0;
+    friend bool operator==(const MoveKey&, const MoveKey&) = default;
+  };
+  Kept<Vector3, MoveKey> moved_;
   // Rest: made after an advance in which nothing but the clocks could change, kept with the
   // changes stamp of then; it holds the normalized time of layer 0 at which the first exit time
   // ahead is reached (infinity: none). A stamp moved on since means: advance in full.

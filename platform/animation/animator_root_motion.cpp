@@ -1,6 +1,9 @@
 // Root motion: the frame's displacement of every advance, resting or not, and the velocity
 // scaled by a parameter, the headless stand-in for a clip whose speed a float parameter blends
 // (a walk cycle driven by a forward amount).
+#include <bit>
+#include <cstdint>
+
 #include "platform/animation/animator.h"
 #include "platform/math/quaternion.h"
 #include "platform/object/transform.h"
@@ -21,13 +24,17 @@ Vector3 Animator::RootVelocity(const State& state) const {
 }
 
 void Animator::MoveRoot(double step) {
-  deltaPosition_ = Vector3{};
-  if (!layers_.empty() && layers_[0].current >= 0) {
+  // The move is made from the current state's root velocity and scale parameter, which only move
+  // on with the changes stamp, the step and the object's rotation: while those three keys hold
+  // (a resting animator on an object that keeps still), the last move is the one made again.
+  const MoveKey key{changes_.value(), std::bit_cast<std::uint64_t>(step), transform().placementStamp()};
+  deltaPosition_ = moved_.Get(key, [&] {
+    if (layers_.empty() || layers_[0].current < 0) return Vector3{};
     const Vector3 move =
         RootVelocity(states_[static_cast<std::size_t>(layers_[0].current)]) * static_cast<float>(step);
     const Quaternion rotation = transform().rotation();
-    deltaPosition_ = keptTurn_.Get(BitsOf(rotation, move), [&] { return rotation * move; });
-  }
+    return keptTurn_.Get(BitsOf(rotation, move), [&] { return rotation * move; });
+  });
 }
 
 }  // namespace engine

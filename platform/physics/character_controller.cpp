@@ -254,9 +254,8 @@ detail::Shape CharacterController::ShapeAt(const Vector3& position) const {
 detail::Shape CharacterController::MakeWorldShape() const { return ShapeAt(transform().position()); }
 
 CharacterController::CharacterController() noexcept
-    : Collider([](const Collider& c, detail::ShapeFields& kept) {
-        const auto& controller = static_cast<const CharacterController&>(c);
-        return kept.Keep(controller.center, controller.radius, controller.height);
+    : Collider([](const Collider& c) {
+        return detail::FieldBitsOf(static_cast<const CharacterController&>(c));
       }) {}
 
 CollisionFlags CharacterController::Move(const Vector3& motion) {

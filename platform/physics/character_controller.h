@@ -81,6 +81,11 @@ class CharacterController final : public Collider {
   // The work of the last move: how many capsule-collider overlaps it tested.
   [[nodiscard]] int overlapTests() const noexcept { return overlapTests_; }
 
+  // Engine side: calls `f` with the fields the shape is made from, in order.
+  template <class F>
+  decltype(auto) WithShapeFields(F&& f) const {
+    return f(center, radius, height);
+  }
   // Engine side: the capsule's shape with the transform at `position`.
   [[nodiscard]] detail::Shape ShapeAt(const Vector3& position) const;
 

@@ -5,10 +5,8 @@
 // transform on every use: position, rotation and lossy scale (see the concrete colliders).
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
 
 #include "platform/math/geometry.h"
 #include "platform/object/component.h"
@@ -21,43 +19,25 @@ namespace engine {
 struct RaycastHit;
 
 namespace detail {
-// The bits of the fields a collider's shape was last made from (centre, size, radius...). Bits,
-// not values: -0 and 0 can place a shape differently, and a NaN never equals itself.
-class ShapeFields {
- public:
-  static constexpr std::size_t kWords = 6;  // the most any collider has: a capsule's
+// The bits of the fields a collider's shape is made from (centre, size, radius...), in the order
+// its class lists them, padded with zero words to the most any collider has (a capsule's six).
+// Bits, not values: -0 and 0 can place a shape differently, and a NaN never equals itself.
+using ShapeFieldBits = Bits<6>;
 
-  // Keeps the bits of `values` (floats, ints and vectors); true when they are those kept before.
-  template <class... Values>
-  bool Keep(const Values&... values) {
-    static_assert((WordsOf<Values>() + ...) <= kWords, "more fields than a collider keeps");
-    Words words{};
-    std::size_t at = 0;
-    (Put(values, words, at), ...);
-    // Written only when they differ, so a poll of unchanged fields leaves the line clean.
-    if (words == words_) return true;
-    words_ = words;
-    return false;
-  }
+template <class... Values>
+[[nodiscard]] constexpr ShapeFieldBits ShapeFieldBitsOf(const Values&... values) noexcept {
+  static_assert((WordsOf<Values>() + ...) <= 6, "more fields than a collider keeps");
+  const auto bits = BitsOf(values...);
+  ShapeFieldBits padded;
+  for (std::size_t w = 0; w < bits.words.size(); ++w) padded.words[w] = bits.words[w];
+  return padded;
+}
 
- private:
-  template <class T>
-  static constexpr std::size_t WordsOf() {
-    return std::is_same_v<T, Vector3> ? 3 : 1;
-  }
-  using Words = std::array<std::uint32_t, kWords>;
-  static void Put(const Vector3& v, Words& words, std::size_t& at) {
-    Put(v.x, words, at), Put(v.y, words, at), Put(v.z, words, at);
-  }
-  static void Put(float value, Words& words, std::size_t& at) {
-    words[at++] = std::bit_cast<std::uint32_t>(value);
-  }
-  static void Put(int value, Words& words, std::size_t& at) {
-    words[at++] = static_cast<std::uint32_t>(value);
-  }
-
-  Words words_{};
-};
+// The field bits of a concrete collider, from the fields its WithShapeFields lists.
+template <class ConcreteCollider>
+[[nodiscard]] ShapeFieldBits FieldBitsOf(const ConcreteCollider& collider) noexcept {
+  return collider.WithShapeFields([](const auto&... fields) { return ShapeFieldBitsOf(fields...); });
+}
 
 // A collider's world shape and the box around it, as last made.
 struct KeptShape {
@@ -65,7 +45,7 @@ struct KeptShape {
   Bounds bounds;
   std::uint64_t placement = 0;  // the transform's placement stamp they were made with
   std::uint64_t version = 0;    // moves on each time they are made again; 0: never made
-  ShapeFields fields;
+  ShapeFieldBits fields;
 };
 }  // namespace detail
 
@@ -94,19 +74,17 @@ class Collider : public Behaviour {
   // fields are the same bits as when it was made, which makes it exactly the shape made anew.
   [[nodiscard]] detail::Shape WorldShape() const { return Kept().shape; }
   [[nodiscard]] const detail::KeptShape& Kept() const;
-  // The same, for a caller that read the transform's placement stamp itself (the physics step,
-  // which polls every collider and reaches the transforms by their own list).
+  // The same, for a caller that read the transform's placement stamp itself.
   [[nodiscard]] const detail::KeptShape& Kept(std::uint64_t placementStamp) const {
-    const bool sameFields = keepFields_(*this, kept_.fields);  // always: it keeps the fields read now
+    const detail::ShapeFieldBits fields = readFields_(*this);
     // A shape never made was made with no stamp: stamps start at 1.
-    return placementStamp == kept_.placement && sameFields ? kept_ : Remake();
+    if (placementStamp == kept_.placement && fields == kept_.fields) return kept_;
+    kept_.fields = fields;
+    return Remake();
   }
-  // Asks the processor to start loading what Kept reads of the collider, for a caller about to
+  // Asks the processor to start loading the concrete collider's fields, for a caller about to
   // poll many colliders that lie apart in memory.
-  void PrefetchKept() const {
-    __builtin_prefetch(&kept_.version);
-    __builtin_prefetch(&keepFields_ + 1);  // the concrete collider's fields
-  }
+  void PrefetchFields() const { __builtin_prefetch(&readFields_ + 1); }
   // Who hears the physics messages about this collider: the scripts on its own object, and on
   // its rigidbody's when that is a parent's (`body`, else none); with the messages
   // (detail::FrameMessage bits) that any script on each of the two overrides, so that a message
@@ -124,12 +102,11 @@ class Collider : public Behaviour {
   void OnDisable() override;
 
  protected:
-  // Keeps the bits of a concrete collider's fields in `kept`; true when they were the ones kept
-  // there. A plain function the concrete collider passes at construction, not a virtual one, so
-  // that the physics step's poll of an unchanged collider reads only the kept version, the kept
-  // fields and the concrete fields, which sit together at the end of the object.
-  using FieldsKeeper = bool (*)(const Collider&, detail::ShapeFields& kept);
-  explicit Collider(FieldsKeeper keepFields) noexcept : keepFields_(keepFields) {}
+  // Reads the bits of a concrete collider's shape fields: a plain function the concrete collider
+  // passes at construction, not a virtual one, so that a poll of an unchanged collider reads only
+  // its kept shape's key and its fields.
+  using FieldsReader = detail::ShapeFieldBits (*)(const Collider&);
+  explicit Collider(FieldsReader readFields) noexcept : readFields_(readFields) {}
 
   // The world shape made from the transform and the fields.
   [[nodiscard]] virtual detail::Shape MakeWorldShape() const = 0;
@@ -143,7 +120,7 @@ class Collider : public Behaviour {
   mutable engine::Kept<Ref<Rigidbody>, std::uint64_t> body_;
   mutable engine::Kept<MessageTargets, std::uint64_t> targets_;
   mutable detail::KeptShape kept_;
-  FieldsKeeper keepFields_;  // last, so it sits between the kept fields and the concrete ones
+  FieldsReader readFields_;  // last, so that the concrete collider's fields follow it
 };
 
 namespace detail {

@@ -46,6 +46,9 @@ struct Pair {
   Vector3 relativeVelocity;  // b's velocity minus a's (contacts only)
   std::uint64_t shapeA = 0;  // the shape versions normal, point and depth were found with
   std::uint64_t shapeB = 0;
+  // The messages a script on either side overrides (detail::FrameMessage bits), kept with the
+  // hierarchy version they were found in: its colliders' message targets change only with it.
+  Kept<std::uint16_t, std::uint64_t> heard;
 };
 
 // The broad phase grows every box by this much on each side, more than any pair's margin, so a
@@ -261,14 +264,17 @@ void Send(const Pair& pair, Phase phase) {
 }
 
 // Whether a script on either side of the pair overrides the message (else Send calls none).
-bool Heard(const Pair& pair, Phase phase) {
-  const std::uint16_t message = MessageBit(pair.kind, phase);
-  for (const Ref<Collider>* side : {&pair.a, &pair.b})
-    if (const Collider* collider = side->Get()) {
-      const Collider::MessageTargets& targets = collider->messageTargets();
-      if ((targets.heard[0] | targets.heard[1]) & message) return true;
-    }
-  return false;
+bool Heard(Pair& pair, Phase phase) {
+  const std::uint16_t heard = pair.heard.Get(HierarchyVersion(), [&pair] {
+    std::uint16_t bits = 0;
+    for (const Ref<Collider>* side : {&pair.a, &pair.b})
+      if (const Collider* collider = side->Get()) {
+        const Collider::MessageTargets& targets = collider->messageTargets();
+        bits = static_cast<std::uint16_t>(bits | targets.heard[0] | targets.heard[1]);
+      }
+    return bits;
+  });
+  return (heard & MessageBit(pair.kind, phase)) != 0;
 }
 
 // Messages for every pair open as the pass starts, in key order: enter or stay for a pair seen in

@@ -35,21 +35,14 @@ detail::Shape CapsuleCollider::MakeWorldShape() const {
 }
 
 BoxCollider::BoxCollider() noexcept
-    : Collider([](const Collider& c, detail::ShapeFields& kept) {
-        const auto& box = static_cast<const BoxCollider&>(c);
-        return kept.Keep(box.center, box.size);
-      }) {}
+    : Collider([](const Collider& c) { return detail::FieldBitsOf(static_cast<const BoxCollider&>(c)); }) {}
 
 SphereCollider::SphereCollider() noexcept
-    : Collider([](const Collider& c, detail::ShapeFields& kept) {
-        const auto& sphere = static_cast<const SphereCollider&>(c);
-        return kept.Keep(sphere.center, sphere.radius);
-      }) {}
+    : Collider([](const Collider& c) { return detail::FieldBitsOf(static_cast<const SphereCollider&>(c)); }) {
+}
 
 CapsuleCollider::CapsuleCollider() noexcept
-    : Collider([](const Collider& c, detail::ShapeFields& kept) {
-        const auto& capsule = static_cast<const CapsuleCollider&>(c);
-        return kept.Keep(capsule.center, capsule.radius, capsule.height, capsule.direction);
-      }) {}
+    : Collider(
+          [](const Collider& c) { return detail::FieldBitsOf(static_cast<const CapsuleCollider&>(c)); }) {}
 
 }  // namespace engine

@@ -17,6 +17,12 @@ class BoxCollider final : public Collider {
   Vector3 center;               // local
   Vector3 size = Vector3::one;  // local, full edge lengths
 
+  // Engine side: calls `f` with the fields the shape is made from, in order.
+  template <class F>
+  decltype(auto) WithShapeFields(F&& f) const {
+    return f(center, size);
+  }
+
  protected:
   [[nodiscard]] detail::Shape MakeWorldShape() const override;
 };
@@ -28,6 +34,12 @@ class SphereCollider final : public Collider {
 
   Vector3 center;
   float radius = 0.5f;
+
+  // Engine side: calls `f` with the fields the shape is made from, in order.
+  template <class F>
+  decltype(auto) WithShapeFields(F&& f) const {
+    return f(center, radius);
+  }
 
  protected:
   [[nodiscard]] detail::Shape MakeWorldShape() const override;
@@ -42,6 +54,12 @@ class CapsuleCollider final : public Collider {
   float radius = 0.5f;
   float height = 2.0f;  // end to end, both caps included; below 2 * radius it is a sphere
   int direction = 1;    // local axis: 0 x, 1 y, 2 z; other values are read as 1
+
+  // Engine side: calls `f` with the fields the shape is made from, in order.
+  template <class F>
+  decltype(auto) WithShapeFields(F&& f) const {
+    return f(center, radius, height, direction);
+  }
 
  protected:
   [[nodiscard]] detail::Shape MakeWorldShape() const override;

@@ -1,6 +1,8 @@
 #include "platform/physics/step_colliders.h"
 
 #include <algorithm>
+#include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -8,9 +10,61 @@
 #include "platform/object/transform.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/primitive_colliders.h"
 
 namespace engine::detail {
+
+enum class ColliderKind : std::uint8_t { Box, Sphere, Capsule, Controller };
+
 namespace {
+
+ColliderKind KindOf(Collider& collider) {
+  if (ComponentCast<BoxCollider>(&collider)) return ColliderKind::Box;
+  if (ComponentCast<SphereCollider>(&collider)) return ColliderKind::Sphere;
+  if (ComponentCast<CapsuleCollider>(&collider)) return ColliderKind::Capsule;
+  assert(ComponentCast<CharacterController>(&collider) && "a collider of a kind the step does not know");
+  return ColliderKind::Controller;
+}
+
+// The bits by which a field differs from the words kept for it at `kept`, which moves past them.
+// Word by word as ShapeFieldBitsOf lays them out, a vector's first two as one: the poll of every
+// collider at every step is a few loads and compares, never a key built on the stack.
+std::uint64_t Differ(const std::uint32_t*& kept, float value) {
+  return std::bit_cast<std::uint32_t>(value) ^ *kept++;
+}
+std::uint64_t Differ(const std::uint32_t*& kept, int value) {
+  return static_cast<std::uint32_t>(value) ^ *kept++;
+}
+std::uint64_t Differ(const std::uint32_t*& kept, const Vector3& value) {
+  std::uint64_t now = 0, was = 0;
+  std::memcpy(&now, &value, sizeof now);  // x and y
+  std::memcpy(&was, kept, sizeof was);
+  kept += 2;
+  return (now ^ was) | Differ(kept, value.z);
+}
+
+// Whether the bits of `values` are those `kept` was made from.
+template <class... Values>
+bool SameFields(const ShapeFieldBits& kept, const Values&... values) {
+  const std::uint32_t* at = kept.words.data();
+  std::uint64_t differ = 0;
+  ((differ |= Differ(at, values)), ...);
+  return differ == 0;
+}
+
+// Whether the concrete collider's fields are still `kept`, read inline: the poll of an unchanged
+// collider is this and its transform's stamp.
+bool SameFields(const Collider& collider, ColliderKind kind, const ShapeFieldBits& kept) {
+  const auto same = [&kept](const auto&... fields) { return SameFields(kept, fields...); };
+  switch (kind) {
+    case ColliderKind::Box: return static_cast<const BoxCollider&>(collider).WithShapeFields(same);
+    case ColliderKind::Sphere: return static_cast<const SphereCollider&>(collider).WithShapeFields(same);
+    case ColliderKind::Capsule: return static_cast<const CapsuleCollider&>(collider).WithShapeFields(same);
+    case ColliderKind::Controller:
+      return static_cast<const CharacterController&>(collider).WithShapeFields(same);
+  }
+  return false;
+}
 
 bool SameBits(const Box& a, const Box& b) {
   static_assert(sizeof(Box) == 6 * sizeof(float), "a box is its two corners");
@@ -41,14 +95,19 @@ void StepColliders::Add(Collider& collider) {
   StepEntry entry;
   entry.collider = &collider;
   entry.id = id;
-  entry.controller = ComponentCast<CharacterController>(&collider) != nullptr;
+  const ColliderKind kind = KindOf(collider);
+  entry.controller = kind == ColliderKind::Controller;
   const auto place = at - entries_.begin();
+  Polled polled;
+  polled.collider = &collider;
+  polled.transform = &collider.transform();
+  polled.kind = kind;
   if (removed) {  // taken back as new
     *at = entry;
-    polled_[static_cast<std::size_t>(place)] = Polled{&collider, &collider.transform()};
+    polled_[static_cast<std::size_t>(place)] = polled;
   } else {
     entries_.insert(at, entry);
-    polled_.insert(polled_.begin() + place, Polled{&collider, &collider.transform()});
+    polled_.insert(polled_.begin() + place, polled);
   }
   layoutChanged_ = true;
   hierarchyVersion_ = 0;  // the new entry's body is looked up with the others'
@@ -96,18 +155,22 @@ void StepColliders::Refresh() {
     staticsChanged_ = movingChanged_ = true;
   }
 
-  // Each collider compares its transform's placement stamp, which moves on where the transform
-  // changes, and its fields with those its kept shape was made from: only what moved or changed
-  // is made again and taken.
+  // Each entry compares its transform's placement stamp, which moves on where the transform
+  // changes, and the bits of its collider's fields with those its shape was taken with: only
+  // what moved or changed takes its collider's kept shape, made again there.
   constexpr std::size_t kAhead = 12;  // colliders asked for ahead of their poll, so loads overlap
   bool movingShapes = movingChanged_;
   const std::size_t polls = polled_.size();  // polling makes shapes, never entries
   for (std::size_t i = 0; i < polls; ++i) {
-    if (i + kAhead < polls) polled_[i + kAhead].collider->PrefetchKept();
+    if (i + kAhead < polls) polled_[i + kAhead].collider->PrefetchFields();
     Polled& p = polled_[i];
-    const KeptShape& kept = p.collider->Kept(p.transform->placementStamp());
-    if (kept.version == p.shapeVersion) continue;
+    const std::uint64_t stamp = p.transform->placementStamp();
+    if (stamp == p.placement && SameFields(*p.collider, p.kind, p.fields)) continue;
+    const KeptShape& kept = p.collider->Kept(stamp);
+    p.placement = stamp;
+    p.fields = kept.fields;  // the bits it read now
     StepEntry& e = entries_[i];
+    if (kept.version == e.shapeVersion) continue;
     Bounds grown = kept.bounds;
     grown.Expand(margin_);
     const Box box = Box::Of(grown);
@@ -115,7 +178,7 @@ void StepColliders::Refresh() {
       movingShapes = true;
     else if (!SameBits(box, e.box))
       staticsChanged_ = true;
-    p.shapeVersion = e.shapeVersion = kept.version;
+    e.shapeVersion = kept.version;
     e.shape = kept.shape;
     e.box = box;
   }
@@ -146,19 +209,14 @@ void StepColliders::BuildStatics() {
   staticsChanged_ = false;
 }
 
-const StepColliders::Reach& StepColliders::NearStatic(std::size_t m) {
+void StepColliders::NearStatic(std::size_t m) {
   Reach& reach = reaches_[m];
-  const Box& box = entries_[moving_[m]].box;
-  if (reach.staticBuild != staticBuild_ || !box.Inside(reach.box)) {
-    reach.box = ReachOf(box);
-    reach.staticBuild = staticBuild_;
-    staticGrid_.Query(reach.box, found_);
-    reach.near.clear();
-    reach.nearBoxes.clear();
-    for (std::size_t k : found_)
-      reach.near.push_back(statics_[k]), reach.nearBoxes.push_back(staticBoxes_[k]);
-  }
-  return reach;
+  reach.box = ReachOf(entries_[moving_[m]].box);
+  reach.staticBuild = staticBuild_;
+  staticGrid_.Query(reach.box, found_);
+  reach.near.clear();
+  reach.nearBoxes.clear();
+  for (std::size_t k : found_) reach.near.push_back(statics_[k]), reach.nearBoxes.push_back(staticBoxes_[k]);
 }
 
 const std::vector<std::size_t>& StepColliders::NearMoving(std::size_t m) {

@@ -18,15 +18,18 @@
 
 #include "platform/math/geometry.h"
 #include "platform/physics/box_grid.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/shapes.h"
 
 namespace engine {
-class Collider;
 class Rigidbody;
 class Transform;
 }  // namespace engine
 
 namespace engine::detail {
+
+// Which concrete collider an entry is (step_colliders.cpp).
+enum class ColliderKind : std::uint8_t;
 
 struct StepEntry {
   Collider* collider = nullptr;
@@ -66,8 +69,13 @@ class StepColliders {
     for (std::size_t m = 0; m < moving_.size(); ++m) {
       const std::size_t i = moving_[m];
       const Box& box = entries_[i].box;
-      if (box.HasNaN()) continue;
-      const Reach& reach = NearStatic(m);
+      // The reach holds while the box stays inside it (which a box with a NaN never is) and the
+      // static grid is the one it was looked up in: checked here, looked up again out of line.
+      const Reach& reach = reaches_[m];
+      if (reach.staticBuild != staticBuild_ || !box.Inside(reach.box)) {
+        if (box.HasNaN()) continue;
+        NearStatic(m);
+      }
       for (std::size_t n = 0; n < reach.near.size(); ++n)
         if (box.Meets(reach.nearBoxes[n])) pair(i, reach.near[n]);
       if (!active_[m]) continue;
@@ -95,9 +103,9 @@ class StepColliders {
     std::vector<std::size_t> nearMoving;  // places in moving_, ascending
   };
 
-  // The reach of the moving entry moving_[m], with its static entries looked up again when its
-  // box left the reach or the static grid was rebuilt.
-  const Reach& NearStatic(std::size_t m);
+  // Makes the reach of the moving entry moving_[m] again around its box, with the static entries
+  // near it, once its box left the reach or the static grid was rebuilt.
+  void NearStatic(std::size_t m);
   // The moving entries whose boxes meet moving_[m]'s, looked up again when the moving grid was
   // rebuilt (which it is whenever a moving box changed).
   const std::vector<std::size_t>& NearMoving(std::size_t m);
@@ -106,12 +114,16 @@ class StepColliders {
   void BuildStatics();
 
   // What the poll of each entry reads, kept apart from the entries (same places) so that the poll
-  // streams through 24 bytes per collider rather than through whole entries. The transform is the
-  // collider's (a component's never changes), here so that its stamp is read without a detour.
+  // streams through a few words per collider rather than through whole entries: the transform's
+  // placement stamp and the bits of the shape fields the entry's shape was taken with. The
+  // transform is the collider's (a component's never changes), here so that its stamp is read
+  // without a detour; the kind tells which concrete collider's fields to read, inline.
   struct Polled {
     Collider* collider = nullptr;
     const Transform* transform = nullptr;
-    std::uint64_t shapeVersion = 0;
+    std::uint64_t placement = 0;  // 0: never taken (stamps start at 1)
+    ShapeFieldBits fields;
+    ColliderKind kind{};
   };
 
   float margin_;

@@ -166,6 +166,28 @@ INSTANTIATE_TEST_SUITE_P(
              {{1, [](Animator& a) { a.Play("Late"); }},
               {6, [](Animator& a) { a.transform().set_localRotation(Quaternion::Euler({0, 90, 0})); }},
               {9, [](Animator& a) { a.SetRootVelocity("Late", {1, 0, 0}); }}}},
+        Case{"RootMotionFollowsTheSpeedWhileResting",
+             {{1, [](Animator& a) { a.Play("Late"); }},
+              {6, [](Animator& a) { a.speed = 0.5f; }},
+              {9, [](Animator& a) { a.speed = 0; }},
+              {12, [](Animator& a) { a.speed = 1; }}}},
+        Case{"RootMotionFollowsAMoveAndAScaleWhileResting",
+             {{1, [](Animator& a) { a.Play("Late"); }},
+              {6, [](Animator& a) { a.transform().set_localPosition({0, 0, 5}); }},
+              {8,
+               [](Animator& a) {
+                 a.transform().set_localRotation(Quaternion::Euler({0, 45, 0}));
+                 a.transform().set_localRotation(Quaternion::Euler({0, 180, 0}));
+               }},
+              {10, [](Animator& a) { a.transform().set_localScale({2, 2, 2}); }}}},
+        Case{"RootMotionFollowsItsScaleParameterWhileResting",
+             {{1,
+               [](Animator& a) {
+                 a.Play("Late");
+                 a.SetRootVelocityScale("Late", "Speed");
+               }},
+              {6, [](Animator& a) { a.SetFloat("Speed", 0.5f); }},
+              {9, [](Animator& a) { a.SetFloat(Animator::StringToHash("Speed"), -1); }}}},
         Case{"AStateAndAParameterAdded",
              {{2, [](Animator& a) { a.AddParameter("Extra", AnimatorParameterType::Bool, 1); }},
               {4, [](Animator& a) { a.AddState("Other", 0.5f, false, 1); }}}}),
@@ -243,6 +265,64 @@ TEST(AnimatorRest, AControllerWithoutStatesRests) {
   world.StepFrames(2, kStep);
   EXPECT_TRUE(a.resting());
   EXPECT_EQ(a.layerCount(), 0);
+}
+
+// A resting animator keeps the root motion it made while nothing it is made from changes; each
+// change below is seen in the next frame's move, which is worked out here from what it is made of.
+TEST(AnimatorRest, ARestingAnimatorsRootMotionIsTheMoveOfItsFrame) {
+  ResetAnimationForTests();
+  HeadlessWorld world;
+  InstallAnimation(world.engine());
+  GameObject& parent = world.Create("Parent");
+  GameObject& o = world.Create("Walker", &parent);
+  auto& a = o.AddComponent<Animator>();
+  a.AddParameter("Forward", AnimatorParameterType::Float, 1);
+  a.AddState("Walk", 1.0f, true);
+  a.SetRootVelocity("Walk", {0, 0, 2});
+  a.SetRootVelocityScale("Walk", "Forward");
+  Vector3 velocity{0, 0, 2};
+  struct Row {
+    const char* change;
+    std::function<void(Vector3& velocity)> apply;
+  };
+  const Row rows[] = {
+      {"nothing", [](Vector3&) {}},
+      {"own turn",
+       [&o](Vector3&) {
+         o.transform().set_localRotation(Quaternion::Euler({0, 90, 0}));
+       }},
+      {"parent's turn",
+       [&parent](Vector3&) {
+         parent.transform().set_localRotation(Quaternion::Euler({0, 0, 30}));
+       }},
+      {"move without a turn",
+       [&o](Vector3&) {
+         o.transform().set_position({4, 0, 0});
+       }},
+      {"slower", [&a](Vector3&) { a.speed = 0.5f; }},
+      {"stopped", [&a](Vector3&) { a.speed = 0; }},
+      {"backwards", [&a](Vector3&) { a.speed = -1; }},
+      {"scale parameter", [&a](Vector3&) { a.speed = 1, a.SetFloat("Forward", -0.5f); }},
+      {"velocity",
+       [&a](Vector3& v) {
+         v = {1, 0, 0};
+         a.SetRootVelocity("Walk", v);
+       }},
+  };
+  world.StepFrames(2, kStep);
+  for (const Row& row : rows) {
+    row.apply(velocity);
+    for (int frame = 0; frame < 3; ++frame) {
+      world.Step(kStep);
+      const float step = static_cast<float>(static_cast<double>(kStep) * static_cast<double>(a.speed));
+      const Vector3 want = o.transform().rotation() * (velocity * a.GetFloat("Forward") * step);
+      const Vector3 got = a.deltaPosition();
+      EXPECT_EQ(Bits(got.x) + "," + Bits(got.y) + "," + Bits(got.z),
+                Bits(want.x) + "," + Bits(want.y) + "," + Bits(want.z))
+          << row.change << ", frame " << frame;
+    }
+    EXPECT_TRUE(a.resting()) << row.change;
+  }
 }
 
 }  // namespace

@@ -194,6 +194,27 @@ TEST(Triggers, AScriptAListenerGainsWhileAMessageIsSentHearsIt) {
   EXPECT_EQ(j, (Journal{"Carrier.TriggerEnter Gate", "Carrier.TriggerStay Gate"}));
 }
 
+// Which scripts hear an open pair is kept until the hierarchy changes: a listener added to either
+// side or removed while the pair stays is heard, or not, from the next step on.
+TEST(Triggers, AListenerAddedOrRemovedWhileAPairStaysIsHeardFromTheNextStep) {
+  PhysicsScene scene;
+  Journal j;
+  GameObject& ball = scene.Ball("Ball", Vector3::zero).gameObject();
+  GameObject& gate = scene.Box("Gate", Vector3::zero, Vector3::one, true).gameObject();
+  scene.FixedSteps(2);
+  EXPECT_EQ(j, Journal{}) << "entered and stayed, heard by none";
+  auto& gateListener = gate.AddComponent<PhysicsListener>(&j);
+  scene.FixedSteps();
+  EXPECT_EQ(j, Journal{"Gate.TriggerStay Ball"});
+  ball.AddComponent<PhysicsListener>(&j);
+  scene.FixedSteps();
+  EXPECT_EQ(j, (Journal{"Gate.TriggerStay Ball", "Ball.TriggerStay Gate", "Gate.TriggerStay Ball"}));
+  Object::DestroyImmediate(Ref<Object>(gateListener));
+  j.clear();
+  scene.FixedSteps();
+  EXPECT_EQ(j, Journal{"Ball.TriggerStay Gate"});
+}
+
 // A failing handler ends only its own call.
 class ThrowOnEnter : public Script {
  public:
