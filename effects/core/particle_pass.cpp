@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "effects/core/particle_engine_system.h"
@@ -377,13 +378,12 @@ class ManipulatedBlock {
   Vector3 velocity_[kSweepBlock];
 };
 
-// When the steady sweep serves the pass: steps the steady particles, sets marks[i] to 1 for each
-// of them and 0 for the others, and returns true. Kept out of line, so that the pass's own loop
-// is compiled as if it were not there.
-[[gnu::noinline]] bool Swept(const CalculationWorkItem& item, const PassSettings& p, bool timerEvents,
-                             const ParticleLanes& a, Particle* records, std::size_t n, std::uint8_t* marks) {
-  const std::optional<SweepSettings> sweep = Sweepable(item, p, timerEvents);
-  if (!sweep) return false;
+// The steady sweep's pass (`sweep`, from Sweepable): steps the steady particles and sets marks[i]
+// to 1 for each of them and 0 for the others. The arrays come with the step start and previous
+// positions traded (SweepSteady) and leave with them in place. Kept out of line, so that the
+// pass's own loop is compiled as if it were not there.
+[[gnu::noinline]] void Sweep(const SweepSettings& sweep, const PassSettings& p, const ParticleLanes& a,
+                             Particle* records, std::size_t n, std::uint8_t* marks) {
   // Each block touches only its own particles, so the blocks go to whichever threads are free, a
   // few sweep blocks at a time (microseconds: the last one claimed never holds the pass up long).
   // Each thread keeps its own manipulated block.
@@ -391,22 +391,21 @@ class ManipulatedBlock {
   if (!p.manipulators) {
     const auto sweepBlocks = [&](std::size_t from, std::size_t to) {
       for (std::size_t begin = from; begin < to; begin += kSweepBlock)
-        SweepSteady(*sweep, a, records, begin, std::min(to, begin + kSweepBlock), nullptr, marks + begin);
+        SweepSteady(sweep, a, records, begin, std::min(to, begin + kSweepBlock), nullptr, marks + begin);
     };
     engine::ShareBlocks(engine::WorkerPool::SharedIfMade(), n, kSharedSweepBlock, sweepBlocks);
-    return true;
+    return;
   }
   const auto manipulatedBlocks = [&](std::size_t from, std::size_t to) {
     ManipulatedBlock block(p, a, records);
     for (std::size_t begin = from; begin < to; begin += kSweepBlock) {
       const std::size_t end = std::min(to, begin + kSweepBlock);
       block.Apply(begin, end);
-      SweepSteady(*sweep, a, records, begin, end, block.held(), marks + begin);
+      SweepSteady(sweep, a, records, begin, end, block.held(), marks + begin);
       block.Restore(begin, end, marks + begin);
     }
   };
   engine::ShareBlocks(engine::WorkerPool::SharedIfMade(), n, kSharedSweepBlock, manipulatedBlocks);
-  return true;
 }
 
 }  // namespace
@@ -439,8 +438,6 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
     arrays.fade.assign(n, 0.0f);
   }
   CheckLengths(arrays, n);
-  const ParticleLanes a(arrays);
-  Particle* const records = sys.particles.data();
   if (s.sourceMode == ParticleSourceMode::State && s.emit && !item.activeState)
     throw engine::MissingReferenceError("the State mode needs an active state");
 
@@ -450,6 +447,11 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
   const float L = p.L;
   const BirthContext birth = item.birthContext();
   const bool timerEvents = item.timerFired && birth.sendEvent;
+  const std::optional<SweepSettings> sweep = Sweepable(item, p, timerEvents);
+  // The sweep takes the arrays with the step start and previous positions traded (SweepSteady).
+  if (sweep) std::swap(arrays.stepStartPosition, arrays.previousPosition);
+  const ParticleLanes a(arrays);
+  Particle* const records = sys.particles.data();
   const bool deathEvents = item.hasEvents;
   bool finished = sys.emissionFinished;
   int firstFinished = sys.firstFinishedIndex;
@@ -531,8 +533,8 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
   // untouched); then the loop takes every particle it left, in order.
   thread_local std::vector<std::uint8_t> swept;
   if (swept.size() < n) swept.resize(n);
-  const std::uint8_t* const skip =
-      Swept(item, p, timerEvents, a, records, n, swept.data()) ? swept.data() : nullptr;
+  if (sweep) Sweep(*sweep, p, a, records, n, swept.data());
+  const std::uint8_t* const skip = sweep ? swept.data() : nullptr;
   // The sweep serves only passes whose step is plain but for the manipulators.
   if (p.Plain() && !timerEvents)
     loop(std::true_type{}, skip);
