@@ -1,5 +1,6 @@
 #include "effects/core/particle_sweep.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -75,8 +76,17 @@ template <class T, class U>
 [[gnu::always_inline]] inline void PutBackPositions(const ParticleLanes& lanes, std::size_t begin,
                                                     std::size_t end, const std::uint8_t* done) {
   const ParticleLanes a = lanes;
-  for (std::size_t i = begin; i < end; ++i)
-    if (!done[i - begin]) std::swap(a.stepStartPosition[i], a.previousPosition[i]);
+  const std::size_t n = end - begin;
+  for (std::size_t k = 0; k < n;) {
+    std::uint64_t eight = 0;
+    if (k + 8 <= n) std::memcpy(&eight, done + k, sizeof eight);
+    if (eight == 0x0101010101010101u) {  // eight all stepped, the usual case
+      k += 8;
+      continue;
+    }
+    for (const std::size_t to = std::min(n, k + 8); k < to; ++k)
+      if (!done[k]) std::swap(a.stepStartPosition[begin + k], a.previousPosition[begin + k]);
+  }
 }
 
 // The plain step's fade: every fade 1, every hidden flag 0. Read first, so that a block already so
