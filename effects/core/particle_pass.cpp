@@ -379,11 +379,14 @@ class ManipulatedBlock {
 };
 
 // The steady sweep's pass (`sweep`, from Sweepable): steps the steady particles and sets marks[i]
-// to 1 for each of them and 0 for the others. The arrays come with the step start and previous
-// positions traded (SweepSteady) and leave with them in place. Kept out of line, so that the
-// pass's own loop is compiled as if it were not there.
-[[gnu::noinline]] void Sweep(const SweepSettings& sweep, const PassSettings& p, const ParticleLanes& a,
+// to 1 for each of them and 0 for the others. Kept out of line, so that the pass's own loop is
+// compiled as if it were not there.
+[[gnu::noinline]] void Sweep(const SweepSettings& sweep, const PassSettings& p, ParticleArrays& arrays,
                              Particle* records, std::size_t n, std::uint8_t* marks) {
+  // The sweep takes the step start and previous positions traded, and leaves them in place
+  // (SweepSteady).
+  std::swap(arrays.stepStartPosition, arrays.previousPosition);
+  const ParticleLanes a(arrays);
   // Each block touches only its own particles, so the blocks go to whichever threads are free, a
   // few sweep blocks at a time (microseconds: the last one claimed never holds the pass up long).
   // Each thread keeps its own manipulated block.
@@ -447,11 +450,15 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
   const float L = p.L;
   const BirthContext birth = item.birthContext();
   const bool timerEvents = item.timerFired && birth.sendEvent;
-  const std::optional<SweepSettings> sweep = Sweepable(item, p, timerEvents);
-  // The sweep takes the arrays with the step start and previous positions traded (SweepSteady).
-  if (sweep) std::swap(arrays.stepStartPosition, arrays.previousPosition);
-  const ParticleLanes a(arrays);
   Particle* const records = sys.particles.data();
+  // The steady sweep first where it serves (in blocks, each leaving the others of its block
+  // untouched); then the loop takes every particle it left, in order.
+  const std::optional<SweepSettings> sweep = Sweepable(item, p, timerEvents);
+  thread_local std::vector<std::uint8_t> swept;
+  if (swept.size() < n) swept.resize(n);
+  if (sweep) Sweep(*sweep, p, arrays, records, n, swept.data());
+  const std::uint8_t* const sweptMarks = sweep ? swept.data() : nullptr;
+  const ParticleLanes a(arrays);
   const bool deathEvents = item.hasEvents;
   bool finished = sys.emissionFinished;
   int firstFinished = sys.firstFinishedIndex;
@@ -529,17 +536,11 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
       if (kPlain || !p.copyPositions) record.position = a.position[i];
     }
   };
-  // The steady sweep first where it serves (in blocks, each leaving the others of its block
-  // untouched); then the loop takes every particle it left, in order.
-  thread_local std::vector<std::uint8_t> swept;
-  if (swept.size() < n) swept.resize(n);
-  if (sweep) Sweep(*sweep, p, a, records, n, swept.data());
-  const std::uint8_t* const skip = sweep ? swept.data() : nullptr;
   // The sweep serves only passes whose step is plain but for the manipulators.
   if (p.Plain() && !timerEvents)
-    loop(std::true_type{}, skip);
+    loop(std::true_type{}, sweptMarks);
   else
-    loop(std::false_type{}, skip);
+    loop(std::false_type{}, sweptMarks);
   if (item.turbulence) ApplyTurbulence(*item.turbulence, arrays, n);
   sys.emissionFinished = finished;
   sys.firstFinishedIndex = firstFinished;
