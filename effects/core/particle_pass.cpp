@@ -453,7 +453,11 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
   Particle* const records = sys.particles.data();
   // The steady sweep first where it serves (in blocks, each leaving the others of its block
   // untouched); then the loop takes every particle it left, in order.
-  const std::optional<SweepSettings> sweep = Sweepable(item, p, timerEvents);
+  // (The sweep trades the step start and previous position arrays, which must be as long as each
+  // other for that to leave every array's length as it was.)
+  const std::optional<SweepSettings> sweep = arrays.stepStartPosition.size() == arrays.previousPosition.size()
+                                                 ? Sweepable(item, p, timerEvents)
+                                                 : std::nullopt;
   thread_local std::vector<std::uint8_t> swept;
   if (swept.size() < n) swept.resize(n);
   if (sweep) Sweep(*sweep, p, arrays, records, n, swept.data());
