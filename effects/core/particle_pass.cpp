@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "effects/core/particle_engine_system.h"
@@ -377,13 +378,15 @@ class ManipulatedBlock {
   Vector3 velocity_[kSweepBlock];
 };
 
-// When the steady sweep serves the pass: steps the steady particles, sets marks[i] to 1 for each
-// of them and 0 for the others, and returns true. Kept out of line, so that the pass's own loop
-// is compiled as if it were not there.
-[[gnu::noinline]] bool Swept(const CalculationWorkItem& item, const PassSettings& p, bool timerEvents,
-                             const ParticleLanes& a, Particle* records, std::size_t n, std::uint8_t* marks) {
-  const std::optional<SweepSettings> sweep = Sweepable(item, p, timerEvents);
-  if (!sweep) return false;
+// The steady sweep's pass (`sweep`, from Sweepable): steps the steady particles and sets marks[i]
+// to 1 for each of them and 0 for the others. Kept out of line, so that the pass's own loop is
+// compiled as if it were not there.
+[[gnu::noinline]] void Sweep(const SweepSettings& sweep, const PassSettings& p, ParticleArrays& arrays,
+                             Particle* records, std::size_t n, std::uint8_t* marks) {
+  // The sweep takes the step start and previous positions traded, and leaves them in place
+  // (SweepSteady).
+  std::swap(arrays.stepStartPosition, arrays.previousPosition);
+  const ParticleLanes a(arrays);
   // Each block touches only its own particles, so the blocks go to whichever threads are free, a
   // few sweep blocks at a time (microseconds: the last one claimed never holds the pass up long).
   // Each thread keeps its own manipulated block.
@@ -391,22 +394,21 @@ class ManipulatedBlock {
   if (!p.manipulators) {
     const auto sweepBlocks = [&](std::size_t from, std::size_t to) {
       for (std::size_t begin = from; begin < to; begin += kSweepBlock)
-        SweepSteady(*sweep, a, records, begin, std::min(to, begin + kSweepBlock), nullptr, marks + begin);
+        SweepSteady(sweep, a, records, begin, std::min(to, begin + kSweepBlock), nullptr, marks + begin);
     };
     engine::ShareBlocks(engine::WorkerPool::SharedIfMade(), n, kSharedSweepBlock, sweepBlocks);
-    return true;
+    return;
   }
   const auto manipulatedBlocks = [&](std::size_t from, std::size_t to) {
     ManipulatedBlock block(p, a, records);
     for (std::size_t begin = from; begin < to; begin += kSweepBlock) {
       const std::size_t end = std::min(to, begin + kSweepBlock);
       block.Apply(begin, end);
-      SweepSteady(*sweep, a, records, begin, end, block.held(), marks + begin);
+      SweepSteady(sweep, a, records, begin, end, block.held(), marks + begin);
       block.Restore(begin, end, marks + begin);
     }
   };
   engine::ShareBlocks(engine::WorkerPool::SharedIfMade(), n, kSharedSweepBlock, manipulatedBlocks);
-  return true;
 }
 
 }  // namespace
@@ -439,8 +441,6 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
     arrays.fade.assign(n, 0.0f);
   }
   CheckLengths(arrays, n);
-  const ParticleLanes a(arrays);
-  Particle* const records = sys.particles.data();
   if (s.sourceMode == ParticleSourceMode::State && s.emit && !item.activeState)
     throw engine::MissingReferenceError("the State mode needs an active state");
 
@@ -450,6 +450,19 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
   const float L = p.L;
   const BirthContext birth = item.birthContext();
   const bool timerEvents = item.timerFired && birth.sendEvent;
+  Particle* const records = sys.particles.data();
+  // The steady sweep first where it serves (in blocks, each leaving the others of its block
+  // untouched); then the loop takes every particle it left, in order.
+  // (The sweep trades the step start and previous position arrays, which must be as long as each
+  // other for that to leave every array's length as it was.)
+  const std::optional<SweepSettings> sweep = arrays.stepStartPosition.size() == arrays.previousPosition.size()
+                                                 ? Sweepable(item, p, timerEvents)
+                                                 : std::nullopt;
+  thread_local std::vector<std::uint8_t> swept;
+  if (swept.size() < n) swept.resize(n);
+  if (sweep) Sweep(*sweep, p, arrays, records, n, swept.data());
+  const std::uint8_t* const sweptMarks = sweep ? swept.data() : nullptr;
+  const ParticleLanes a(arrays);
   const bool deathEvents = item.hasEvents;
   bool finished = sys.emissionFinished;
   int firstFinished = sys.firstFinishedIndex;
@@ -527,17 +540,11 @@ void ParticleEngineSystem::CalculateParticles(const CalculationWorkItem& item) {
       if (kPlain || !p.copyPositions) record.position = a.position[i];
     }
   };
-  // The steady sweep first where it serves (in blocks, each leaving the others of its block
-  // untouched); then the loop takes every particle it left, in order.
-  thread_local std::vector<std::uint8_t> swept;
-  if (swept.size() < n) swept.resize(n);
-  const std::uint8_t* const skip =
-      Swept(item, p, timerEvents, a, records, n, swept.data()) ? swept.data() : nullptr;
   // The sweep serves only passes whose step is plain but for the manipulators.
   if (p.Plain() && !timerEvents)
-    loop(std::true_type{}, skip);
+    loop(std::true_type{}, sweptMarks);
   else
-    loop(std::false_type{}, skip);
+    loop(std::false_type{}, sweptMarks);
   if (item.turbulence) ApplyTurbulence(*item.turbulence, arrays, n);
   sys.emissionFinished = finished;
   sys.firstFinishedIndex = firstFinished;

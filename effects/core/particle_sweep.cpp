@@ -1,7 +1,9 @@
 #include "effects/core/particle_sweep.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "effects/core/four_lanes.h"
 #include "platform/math/color.h"
@@ -67,6 +69,24 @@ template <class T, class U>
 }
 [[gnu::always_inline]] inline std::uint32_t Packed(const engine::Color& c) {
   return Packed(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+}
+
+// Puts back the step start and the previous position of each particle of the block the sweep
+// left, as the pass traded them (SweepSteady).
+[[gnu::always_inline]] inline void PutBackPositions(const ParticleLanes& lanes, std::size_t begin,
+                                                    std::size_t end, const std::uint8_t* done) {
+  const ParticleLanes a = lanes;
+  const std::size_t n = end - begin;
+  for (std::size_t k = 0; k < n;) {
+    std::uint64_t eight = 0;
+    if (k + 8 <= n) std::memcpy(&eight, done + k, sizeof eight);
+    if (eight == 0x0101010101010101u) {  // eight all stepped, the usual case
+      k += 8;
+      continue;
+    }
+    for (const std::size_t to = std::min(n, k + 8); k < to; ++k)
+      if (!done[k]) std::swap(a.stepStartPosition[begin + k], a.previousPosition[begin + k]);
+  }
 }
 
 // The plain step's fade: every fade 1, every hidden flag 0. Read first, so that a block already so
@@ -196,9 +216,10 @@ template <bool kFollow, bool kTakeMotion, bool kLocal>
     }
     a.velocity[i] = v;
     if (moves) {
-      a.stepStartPosition[i] = a.previousPosition[i];
-      position = step::Moved(position, v, step);
+      position = step::Moved(position, v, step);  // its step start is in place (SweepSteady)
       if constexpr (kFollow) position = step::Followed(position, a.targetVelocity[i], 1.0f);
+    } else {
+      a.stepStartPosition[i] = a.previousPosition[i];  // unmoved, it keeps its step start
     }
     if (moves || born) a.position[i] = position;
     a.previousPosition[i] = records[i].position = position;
@@ -237,7 +258,6 @@ template <bool kFollow, bool kTakeMotion, bool kLocal>
       moved |= (Bits(target[c]) != Bits(oldTarget)) |
                (Bits(target[c]) != Bits(Load(a.previousTargetPosition, at)));
       Store(a.velocity, at, v[c]);
-      Store(a.stepStartPosition, at, Load(a.previousPosition, at));
       Four position = step::Moved(Load(a.position, at), v[c], steps);
       if constexpr (kTakeMotion) {
         const Four motion = step::TargetMotion(target[c], oldTarget);
@@ -298,6 +318,7 @@ EFFECTS_WIDER_VECTORS void SweepSteady(const SweepSettings& w, const ParticleLan
   else
     w.localVelocity ? Move<false, false, true>(w, a, records, begin, end, values, done)
                     : Move<false, false, false>(w, a, records, begin, end, values, done);
+  PutBackPositions(a, begin, end, done);
 }
 
 }  // namespace effects

@@ -47,6 +47,11 @@ inline constexpr std::size_t kSweepBlock = 256;
 // reach) it leaves to the full step, as if it were not steady (`held` null: none). First sets
 // every fade to 1 and every hidden flag to 0, as the plain step does, writing the block's arrays
 // only when one is not so already.
+//
+// The pass hands the sweep the step start and previous position arrays traded (element i of
+// `stepStartPosition` holds particle i's previous position, and the other way round), so that a
+// particle that moves finds its new step start already in place and only its previous position
+// is written; the sweep puts the two back for every particle it leaves.
 void SweepSteady(const SweepSettings& w, const ParticleLanes& a, Particle* records, std::size_t begin,
                  std::size_t end, const std::uint8_t* held, std::uint8_t* done);
 

@@ -2,7 +2,6 @@
 // f = rate x step x strength / t / smoothing; blends clamp their factor to [0, 1].
 #include "effects/manipulators/manipulator_apply.h"
 
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -331,12 +330,21 @@ namespace {
 // The lane types of the steering: one particle's float, or four particles' in a Four. Each
 // operation is the same IEEE operation per lane (square root and division included), so the two
 // give the same bits.
+// Eight particles' floats: what AVX2 takes in one register (elsewhere two), for the steering.
+// Every function that takes or returns them is inlined, so no call passes them: the note that
+// their passing differs without AVX concerns no call here.
+#if defined(__GNUC__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+using Eight = float __attribute__((vector_size(32)));
+using EightBits = std::int32_t __attribute__((vector_size(32)));
+
 template <class T>
 [[gnu::always_inline]] inline T Splat(float v) {
   if constexpr (std::is_same_v<T, float>)
     return v;
   else
-    return T{v, v, v, v};
+    return T{v, v, v, v, v, v, v, v};
 }
 [[gnu::always_inline]] inline float Sqrt(float v) { return std::sqrt(v); }
 [[gnu::always_inline]] inline Four Sqrt(Four v) {
@@ -347,21 +355,33 @@ template <class T>
   return v;
 #endif
 }
+// The four floats from float `from` of eight, and eight from two fours.
+template <int kFrom>
+[[gnu::always_inline]] inline Four Half(Eight v) {
+  return __builtin_shufflevector(v, v, kFrom, kFrom + 1, kFrom + 2, kFrom + 3);
+}
+[[gnu::always_inline]] inline Eight Joined(Four low, Four high) {
+  return __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7);
+}
+[[gnu::always_inline]] inline Eight Sqrt(Eight v) { return Joined(Sqrt(Half<0>(v)), Sqrt(Half<4>(v))); }
 // A mask true in every lane.
 template <class T>
 [[gnu::always_inline]] inline auto Every() {
   if constexpr (std::is_same_v<T, float>)
     return true;
   else
-    return FourBits{-1, -1, -1, -1};
+    return EightBits{-1, -1, -1, -1, -1, -1, -1, -1};
 }
 // `a && b`, lane by lane.
 [[gnu::always_inline]] inline bool Both(bool a, bool b) { return a && b; }
-[[gnu::always_inline]] inline FourBits Both(FourBits a, FourBits b) { return a & b; }
+[[gnu::always_inline]] inline EightBits Both(EightBits a, EightBits b) { return a & b; }
 // `pick ? a : b`, lane by lane.
 [[gnu::always_inline]] inline float Pick(bool pick, float a, float b) { return pick ? a : b; }
-[[gnu::always_inline]] inline Four Pick(FourBits pick, Four a, Four b) {
-  return std::bit_cast<Four>((pick & Bits(a)) | (~pick & Bits(b)));
+// (The builtin, not std::bit_cast: a call left in an unoptimised build would pass the vectors
+// between the AVX2 version and one built without it, which pass them differently.)
+[[gnu::always_inline]] inline Eight Pick(EightBits pick, Eight a, Eight b) {
+  return __builtin_bit_cast(
+      Eight, (pick & __builtin_bit_cast(EightBits, a)) | (~pick & __builtin_bit_cast(EightBits, b)));
 }
 
 // What the steering of one manipulator reads of it, for a block.
@@ -378,9 +398,10 @@ struct Steering {
         step(passStep),
         filtered(m.lifetimeFilter),
         inverse(m.inverse) {}
+  Steering() = default;
   Vector3 B, up;
-  float s, smoothing, falloff, size, lifeMin, lifeMax, step;
-  bool filtered, inverse;
+  float s = 0, smoothing = 0, falloff = 0, size = 0, lifeMin = 0, lifeMax = 0, step = 0;
+  bool filtered = false, inverse = false;
 };
 
 // One velocity kind on one particle or four: VelocityBlend, Contains (a sphere) and the blend of
@@ -423,29 +444,72 @@ template <ManipulatorKind kKind, class T>
   vz = Pick(steered, vz + (gz - vz) * share, vz);
 }
 
-// Steer over a block, four particles at a time over the vectors' floats, the last few one by one.
-// Always inlined, so that each version of ApplyVelocityManipulators has its own.
-template <ManipulatorKind kKind>
-[[gnu::always_inline]] inline void SteerBlock(const Steering& c, const ParticleLanes& lanes,
+// One manipulator's steering by its kind.
+template <class T>
+[[gnu::always_inline]] inline void SteerBy(const Steering& c, ManipulatorKind kind, T ax, T ay, T az, T life,
+                                           T& vx, T& vy, T& vz) {
+  switch (kind) {
+    case ManipulatorKind::Attraction:
+      Steer<ManipulatorKind::Attraction>(c, ax, ay, az, life, vx, vy, vz);
+      break;
+    case ManipulatorKind::SteadyAttraction:
+      Steer<ManipulatorKind::SteadyAttraction>(c, ax, ay, az, life, vx, vy, vz);
+      break;
+    case ManipulatorKind::Repulsion:
+      Steer<ManipulatorKind::Repulsion>(c, ax, ay, az, life, vx, vy, vz);
+      break;
+    case ManipulatorKind::Vortex: Steer<ManipulatorKind::Vortex>(c, ax, ay, az, life, vx, vy, vz); break;
+    default: break;
+  }
+}
+
+// The velocity manipulators that steer a block, in order: up to kSteeringsAtOnce go over the
+// block together, each four particles loaded and stored once for all of them.
+inline constexpr std::size_t kSteeringsAtOnce = 8;
+struct Steerings {
+  const Steering* c;
+  const ManipulatorKind* kind;
+  std::size_t count;
+};
+
+// The x, y and z of eight particles of a Vector3 array from flat float `f` on, and back.
+struct EightApart {
+  [[gnu::always_inline]] EightApart(const Vector3* v, std::size_t f) {
+    const Four low[3] = {Load(v, f), Load(v, f + 4), Load(v, f + 8)};
+    const Four high[3] = {Load(v, f + 12), Load(v, f + 16), Load(v, f + 20)};
+    const Apart l(low), h(high);
+    x = Joined(l.x, h.x), y = Joined(l.y, h.y), z = Joined(l.z, h.z);
+  }
+  [[gnu::always_inline]] void Store(Vector3* v, std::size_t f) const {
+    const Together low(Half<0>(x), Half<0>(y), Half<0>(z)), high(Half<4>(x), Half<4>(y), Half<4>(z));
+    for (std::size_t k = 0; k < 3; ++k) {
+      effects::Store(v, f + 4 * k, low.lane[k]);
+      effects::Store(v, f + 12 + 4 * k, high.lane[k]);
+    }
+  }
+  Eight x, y, z;
+};
+
+// Steer over a block, eight particles at a time over the vectors' floats, the last few one by
+// one; each particle takes the manipulators in their order.
+[[gnu::always_inline]] inline void SteerBlock(const Steerings& m, const ParticleLanes& lanes,
                                               std::size_t begin, std::size_t end) {
   const ParticleLanes a = lanes;  // a local copy: the stores cannot change its pointers
   std::size_t i = begin;
-  for (; i + 4 <= end; i += 4) {
+  for (; i + 8 <= end; i += 8) {
     const std::size_t f = 3 * i;
-    const Four p[3] = {Load(a.position, f), Load(a.position, f + 4), Load(a.position, f + 8)};
-    const Four w[3] = {Load(a.velocity, f), Load(a.velocity, f + 4), Load(a.velocity, f + 8)};
-    const Apart A(p);
-    Apart v(w);
-    Four life;
+    const EightApart A(a.position, f);
+    EightApart v(a.velocity, f);
+    Eight life;
     std::memcpy(&life, a.life + i, sizeof life);
-    Steer<kKind>(c, A.x, A.y, A.z, life, v.x, v.y, v.z);
-    const Together out(v.x, v.y, v.z);
-    for (std::size_t k = 0; k < 3; ++k) Store(a.velocity, f + 4 * k, out.lane[k]);
+    for (std::size_t k = 0; k < m.count; ++k) SteerBy(m.c[k], m.kind[k], A.x, A.y, A.z, life, v.x, v.y, v.z);
+    v.Store(a.velocity, f);
   }
   for (; i < end; ++i) {
     const Vector3 A = a.position[i];
     Vector3& v = a.velocity[i];
-    Steer<kKind>(c, A.x, A.y, A.z, a.life[i], v.x, v.y, v.z);
+    for (std::size_t k = 0; k < m.count; ++k)
+      SteerBy(m.c[k], m.kind[k], A.x, A.y, A.z, a.life[i], v.x, v.y, v.z);
   }
 }
 
@@ -463,17 +527,20 @@ EFFECTS_WIDER_VECTORS bool ApplyVelocityManipulators(const std::vector<ParticleM
   };
   for (const ParticleManipulator& m : manipulators)
     if (applies(m) && m.shape == ManipulatorShape::Box) return false;
-  for (const ParticleManipulator& m : manipulators) {
-    if (!applies(m)) continue;
-    const Steering c(m, localSpace ? m.transformSnapshot.localPosition : m.transformSnapshot.position, step);
-    switch (m.kind) {
-      case ManipulatorKind::Attraction: SteerBlock<ManipulatorKind::Attraction>(c, lanes, begin, end); break;
-      case ManipulatorKind::SteadyAttraction:
-        SteerBlock<ManipulatorKind::SteadyAttraction>(c, lanes, begin, end);
-        break;
-      case ManipulatorKind::Repulsion: SteerBlock<ManipulatorKind::Repulsion>(c, lanes, begin, end); break;
-      case ManipulatorKind::Vortex: SteerBlock<ManipulatorKind::Vortex>(c, lanes, begin, end); break;
-      default: break;
+  Steering c[kSteeringsAtOnce];
+  ManipulatorKind kind[kSteeringsAtOnce];
+  std::size_t count = 0;
+  for (auto m = manipulators.begin(); m != manipulators.end(); ++m) {
+    if (applies(*m)) {
+      c[count] =
+          Steering(*m, localSpace ? m->transformSnapshot.localPosition : m->transformSnapshot.position, step);
+      kind[count++] = m->kind;
+    }
+    // A full chunk, or the last: steered over the block (no lambda, so that each version of this
+    // function has its own loop).
+    if (count == kSteeringsAtOnce || (count > 0 && m + 1 == manipulators.end())) {
+      SteerBlock({c, kind, count}, lanes, begin, end);
+      count = 0;
     }
   }
   return true;

@@ -32,9 +32,9 @@ void ApplyManipulators(const ManipulatorTarget& target, const std::vector<Partic
 // the effect kinds applies (each is off, without a transform or strength, or not for this
 // system). The pass's steady sweep can then take a particle after ApplyManipulators.
 [[nodiscard]] bool ChangeOnlyVelocity(const std::vector<ParticleManipulator>& manipulators);
-// With ChangeOnlyVelocity: ApplyManipulators on each particle of [begin, end), manipulator by
-// manipulator over the block (each particle takes them in the same order, with the same float
-// operations), with no call or branch per particle. False, and nothing done, when one that
+// With ChangeOnlyVelocity: ApplyManipulators on each particle of [begin, end), a few
+// manipulators at a time over the block (each particle takes them in the same order, with the same
+// float operations), with no call per particle. False, and nothing done, when one that
 // applies is a box: the caller then runs ApplyManipulators on each.
 [[nodiscard]] bool ApplyVelocityManipulators(const std::vector<ParticleManipulator>& manipulators,
                                              const ParticleLanes& lanes, std::size_t begin, std::size_t end,

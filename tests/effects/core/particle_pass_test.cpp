@@ -113,6 +113,33 @@ TEST_F(ParticlePassTest, InactiveParticlesParkAndNewbornsTakeTheirTarget) {
   EXPECT_EQ(a.birthColor[1], a.currentColor[1]);
 }
 
+// A moved particle's step start is its previous position before the pass, and its previous
+// position is where it moved to; the two arrays keep their lengths, one longer than the other or not.
+TEST_F(ParticlePassTest, MovedParticlesStartTheirStepWhereTheyWereAndArraysKeepTheirLengths) {
+  for (const bool longerStepStarts : {false, true}) {
+    SCOPED_TRACE(longerStepStarts);
+    ParticleEngineSystem& s = Still(8);
+    auto& a = s.particleArrays;
+    for (std::size_t i = 0; i < 8; ++i) {
+      a.velocity[i] = Vector3(0, 1, 0);
+      a.previousPosition[i] = Vector3(static_cast<float>(i), 0, 0);
+      a.stepStartPosition[i] = Vector3(0, static_cast<float>(i), 0);
+    }
+    const std::size_t stepStarts = a.stepStartPosition.size() + (longerStepStarts ? 1 : 0);
+    const std::size_t previous = a.previousPosition.size();
+    a.stepStartPosition.resize(stepStarts, Vector3(1, 2, 3));
+    RunPass(PassItem(s, 0.1f, 0.5f));
+    EXPECT_EQ(a.stepStartPosition.size(), stepStarts);
+    EXPECT_EQ(a.previousPosition.size(), previous);
+    EXPECT_EQ(a.stepStartPosition.back(), longerStepStarts ? Vector3(1, 2, 3) : Vector3(7, 0, 0));
+    for (std::size_t i = 0; i < 8; ++i) {
+      EXPECT_EQ(a.stepStartPosition[i], Vector3(static_cast<float>(i), 0, 0)) << i;
+      EXPECT_EQ(a.previousPosition[i], a.position[i]) << i;
+      EXPECT_NE(a.position[i], Vector3::zero) << i;
+    }
+  }
+}
+
 TEST_F(ParticlePassTest, RemainingLifetimeNeverDropsBelowATenth) {
   ParticleEngineSystem& s = Still(1);
   RunPass(PassItem(s, 0.1f, 1.95f));
