@@ -172,12 +172,12 @@ void WorldWatch::Rebuild(const detail::World& world) {
     if (!object) continue;
     const std::vector<Ref<WorldLabel>> labels = object->GetComponents<WorldLabel>();
     if (!labels.empty()) {
-      std::vector<Shaped> colliders;
+      std::vector<const Collider*> colliders;
       for (const Ref<Collider>& collider : object->GetComponentsInChildren<Collider>(true))
-        colliders.push_back({collider.Get(), detail::ShapeFieldsReaderOf(*collider)});
+        colliders.push_back(collider.Get());
       // Its own colliders first, as ColliderOf takes them.
       std::stable_partition(colliders.begin(), colliders.end(),
-                            [object](const Shaped& c) { return &c.collider->gameObject() == object; });
+                            [object](const Collider* c) { return &c->gameObject() == object; });
       Labelled entry;
       entry.object = object;
       for (const Ref<WorldLabel>& label : labels) entry.labels.push_back(label.Get());
@@ -196,10 +196,10 @@ void WorldWatch::Rebuild(const detail::World& world) {
 // compare of an unchanged key.
 inline const Vector3& WorldWatch::ScreenPointOf(Labelled& entry, const Camera& camera) const {
   PlacedKey key;
-  for (const Shaped& c : entry.colliders)
-    if (c.collider->enabled() && c.collider->gameObject().activeInHierarchy()) {
-      key.collider = c.collider;
-      key.fields = c.fields(*c.collider);
+  for (const Collider* c : entry.colliders)
+    if (c->enabled() && c->gameObject().activeInHierarchy()) {
+      key.collider = c;
+      key.fields = c->FieldBits();
       break;
     }
   key.placement = (key.collider ? key.collider->transform() : entry.object->transform()).placementStamp();

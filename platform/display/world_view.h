@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/collider_fields.h"
 #include "platform/display/screen_view.h"
 #include "platform/math/vector.h"
+#include "platform/physics/shape_field_bits.h"
 #include "platform/runtime/kept.h"
 
 namespace engine {
@@ -81,17 +81,13 @@ class WorldWatch {
     std::uint64_t view = 0;
     friend bool operator==(const PlacedKey&, const PlacedKey&) = default;
   };
-  struct Shaped {
-    const Collider* collider = nullptr;
-    detail::ShapeFieldsReader fields = nullptr;  // for the collider's class
-  };
   // An object with labels: its place on the screen and its colour are worked out once for all
   // of them.
   struct Labelled {
     const GameObject* object = nullptr;
-    std::vector<const WorldLabel*> labels;  // in component order
-    std::vector<Shaped> colliders;          // its own, then its children's
-    const Renderer* renderer = nullptr;     // the object's first, if any
+    std::vector<const WorldLabel*> labels;   // in component order
+    std::vector<const Collider*> colliders;  // its own, then its children's
+    const Renderer* renderer = nullptr;      // the object's first, if any
     // Where its centre showed, and the last colour's name, keyed on the colour's bits.
     Kept<Vector3, PlacedKey> screen;
     Kept<std::string, Bits<4>> colourName;

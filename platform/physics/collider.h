@@ -11,6 +11,7 @@
 #include "platform/math/geometry.h"
 #include "platform/object/component.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/shape_field_bits.h"
 #include "platform/physics/shapes.h"
 #include "platform/runtime/kept.h"
 
@@ -19,26 +20,6 @@ namespace engine {
 struct RaycastHit;
 
 namespace detail {
-// The bits of the fields a collider's shape is made from (centre, size, radius...), in the order
-// its class lists them, padded with zero words to the most any collider has (a capsule's six).
-// Bits, not values: -0 and 0 can place a shape differently, and a NaN never equals itself.
-using ShapeFieldBits = Bits<6>;
-
-template <class... Values>
-[[nodiscard]] constexpr ShapeFieldBits ShapeFieldBitsOf(const Values&... values) noexcept {
-  static_assert((WordsOf<Values>() + ...) <= 6, "more fields than a collider keeps");
-  const auto bits = BitsOf(values...);
-  ShapeFieldBits padded;
-  for (std::size_t w = 0; w < bits.words.size(); ++w) padded.words[w] = bits.words[w];
-  return padded;
-}
-
-// The field bits of a concrete collider, from the fields its WithShapeFields lists.
-template <class ConcreteCollider>
-[[nodiscard]] ShapeFieldBits FieldBitsOf(const ConcreteCollider& collider) noexcept {
-  return collider.WithShapeFields([](const auto&... fields) { return ShapeFieldBitsOf(fields...); });
-}
-
 // A collider's world shape and the box around it, as last made.
 struct KeptShape {
   Shape shape;
@@ -76,12 +57,15 @@ class Collider : public Behaviour {
   [[nodiscard]] const detail::KeptShape& Kept() const;
   // The same, for a caller that read the transform's placement stamp itself.
   [[nodiscard]] const detail::KeptShape& Kept(std::uint64_t placementStamp) const {
-    const detail::ShapeFieldBits fields = readFields_(*this);
+    const detail::ShapeFieldBits fields = FieldBits();
     // A shape never made was made with no stamp: stamps start at 1.
     if (placementStamp == kept_.placement && fields == kept_.fields) return kept_;
     kept_.fields = fields;
     return Remake();
   }
+  // The bits of the shape fields, as the kept shape's key holds them: a reader that keys what it
+  // works out from the shape on these and the transform's placement stamp sees every change.
+  [[nodiscard]] detail::ShapeFieldBits FieldBits() const { return readFields_(*this); }
   // Asks the processor to start loading the concrete collider's fields, for a caller about to
   // poll many colliders that lie apart in memory.
   void PrefetchFields() const { __builtin_prefetch(&readFields_ + 1); }
