@@ -1,5 +1,6 @@
 #include "platform/render/render_log.h"
 
+#include "platform/math/quaternion.h"
 #include "platform/object/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl.h"
@@ -32,14 +33,16 @@ void RenderLog::Clear() { Entries().Clear(); }
 
 // Fills the entry field by field, so a reused entry keeps its name's storage.
 void RenderLog::Record(const Camera& camera, bool explicitRender) {
-  RenderRecord& r = Entries().Next(kCapacity);
+  RenderRecords& entries = Entries();
+  RenderRecord& r = entries.Next(kCapacity);
   const Transform& t = camera.transform();
+  const Quaternion rotation = t.rotation();
   const RenderTexture* target = camera.targetTexture.Get();
   r.camera = Ref<Camera>(const_cast<Camera*>(&camera));
   r.cameraId = camera.GetInstanceID();
   r.cameraName.assign(camera.name());
   r.position = t.position();
-  r.eulerAngles = t.eulerAngles();
+  r.eulerAngles = entries.angles_.Get(BitsOf(rotation), [&rotation] { return rotation.eulerAngles(); });
   r.worldToCameraMatrix = camera.worldToCameraMatrix();
   r.projectionMatrix = camera.projectionMatrix();
   r.cullingMask = camera.cullingMask;

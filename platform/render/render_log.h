@@ -14,6 +14,7 @@
 #include "platform/object/object.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_texture.h"
+#include "platform/runtime/kept.h"
 
 namespace engine {
 
@@ -79,6 +80,9 @@ class RenderRecords {
 
   std::vector<RenderRecord> ring_;
   std::size_t oldest_ = 0;
+  // The last camera rotation turned into angles, kept on the rotation's bits: the turn is
+  // trigonometry, and a camera at rest is recorded every frame with the same rotation.
+  Kept<Vector3, Bits<4>> angles_;
 };
 
 struct RenderLog {
