@@ -51,8 +51,26 @@ namespace {
 // them.
 constexpr std::array<std::pair<int, std::string_view>, 3> kItemDSpots = {{{3, "A"}, {4, "B"}, {5, "C"}}};
 
-// The save's keys of a slot's pet that the labels read every frame, and the name and label last
-// made from them.
+// What a slot's pet keys held when its name and label were made: the store's keys version and
+// each key's write count. The save is written every frame (the play time) and its pet keys
+// seldom, so while these hold, every read of the keys gives what it gave.
+struct PetKeysRead {
+  std::uint64_t keys = 0;
+  std::array<std::uint64_t, 3> writes{};
+  friend bool operator==(const PetKeysRead&, const PetKeysRead&) = default;
+};
+
+// A pet's name ("" while the slot is locked) and label ("pet NAME").
+struct PetNames {
+  std::string petName;
+  std::string label;
+  // A key holds another type than it is read as, so each read warns: the keys are read again at
+  // every ask, as often as the warning is due.
+  bool warns = false;
+};
+
+// The save's keys of a slot's pet that the labels read every frame, and the names last made from
+// them.
 struct PetKeys {
   explicit PetKeys(int slot)
       : unlocked(game::PetKey(game::PetFlagKeyPrefix, slot)),
@@ -62,11 +80,8 @@ struct PetKeys {
   engine::PrefsKeyReader unlocked;
   engine::PrefsKeyReader created;
   engine::PrefsKeyReader name;
-  bool made = false;
-  bool wasUnlocked = false;
-  std::string wasNamed;
-  std::string petName;  // empty while the slot is locked
-  std::string label;    // "pet NAME"
+  PetKeysRead read;  // what `names` was made from
+  engine::Kept<PetNames, PetKeysRead> names;
 };
 
 PetKeys& KeysOf(int slot) {
@@ -78,27 +93,37 @@ PetKeys& KeysOf(int slot) {
   return keys.at(static_cast<std::size_t>(slot));
 }
 
-// The slot's keys read as the pet's name needs them, its name and label made again only when
-// what was read changed.
-const PetKeys& ReadPet(int slot) {
-  PetKeys& keys = KeysOf(slot);
-  const engine::PrefsStore& save = PlayerPrefs::Store();
+// The slot's keys read as the pet's name needs them: whether it is unlocked, and its stored name
+// while it is.
+std::pair<bool, std::string_view> ReadKeys(PetKeys& keys, const engine::PrefsStore& save) {
   // A slot that holds a pet is unlocked, whatever its own flag holds (the controller reads it so).
   const bool unlocked = keys.unlocked.GetInt(save) == 1 || keys.created.GetInt(save) == 1;
-  const std::string_view name = unlocked ? keys.name.GetStringView(save) : std::string_view();
-  if (!keys.made || unlocked != keys.wasUnlocked || name != keys.wasNamed) {
-    keys.made = true;
-    keys.wasUnlocked = unlocked;
-    keys.wasNamed = name;
-    keys.petName = !unlocked      ? std::string()
-                   : name.empty() ? "in slot " + std::to_string(slot)
-                                  : std::string(name);
-    keys.label = keys.petName.empty() ? std::string() : "pet " + keys.petName;
-  }
-  return keys;
+  return {unlocked, unlocked ? keys.name.GetStringView(save) : std::string_view()};
 }
 
-const std::string& PetName(int slot) { return ReadPet(slot).petName; }
+// The slot's names, made again only when one of its keys was written or the store's keys changed.
+const PetNames& ReadPet(int slot) {
+  PetKeys& keys = KeysOf(slot);
+  const engine::PrefsStore& save = PlayerPrefs::Store();
+  keys.read = {save.keysVersion(),
+               {keys.unlocked.writes(save), keys.created.writes(save), keys.name.writes(save)}};
+  bool made = false;
+  const PetNames& names = keys.names.Get(keys.read, [&] {
+    made = true;
+    const auto [unlocked, name] = ReadKeys(keys, save);
+    PetNames out;
+    out.petName = !unlocked      ? std::string()
+                  : name.empty() ? "in slot " + std::to_string(slot)
+                                 : std::string(name);
+    out.label = out.petName.empty() ? std::string() : "pet " + out.petName;
+    out.warns = !keys.unlocked.ReadsAs(save, engine::PrefsType::Int) ||
+                !keys.created.ReadsAs(save, engine::PrefsType::Int) ||
+                !keys.name.ReadsAs(save, engine::PrefsType::String);
+    return out;
+  });
+  if (names.warns && !made) static_cast<void>(ReadKeys(keys, save));
+  return names;
+}
 
 // A spot takes its item while the handlers would place it there.
 bool SpotInUse(const Controller& c, int slot, std::string_view placedKeyPrefix) {
@@ -216,49 +241,6 @@ void LabelPetPick(GameObject& area, int slot) {
   };
 }
 
-// The slot set children a pet is placed on (SpotButton3 to 5), and how near a pet stands on one
-// (the walk report's distance).
-constexpr int kPetSpots[] = {3, 4, 5};
-constexpr float kOnSpotDistance = 0.5f;
-
-// The slot's pet stands (a walking pet is on its way: a placement would not hold it), and stands
-// on the spot.
-bool Stands(const engine::Animator& animator) { return animator.GetFloat(game::SpeedParam) <= 0.0f; }
-bool PetStands(const Controller& c, int slot) {
-  const Ref<GameObject>& pet = c.pets[slot];
-  return pet && Stands(game::PetAnimator(pet));
-}
-bool Near(const engine::Vector3& pet, const engine::Vector3& spot) {
-  return engine::Vector3::Distance(pet, spot) <= kOnSpotDistance;
-}
-bool PetOnSpot(const Controller& c, int slot, int spot) {
-  return PetStands(c, slot) &&
-         Near(c.pets[slot]->transform().position(), c.petSlots[slot]->transform().GetChild(spot).position());
-}
-
-// Each spot names the slot's pet while it stands there: a placement shows where the pet went.
-void LabelPetOnSpots(Controller& c, int slot) {
-  const Ref<Controller> controller(c);
-  for (int spot : kPetSpots) {
-    auto& label =
-        c.petSlots[slot]->transform().GetChild(spot).gameObject().AddComponent<engine::WorldLabel>();
-    label.touch = engine::WorldLabel::Touch::None;
-    label.textFor = [controller, slot, spot] {
-      if (!controller || !PetOnSpot(*controller, slot, spot) || PetName(slot).empty()) return std::string();
-      return "pet " + PetName(slot) + " on spot " + std::to_string(spot);
-    };
-  }
-}
-
-// Whether the main camera shows the point.
-bool InSight(const engine::Vector3& at) {
-  const Ref<engine::Camera> camera = engine::Camera::main();
-  if (!camera) return false;
-  const engine::Vector3 s = camera->WorldToScreenPoint(at);
-  return s.z > 0.0f && s.x >= 0.0f && s.y >= 0.0f && s.x < static_cast<float>(engine::Screen::width()) &&
-         s.y < static_cast<float>(engine::Screen::height());
-}
-
 // A pet's animator, as game::PetAnimator finds it, kept for a caller that asks every frame. The
 // search's result stays while no component, parent or activity changed anywhere (it skips
 // inactive objects), so long as it sits on the pet itself: one found below it is searched again
@@ -287,6 +269,54 @@ class PetAnimatorKept {
   };
   engine::Kept<Found, Search> kept_;
 };
+
+// The slot set children a pet is placed on (SpotButton3 to 5), and how near a pet stands on one
+// (the walk report's distance).
+constexpr int kPetSpots[] = {3, 4, 5};
+constexpr float kOnSpotDistance = 0.5f;
+
+// The slot's pet stands (a walking pet is on its way: a placement would not hold it), and stands
+// on the spot.
+bool Stands(const engine::Animator& animator) { return animator.GetFloat(game::SpeedParam) <= 0.0f; }
+bool Near(const engine::Vector3& pet, const engine::Vector3& spot) {
+  return engine::Vector3::Distance(pet, spot) <= kOnSpotDistance;
+}
+bool PetOnSpot(const Controller& c, int slot, int spot, PetAnimatorKept& animator) {
+  const Ref<GameObject>& pet = c.pets[slot];
+  return pet && Stands(animator.Of(pet)) &&
+         Near(pet->transform().position(), c.petSlots[slot]->transform().GetChild(spot).position());
+}
+
+// Each spot names the slot's pet while it stands there: a placement shows where the pet went.
+// Asked every frame for each spot that shows, so each label keeps the pet's animator it found, and
+// its text with the pet's keys it was made from.
+void LabelPetOnSpots(Controller& c, int slot) {
+  const Ref<Controller> controller(c);
+  for (int spot : kPetSpots) {
+    auto& label =
+        c.petSlots[slot]->transform().GetChild(spot).gameObject().AddComponent<engine::WorldLabel>();
+    label.touch = engine::WorldLabel::Touch::None;
+    label.textFor = [controller, slot, spot, animator = PetAnimatorKept(),
+                     text = engine::Kept<std::string, PetKeysRead>()]() mutable {
+      if (!controller || !PetOnSpot(*controller, slot, spot, animator)) return std::string();
+      const PetNames& names = ReadPet(slot);
+      if (names.petName.empty()) return std::string();
+      // The text is made from a second read of the keys: their warnings, when due, come twice.
+      if (names.warns) static_cast<void>(ReadPet(slot));
+      return text.Get(KeysOf(slot).read,
+                      [&] { return "pet " + names.petName + " on spot " + std::to_string(spot); });
+    };
+  }
+}
+
+// Whether the main camera shows the point.
+bool InSight(const engine::Vector3& at) {
+  const Ref<engine::Camera> camera = engine::Camera::main();
+  if (!camera) return false;
+  const engine::Vector3 s = camera->WorldToScreenPoint(at);
+  return s.z > 0.0f && s.x >= 0.0f && s.y >= 0.0f && s.x < static_cast<float>(engine::Screen::width()) &&
+         s.y < static_cast<float>(engine::Screen::height());
+}
 
 // A spot button puts the selected pet on its spot; it is offered while that shows: no task under
 // way (the pet is left behind by the bath, the course and the tracking camera), the selected
