@@ -34,6 +34,7 @@
 #include "platform/render/camera.h"
 #include "platform/runtime/kept.h"
 #include "platform/ui/text.h"
+#include "scenes/game/parameter_kept.h"
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_parts.h"
 #include "tasks/common/task_names.h"
@@ -277,28 +278,30 @@ constexpr float kOnSpotDistance = 0.5f;
 
 // The slot's pet stands (a walking pet is on its way: a placement would not hold it), and stands
 // on the spot.
-bool Stands(const engine::Animator& animator) { return animator.GetFloat(game::SpeedParam) <= 0.0f; }
+bool Stands(const engine::Animator& animator, ParameterKept& speed) { return speed.Float(animator) <= 0.0f; }
 bool Near(const engine::Vector3& pet, const engine::Vector3& spot) {
   return engine::Vector3::Distance(pet, spot) <= kOnSpotDistance;
 }
-bool PetOnSpot(const Controller& c, int slot, int spot, PetAnimatorKept& animator) {
+bool PetOnSpot(const Controller& c, int slot, int spot, PetAnimatorKept& animator, ParameterKept& speed) {
   const Ref<GameObject>& pet = c.pets[slot];
-  return pet && Stands(animator.Of(pet)) &&
+  return pet && Stands(animator.Of(pet), speed) &&
          Near(pet->transform().position(), c.petSlots[slot]->transform().GetChild(spot).position());
 }
 
+ParameterKept SpeedKept() { return {game::SpeedParam, engine::AnimatorParameterType::Float}; }
+
 // Each spot names the slot's pet while it stands there: a placement shows where the pet went.
 // Asked every frame for each spot that shows, so each label keeps the pet's animator it found, and
-// its text with the pet's keys it was made from.
+// the speed's place among its parameters, and its text with the pet's keys it was made from.
 void LabelPetOnSpots(Controller& c, int slot) {
   const Ref<Controller> controller(c);
   for (int spot : kPetSpots) {
     auto& label =
         c.petSlots[slot]->transform().GetChild(spot).gameObject().AddComponent<engine::WorldLabel>();
     label.touch = engine::WorldLabel::Touch::None;
-    label.textFor = [controller, slot, spot, animator = PetAnimatorKept(),
+    label.textFor = [controller, slot, spot, animator = PetAnimatorKept(), speed = SpeedKept(),
                      text = engine::Kept<std::string, PetKeysRead>()]() mutable {
-      if (!controller || !PetOnSpot(*controller, slot, spot, animator)) return std::string();
+      if (!controller || !PetOnSpot(*controller, slot, spot, animator, speed)) return std::string();
       const PetNames& names = ReadPet(slot);
       if (names.petName.empty()) return std::string();
       // The text is made from a second read of the keys: their warnings, when due, come twice.
@@ -321,13 +324,14 @@ bool InSight(const engine::Vector3& at) {
 // A spot button puts the selected pet on its spot; it is offered while that shows: no task under
 // way (the pet is left behind by the bath, the course and the tracking camera), the selected
 // slot's pet standing, the spot in sight, and the pet not on that spot already. Asked every
-// frame, so each button keeps the pet's animator it found.
-bool SpotButtonActs(const Controller& c, int spot, PetAnimatorKept& animator) {
+// frame, so each button keeps the pet's animator it found and the speed's place among its
+// parameters.
+bool SpotButtonActs(const Controller& c, int spot, PetAnimatorKept& animator, ParameterKept& speed) {
   if (game::TaskUnderWay(c)) return false;
   const int slot = game::SelectedPet();
   if (slot < 0 || slot >= game::kPetSlots) return false;
   const Ref<GameObject>& pet = c.pets[slot];
-  if (!pet || !Stands(animator.Of(pet))) return false;
+  if (!pet || !Stands(animator.Of(pet), speed)) return false;
   const GameObject& set = *c.petSlots[slot];
   if (!set.activeInHierarchy()) return false;
   const engine::Vector3 at = set.transform().GetChild(spot).position();
@@ -342,10 +346,11 @@ void OfferSpotButtons(Controller& c) {
   for (int spot : kPetSpots) {
     const Ref<engine::Transform> button = buttons->Find("SpotButton" + std::to_string(spot));
     if (!button) continue;
-    OfferWhile(button->gameObject(), [controller, spot, animator = PetAnimatorKept()]() mutable {
-      const Controller* asked = controller.Get();
-      return asked && SpotButtonActs(*asked, spot, animator);
-    });
+    OfferWhile(button->gameObject(),
+               [controller, spot, animator = PetAnimatorKept(), speed = SpeedKept()]() mutable {
+                 const Controller* asked = controller.Get();
+                 return asked && SpotButtonActs(*asked, spot, animator, speed);
+               });
   }
 }
 

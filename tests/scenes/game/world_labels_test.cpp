@@ -1,6 +1,7 @@
 // The game scene's labels that keep what they made between looks: a pet's name and pick label
-// (kept with the write counts of its save keys) and the spot labels that name the pet standing on
-// a spot (each keeps the pet's animator it found and its text). Every input of a label is changed
+// (kept with the write counts of its save keys), the spot labels that name the pet standing on a
+// spot (each keeps the pet's animator it found, its speed's place and its text) and the bath
+// cheer's (which keeps the icon's animator and its bool's place). Every input of a label is changed
 // here in turn, and its text must follow it and come back with it.
 #include <gtest/gtest.h>
 
@@ -91,6 +92,54 @@ TEST_F(WorldLabelsTest, SpotAndPickLabelsFollowEveryInputOfTheirText) {
     change.undo();
     EXPECT_EQ(SpotText(4), "pet Luna on spot 4");
     EXPECT_EQ(PickText(), "pet Luna");
+  }
+  // An animator without a speed reads as standing (with a warning); a speed added later counts.
+  engine::Object::DestroyImmediate(game::PetAnimator(pet));
+  engine::Animator& bare = pet->AddComponent<engine::Animator>();
+  EXPECT_EQ(SpotText(4), "pet Luna on spot 4");
+  Walking(bare);
+  EXPECT_EQ(SpotText(4), "");
+}
+
+// The bath cheer icon's label names the cheer while its animator's cheer bool is set.
+TEST_F(WorldLabelsTest, TheCheerLabelFollowsTheIconsAnimator) {
+  game::MainGameController& controller = Load();
+  GameObject& icon = controller.pets[kFocusedSlot]->transform().Find("Reactions/Heart")->gameObject();
+  const auto text = [&] { return icon.GetComponent<engine::WorldLabel>()->Current(); };
+  const auto cheer = [&](bool on) { icon.GetComponent<engine::Animator>()->SetBool(game::TaskBoolA, on); };
+  const auto replaced = [&](bool withCheer) {
+    engine::Object::DestroyImmediate(*icon.GetComponent<engine::Animator>());
+    engine::Animator& animator = icon.AddComponent<engine::Animator>();
+    if (withCheer) {
+      animator.AddParameter(std::string(game::TaskBoolA), engine::AnimatorParameterType::Bool);
+      animator.SetBool(game::TaskBoolA, true);
+    }
+  };
+  ASSERT_EQ(text(), "");
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"the cheer set", [&] { cheer(true); }, "bath pet's cheer"},
+      {"the cheer reset", [&] { cheer(false); }, ""},
+      {"the animator replaced by a cheering one", [&] { replaced(true); }, "bath pet's cheer"},
+      {"the animator replaced by one without the bool", [&] { replaced(false); }, ""},
+      {"the bool added, set",
+       [&] {
+         icon.GetComponent<engine::Animator>()->AddParameter(std::string(game::TaskBoolA),
+                                                             engine::AnimatorParameterType::Bool);
+         cheer(true);
+       },
+       "bath pet's cheer"},
+      {"the animator gone", [&] { engine::Object::DestroyImmediate(*icon.GetComponent<engine::Animator>()); },
+       ""},
+  };
+  for (const Case& change : cases) {
+    SCOPED_TRACE(change.change);
+    change.apply();
+    EXPECT_EQ(text(), change.shown);
   }
 }
 
