@@ -32,6 +32,7 @@
 #include "platform/input/screen.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_texture.h"
 #include "platform/runtime/kept.h"
 #include "platform/ui/text.h"
 #include "scenes/game/parameter_kept.h"
@@ -312,31 +313,63 @@ void LabelPetOnSpots(Controller& c, int slot) {
   }
 }
 
-// Whether the main camera shows the point.
-bool InSight(const engine::Vector3& at) {
+// What decides whether the main camera shows a point: which camera it is, its transform's
+// placement stamp, its custom aspect and matrices' stamp, its projection fields and rectangle,
+// the size it draws at (its target texture's, else the screen's), the screen's size, the point.
+struct SightKey {
+  int camera = 0;  // instance id: never reused
+  std::uint64_t placement = 0;
+  std::uint64_t customs = 0;
+  engine::Bits<14> fields;
+  engine::Bits<3> point;
+  friend bool operator==(const SightKey&, const SightKey&) = default;
+};
+
+// Whether the main camera shows the point. Asked every frame by each spot button, while the
+// camera and the spots seldom move: the answer is kept while the key holds.
+bool InSight(const engine::Vector3& at, engine::Kept<bool, SightKey>& kept) {
   const Ref<engine::Camera> camera = engine::Camera::main();
   if (!camera) return false;
-  const engine::Vector3 s = camera->WorldToScreenPoint(at);
-  return s.z > 0.0f && s.x >= 0.0f && s.y >= 0.0f && s.x < static_cast<float>(engine::Screen::width()) &&
-         s.y < static_cast<float>(engine::Screen::height());
+  const engine::Camera& view = *camera;
+  const engine::RenderTexture* target = view.targetTexture.Get();
+  const int width = engine::Screen::width();
+  const int height = engine::Screen::height();
+  const SightKey key{
+      view.GetInstanceID(), view.transform().placementStamp(), view.customsStamp(),
+      engine::BitsOf(view.fieldOfView, view.orthographic, view.orthographicSize, view.nearClipPlane,
+                     view.farClipPlane, view.rect, target != nullptr, target ? target->width() : 0,
+                     target ? target->height() : 0, width, height),
+      engine::BitsOf(at)};
+  // The camera's placement is read after its stamp: a move after the read moves the stamp on.
+  return kept.Get(key, [&] {
+    const engine::Vector3 s = view.WorldToScreenPoint(at);
+    return s.z > 0.0f && s.x >= 0.0f && s.y >= 0.0f && s.x < static_cast<float>(width) &&
+           s.y < static_cast<float>(height);
+  });
 }
 
 // A spot button puts the selected pet on its spot; it is offered while that shows: no task under
 // way (the pet is left behind by the bath, the course and the tracking camera), the selected
 // slot's pet standing, the spot in sight, and the pet not on that spot already. Asked every
-// frame, so each button keeps the pet's animator it found and the speed's place among its
-// parameters.
-bool SpotButtonActs(const Controller& c, int spot, PetAnimatorKept& animator, ParameterKept& speed) {
+// frame, so each button keeps the pet's animator it found, the speed's place among its parameters
+// and whether the spot is in sight.
+struct SpotButtonKept {
+  PetAnimatorKept animator;
+  ParameterKept speed = SpeedKept();
+  engine::Kept<bool, SightKey> sight;
+};
+
+bool SpotButtonActs(const Controller& c, int spot, SpotButtonKept& kept) {
   if (game::TaskUnderWay(c)) return false;
   const int slot = game::SelectedPet();
   if (slot < 0 || slot >= game::kPetSlots) return false;
   const Ref<GameObject>& pet = c.pets[slot];
-  if (!pet || !Stands(animator.Of(pet), speed)) return false;
+  if (!pet || !Stands(kept.animator.Of(pet), kept.speed)) return false;
   const GameObject& set = *c.petSlots[slot];
   if (!set.activeInHierarchy()) return false;
   const engine::Vector3 at = set.transform().GetChild(spot).position();
   // Both are plain reads; the distance costs less than the projection.
-  return !Near(pet->transform().position(), at) && InSight(at);
+  return !Near(pet->transform().position(), at) && InSight(at, kept.sight);
 }
 
 void OfferSpotButtons(Controller& c) {
@@ -346,11 +379,10 @@ void OfferSpotButtons(Controller& c) {
   for (int spot : kPetSpots) {
     const Ref<engine::Transform> button = buttons->Find("SpotButton" + std::to_string(spot));
     if (!button) continue;
-    OfferWhile(button->gameObject(),
-               [controller, spot, animator = PetAnimatorKept(), speed = SpeedKept()]() mutable {
-                 const Controller* asked = controller.Get();
-                 return asked && SpotButtonActs(*asked, spot, animator, speed);
-               });
+    OfferWhile(button->gameObject(), [controller, spot, kept = SpotButtonKept()]() mutable {
+      const Controller* asked = controller.Get();
+      return asked && SpotButtonActs(*asked, spot, kept);
+    });
   }
 }
 
