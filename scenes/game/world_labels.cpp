@@ -313,13 +313,15 @@ void LabelPetOnSpots(Controller& c, int slot) {
   }
 }
 
-// What decides whether the main camera shows a point: which camera it is, its transform's
-// placement stamp, its custom aspect and matrices' stamp, its projection fields and rectangle,
-// the size it draws at (its target texture's, else the screen's), the screen's size, the point.
+// What decides whether the main camera shows a point: which camera it is, the bits of its world
+// position and rotation (not its placement stamp: the camera's pan sets its position every frame,
+// which moves the stamp on even where it stays), its custom aspect and matrices' stamp, its
+// projection fields and rectangle, the size it draws at (its target texture's, else the
+// screen's), the screen's size, the point.
 struct SightKey {
   int camera = 0;  // instance id: never reused
-  std::uint64_t placement = 0;
   std::uint64_t customs = 0;
+  engine::Bits<7> placement;
   engine::Bits<14> fields;
   engine::Bits<3> point;
   friend bool operator==(const SightKey&, const SightKey&) = default;
@@ -335,12 +337,12 @@ bool InSight(const engine::Vector3& at, engine::Kept<bool, SightKey>& kept) {
   const int width = engine::Screen::width();
   const int height = engine::Screen::height();
   const SightKey key{
-      view.GetInstanceID(), view.transform().placementStamp(), view.customsStamp(),
+      view.GetInstanceID(), view.customsStamp(),
+      engine::BitsOf(view.transform().position(), view.transform().rotation()),
       engine::BitsOf(view.fieldOfView, view.orthographic, view.orthographicSize, view.nearClipPlane,
                      view.farClipPlane, view.rect, target != nullptr, target ? target->width() : 0,
                      target ? target->height() : 0, width, height),
       engine::BitsOf(at)};
-  // The camera's placement is read after its stamp: a move after the read moves the stamp on.
   return kept.Get(key, [&] {
     const engine::Vector3 s = view.WorldToScreenPoint(at);
     return s.z > 0.0f && s.x >= 0.0f && s.y >= 0.0f && s.x < static_cast<float>(width) &&
