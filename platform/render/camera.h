@@ -17,6 +17,7 @@
 // Camera::main() is the first enabled camera, in creation order, on an active object tagged
 // kMainCameraTag; none when there is none (a deactivated main camera is not main).
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -65,8 +66,14 @@ class Camera final : public Behaviour {
   // Width / height of the pixel rectangle, unless set (then as set until ResetAspect). A view
   // without height has aspect 1.
   [[nodiscard]] float aspect() const;
-  void set_aspect(float value) { customAspect_ = value; }
-  void ResetAspect() { customAspect_.reset(); }
+  void set_aspect(float value) {
+    customAspect_ = value;
+    customs_.Changed();
+  }
+  void ResetAspect() {
+    customAspect_.reset();
+    customs_.Changed();
+  }
 
   // The viewport rectangle in pixels of the screen (Screen::width() x Screen::height()) or of the
   // target texture; pixelWidth/pixelHeight are its size rounded to whole pixels.
@@ -76,11 +83,27 @@ class Camera final : public Behaviour {
 
   // Matrices (see the header comment for the spaces).
   [[nodiscard]] Matrix4x4 projectionMatrix() const;
-  void set_projectionMatrix(const Matrix4x4& matrix) { customProjection_ = matrix; }
-  void ResetProjectionMatrix() { customProjection_.reset(); }
+  void set_projectionMatrix(const Matrix4x4& matrix) {
+    customProjection_ = matrix;
+    customs_.Changed();
+  }
+  void ResetProjectionMatrix() {
+    customProjection_.reset();
+    customs_.Changed();
+  }
   [[nodiscard]] Matrix4x4 worldToCameraMatrix() const;
-  void set_worldToCameraMatrix(const Matrix4x4& matrix) { customWorldToCamera_ = matrix; }
-  void ResetWorldToCameraMatrix() { customWorldToCamera_.reset(); }
+  void set_worldToCameraMatrix(const Matrix4x4& matrix) {
+    customWorldToCamera_ = matrix;
+    customs_.Changed();
+  }
+  void ResetWorldToCameraMatrix() {
+    customWorldToCamera_.reset();
+    customs_.Changed();
+  }
+  // A count that moves on at every set or reset of the custom aspect and matrices: with the
+  // public fields, the screen's size and the transform's placement stamp it makes a key under
+  // which every conversion gives what it gave.
+  [[nodiscard]] std::uint64_t customsStamp() const noexcept { return customs_.value(); }
   [[nodiscard]] Matrix4x4 cameraToWorldMatrix() const;
   // The projection with its near plane replaced by `clipPlane` (a camera-space plane
   // (a, b, c, d): a x + b y + c z + d = 0, the visible side positive), by oblique near-plane
@@ -138,6 +161,7 @@ class Camera final : public Behaviour {
   std::optional<Matrix4x4> customWorldToCamera_;
   mutable Kept<Matrix4x4, ProjectionKey> keptProjection_;
   mutable Kept<Matrix4x4, ViewKey> keptView_;
+  VersionStamp customs_;
   int renderCount_ = 0;
 };
 

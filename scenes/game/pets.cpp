@@ -2,6 +2,7 @@
 // pet's arrival path with its gate and door.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@
 #include "platform/animation/animator.h"
 #include "platform/display/world_label.h"
 #include "platform/object/prefab.h"
+#include "platform/runtime/kept.h"
+#include "scenes/game/parameter_kept.h"
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_layout.h"
 #include "scenes/game/scene_parts.h"
@@ -49,15 +52,31 @@ constexpr std::array<PetState, 10> kPetStates = {{
 constexpr int kPetParts = 9;
 constexpr int kReactionIcons = 2;
 
+// Where an icon's animator was looked for: its component list stays while the hierarchy version holds.
+struct IconSearch {
+  engine::detail::Handle icon;
+  std::uint64_t hierarchy = 0;
+  friend bool operator==(const IconSearch&, const IconSearch&) = default;
+};
+
 // The first reaction icon is the bath pet's cheer at the end of its bath (its animator's
-// TaskBoolA, which only the finished bath sets): the screen names it while it cheers.
+// TaskBoolA, which only the finished bath sets): the screen names it while it cheers. Asked every
+// frame for each pet that shows, so the label keeps the icon's animator (while no component was
+// added or removed anywhere) and the bool's place among its parameters.
 void LabelBathCheer(GameObject& heart) {
   auto& label = heart.AddComponent<engine::WorldLabel>();
   label.touch = engine::WorldLabel::Touch::None;
-  label.textFor = [self = engine::Ref<GameObject>(heart)] {
-    const engine::Ref<engine::Animator> animator = self ? self->GetComponent<engine::Animator>() : nullptr;
-    const bool cheers =
-        animator && animator->HasParameter(game::TaskBoolA) && animator->GetBool(game::TaskBoolA);
+  label.textFor = [self = engine::Ref<GameObject>(heart),
+                   found = engine::Kept<engine::Ref<engine::Animator>, IconSearch>(),
+                   cheer = ParameterKept(game::TaskBoolA, engine::AnimatorParameterType::Bool)]() mutable {
+    if (!self) return std::string();
+    const engine::Ref<engine::Animator>& animator =
+        found.Get(IconSearch{self.handle(), engine::detail::HierarchyVersion()},
+                  [&] { return self->GetComponent<engine::Animator>(); });
+    if (!animator) return std::string();
+    const engine::AnimatorParameter* kept = cheer.Of(*animator);
+    const bool cheers = kept ? kept->boolValue
+                             : animator->HasParameter(game::TaskBoolA) && animator->GetBool(game::TaskBoolA);
     return cheers ? std::string("bath pet's cheer") : std::string();
   };
 }

@@ -32,8 +32,10 @@
 #include "platform/input/screen.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_texture.h"
 #include "platform/runtime/kept.h"
 #include "platform/ui/text.h"
+#include "scenes/game/parameter_kept.h"
 #include "scenes/game/scene_kit.h"
 #include "scenes/game/scene_parts.h"
 #include "tasks/common/task_names.h"
@@ -51,8 +53,26 @@ namespace {
 // them.
 constexpr std::array<std::pair<int, std::string_view>, 3> kItemDSpots = {{{3, "A"}, {4, "B"}, {5, "C"}}};
 
-// The save's keys of a slot's pet that the labels read every frame, and the name and label last
-// made from them.
+// What a slot's pet keys held when its name and label were made: the store's keys version and
+// each key's write count. The save is written every frame (the play time) and its pet keys
+// seldom, so while these hold, every read of the keys gives what it gave.
+struct PetKeysRead {
+  std::uint64_t keys = 0;
+  std::array<std::uint64_t, 3> writes{};
+  friend bool operator==(const PetKeysRead&, const PetKeysRead&) = default;
+};
+
+// A pet's name ("" while the slot is locked) and label ("pet NAME").
+struct PetNames {
+  std::string petName;
+  std::string label;
+  // A key holds another type than it is read as, so each read warns: the keys are read again at
+  // every ask, as often as the warning is due.
+  bool warns = false;
+};
+
+// The save's keys of a slot's pet that the labels read every frame, and the names last made from
+// them.
 struct PetKeys {
   explicit PetKeys(int slot)
       : unlocked(game::PetKey(game::PetFlagKeyPrefix, slot)),
@@ -62,11 +82,8 @@ struct PetKeys {
   engine::PrefsKeyReader unlocked;
   engine::PrefsKeyReader created;
   engine::PrefsKeyReader name;
-  bool made = false;
-  bool wasUnlocked = false;
-  std::string wasNamed;
-  std::string petName;  // empty while the slot is locked
-  std::string label;    // "pet NAME"
+  PetKeysRead read;  // what `names` was made from
+  engine::Kept<PetNames, PetKeysRead> names;
 };
 
 PetKeys& KeysOf(int slot) {
@@ -78,27 +95,37 @@ PetKeys& KeysOf(int slot) {
   return keys.at(static_cast<std::size_t>(slot));
 }
 
-// The slot's keys read as the pet's name needs them, its name and label made again only when
-// what was read changed.
-const PetKeys& ReadPet(int slot) {
-  PetKeys& keys = KeysOf(slot);
-  const engine::PrefsStore& save = PlayerPrefs::Store();
+// The slot's keys read as the pet's name needs them: whether it is unlocked, and its stored name
+// while it is.
+std::pair<bool, std::string_view> ReadKeys(PetKeys& keys, const engine::PrefsStore& save) {
   // A slot that holds a pet is unlocked, whatever its own flag holds (the controller reads it so).
   const bool unlocked = keys.unlocked.GetInt(save) == 1 || keys.created.GetInt(save) == 1;
-  const std::string_view name = unlocked ? keys.name.GetStringView(save) : std::string_view();
-  if (!keys.made || unlocked != keys.wasUnlocked || name != keys.wasNamed) {
-    keys.made = true;
-    keys.wasUnlocked = unlocked;
-    keys.wasNamed = name;
-    keys.petName = !unlocked      ? std::string()
-                   : name.empty() ? "in slot " + std::to_string(slot)
-                                  : std::string(name);
-    keys.label = keys.petName.empty() ? std::string() : "pet " + keys.petName;
-  }
-  return keys;
+  return {unlocked, unlocked ? keys.name.GetStringView(save) : std::string_view()};
 }
 
-const std::string& PetName(int slot) { return ReadPet(slot).petName; }
+// The slot's names, made again only when one of its keys was written or the store's keys changed.
+const PetNames& ReadPet(int slot) {
+  PetKeys& keys = KeysOf(slot);
+  const engine::PrefsStore& save = PlayerPrefs::Store();
+  keys.read = {save.keysVersion(),
+               {keys.unlocked.writes(save), keys.created.writes(save), keys.name.writes(save)}};
+  bool made = false;
+  const PetNames& names = keys.names.Get(keys.read, [&] {
+    made = true;
+    const auto [unlocked, name] = ReadKeys(keys, save);
+    PetNames out;
+    out.petName = !unlocked      ? std::string()
+                  : name.empty() ? "in slot " + std::to_string(slot)
+                                 : std::string(name);
+    out.label = out.petName.empty() ? std::string() : "pet " + out.petName;
+    out.warns = !keys.unlocked.ReadsAs(save, engine::PrefsType::Int) ||
+                !keys.created.ReadsAs(save, engine::PrefsType::Int) ||
+                !keys.name.ReadsAs(save, engine::PrefsType::String);
+    return out;
+  });
+  if (names.warns && !made) static_cast<void>(ReadKeys(keys, save));
+  return names;
+}
 
 // A spot takes its item while the handlers would place it there.
 bool SpotInUse(const Controller& c, int slot, std::string_view placedKeyPrefix) {
@@ -216,49 +243,6 @@ void LabelPetPick(GameObject& area, int slot) {
   };
 }
 
-// The slot set children a pet is placed on (SpotButton3 to 5), and how near a pet stands on one
-// (the walk report's distance).
-constexpr int kPetSpots[] = {3, 4, 5};
-constexpr float kOnSpotDistance = 0.5f;
-
-// The slot's pet stands (a walking pet is on its way: a placement would not hold it), and stands
-// on the spot.
-bool Stands(const engine::Animator& animator) { return animator.GetFloat(game::SpeedParam) <= 0.0f; }
-bool PetStands(const Controller& c, int slot) {
-  const Ref<GameObject>& pet = c.pets[slot];
-  return pet && Stands(game::PetAnimator(pet));
-}
-bool Near(const engine::Vector3& pet, const engine::Vector3& spot) {
-  return engine::Vector3::Distance(pet, spot) <= kOnSpotDistance;
-}
-bool PetOnSpot(const Controller& c, int slot, int spot) {
-  return PetStands(c, slot) &&
-         Near(c.pets[slot]->transform().position(), c.petSlots[slot]->transform().GetChild(spot).position());
-}
-
-// Each spot names the slot's pet while it stands there: a placement shows where the pet went.
-void LabelPetOnSpots(Controller& c, int slot) {
-  const Ref<Controller> controller(c);
-  for (int spot : kPetSpots) {
-    auto& label =
-        c.petSlots[slot]->transform().GetChild(spot).gameObject().AddComponent<engine::WorldLabel>();
-    label.touch = engine::WorldLabel::Touch::None;
-    label.textFor = [controller, slot, spot] {
-      if (!controller || !PetOnSpot(*controller, slot, spot) || PetName(slot).empty()) return std::string();
-      return "pet " + PetName(slot) + " on spot " + std::to_string(spot);
-    };
-  }
-}
-
-// Whether the main camera shows the point.
-bool InSight(const engine::Vector3& at) {
-  const Ref<engine::Camera> camera = engine::Camera::main();
-  if (!camera) return false;
-  const engine::Vector3 s = camera->WorldToScreenPoint(at);
-  return s.z > 0.0f && s.x >= 0.0f && s.y >= 0.0f && s.x < static_cast<float>(engine::Screen::width()) &&
-         s.y < static_cast<float>(engine::Screen::height());
-}
-
 // A pet's animator, as game::PetAnimator finds it, kept for a caller that asks every frame. The
 // search's result stays while no component, parent or activity changed anywhere (it skips
 // inactive objects), so long as it sits on the pet itself: one found below it is searched again
@@ -288,21 +272,106 @@ class PetAnimatorKept {
   engine::Kept<Found, Search> kept_;
 };
 
+// The slot set children a pet is placed on (SpotButton3 to 5), and how near a pet stands on one
+// (the walk report's distance).
+constexpr int kPetSpots[] = {3, 4, 5};
+constexpr float kOnSpotDistance = 0.5f;
+
+// The slot's pet stands (a walking pet is on its way: a placement would not hold it), and stands
+// on the spot.
+bool Stands(const engine::Animator& animator, ParameterKept& speed) { return speed.Float(animator) <= 0.0f; }
+bool Near(const engine::Vector3& pet, const engine::Vector3& spot) {
+  return engine::Vector3::Distance(pet, spot) <= kOnSpotDistance;
+}
+bool PetOnSpot(const Controller& c, int slot, int spot, PetAnimatorKept& animator, ParameterKept& speed) {
+  const Ref<GameObject>& pet = c.pets[slot];
+  return pet && Stands(animator.Of(pet), speed) &&
+         Near(pet->transform().position(), c.petSlots[slot]->transform().GetChild(spot).position());
+}
+
+ParameterKept SpeedKept() { return {game::SpeedParam, engine::AnimatorParameterType::Float}; }
+
+// Each spot names the slot's pet while it stands there: a placement shows where the pet went.
+// Asked every frame for each spot that shows, so each label keeps the pet's animator it found, and
+// the speed's place among its parameters, and its text with the pet's keys it was made from.
+void LabelPetOnSpots(Controller& c, int slot) {
+  const Ref<Controller> controller(c);
+  for (int spot : kPetSpots) {
+    auto& label =
+        c.petSlots[slot]->transform().GetChild(spot).gameObject().AddComponent<engine::WorldLabel>();
+    label.touch = engine::WorldLabel::Touch::None;
+    label.textFor = [controller, slot, spot, animator = PetAnimatorKept(), speed = SpeedKept(),
+                     text = engine::Kept<std::string, PetKeysRead>()]() mutable {
+      if (!controller || !PetOnSpot(*controller, slot, spot, animator, speed)) return std::string();
+      const PetNames& names = ReadPet(slot);
+      if (names.petName.empty()) return std::string();
+      // The text is made from a second read of the keys: their warnings, when due, come twice.
+      if (names.warns) static_cast<void>(ReadPet(slot));
+      return text.Get(KeysOf(slot).read,
+                      [&] { return "pet " + names.petName + " on spot " + std::to_string(spot); });
+    };
+  }
+}
+
+// What decides whether the main camera shows a point: which camera it is, the bits of its world
+// position and rotation (not its placement stamp: the camera's pan sets its position every frame,
+// which moves the stamp on even where it stays), its custom aspect and matrices' stamp, its
+// projection fields and rectangle, the size it draws at (its target texture's, else the
+// screen's), the screen's size, the point.
+struct SightKey {
+  int camera = 0;  // instance id: never reused
+  std::uint64_t customs = 0;
+  engine::Bits<7> placement;
+  engine::Bits<14> fields;
+  engine::Bits<3> point;
+  friend bool operator==(const SightKey&, const SightKey&) = default;
+};
+
+// Whether the main camera shows the point. Asked every frame by each spot button, while the
+// camera and the spots seldom move: the answer is kept while the key holds.
+bool InSight(const engine::Vector3& at, engine::Kept<bool, SightKey>& kept) {
+  const Ref<engine::Camera> camera = engine::Camera::main();
+  if (!camera) return false;
+  const engine::Camera& view = *camera;
+  const engine::RenderTexture* target = view.targetTexture.Get();
+  const int width = engine::Screen::width();
+  const int height = engine::Screen::height();
+  const SightKey key{
+      view.GetInstanceID(), view.customsStamp(),
+      engine::BitsOf(view.transform().position(), view.transform().rotation()),
+      engine::BitsOf(view.fieldOfView, view.orthographic, view.orthographicSize, view.nearClipPlane,
+                     view.farClipPlane, view.rect, target != nullptr, target ? target->width() : 0,
+                     target ? target->height() : 0, width, height),
+      engine::BitsOf(at)};
+  return kept.Get(key, [&] {
+    const engine::Vector3 s = view.WorldToScreenPoint(at);
+    return s.z > 0.0f && s.x >= 0.0f && s.y >= 0.0f && s.x < static_cast<float>(width) &&
+           s.y < static_cast<float>(height);
+  });
+}
+
 // A spot button puts the selected pet on its spot; it is offered while that shows: no task under
 // way (the pet is left behind by the bath, the course and the tracking camera), the selected
 // slot's pet standing, the spot in sight, and the pet not on that spot already. Asked every
-// frame, so each button keeps the pet's animator it found.
-bool SpotButtonActs(const Controller& c, int spot, PetAnimatorKept& animator) {
+// frame, so each button keeps the pet's animator it found, the speed's place among its parameters
+// and whether the spot is in sight.
+struct SpotButtonKept {
+  PetAnimatorKept animator;
+  ParameterKept speed = SpeedKept();
+  engine::Kept<bool, SightKey> sight;
+};
+
+bool SpotButtonActs(const Controller& c, int spot, SpotButtonKept& kept) {
   if (game::TaskUnderWay(c)) return false;
   const int slot = game::SelectedPet();
   if (slot < 0 || slot >= game::kPetSlots) return false;
   const Ref<GameObject>& pet = c.pets[slot];
-  if (!pet || !Stands(animator.Of(pet))) return false;
+  if (!pet || !Stands(kept.animator.Of(pet), kept.speed)) return false;
   const GameObject& set = *c.petSlots[slot];
   if (!set.activeInHierarchy()) return false;
   const engine::Vector3 at = set.transform().GetChild(spot).position();
   // Both are plain reads; the distance costs less than the projection.
-  return !Near(pet->transform().position(), at) && InSight(at);
+  return !Near(pet->transform().position(), at) && InSight(at, kept.sight);
 }
 
 void OfferSpotButtons(Controller& c) {
@@ -312,9 +381,9 @@ void OfferSpotButtons(Controller& c) {
   for (int spot : kPetSpots) {
     const Ref<engine::Transform> button = buttons->Find("SpotButton" + std::to_string(spot));
     if (!button) continue;
-    OfferWhile(button->gameObject(), [controller, spot, animator = PetAnimatorKept()]() mutable {
+    OfferWhile(button->gameObject(), [controller, spot, kept = SpotButtonKept()]() mutable {
       const Controller* asked = controller.Get();
-      return asked && SpotButtonActs(*asked, spot, animator);
+      return asked && SpotButtonActs(*asked, spot, kept);
     });
   }
 }

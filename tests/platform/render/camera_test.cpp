@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 #include "platform/input/screen.h"
 #include "platform/math/mathf.h"
@@ -387,6 +388,33 @@ TEST_F(CameraTest, EveryRenderIsRecordedWithTheViewItWasSetUpWith) {
   EXPECT_EQ(records[1].cameraName, "Mirror");
   RenderLog::Clear();
   EXPECT_TRUE(RenderLog::Records().empty());
+}
+
+// The customs stamp moves on at each set and reset of the custom aspect and matrices, and a
+// conversion or a read of the matrices leaves it.
+TEST_F(CameraTest, TheCustomsStampMovesAtEachSetAndResetOnly) {
+  Camera& c = MakeCamera(Vector3::zero, Vector3::zero);
+  const Matrix4x4 turned = Matrix4x4::Rotate(Quaternion::Euler(Vector3(0, 90, 0)));
+  const std::array<std::function<void()>, 6> changes = {
+      [&] { c.set_aspect(2.0f); },
+      [&] { c.ResetAspect(); },
+      [&] { c.set_projectionMatrix(turned); },
+      [&] { c.ResetProjectionMatrix(); },
+      [&] { c.set_worldToCameraMatrix(turned); },
+      [&] { c.ResetWorldToCameraMatrix(); },
+  };
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::uint64_t before = c.customsStamp();
+    changes[i]();
+    EXPECT_NE(c.customsStamp(), before);
+    const std::uint64_t after = c.customsStamp();
+    static_cast<void>(c.WorldToScreenPoint(Vector3(0, 0, 5)));
+    static_cast<void>(c.projectionMatrix());
+    static_cast<void>(c.worldToCameraMatrix());
+    static_cast<void>(c.aspect());
+    EXPECT_EQ(c.customsStamp(), after);
+  }
 }
 
 }  // namespace

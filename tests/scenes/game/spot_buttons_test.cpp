@@ -43,7 +43,9 @@ TEST_F(SpotButtonsTest, EachButtonFollowsEveryInputOfItsAnswer) {
   game::MainGameController& controller = Load();
   const engine::Ref<GameObject> pet = controller.pets[game::testing::kFocusedSlot];
   GameObject& slot = *controller.petSlots[game::testing::kFocusedSlot];
-  engine::Transform& view = engine::Camera::main()->transform();
+  engine::Camera& camera = *engine::Camera::main();
+  engine::Transform& view = camera.transform();
+  const engine::Matrix4x4 sees = camera.worldToCameraMatrix();
   const Vector3 stood = pet->transform().position();
   const engine::Quaternion looked = view.rotation();
   constexpr std::array<bool, 3> kAll = {true, true, true};
@@ -93,6 +95,23 @@ TEST_F(SpotButtonsTest, EachButtonFollowsEveryInputOfItsAnswer) {
       {"the pet's slot put away", [&] { slot.SetActive(false); }, [&] { slot.SetActive(true); }, kNone},
       {"the camera turned away", [&] { view.Rotate(Vector3::up, 180.0f, engine::Space::World); },
        [&] { view.set_rotation(looked); }, kNone},
+      // What else the camera's projection reads: its custom view, projection and aspect, and its
+      // fields.
+      {"the camera's own view turned away",
+       [&] {
+         camera.set_worldToCameraMatrix(
+             engine::Matrix4x4::Rotate(engine::Quaternion::Euler(Vector3(0, 180, 0))) * sees);
+       },
+       [&] { camera.ResetWorldToCameraMatrix(); }, kNone},
+      {"the camera's own narrow projection",
+       [&] {
+         camera.set_projectionMatrix(engine::Matrix4x4::Perspective(1.0f, camera.aspect(), 0.3f, 1000.0f));
+       },
+       [&] { camera.ResetProjectionMatrix(); }, kNone},
+      {"the camera's own wide aspect", [&] { camera.set_aspect(0.01f); }, [&] { camera.ResetAspect(); },
+       kNone},
+      {"the camera's field of view narrowed", [&] { camera.fieldOfView = 1.0f; },
+       [&] { camera.fieldOfView = 60.0f; }, kNone},
   };
   for (const Case& change : cases) {
     SCOPED_TRACE(change.change);
